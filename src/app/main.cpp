@@ -1,10 +1,31 @@
+#include "CommandLine.h"
+#include "DataFolder.h"
+#include "GameWindows.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
+    // Without a display Qt would abort in its platform plugin; say why instead.
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "quarnelsolo: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                             "start the game from a desktop session.\n");
+        return 1;
+    }
+
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("quarnelsolo"));
+    QApplication::setDesktopFileName(QStringLiteral("quarnelsolo"));
+
+    const CommandLine options = parseCommandLine(QApplication::arguments());
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(options.error));
+        return 2;
+    }
+    datafolder::setOverride(options.configFolder);
+
+    GameWindows windows;
+    windows.main().show();
+    return QApplication::exec();
 }

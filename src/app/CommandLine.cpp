@@ -1,0 +1,44 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Quarnel Solo, a word game"));
+    parser.addHelpOption();
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+                                        QStringLiteral("Seed the letter draw with <n>, so a game can be replayed."),
+                                        QStringLiteral("n"));
+    const QCommandLineOption folderOption(QStringLiteral("config-dir"),
+                                          QStringLiteral("Keep the settings and tally files in <folder>."),
+                                          QStringLiteral("folder"));
+    parser.addOption(seedOption);
+    parser.addOption(folderOption);
+
+    CommandLine result;
+    if (!parser.parse(arguments)) {
+        result.error = parser.errorText();
+        return result;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        result.error = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(seedOption)) {
+        bool ok = false;
+        const unsigned seed = parser.value(seedOption).toUInt(&ok);
+        if (!ok)
+            result.error = QStringLiteral("--seed needs a whole number from 0 to 4294967295");
+        else
+            result.seed = seed;
+    }
+    result.configFolder = parser.value(folderOption);
+    return result;
+}
+
+bool displayAvailable()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}

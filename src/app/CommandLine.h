@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the game takes from its command line.
+struct CommandLine {
+    std::optional<unsigned> seed; // --seed N: replay the same letters
+    QString configFolder;         // --config-dir DIR: where settings and tally live
+    QString error;                // non-empty when the arguments could not be read
+};
+
+CommandLine parseCommandLine(const QStringList &arguments);
+
+// True when Qt can reach a display: a platform was chosen explicitly, or an
+// X11 or Wayland display is named in the environment.
+bool displayAvailable();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "mainform.h"
+
+#include <memory>
+
+// Every window of the game, created hidden in a fixed order: the main window
+// first, since the others take its background picture and its game name.
+class GameWindows {
+public:
+    explicit GameWindows(const TmainOptions &options = TmainOptions());
+    ~GameWindows();
+
+    Tmain &main() { return *mainWindow; }
+    QWidget &tallylist() { return *tallylistWindow; }
+    QWidget &about() { return *aboutWindow; }
+    QWidget &help() { return *helpWindow; }
+    QWidget &highscore() { return *highscoreWindow; }
+    QWidget &multiplayer() { return *multiplayerWindow; }
+
+private:
+    std::unique_ptr<Tmain> mainWindow;
+    std::unique_ptr<QWidget> tallylistWindow;
+    std::unique_ptr<QWidget> aboutWindow;
+    std::unique_ptr<QWidget> helpWindow;
+    std::unique_ptr<QWidget> highscoreWindow;
+    std::unique_ptr<QWidget> multiplayerWindow;
+};

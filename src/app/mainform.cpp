@@ -1,0 +1,267 @@
+#include "mainform.h"
+
+#include "DataFolder.h"
+#include "Dialogs.h"
+#include "FlatPanel.h"
+#include "InstanceMarker.h"
+#include "NameEdit.h"
+#include "PictureButton.h"
+#include "Artwork.h"
+#include "UiFonts.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+Tmain::Tmain(const Options &options) : dataFolder(options.dataFolder)
+{
+    setObjectName(QStringLiteral("main"));
+    setWindowTitle(QStringLiteral("Quarnel Solo"));
+    if (options.dialogs) {
+        dialogs = options.dialogs;
+    } else {
+        ownDialogs = std::make_unique<MessageBoxDialogs>(this);
+        dialogs = ownDialogs.get();
+    }
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, QColor(0xEC, 0xE6, 0xC6));
+    setPalette(colors);
+    setFont(uifonts::sans(11));
+    buildControls();
+    buildMenus();
+    connectHandlers();
+    setGeometry(3, 3, 762, 575);
+    FormCreate();
+}
+
+Tmain::~Tmain() = default;
+
+QVector<QPixmap> Tmain::tileFaces(qreal dpr) const
+{
+    QVector<QPixmap> faces;
+    for (int code = 0; code < artwork::tileFaceCount; ++code)
+        faces.push_back(artwork::tileFace(code, 1, dpr));
+    return faces;
+}
+
+const QPixmap &Tmain::backgroundPicture() const
+{
+    return background;
+}
+
+QString Tmain::settingsPath() const
+{
+    const QString folder = dataFolder.isEmpty() ? datafolder::resolve() : dataFolder;
+    return folder + gamename + QStringLiteral(".ini");
+}
+
+QString Tmain::playerName() const
+{
+    return edit_name->text();
+}
+
+void Tmain::connectHandlers()
+{
+    connect(StartGame1, &QAction::triggered, this, &Tmain::StartGame1Click);
+    connect(Exit1, &QAction::triggered, this, &Tmain::Exit1Click);
+    connect(PlaySounds1, &QAction::triggered, this, &Tmain::PlaySounds1Click);
+    connect(updatecheck, &QAction::triggered, this, &Tmain::updatecheckClick);
+    connect(ResetScreenLocation1, &QAction::triggered, this, &Tmain::ResetScreenLocation1Click);
+    connect(ChangeName1, &QAction::triggered, this, &Tmain::ChangeName1Click);
+    connect(TallyList1, &QAction::triggered, this, &Tmain::TallyList1Click);
+    connect(ViewHighScoreList1, &QAction::triggered, this, &Tmain::ViewHighScoreList1Click);
+    connect(Help2, &QAction::triggered, this, &Tmain::Help2Click);
+    connect(About1, &QAction::triggered, this, &Tmain::About1Click);
+    connect(MultiplayerQuarnel1, &QAction::triggered, this, &Tmain::MultiplayerQuarnel1Click);
+    connect(button_namedone, &PictureButton::clicked, this, &Tmain::button_namedoneClick);
+    connect(button_namecancel, &PictureButton::clicked, this, &Tmain::button_namecancelClick);
+    connect(button_cancel, &PictureButton::clicked, this, &Tmain::button_cancelClick);
+}
+
+void Tmain::FormCreate()
+{
+    gamename = QStringLiteral("quarnelsolo");
+    installerName = QStringLiteral("qnssetup.exe");
+    marker = std::make_unique<InstanceMarker>(gamename);
+    defaultwidth = 526;
+    defaultheight = 575;
+    loadinifile();
+    showInFront(panel_name);
+}
+
+void Tmain::FormShow()
+{
+    // The update check starts here once it is built.
+}
+
+void Tmain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!shownOnce) {
+        shownOnce = true;
+        FormShow();
+    }
+}
+
+// The client area's minimum size is kept by the layout itself: Qt never
+// lets the window shrink below the central widget's minimum, so nothing is
+// left to correct here; the handler stays for the window's event table.
+void Tmain::FormResize() {}
+
+QRect Tmain::windowBounds() const
+{
+    return QRect(pos(), size());
+}
+
+void Tmain::setWindowBounds(const QRect &bounds)
+{
+    move(bounds.topLeft());
+    resize(bounds.size()); // clamped to the minimum size at once
+    FormResize();
+}
+
+void Tmain::FormClose()
+{
+    QRect bounds = windowBounds();
+    if (bounds != savedbounds) {
+        // A window larger than the work area is made 3 pixels smaller, not
+        // fitted: that is enough to keep it from reopening over the task bar
+        // edge on every start.
+        const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            if (bounds.width() > area.width())
+                bounds.setWidth(bounds.width() - 3);
+            if (bounds.height() > area.height())
+                bounds.setHeight(bounds.height() - 3);
+            if (bounds != windowBounds())
+                setWindowBounds(bounds);
+        }
+    }
+    saveinifile();
+}
+
+void Tmain::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+void Tmain::loadinifile()
+{
+    const StoredSettings settings = settingsfile::read(settingsPath(), gamename, defaultwidth, defaultheight);
+    savedbounds = QRect(settings.left, settings.top, settings.width, settings.height);
+    setWindowBounds(savedbounds);
+    PlaySounds1->setChecked(settings.sounds);
+    updatecheck->setChecked(settings.update);
+    edit_name->setText(settings.name);
+    edit_aname->setText(edit_name->text());
+}
+
+void Tmain::saveinifile()
+{
+    StoredSettings settings;
+    const QRect bounds = windowBounds();
+    settings.left = bounds.left();
+    settings.top = bounds.top();
+    settings.width = bounds.width();
+    settings.height = bounds.height();
+    settings.name = edit_name->text();
+    settings.sounds = PlaySounds1->isChecked();
+    settings.update = updatecheck->isChecked();
+    try {
+        settingsfile::write(settingsPath(), gamename, settings);
+    } catch (const SettingsWriteError &error) {
+        dialogs->showError(error.message());
+    }
+}
+
+void Tmain::StartGame1Click()
+{
+    panel_cleared->hide();
+}
+
+void Tmain::Exit1Click()
+{
+    close();
+}
+
+void Tmain::PlaySounds1Click()
+{
+    // The action has already flipped its check mark.
+    saveinifile();
+}
+
+void Tmain::updatecheckClick()
+{
+    saveinifile();
+}
+
+void Tmain::ResetScreenLocation1Click()
+{
+    setWindowBounds(QRect(3, 3, defaultwidth, defaultheight));
+}
+
+void Tmain::showInFront(QWidget *panel)
+{
+    panel->show();
+    panel->raise();
+}
+
+void Tmain::ChangeName1Click()
+{
+    showInFront(panel_name);
+}
+
+void Tmain::button_namedoneClick()
+{
+    edit_name->setText(edit_aname->text());
+    panel_name->hide();
+}
+
+void Tmain::button_namecancelClick()
+{
+    panel_name->hide();
+}
+
+void Tmain::button_cancelClick()
+{
+    panel_cleared->hide();
+}
+
+void Tmain::showModeless(QWidget *window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void Tmain::TallyList1Click()
+{
+    showModeless(secondary.tallylist);
+}
+
+void Tmain::ViewHighScoreList1Click()
+{
+    showModeless(secondary.highscore);
+}
+
+void Tmain::Help2Click()
+{
+    showModeless(secondary.help);
+}
+
+void Tmain::About1Click()
+{
+    showModeless(secondary.about);
+}
+
+void Tmain::MultiplayerQuarnel1Click()
+{
+    showModeless(secondary.multiplayer);
+}

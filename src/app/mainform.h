@@ -1,0 +1,166 @@
+#pragma once
+
+#include "SettingsFile.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QRect>
+#include <memory>
+
+class BoardPaintBox;
+class Dialogs;
+class FlatPanel;
+class InstanceMarker;
+class NameEdit;
+class PictureButton;
+class QAction;
+class QLabel;
+class QTimer;
+class TLbBackground;
+class WordSlot;
+
+// The windows the main window shows from its menus and buttons.
+struct SecondaryWindows {
+    QPointer<QWidget> tallylist;
+    QPointer<QWidget> about;
+    QPointer<QWidget> help;
+    QPointer<QWidget> highscore;
+    QPointer<QWidget> multiplayer;
+};
+
+// How a main window is set up; the defaults are those of the real game.
+struct TmainOptions {
+    Dialogs *dialogs = nullptr; // null: real message boxes
+    QString dataFolder;         // empty: the usual rule (see DataFolder.h)
+};
+
+// The main window: the whole game, its menus, the player's name and the
+// settings file. Controls keep the names of the window's design.
+class Tmain : public QMainWindow {
+    Q_OBJECT
+public:
+    using Options = TmainOptions;
+
+    explicit Tmain(const Options &options = Options());
+    ~Tmain() override;
+
+    void setSecondaryWindows(const SecondaryWindows &windows) { secondary = windows; }
+
+    // The background picture the other windows copy into their own.
+    const QPixmap &backgroundPicture() const;
+    QString settingsPath() const;
+
+    // Fields other windows read.
+    QString gamename;
+    QString installerName;
+    int defaultwidth = 0;
+    int defaultheight = 0;
+    QRect savedbounds; // left, top, width, height as read at start
+
+    // Handlers of the window and its menus.
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    void FormClose();
+    void StartGame1Click();
+    void Exit1Click();
+    void PlaySounds1Click();
+    void updatecheckClick();
+    void ResetScreenLocation1Click();
+    void ChangeName1Click();
+    void button_namedoneClick();
+    void button_namecancelClick();
+    void button_cancelClick();
+    void TallyList1Click();
+    void ViewHighScoreList1Click();
+    void Help2Click();
+    void About1Click();
+    void MultiplayerQuarnel1Click();
+
+    void loadinifile();
+    void saveinifile();
+
+    // The player's name: the text of edit_name.
+    QString playerName() const;
+
+    // Controls, named as designed.
+    TLbBackground *LbBackground1 = nullptr;
+    FlatPanel *panel_board = nullptr;
+    QLabel *label_name = nullptr;
+    FlatPanel *panel_board1 = nullptr;
+    QLabel *Image1 = nullptr;
+    WordSlot *image_word[12] = {};
+    PictureButton *button_clear = nullptr;
+    QLabel *Image3 = nullptr;
+    QLabel *image_timer = nullptr;
+    QLabel *label_timer = nullptr;
+    PictureButton *button_done = nullptr;
+    FlatPanel *panel_grid = nullptr;
+    QLabel *image_boardback = nullptr;
+    BoardPaintBox *paintbox_board = nullptr;
+    QLabel *image_logo = nullptr;
+    QLabel *Image2 = nullptr;
+    QLabel *label_word[10] = {};
+    QLabel *label_score = nullptr;
+    PictureButton *button_start = nullptr;
+
+    FlatPanel *panel_name = nullptr;
+    NameEdit *edit_aname = nullptr;
+    PictureButton *button_namedone = nullptr;
+    PictureButton *button_namecancel = nullptr;
+
+    FlatPanel *panel_cleared = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *label_score1 = nullptr;
+    QLabel *label_bestword = nullptr;
+    NameEdit *edit_name = nullptr;
+    PictureButton *button_sendscore = nullptr;
+    PictureButton *button_highscores = nullptr;
+    PictureButton *button_cancel = nullptr;
+    FlatPanel *panel_wait = nullptr;
+
+    FlatPanel *panel_update = nullptr;
+    PictureButton *button_updateyes = nullptr;
+    PictureButton *button_updatecancel = nullptr;
+    QLabel *label_update = nullptr;
+
+    QAction *StartGame1 = nullptr;
+    QAction *Exit1 = nullptr;
+    QAction *PlaySounds1 = nullptr;
+    QAction *ResetScreenLocation1 = nullptr;
+    QAction *ChangeName1 = nullptr;
+    QAction *updatecheck = nullptr;
+    QAction *TallyList1 = nullptr;
+    QAction *ViewHighScoreList1 = nullptr;
+    QAction *Help2 = nullptr;
+    QAction *About1 = nullptr;
+    QAction *MultiplayerQuarnel1 = nullptr;
+
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+    QVector<QPixmap> tileFaces(qreal dpr) const;
+    void buildMenus();
+    void buildNamePanel();
+    void buildGameOverPanel();
+    void buildUpdatePanel();
+    void connectHandlers();
+    void showModeless(QWidget *window);
+    void showInFront(QWidget *panel);
+    void setWindowBounds(const QRect &bounds);
+    QRect windowBounds() const;
+
+    std::unique_ptr<Dialogs> ownDialogs;
+    Dialogs *dialogs = nullptr;
+    QString dataFolder;
+    std::unique_ptr<InstanceMarker> marker;
+    SecondaryWindows secondary;
+    QPixmap background;
+    bool shownOnce = false;
+};

@@ -1,0 +1,254 @@
+// Builds the main window's controls at the places of its design.
+#include "mainform.h"
+
+#include "Artwork.h"
+#include "BoardPaintBox.h"
+#include "FlatPanel.h"
+#include "LbBack.h"
+#include "NameEdit.h"
+#include "PictureButton.h"
+#include "UiFonts.h"
+#include "WinColor.h"
+#include "WordSlot.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+                  const QColor &color = Qt::black)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    QPalette colors = label->palette();
+    colors.setColor(QPalette::WindowText, color);
+    label->setPalette(colors);
+    return label;
+}
+
+QLabel *makePicture(QWidget *parent, const QString &name, const QPixmap &picture, const QRect &place)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setPixmap(picture);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(place);
+    return label;
+}
+
+PictureButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place)
+{
+    auto *button = new PictureButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    return button;
+}
+
+FlatPanel *makePanel(QWidget *parent, const QString &name, const QRect &place, std::uint32_t frame)
+{
+    auto *panel = new FlatPanel(parent, name);
+    panel->setFrameColor(winColor(frame));
+    panel->setGeometry(place);
+    return panel;
+}
+
+// The pop-up panels sit over the board on a solid, slightly warm face.
+FlatPanel *makePopupPanel(QWidget *parent, const QString &name, const QRect &place)
+{
+    FlatPanel *panel = makePanel(parent, name, place, palette::darkBlue);
+    panel->setFill(QColor(248, 244, 226));
+    panel->hide();
+    return panel;
+}
+
+NameEdit *makeNameEdit(QWidget *parent, const QString &name, const QRect &place)
+{
+    auto *edit = new NameEdit(parent, 10);
+    edit->setObjectName(name);
+    edit->setGeometry(place);
+    edit->setFont(uifonts::sans(16, true));
+    edit->setAlignment(Qt::AlignCenter);
+    return edit;
+}
+
+QLabel *makeCentredTitle(QWidget *parent, const QString &name, const QString &text, int top, int pixelSize,
+                         const QColor &color = Qt::black)
+{
+    QLabel *label = makeLabel(parent, name, text, uifonts::sans(pixelSize, true), color);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(0, top, parent->width(), pixelSize + 8);
+    return label;
+}
+
+} // namespace
+
+void Tmain::buildControls()
+{
+    const qreal dpr = devicePixelRatioF();
+    background = artwork::backgroundTile(dpr);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    // The window may grow but never shrink below the board's frame plus 5 pixels.
+    client->setMinimumSize(751 + 5, 528 + 5);
+    LbBackground1 = new TLbBackground(client);
+    LbBackground1->setImage(background);
+    LbBackground1->Loaded();
+
+    panel_board = makePanel(client, QStringLiteral("panel_board"), QRect(2, 1, 751, 528), palette::darkBlue);
+    label_name = makeLabel(panel_board, QStringLiteral("label_name"), QStringLiteral("Welcome to Quarnel Solo"),
+                           uifonts::sans(13, true));
+    label_name->setGeometry(6, 5, 500, 17);
+    panel_board1 = makePanel(panel_board, QStringLiteral("panel_board1"), QRect(2, 24, 746, 502), 0x804000);
+
+    Image1 = makePicture(panel_board1, QStringLiteral("Image1"), artwork::wordLineBackground(dpr), QRect(9, 14, 481, 41));
+    static constexpr int slotLefts[12] = {10, 50, 90, 130, 170, 210, 249, 289, 329, 369, 409, 449};
+    for (int n = 0; n < 12; ++n) {
+        image_word[n] = new WordSlot(n + 1, panel_board1);
+        image_word[n]->move(slotLefts[n], 15);
+    }
+
+    button_clear = makeButton(panel_board1, QStringLiteral("button_clear"), QStringLiteral("CLEAR ALL"),
+                              QRect(9, 57, 107, 24));
+    Image3 = makePicture(panel_board1, QStringLiteral("Image3"), artwork::clockFrame(dpr), QRect(123, 57, 254, 24));
+    image_timer = makePicture(panel_board1, QStringLiteral("image_timer"), artwork::clockBar(dpr),
+                              QRect(125, 59, 250, 20));
+    label_timer = makeLabel(panel_board1, QStringLiteral("label_timer"), QStringLiteral("Time: 0:00"),
+                            uifonts::sans(19, true), QColor(22, 38, 64));
+    label_timer->setGeometry(129, 57, 200, 24);
+    button_done = makeButton(panel_board1, QStringLiteral("button_done"), QStringLiteral("ENTER"),
+                             QRect(384, 57, 107, 24));
+
+    panel_grid = makePanel(panel_board1, QStringLiteral("panel_grid"), QRect(9, 84, 483, 403), 0x000000);
+    const QPixmap boardBack = artwork::boardBackground(dpr);
+    image_boardback = makePicture(panel_grid, QStringLiteral("image_boardback"), boardBack, QRect(1, 1, 481, 401));
+    paintbox_board = new BoardPaintBox(panel_grid, boardBack, tileFaces(dpr));
+    paintbox_board->move(1, 1);
+
+    image_logo = makePicture(panel_board1, QStringLiteral("image_logo"), artwork::logo(dpr), QRect(497, 22, 238, 46));
+    image_logo->setCursor(Qt::PointingHandCursor);
+    Image2 = makePicture(panel_board1, QStringLiteral("Image2"), artwork::wordListBackdrop(dpr),
+                         QRect(498, 85, 242, 269));
+    static constexpr int wordTops[10] = {89, 112, 136, 159, 182, 206, 229, 252, 276, 299};
+    for (int n = 0; n < 10; ++n) {
+        label_word[n] = makeLabel(panel_board1, QStringLiteral("label_word%1").arg(n + 1), QString(),
+                                  uifonts::sans(16, true), winColor(palette::cream));
+        label_word[n]->setGeometry(540, wordTops[n], 135, 20);
+    }
+    label_score = makeLabel(panel_board1, QStringLiteral("label_score"), QStringLiteral("TOTAL SCORE: 0"),
+                            uifonts::sans(16, true), winColor(palette::cream));
+    label_score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label_score->setGeometry(506, 327, 226, 20);
+    button_start = makeButton(panel_board1, QStringLiteral("button_start"), QStringLiteral("START GAME"),
+                              QRect(544, 360, 150, 24));
+
+    buildNamePanel();
+    buildGameOverPanel();
+    buildUpdatePanel();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1000);
+}
+
+void Tmain::buildNamePanel()
+{
+    panel_name = makePopupPanel(panel_board1, QStringLiteral("panel_name"), QRect(75, 88, 329, 129));
+    makeCentredTitle(panel_name, QStringLiteral("label_entername"), QStringLiteral("ENTER YOUR NAME"), 16, 19,
+                     winColor(palette::darkBlue));
+    edit_aname = makeNameEdit(panel_name, QStringLiteral("edit_aname"), QRect(83, 52, 161, 32));
+    button_namedone = makeButton(panel_name, QStringLiteral("button_namedone"), QStringLiteral("DONE"),
+                                 QRect(42, 90, 107, 24));
+    button_namecancel = makeButton(panel_name, QStringLiteral("button_namecancel"), QStringLiteral("CANCEL"),
+                                   QRect(178, 90, 107, 24));
+}
+
+void Tmain::buildGameOverPanel()
+{
+    panel_cleared = makePopupPanel(panel_board1, QStringLiteral("panel_cleared"), QRect(76, 137, 329, 233));
+    const QColor red = winColor(palette::red);
+    Label1 = makeCentredTitle(panel_cleared, QStringLiteral("Label1"), QStringLiteral("GAME OVER"), 8, 19,
+                              winColor(palette::darkBlue));
+    label_score1 = makeCentredTitle(panel_cleared, QStringLiteral("label_score1"), QStringLiteral("Your Score: "), 36, 16, red);
+    label_bestword = makeCentredTitle(panel_cleared, QStringLiteral("label_bestword"), QStringLiteral("Best Word: "), 58, 16, red);
+    makeCentredTitle(panel_cleared, QStringLiteral("label_entername2"), QStringLiteral("Enter Your Name"), 78, 13);
+    edit_name = makeNameEdit(panel_cleared, QStringLiteral("edit_name"), QRect(83, 99, 161, 32));
+    button_sendscore = makeButton(panel_cleared, QStringLiteral("button_sendscore"), QStringLiteral("SEND SCORE"),
+                                  QRect(34, 133, 125, 24));
+    button_highscores = makeButton(panel_cleared, QStringLiteral("button_highscores"), QStringLiteral("HIGH SCORE"),
+                                   QRect(171, 133, 125, 24));
+    button_cancel = makeButton(panel_cleared, QStringLiteral("button_cancel"), QStringLiteral("CANCEL"),
+                               QRect(106, 181, 107, 24));
+    panel_wait = makePopupPanel(panel_cleared, QStringLiteral("panel_wait"), QRect(27, 129, 288, 46));
+    auto *waitText = makeLabel(panel_wait, QStringLiteral("label_wait"),
+                               QStringLiteral("Posting Score, Please Wait......"), uifonts::sans(19));
+    waitText->setGeometry(8, 0, 280, 46);
+}
+
+void Tmain::buildUpdatePanel()
+{
+    panel_update = makePopupPanel(panel_board1, QStringLiteral("panel_update"), QRect(83, 168, 329, 161));
+    panel_update->setFrameColor(Qt::black);
+    makeCentredTitle(panel_update, QStringLiteral("Label15"), QStringLiteral("Update Available"), 10, 19);
+    makeCentredTitle(panel_update, QStringLiteral("Label17"), QStringLiteral("Would you like to update now?"), 47, 16);
+    button_updateyes = makeButton(panel_update, QStringLiteral("button_updateyes"), QStringLiteral("OK"),
+                                  QRect(43, 90, 107, 24));
+    button_updatecancel = makeButton(panel_update, QStringLiteral("button_updatecancel"), QStringLiteral("CANCEL"),
+                                     QRect(171, 90, 107, 24));
+    label_update = makeLabel(panel_update, QStringLiteral("label_update"), QString(), uifonts::sans(16));
+    label_update->setAlignment(Qt::AlignCenter);
+    label_update->setGeometry(1, 136, 327, 22);
+}
+
+void Tmain::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    auto addItem = [this](QMenu *menu, const QString &name, const QString &caption) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setParent(this);
+        return action;
+    };
+
+    QMenu *file1 = bar->addMenu(QStringLiteral("&File"));
+    file1->setObjectName(QStringLiteral("file1"));
+    StartGame1 = addItem(file1, QStringLiteral("StartGame1"), QStringLiteral("Start Game"));
+    StartGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    file1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    Exit1 = addItem(file1, QStringLiteral("Exit1"), QStringLiteral("Exit"));
+
+    QMenu *options1 = bar->addMenu(QStringLiteral("&Options"));
+    options1->setObjectName(QStringLiteral("Options1"));
+    PlaySounds1 = addItem(options1, QStringLiteral("PlaySounds1"), QStringLiteral("Play Sounds"));
+    PlaySounds1->setCheckable(true);
+    PlaySounds1->setChecked(true);
+    ResetScreenLocation1 = addItem(options1, QStringLiteral("ResetScreenLocation1"), QStringLiteral("Reset Screen Location"));
+    ChangeName1 = addItem(options1, QStringLiteral("ChangeName1"), QStringLiteral("Change  Name"));
+    updatecheck = addItem(options1, QStringLiteral("updatecheck"), QStringLiteral("Automatically Check for Updates"));
+    updatecheck->setCheckable(true);
+    updatecheck->setChecked(true);
+
+    QMenu *view1 = bar->addMenu(QStringLiteral("&View"));
+    view1->setObjectName(QStringLiteral("View1"));
+    TallyList1 = addItem(view1, QStringLiteral("TallyList1"), QStringLiteral("Tally List"));
+    ViewHighScoreList1 = addItem(view1, QStringLiteral("ViewHighScoreList1"), QStringLiteral("View High Score List"));
+
+    QMenu *help1 = bar->addMenu(QStringLiteral("&Help"));
+    help1->setObjectName(QStringLiteral("Help1"));
+    Help2 = addItem(help1, QStringLiteral("Help2"), QStringLiteral("Help"));
+    Help2->setShortcut(QKeySequence(Qt::Key_F1));
+    help1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    About1 = addItem(help1, QStringLiteral("About1"), QStringLiteral("About"));
+
+    bar->addSeparator()->setObjectName(QStringLiteral("N3"));
+    MultiplayerQuarnel1 = bar->addAction(QStringLiteral("Check Out Multiplayer Quarnel!"));
+    MultiplayerQuarnel1->setObjectName(QStringLiteral("MultiplayerQuarnel1"));
+}

@@ -1,0 +1,86 @@
+#include "PictureButton.h"
+
+#include "UiFonts.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+PictureButton::Style PictureButton::mainStyle()
+{
+    return {QColor(0, 64, 128), QColor(236, 230, 198), QColor(236, 230, 198)};
+}
+
+PictureButton::Style PictureButton::steelBlueStyle()
+{
+    return {QColor(76, 116, 154), QColor(232, 224, 195), QColor(232, 224, 195)};
+}
+
+PictureButton::PictureButton(const QString &caption, QWidget *parent, Style style)
+    : QWidget(parent), text(caption), style(style)
+{
+    setObjectName(caption);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath outline;
+    outline.addRoundedRect(box, 4, 4);
+
+    QColor top = style.face.lighter(hovered ? 150 : 135);
+    QColor bottom = style.face.darker(pressed ? 130 : 110);
+    if (pressed)
+        std::swap(top, bottom);
+    QLinearGradient shade(box.topLeft(), box.bottomLeft());
+    shade.setColorAt(0, top);
+    shade.setColorAt(0.5, style.face);
+    shade.setColorAt(1, bottom);
+    painter.fillPath(outline, shade);
+    painter.setPen(QPen(style.frame, 1));
+    painter.drawPath(outline);
+
+    QFont font = uifonts::sans(13, true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+    painter.setFont(font);
+    const QRect textBox = rect().translated(pressed ? 1 : 0, pressed ? 1 : 0);
+    painter.setPen(QColor(0, 0, 0, 90));
+    painter.drawText(textBox.translated(1, 1), Qt::AlignCenter, text);
+    painter.setPen(hovered ? Qt::white : style.text);
+    painter.drawText(textBox, Qt::AlignCenter, text);
+}
+
+void PictureButton::enterEvent(QEnterEvent *)
+{
+    hovered = true;
+    update();
+}
+
+void PictureButton::leaveEvent(QEvent *)
+{
+    hovered = false;
+    update();
+}
+
+void PictureButton::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressed = true;
+    update();
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !pressed)
+        return;
+    pressed = false;
+    update();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// The game's picture buttons (START GAME, ENTER, CLEAR ALL, DONE, ...): a
+// rounded, lightly shaded face with a capitalised caption, drawn in code so
+// it stays crisp at any screen scale. It answers a left click only.
+class PictureButton : public QWidget {
+    Q_OBJECT
+public:
+    struct Style {
+        QColor face;
+        QColor text;
+        QColor frame;
+    };
+    static Style mainStyle();      // dark blue with cream capitals
+    static Style steelBlueStyle(); // the tally window's buttons
+
+    PictureButton(const QString &caption, QWidget *parent = nullptr, Style style = mainStyle());
+
+    QString caption() const { return text; }
+    bool isPressed() const { return pressed; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString text;
+    Style style;
+    bool hovered = false;
+    bool pressed = false;
+};
