@@ -157,8 +157,8 @@ void Tmain::loadinifile()
     setWindowBounds(savedbounds);
     PlaySounds1->setChecked(settings.sounds);
     updatecheck->setChecked(settings.update);
-    edit_name->setText(settings.name);
-    edit_aname->setText(edit_name->text());
+    edit_name->setName(settings.name);
+    edit_aname->setName(edit_name->text());
 }
 
 void Tmain::saveinifile()
@@ -218,7 +218,7 @@ void Tmain::ChangeName1Click()
 
 void Tmain::button_namedoneClick()
 {
-    edit_name->setText(edit_aname->text());
+    edit_name->setName(edit_aname->text());
     panel_name->hide();
 }
 

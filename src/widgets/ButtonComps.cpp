@@ -95,7 +95,7 @@ void TSelButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QColor faceColor = currentLook == Look::Normal ? face : currentLook == Look::Over ? faceOver : faceDown;
     const QColor textColor = currentLook == Look::Normal ? captionColor : captionOver;
-    // Windows-style rectangles exclude their right and bottom edges.
+    // The face leaves a one-pixel edge for the outer frame all round.
     painter.fillRect(QRect(QPoint(1, 1), QPoint(width() - 2, height() - 2)), faceColor);
 
     painter.setFont(captionFont);
@@ -106,7 +106,7 @@ void TSelButton::paintEvent(QPaintEvent *)
     painter.setPen(border);
     painter.setBrush(Qt::NoBrush);
     for (int i = 0; i < frames; ++i)
-        painter.drawRect(QRect(QPoint(i, i), QPoint(width() - i - 1, height() - i - 1)));
+        painter.drawRect(QRect(QPoint(i, i), QPoint(width() - i - 2, height() - i - 2)));
 }
 
 void TSelButton::showLook(Look look)

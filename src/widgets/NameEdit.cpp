@@ -1,28 +1,18 @@
 #include "NameEdit.h"
 
-#include <QValidator>
-
-namespace {
-// Refuses an edit that would make the text longer than the limit while it is
-// growing; shortening a long stored name is always allowed.
-class TypingLimit : public QValidator {
-public:
-    TypingLimit(QLineEdit *edit, int limit) : QValidator(edit), edit(edit), limit(limit) {}
-
-    State validate(QString &input, int &) const override
-    {
-        if (input.size() <= limit || input.size() <= edit->text().size())
-            return Acceptable;
-        return Invalid;
-    }
-
-private:
-    QLineEdit *edit;
-    int limit;
-};
-} // namespace
+#include <algorithm>
 
 NameEdit::NameEdit(QWidget *parent, int typingLimit) : QLineEdit(parent), limit(typingLimit)
 {
-    setValidator(new TypingLimit(this, typingLimit));
+    setMaxLength(limit);
+    // Once the player shortens a long stored name, the ceiling follows it
+    // down, never below the typing limit: typing can never make it grow.
+    connect(this, &QLineEdit::textEdited, this,
+            [this](const QString &text) { setMaxLength(std::max<int>(limit, int(text.size()))); });
+}
+
+void NameEdit::setName(const QString &name)
+{
+    setMaxLength(std::max<int>(limit, int(name.size())));
+    setText(name);
 }

@@ -1,0 +1,17 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+// The seed and the data folder are read; a bad seed is an error, not a zero.
+TEST(CommandLine, ReadsSeedAndFolderAndRejectsBadSeed)
+{
+    const CommandLine good = parseCommandLine({"quarnelsolo", "--seed", "42", "--config-dir", "/tmp/x"});
+    EXPECT_TRUE(good.error.isEmpty());
+    ASSERT_TRUE(good.seed.has_value());
+    EXPECT_EQ(*good.seed, 42u);
+    EXPECT_EQ(good.configFolder, QStringLiteral("/tmp/x"));
+
+    EXPECT_FALSE(parseCommandLine({"quarnelsolo"}).seed.has_value());
+    EXPECT_FALSE(parseCommandLine({"quarnelsolo", "--seed", "many"}).error.isEmpty());
+    EXPECT_FALSE(parseCommandLine({"quarnelsolo", "--bogus"}).error.isEmpty());
+}

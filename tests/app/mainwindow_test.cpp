@@ -1,0 +1,224 @@
+#include "FlatPanel.h"
+#include "NameEdit.h"
+#include "PictureButton.h"
+#include "RecordingDialogs.h"
+#include "mainform.h"
+#include "tempfolder.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Tmain> open()
+    {
+        TmainOptions options;
+        options.dialogs = &dialogs;
+        options.dataFolder = QString::fromStdString(folder.path().string()) + QLatin1Char('/');
+        auto window = std::make_unique<Tmain>(options);
+        window->show();
+        return window;
+    }
+    std::string ini() { return testsupport::readFile(folder / "quarnelsolo.ini"); }
+    static QSize client(Tmain &window) { return window.centralWidget()->size(); }
+
+    testsupport::TempFolder folder;
+    RecordingDialogs dialogs;
+};
+
+// First start: placed at 3,3, enlarged to the smallest client area, the
+// greeting and the name panel showing "Guest".
+TEST_F(MainWindowTest, FirstStartShowsGreetingAndNamePanelAtMinimumSize)
+{
+    auto window = open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quarnel Solo"));
+    EXPECT_EQ(window->pos(), QPoint(3, 3));
+    EXPECT_EQ(client(*window).width(), 756);
+    EXPECT_GE(client(*window).height(), 533);
+    EXPECT_EQ(window->height(), 575) << "tall enough already: only the width grows";
+    EXPECT_EQ(window->label_name->text(), QStringLiteral("Welcome to Quarnel Solo"));
+    EXPECT_TRUE(window->panel_name->isVisible());
+    EXPECT_FALSE(window->panel_cleared->isVisible());
+    EXPECT_FALSE(window->panel_update->isVisible());
+    EXPECT_EQ(window->edit_name->text(), QStringLiteral("Guest"));
+    EXPECT_EQ(window->edit_aname->text(), QStringLiteral("Guest"));
+    EXPECT_EQ(window->savedbounds, QRect(3, 3, 526, 575));
+    EXPECT_TRUE(dialogs.said.isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "quarnelsolo.ini")) << "nothing is written at start-up";
+}
+
+// The window may grow but its client area never goes below 756 x 533.
+TEST_F(MainWindowTest, ClientAreaNeverShrinksBelowMinimum)
+{
+    auto window = open();
+    window->resize(300, 200);
+    EXPECT_EQ(client(*window), QSize(756, 533));
+    window->resize(900, 700);
+    EXPECT_GT(client(*window).width(), 756);
+    window->resize(900, 100);
+    EXPECT_EQ(client(*window).height(), 533);
+}
+
+// Reset Screen Location puts a larger window back at 3,3 at a first start's size.
+TEST_F(MainWindowTest, ResetScreenLocationRestoresFirstStartPlaceAndSize)
+{
+    auto window = open();
+    const QSize firstSize = window->size();
+    window->setGeometry(100, 80, 800, 650);
+    window->ResetScreenLocation1Click();
+    EXPECT_EQ(window->pos(), QPoint(3, 3));
+    EXPECT_EQ(window->size(), firstSize);
+}
+
+// Closing writes the section and the seven keys in order; an unmoved
+// window writes back the bounds it started with.
+TEST_F(MainWindowTest, CloseWritesSevenKeysInOrder)
+{
+    folder.write("quarnelsolo.ini", "[quarnelsolo]\nTop=20\nLeft=30\nWidth=780\nHeight=600\nName=Ann\n");
+    auto window = open();
+    const QSize size = window->size();
+    window->close();
+    const std::string expected = "[quarnelsolo]\nTop = 20\nLeft = 30\nWidth = " + std::to_string(size.width())
+                                 + "\nHeight = " + std::to_string(size.height())
+                                 + "\nName = Ann\nSounds = yes\nUpdate = true\n";
+    EXPECT_EQ(ini(), expected);
+    EXPECT_TRUE(dialogs.said.isEmpty());
+}
+
+// A window wider than the work area is stored 3 pixels narrower, not fitted.
+TEST_F(MainWindowTest, CloseShrinksOversizedWindowByThreePixels)
+{
+    auto window = open();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    window->resize(area.width() + 40, window->height());
+    const int wide = window->width();
+    window->close();
+    EXPECT_NE(ini().find("Width = " + std::to_string(wide - 3) + "\n"), std::string::npos) << ini();
+}
+
+// A save that fails at close is reported with the full path, and the
+// window still closes.
+TEST_F(MainWindowTest, FailedSaveAtCloseIsReportedAndWindowStillCloses)
+{
+    folder.write("blocker", "x");
+    TmainOptions options;
+    options.dialogs = &dialogs;
+    options.dataFolder = QString::fromStdString((folder / "blocker").string()) + QLatin1Char('/');
+    Tmain window(options);
+    window.show();
+    EXPECT_TRUE(window.close());
+    ASSERT_EQ(dialogs.said.size(), 1);
+    EXPECT_EQ(dialogs.said.front(),
+              QStringLiteral("error: Unable to write to ") + options.dataFolder + QStringLiteral("quarnelsolo.ini"));
+}
+
+// DONE copies the typed name (even an empty one); CANCEL keeps the old name;
+// reopening the panel shows what was last typed there.
+TEST_F(MainWindowTest, NamePanelDoneCancelAndReopen)
+{
+    auto window = open();
+    window->edit_aname->setText(QString());
+    window->button_namedoneClick();
+    EXPECT_EQ(window->playerName(), QString());
+    EXPECT_FALSE(window->panel_name->isVisible());
+
+    window->ChangeName1Click();
+    EXPECT_TRUE(window->panel_name->isVisible());
+    window->edit_aname->setText(QStringLiteral("Zed"));
+    window->button_namecancelClick();
+    EXPECT_EQ(window->playerName(), QString());
+
+    window->edit_name->setText(QStringLiteral("Typed Later"));
+    window->ChangeName1Click();
+    EXPECT_EQ(window->edit_aname->text(), QStringLiteral("Zed"));
+}
+
+// Each toggle of a switch saves the whole file at once.
+TEST_F(MainWindowTest, TogglingSwitchesSavesEveryTime)
+{
+    auto window = open();
+    window->PlaySounds1->trigger();
+    EXPECT_FALSE(window->PlaySounds1->isChecked());
+    EXPECT_NE(ini().find("Sounds = no\n"), std::string::npos);
+    window->PlaySounds1->trigger();
+    EXPECT_NE(ini().find("Sounds = yes\n"), std::string::npos);
+    window->updatecheck->trigger();
+    EXPECT_FALSE(window->updatecheck->isChecked());
+    EXPECT_NE(ini().find("Update = false\n"), std::string::npos);
+    EXPECT_NE(ini().find("Top = 3\n"), std::string::npos);
+}
+
+// Stored switches and a name longer than the typing limit come back whole.
+TEST_F(MainWindowTest, LoadAppliesStoredSwitchesAndLongName)
+{
+    folder.write("quarnelsolo.ini", "[quarnelsolo]\nSounds=no\nUpdate=false\nName=A Very Long Name\n");
+    auto window = open();
+    EXPECT_FALSE(window->PlaySounds1->isChecked());
+    EXPECT_FALSE(window->updatecheck->isChecked());
+    EXPECT_EQ(window->edit_name->text(), QStringLiteral("A Very Long Name"));
+    EXPECT_EQ(window->edit_aname->text(), QStringLiteral("A Very Long Name"));
+}
+
+// The menus carry the designed captions, shortcuts and check marks, and the
+// menu bar itself ends with a separator and the multiplayer item.
+TEST_F(MainWindowTest, MenusMatchTheDesign)
+{
+    auto window = open();
+    const QList<QAction *> top = window->menuBar()->actions();
+    ASSERT_EQ(top.size(), 6);
+    const char *menus[] = {"&File", "&Options", "&View", "&Help"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(top[i]->text(), QString::fromLatin1(menus[i]));
+    EXPECT_TRUE(top[4]->isSeparator());
+    EXPECT_EQ(top[5]->text(), QStringLiteral("Check Out Multiplayer Quarnel!"));
+
+    auto captions = [](QAction *menu) {
+        QStringList texts;
+        for (QAction *item : menu->menu()->actions())
+            texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        return texts;
+    };
+    EXPECT_EQ(captions(top[0]), (QStringList{"Start Game", "-", "Exit"}));
+    EXPECT_EQ(captions(top[1]),
+              (QStringList{"Play Sounds", "Reset Screen Location", "Change  Name", "Automatically Check for Updates"}));
+    EXPECT_EQ(captions(top[2]), (QStringList{"Tally List", "View High Score List"}));
+    EXPECT_EQ(captions(top[3]), (QStringList{"Help", "-", "About"}));
+    EXPECT_EQ(window->StartGame1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(window->Help2->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(window->PlaySounds1->isChecked());
+    EXPECT_TRUE(window->updatecheck->isChecked());
+}
+
+// Controls stand where the design puts them.
+TEST_F(MainWindowTest, ControlsStandAtTheirDesignedPlaces)
+{
+    auto window = open();
+    struct Case {
+        const char *name;
+        QRect place;
+    } cases[] = {
+        {"panel_board", {2, 1, 751, 528}},    {"panel_board1", {2, 24, 746, 502}}, {"Image1", {9, 14, 481, 41}},
+        {"image_word1", {10, 15, 39, 39}},    {"image_word7", {249, 15, 39, 39}},  {"image_word12", {449, 15, 39, 39}},
+        {"button_clear", {9, 57, 107, 24}},   {"Image3", {123, 57, 254, 24}},      {"image_timer", {125, 59, 250, 20}},
+        {"button_done", {384, 57, 107, 24}},  {"panel_grid", {9, 84, 483, 403}},   {"paintbox_board", {1, 1, 481, 401}},
+        {"image_logo", {497, 22, 238, 46}},   {"Image2", {498, 85, 242, 269}},     {"label_word1", {540, 89, 135, 20}},
+        {"label_word10", {540, 299, 135, 20}}, {"label_score", {506, 327, 226, 20}}, {"button_start", {544, 360, 150, 24}},
+        {"panel_name", {75, 88, 329, 129}},   {"panel_cleared", {76, 137, 329, 233}}, {"panel_update", {83, 168, 329, 161}},
+        {"edit_aname", {83, 52, 161, 32}},    {"edit_name", {83, 99, 161, 32}},    {"panel_wait", {27, 129, 288, 46}},
+    };
+    for (const Case &c : cases) {
+        auto *control = window->findChild<QWidget *>(QString::fromLatin1(c.name));
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_EQ(control->geometry(), c.place) << c.name;
+    }
+}
+
+} // namespace
