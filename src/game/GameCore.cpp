@@ -16,7 +16,7 @@ constexpr int bestWordStatistic = 3;
 const GameServices &checked(const GameServices &services)
 {
     if (!services.canvas || !services.screen || !services.clock || !services.sound
-        || !services.dictionary || !services.tally)
+        || !services.dictionary)
         throw std::invalid_argument("GameCore needs every one of its services");
     return services;
 }
@@ -224,6 +224,8 @@ void GameCore::endGame()
 // operation goes on without that update and the error is shown at its end.
 template <class Call> void GameCore::offerToTally(Call call)
 {
+    if (!services.tally)
+        return;
     try {
         call(*services.tally);
     } catch (const std::exception &error) {

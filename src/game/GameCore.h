@@ -24,7 +24,7 @@ public:
     GameCore(const GameCore &) = delete;
     GameCore &operator=(const GameCore &) = delete;
 
-    // The tally list may be created after the core.
+    // Connects the tally list, which may be created after the core.
     void setTally(TallyRecorder &tally);
 
     // Program start: clear the display and enable the clock with 0 seconds

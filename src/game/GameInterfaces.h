@@ -99,8 +99,9 @@ public:
     virtual bool checkscore(int score, const std::string &name) = 0;
 };
 
-// The collaborators a GameCore works with. None may be null; they must
-// outlive the core (the tally may be replaced later with GameCore::setTally).
+// The collaborators a GameCore works with; they must outlive the core. All but
+// the tally are required. The tally list is created after the main window, so
+// it may be connected later with GameCore::setTally; until then nothing is counted.
 struct GameServices {
     BoardCanvas *canvas = nullptr;
     GameScreen *screen = nullptr;

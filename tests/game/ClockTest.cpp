@@ -157,3 +157,17 @@ TEST_F(GameTest, FailingGamesCountDoesNotStopTheStart)
     EXPECT_EQ(window.texts[TextLabel::label_name], "Good Luck Guest");
     EXPECT_EQ(log.events.back(), "message: 'x' is not a valid integer value.");
 }
+
+// The tally list is created after the main window: a core without one plays
+// normally and counts nothing until it is connected.
+TEST_F(GameTest, GameRunsBeforeTheTallyIsConnected)
+{
+    GameCore early(GameServices{&window, &window, &window, &window, &dictionary, nullptr}, seededOutcomes(5),
+                   testSupportEmail);
+    early.button_startClick();
+    EXPECT_TRUE(early.playing());
+    EXPECT_TRUE(log.startingWith("addtomineincrease").empty());
+    early.setTally(tally);
+    early.button_startClick();
+    EXPECT_EQ(log.startingWith("addtomineincrease"), std::vector<std::string>{"addtomineincrease 1"});
+}
