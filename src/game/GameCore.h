@@ -19,7 +19,7 @@ class GameCore {
 public:
     // `draws` gives uniform letter-draw outcomes 0..97 (see LetterDraw.h);
     // `supportAddress` ends the two internal error messages. Throws
-    // std::invalid_argument when a service is missing or `draws` is empty.
+    // std::invalid_argument when a required service is missing or `draws` is empty.
     GameCore(GameServices given, OutcomeSource draws, std::string supportAddress);
     GameCore(const GameCore &) = delete;
     GameCore &operator=(const GameCore &) = delete;
