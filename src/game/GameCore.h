@@ -1,0 +1,84 @@
+#pragma once
+// One game of Quarnel Solo without any window: the board, the word line, the
+// scoring and the clock, driven by the main window's events. The window owns
+// one GameCore, forwards its events to the handlers below and implements the
+// interfaces of GameInterfaces.h.
+
+#include "Board.h"
+#include "GameClock.h"
+#include "GameInterfaces.h"
+#include "LetterDraw.h"
+#include "Scoring.h"
+#include "WordLine.h"
+
+#include <string>
+
+enum class MouseButton { left, middle, right };
+
+class GameCore {
+public:
+    // `draws` gives uniform letter-draw outcomes 0..97 (see LetterDraw.h);
+    // `supportAddress` ends the two internal error messages. Throws
+    // std::invalid_argument when a required service is missing or `draws` is empty.
+    GameCore(GameServices given, OutcomeSource draws, std::string supportAddress);
+    GameCore(const GameCore &) = delete;
+    GameCore &operator=(const GameCore &) = delete;
+
+    // Connects the tally list, which may be created after the core.
+    void setTally(TallyRecorder &tally);
+
+    // Program start: clear the display and enable the clock with 0 seconds
+    // left, so that its first tick shows "Time: 0:00" and stops it.
+    void programStart();
+
+    // Window events. All but the paint event and the clock's tick do nothing
+    // outside a game.
+    void paintbox_boardPaint();
+    void paintbox_boardMouseUp(MouseButton button, int x, int y);
+    void image_word12Click(int slot); // slot 1..12
+    void button_clearClick();         // CLEAR ALL
+    void button_doneClick();          // ENTER
+    void button_startClick();         // START GAME, from any state
+    void StartGame1Click();           // File > Start Game: start, then hide the game-over panel
+    void Timer2Timer();               // one second of Timer2
+
+    // Operations.
+    int randomletter();
+    void createboard();
+    void movetilesup();
+    void fillspace(int column, int row);
+    void clearletter(int n);
+    void pressclear();
+    void clearall();
+    void pressdone();
+
+    // State.
+    bool playing() const { return isPlaying; }
+    int wordsdone() const { return sheet.wordsdone; }
+    int totalscore() const { return sheet.totalscore; }
+    int bestscore() const { return sheet.bestscore; }
+    const std::string &bestword() const { return sheet.bestword; }
+    int lettercount() const { return line.lettercount; }
+    int secondsLeft() const { return clock.secondsLeft(); }
+    Board &board() { return cells; }
+    const Board &board() const { return cells; }
+    WordLine &wordline() { return line; }
+    const WordLine &wordline() const { return line; }
+
+private:
+    void acceptWord(const SpelledWord &spelled);
+    void endGame();
+    template <class Call> void offerToTally(Call call);
+    void reportTallyTrouble();
+    std::string internalError(int number) const;
+
+    GameServices services;
+    OutcomeSource outcomes;
+    std::string supportEmail;
+    Board cells;
+    WordLine line;
+    GameClock clock;
+    Scoresheet sheet;
+    bool isPlaying = false;
+    std::string tallyTrouble; // error text of a failed tally call, shown once the operation is complete
+};

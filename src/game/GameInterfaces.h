@@ -1,0 +1,112 @@
+#pragma once
+// What the game core asks of the world around it. The main window implements
+// the first four, the dictionary the fifth and the tally list the sixth; the
+// tests implement all of them with recording fakes. Every call is made on the
+// user-interface thread, from inside one of GameCore's operations.
+
+#include <string>
+
+// The board's drawing surface, in board pixels: (0, 0) is the board's top-left
+// corner, the board is 481 x 401. Drawing happens at once; the core never asks
+// for a repaint.
+class BoardCanvas {
+public:
+    virtual ~BoardCanvas() = default;
+    // Tile face `code` (0 blank, 1..26 the letters) with its 39 x 39 top-left at (x, y).
+    virtual void drawTile(int code, int x, int y) = 0;
+    // The 41 x 41 patch of the board background whose top-left is (x, y),
+    // copied to the same place of the board: this erases one cell.
+    virtual void copyBackground(int x, int y) = 0;
+};
+
+// The one-line texts the core writes, named after the window's labels.
+enum class TextLabel {
+    label_name,     // greeting above the board
+    label_score,    // "TOTAL SCORE: n"
+    label_timer,    // "Time: m:ss"
+    Label1,         // game-over panel: title
+    label_score1,   // game-over panel: total
+    label_bestword, // game-over panel: best word and its score
+};
+
+// The panels the core shows or hides.
+enum class Panel {
+    panel_name,    // asks for the player's name
+    panel_cleared, // game over
+    panel_wait,    // posting wait display on the game-over panel
+};
+
+// Everything of the main window apart from the board surface.
+class GameScreen {
+public:
+    virtual ~GameScreen() = default;
+    // Word-line slot `slot` (1..12): clear its picture, then draw tile face `code` into it.
+    virtual void showSlotTile(int slot, int code) = 0;
+    // Word-line slot `slot` (1..12): clear its picture.
+    virtual void clearSlot(int slot) = 0;
+    // Text of `label_word` n, n in 1..10.
+    virtual void setWordLabel(int n, const std::string &text) = 0;
+    virtual void setText(TextLabel label, const std::string &text) = 0;
+    // Width in pixels of the clock bar `image_timer` (0..250), left edge fixed.
+    virtual void setTimerBarWidth(int pixels) = 0;
+    // Show the panel and bring it to the front.
+    virtual void showPanel(Panel panel) = 0;
+    virtual void hidePanel(Panel panel) = 0;
+    // Make `button_sendscore` visible.
+    virtual void showSendScore() = 0;
+    // Modal message box with an OK button; returns once the player closed it.
+    virtual void showMessage(const std::string &text) = 0;
+    // The player's name: the current text of `edit_name`.
+    virtual std::string playerName() const = 0;
+};
+
+// The one-second periodic clock `Timer2`. While started it calls
+// GameCore::Timer2Timer once a second; the core keeps the seconds left itself.
+class SecondClock {
+public:
+    virtual ~SecondClock() = default;
+    virtual void start() = 0;
+    virtual void stop() = 0;
+};
+
+// Sound by lower-case name: "clear", "gameover", "goodword", "invalid",
+// "puttile", "tick", "turn". Whether anything is heard is the player's choice.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void playsounds(const std::string &name) = 0;
+};
+
+// The word list.
+class WordChecker {
+public:
+    virtual ~WordChecker() = default;
+    // `word` is 3..12 lower-case letters a..z.
+    virtual bool IsWord(const std::string &word) = 0;
+};
+
+// The personal tally list. Any of these may throw a std::exception (a stored
+// statistic that is not a number); the core then completes what it was doing
+// without that tally update and shows the error's text afterwards.
+class TallyRecorder {
+public:
+    virtual ~TallyRecorder() = default;
+    // Adds one to statistic `index`: 1 games started, 2 twelve-letter words.
+    virtual void addtomineincrease(int index) = 0;
+    // Offers a word for the best-word statistic; the core always passes index 3.
+    virtual void addtomineset(int index, int score, const std::string &word) = 0;
+    // Offers a game total for the local top ten; true when it was entered.
+    virtual bool checkscore(int score, const std::string &name) = 0;
+};
+
+// The collaborators a GameCore works with; they must outlive the core. All but
+// the tally are required. The tally list is created after the main window, so
+// it may be connected later with GameCore::setTally; until then nothing is counted.
+struct GameServices {
+    BoardCanvas *canvas = nullptr;
+    GameScreen *screen = nullptr;
+    SecondClock *clock = nullptr;
+    SoundPlayer *sound = nullptr;
+    WordChecker *dictionary = nullptr;
+    TallyRecorder *tally = nullptr;
+};
