@@ -180,8 +180,11 @@ TEST_F(DiskCopy, KeepsTheCopyWhileAnyComponentStillUsesIt)
 {
     std::optional<TDictn> first(std::in_place, list.list(), copyFolder, messages);
     std::optional<TDictn> second(std::in_place, list.list(), copyFolder, messages);
+    auto shared = fileId(ourPath());
     first.reset();
+    ASSERT_TRUE(fs::exists(ourPath()));
     std::optional<TDictn> third(std::in_place, list.list(), copyFolder, messages);
+    EXPECT_EQ(fileId(ourPath()), shared);
     second.reset();
     EXPECT_TRUE(third->IsWord("cat"));
     EXPECT_TRUE(fs::exists(ourPath()));
