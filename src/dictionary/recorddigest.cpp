@@ -5,6 +5,10 @@
 #include <memory>
 #include <sys/types.h>
 #include <unistd.h>
+
+// Compiled in from the header, so the game carries no run-time dependency on
+// the library.
+#define XXH_INLINE_ALL
 #include <xxhash.h>
 
 std::uint64_t recordDigest(std::span<const std::byte> bytes)
