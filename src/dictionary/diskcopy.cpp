@@ -1,0 +1,121 @@
+#include "diskcopy.h"
+
+#include "recorddigest.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool usableFolder(const char *folder)
+{
+    if (folder == nullptr || *folder != '/')
+        return false;
+    struct stat info {};
+    return ::stat(folder, &info) == 0 && S_ISDIR(info.st_mode) && ::access(folder, W_OK | X_OK) == 0;
+}
+
+bool lockShared(int fd)
+{
+    int result;
+    do
+        result = ::flock(fd, LOCK_SH);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+// True when path names the very file that fd has open.
+bool sameFile(int fd, const std::filesystem::path &path)
+{
+    struct stat opened {}, named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev
+           && opened.st_ino == named.st_ino;
+}
+
+// A copy left at copyFile by an earlier or a parallel run, locked and
+// checked; not valid when there is none or it is not a byte-exact copy.
+UniqueFd openExistingCopy(const RecordList &list, const std::filesystem::path &copyFile)
+{
+    // A closing user may delete the file between our open and our lock; a
+    // lock on a file no longer at the path means looking again.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        UniqueFd copy(::open(copyFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (!copy || !lockShared(copy.get()))
+            return {};
+        if (!sameFile(copy.get(), copyFile))
+            continue;
+        struct stat info {};
+        if (::fstat(copy.get(), &info) != 0 || !S_ISREG(info.st_mode)
+            || static_cast<std::uintmax_t>(info.st_size) != list.bytes.size())
+            return {};
+        if (fileDigest(copy.get()) != list.digest)
+            return {};
+        return copy;
+    }
+    return {};
+}
+
+UniqueFd writeNewCopy(const RecordList &list, const std::filesystem::path &copyFile)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(copyFile.parent_path(), ignored);
+    std::string temp = copyFile.string() + ".XXXXXX";
+    UniqueFd copy(::mkostemp(temp.data(), O_CLOEXEC));
+    if (!copy)
+        return {};
+    std::string_view bytes(reinterpret_cast<const char *>(list.bytes.data()), list.bytes.size());
+    // The lock is taken before the rename, so no closing user can delete the
+    // new copy in the moment it appears.
+    if (!writeAll(copy.get(), bytes) || ::fchmod(copy.get(), 0644) != 0 || !lockShared(copy.get())
+        || ::rename(temp.c_str(), copyFile.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return {};
+    }
+    return copy;
+}
+
+} // namespace
+
+std::filesystem::path defaultWordCopyFolder()
+{
+    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); usableFolder(runtime))
+        return std::filesystem::path(runtime) / "quarnelsolo";
+    if (const char *cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && *cache == '/')
+        return std::filesystem::path(cache) / "quarnelsolo";
+    if (const char *home = std::getenv("HOME"); home != nullptr && *home == '/')
+        return std::filesystem::path(home) / ".cache" / "quarnelsolo";
+    return {};
+}
+
+std::filesystem::path wordCopyPath(const std::filesystem::path &folder, const RecordList &list)
+{
+    char name[40];
+    std::snprintf(name, sizeof name, "words-%016llx.rec", static_cast<unsigned long long>(list.digest));
+    return folder / name;
+}
+
+UniqueFd openWordCopy(const RecordList &list, const std::filesystem::path &copyFile)
+{
+    if (list.bytes.empty() || copyFile.empty())
+        return {};
+    if (auto copy = openExistingCopy(list, copyFile))
+        return copy;
+    return writeNewCopy(list, copyFile);
+}
+
+void closeWordCopy(UniqueFd copy, const std::filesystem::path &copyFile)
+{
+    if (!copy)
+        return;
+    // An exclusive lock succeeds only for the last user. Another program that
+    // opens the file now blocks on its shared lock until we are done, then
+    // sees the file gone from the path and writes a new one.
+    if (::flock(copy.get(), LOCK_EX | LOCK_NB) == 0 && sameFile(copy.get(), copyFile))
+        ::unlink(copyFile.c_str());
+}

@@ -1,0 +1,71 @@
+#include "recordfiles.h"
+#include "tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Run {
+    int exitCode;
+    std::string output;
+};
+
+// Runs the tool with its disk copy kept in runtimeFolder; stdout only.
+Run runTool(const std::filesystem::path &runtimeFolder, const std::string &arguments)
+{
+    std::string command = "env XDG_RUNTIME_DIR='" + runtimeFolder.string() + "' '" QS_DICT_TOOL "' " + arguments;
+    FILE *pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return {-1, {}};
+    std::string output;
+    std::array<char, 4096> chunk;
+    while (auto got = std::fread(chunk.data(), 1, chunk.size(), pipe))
+        output.append(chunk.data(), got);
+    int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+} // namespace
+
+// The tool answers from the list built into it, one line a word, and leaves
+// no copy behind.
+TEST(DictTool, LooksWordsUpInTheBuiltInList)
+{
+    testsupport::TempFolder runtime;
+    auto run = runTool(runtime.path(), "lookup cat ' Dogs ' absentmindedne absentmindedness xyzzyq ''");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "cat yes\n Dogs  yes\nabsentmindedne yes\nabsentmindedness no\nxyzzyq no\n no\n");
+    EXPECT_TRUE(std::filesystem::is_empty(runtime / "quarnelsolo"));
+}
+
+// build writes the same records the game carries; lookup --dict reads them.
+TEST(DictTool, BuildsARecordFileThatLookupReads)
+{
+    testsupport::TempFolder folder;
+    auto words = folder.write("words.txt", "dog\ncat\nzymurgy\n");
+    auto built = runTool(folder.path(), "build '" + words.string() + "' '" + (folder / "out.rec").string() + "'");
+    EXPECT_EQ(built.exitCode, 0);
+    EXPECT_EQ(testsupport::readFile(folder / "out.rec"), dicttest::records({"CAT", "DOG", "ZYMURGY"}));
+
+    auto run = runTool(folder.path(), "lookup --dict '" + (folder / "out.rec").string() + "' dog bat");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "dog yes\nbat no\n");
+}
+
+// A bad list is refused without touching an existing output file.
+TEST(DictTool, LeavesTheOutputAloneWhenTheListIsBad)
+{
+    testsupport::TempFolder folder;
+    auto words = folder.write("words.txt", "dog\nc@t\n");
+    auto output = folder.write("out.rec", "keep me");
+    auto run = runTool(folder.path(), "build '" + words.string() + "' '" + output.string() + "' 2>/dev/null");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(testsupport::readFile(output), "keep me");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
