@@ -1,6 +1,14 @@
 #include "mainform.h"
 
+#include "BoardPaintBox.h"
 #include "DataFolder.h"
+#include "GameCore.h"
+#include "Mydict.h"
+#include "Tiles.h"
+#include "WordSlot.h"
+#include "builtinwordlist.h"
+#include "buildsettings.h"
+#include "diskcopy.h"
 #include "Dialogs.h"
 #include "FlatPanel.h"
 #include "InstanceMarker.h"
@@ -34,6 +42,25 @@ Tmain::Tmain(const Options &options) : dataFolder(options.dataFolder)
     buildMenus();
     connectHandlers();
     setGeometry(3, 3, 762, 575);
+
+    // The dictionary writes and opens its disk copy before the window's own
+    // creation handler runs; a failure is reported here, once.
+    const RecordList builtIn = builtInWordList();
+    const std::filesystem::path copyFolder =
+        options.wordCopyFolder.empty() ? defaultWordCopyFolder() : options.wordCopyFolder;
+    spell = std::make_unique<TDictn>(options.wordList ? *options.wordList : builtIn, copyFolder,
+                                     static_cast<DictionaryMessages &>(*this));
+    wordChecker = options.wordChecker ? options.wordChecker : this;
+
+    GameServices services;
+    services.canvas = this;
+    services.screen = this;
+    services.clock = this;
+    services.sound = this;
+    services.dictionary = wordChecker;
+    const std::uint32_t seed = options.seed ? *options.seed : clockSeed();
+    core = std::make_unique<GameCore>(services, seededOutcomes(seed), buildsettings::supportEmail);
+    connectGame();
     FormCreate();
 }
 
@@ -41,10 +68,10 @@ Tmain::~Tmain() = default;
 
 QVector<QPixmap> Tmain::tileFaces(qreal dpr) const
 {
-    QVector<QPixmap> faces;
+    QVector<QPixmap> pictures;
     for (int code = 0; code < artwork::tileFaceCount; ++code)
-        faces.push_back(artwork::tileFace(code, 1, dpr));
-    return faces;
+        pictures.push_back(artwork::tileFace(code, letterworth(code), dpr));
+    return pictures;
 }
 
 const QPixmap &Tmain::backgroundPicture() const
@@ -58,7 +85,7 @@ QString Tmain::settingsPath() const
     return folder + gamename + QStringLiteral(".ini");
 }
 
-QString Tmain::playerName() const
+QString Tmain::name() const
 {
     return edit_name->text();
 }
@@ -88,8 +115,11 @@ void Tmain::FormCreate()
     marker = std::make_unique<InstanceMarker>(gamename);
     defaultwidth = 526;
     defaultheight = 575;
+    // The letter draw was seeded once when the game core was built.
     loadinifile();
+    playsounds("entered");
     showInFront(panel_name);
+    core->programStart();
 }
 
 void Tmain::FormShow()
@@ -181,7 +211,7 @@ void Tmain::saveinifile()
 
 void Tmain::StartGame1Click()
 {
-    panel_cleared->hide();
+    core->StartGame1Click();
 }
 
 void Tmain::Exit1Click()

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "GameInterfaces.h"
 #include "SettingsFile.h"
+#include "dictionarymessages.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 class BoardPaintBox;
 class Dialogs;
+class GameCore;
+class TDictn;
+struct RecordList;
 class FlatPanel;
 class InstanceMarker;
 class NameEdit;
@@ -30,13 +37,24 @@ struct SecondaryWindows {
 
 // How a main window is set up; the defaults are those of the real game.
 struct TmainOptions {
-    Dialogs *dialogs = nullptr; // null: real message boxes
-    QString dataFolder;         // empty: the usual rule (see DataFolder.h)
+    Dialogs *dialogs = nullptr;         // null: real message boxes
+    QString dataFolder;                 // empty: the usual rule (see DataFolder.h)
+    std::optional<unsigned> seed;       // the letter draw's seed; none: the clock
+    const RecordList *wordList = nullptr;   // null: the built-in list
+    std::filesystem::path wordCopyFolder;   // empty: the usual per-user folder
+    WordChecker *wordChecker = nullptr;     // null: the dictionary `spell`
 };
 
 // The main window: the whole game, its menus, the player's name and the
-// settings file. Controls keep the names of the window's design.
-class Tmain : public QMainWindow {
+// settings file. Controls keep the names of the window's design. It is the
+// game core's screen, board surface, clock, sound and word checker.
+class Tmain : public QMainWindow,
+              public BoardCanvas,
+              public GameScreen,
+              public SecondClock,
+              public SoundPlayer,
+              public WordChecker,
+              public DictionaryMessages {
     Q_OBJECT
 public:
     using Options = TmainOptions;
@@ -45,6 +63,12 @@ public:
     ~Tmain() override;
 
     void setSecondaryWindows(const SecondaryWindows &windows) { secondary = windows; }
+    // Where sounds go once "Play Sounds" lets them through; none: silence.
+    void setSoundOutput(SoundPlayer *output) { soundOutput = output; }
+    void setTally(TallyRecorder &tally);
+
+    GameCore &game() { return *core; }
+    TDictn &dictionary() { return *spell; }
 
     // The background picture the other windows copy into their own.
     const QPixmap &backgroundPicture() const;
@@ -81,7 +105,25 @@ public:
     void saveinifile();
 
     // The player's name: the text of edit_name.
-    QString playerName() const;
+    QString name() const;
+
+    // What the game core asks of the window.
+    void drawTile(int code, int x, int y) override;
+    void copyBackground(int x, int y) override;
+    void showSlotTile(int slot, int code) override;
+    void clearSlot(int slot) override;
+    void setWordLabel(int n, const std::string &text) override;
+    void setText(TextLabel label, const std::string &text) override;
+    void setTimerBarWidth(int pixels) override;
+    void showPanel(Panel panel) override;
+    void hidePanel(Panel panel) override;
+    void showSendScore() override;
+    void showMessage(const std::string &text) override;
+    std::string playerName() const override;
+    void start() override;
+    void stop() override;
+    void playsounds(const std::string &name) override;
+    bool IsWord(const std::string &word) override;
 
     // Controls, named as designed.
     TLbBackground *LbBackground1 = nullptr;
@@ -151,6 +193,8 @@ private:
     void buildGameOverPanel();
     void buildUpdatePanel();
     void connectHandlers();
+    void connectGame();
+    QWidget *panelWidget(Panel panel) const;
     void showModeless(QWidget *window);
     void showInFront(QWidget *panel);
     void setWindowBounds(const QRect &bounds);
@@ -162,5 +206,10 @@ private:
     std::unique_ptr<InstanceMarker> marker;
     SecondaryWindows secondary;
     QPixmap background;
+    QVector<QPixmap> faces;
+    std::unique_ptr<TDictn> spell;
+    WordChecker *wordChecker = nullptr;
+    SoundPlayer *soundOutput = nullptr;
+    std::unique_ptr<GameCore> core;
     bool shownOnce = false;
 };

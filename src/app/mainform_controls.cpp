@@ -127,7 +127,8 @@ void Tmain::buildControls()
     panel_grid = makePanel(panel_board1, QStringLiteral("panel_grid"), QRect(9, 84, 483, 403), 0x000000);
     const QPixmap boardBack = artwork::boardBackground(dpr);
     image_boardback = makePicture(panel_grid, QStringLiteral("image_boardback"), boardBack, QRect(1, 1, 481, 401));
-    paintbox_board = new BoardPaintBox(panel_grid, boardBack, tileFaces(dpr));
+    faces = tileFaces(dpr);
+    paintbox_board = new BoardPaintBox(panel_grid, boardBack, faces);
     paintbox_board->move(1, 1);
 
     image_logo = makePicture(panel_board1, QStringLiteral("image_logo"), artwork::logo(dpr), QRect(497, 22, 238, 46));

@@ -16,8 +16,8 @@ void WordLine::addTile(Cell from)
     const int n = ++lettercount;
     const auto index = static_cast<std::size_t>(n);
     slotsource[index] = from;
-    slots[index] = board[from.column][from.row];
-    screen.showSlotTile(n, slots[index]);
+    slotTiles[index] = board[from.column][from.row];
+    screen.showSlotTile(n, slotTiles[index]);
     board.emptyCell(from);
     sound.playsounds("puttile");
 }
@@ -25,8 +25,8 @@ void WordLine::addTile(Cell from)
 void WordLine::clearletter(int n)
 {
     const auto index = static_cast<std::size_t>(n);
-    const int code = slots.at(index);
-    slots[index] = noTile;
+    const int code = slotTiles.at(index);
+    slotTiles[index] = noTile;
     screen.clearSlot(n);
     board.putTile(slotsource[index], code);
     slotsource[index] = Cell{};
@@ -39,13 +39,13 @@ void WordLine::pressclear()
         if (lettercount <= slotCount)
             clearletter(lettercount);
         else
-            --lettercount; // more tiles counted than slots exist: nothing to give back
+            --lettercount; // more tiles counted than slotTiles exist: nothing to give back
     }
 }
 
 void WordLine::clickSlot(int n)
 {
-    if (n < 1 || n > slotCount || slots[static_cast<std::size_t>(n)] == noTile)
+    if (n < 1 || n > slotCount || slotTiles[static_cast<std::size_t>(n)] == noTile)
         return;
     if (n != lettercount)
         return;
@@ -56,7 +56,7 @@ void WordLine::clickSlot(int n)
 void WordLine::emptySlots()
 {
     for (int n = 1; n <= slotCount; ++n) {
-        slots[static_cast<std::size_t>(n)] = noTile;
+        slotTiles[static_cast<std::size_t>(n)] = noTile;
         screen.clearSlot(n);
     }
     lettercount = 0;
@@ -66,7 +66,7 @@ std::optional<SpelledWord> WordLine::spell() const
 {
     SpelledWord spelled;
     for (int n = 1; n <= lettercount && n <= slotCount; ++n) {
-        const int code = slots[static_cast<std::size_t>(n)];
+        const int code = slotTiles[static_cast<std::size_t>(n)];
         if (code == noTile)
             return std::nullopt;
         spelled.word += convertoletter(code);

@@ -21,7 +21,7 @@ public:
     WordLine(Board &cells, GameScreen &display, SoundPlayer &speaker);
 
     // Tile of slot n (1..12; index 0 unused); 0 when the slot is empty.
-    std::array<int, slotCount + 1> slots{};
+    std::array<int, slotCount + 1> slotTiles{};
     // Slots 1..lettercount hold tiles.
     int lettercount = 0;
     // Board cell of each filled slot's tile; (0, 0) once it went back.

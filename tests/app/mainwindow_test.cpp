@@ -23,6 +23,7 @@ protected:
         TmainOptions options;
         options.dialogs = &dialogs;
         options.dataFolder = QString::fromStdString(folder.path().string()) + QLatin1Char('/');
+        options.wordCopyFolder = folder / "words";
         auto window = std::make_unique<Tmain>(options);
         window->show();
         return window;
@@ -112,6 +113,7 @@ TEST_F(MainWindowTest, FailedSaveAtCloseIsReportedAndWindowStillCloses)
     TmainOptions options;
     options.dialogs = &dialogs;
     options.dataFolder = QString::fromStdString((folder / "blocker").string()) + QLatin1Char('/');
+    options.wordCopyFolder = folder / "words";
     Tmain window(options);
     window.show();
     EXPECT_TRUE(window.close());
@@ -127,14 +129,14 @@ TEST_F(MainWindowTest, NamePanelDoneCancelAndReopen)
     auto window = open();
     window->edit_aname->setText(QString());
     window->button_namedoneClick();
-    EXPECT_EQ(window->playerName(), QString());
+    EXPECT_EQ(window->name(), QString());
     EXPECT_FALSE(window->panel_name->isVisible());
 
     window->ChangeName1Click();
     EXPECT_TRUE(window->panel_name->isVisible());
     window->edit_aname->setText(QStringLiteral("Zed"));
     window->button_namecancelClick();
-    EXPECT_EQ(window->playerName(), QString());
+    EXPECT_EQ(window->name(), QString());
 
     window->edit_name->setText(QStringLiteral("Typed Later"));
     window->ChangeName1Click();

@@ -60,7 +60,7 @@ TEST_F(GameTest, EmptySlotInsideTheWordShowsError10001)
 {
     startGame();
     spell("cat");
-    core.wordline().slots[2] = 0;
+    core.wordline().slotTiles[2] = 0;
     log.clear();
     core.button_doneClick();
     EXPECT_EQ(log.events, std::vector<std::string>{supportError10001});
@@ -88,7 +88,7 @@ TEST_F(GameTest, OvercountedWordShowsError10002AndReturnsTheTiles)
 // ENTER and pressdone do nothing outside a game.
 TEST_F(GameTest, SubmittingOutsideAGameDoesNothing)
 {
-    core.wordline().slots = {0, code('c'), code('a'), code('t')};
+    core.wordline().slotTiles = {0, code('c'), code('a'), code('t')};
     core.wordline().lettercount = 3;
     core.button_doneClick();
     core.pressdone();

@@ -10,7 +10,7 @@ TEST_F(GameTest, TakenTileMovesIntoTheNextSlot)
     click(2, 4);
     EXPECT_EQ(log.events, (std::vector<std::string>{"slot 2 shows 17", "erase at 40,120", "sound puttile"}));
     EXPECT_EQ(core.lettercount(), 2);
-    EXPECT_EQ(core.wordline().slots[2], code('q'));
+    EXPECT_EQ(core.wordline().slotTiles[2], code('q'));
     EXPECT_EQ(core.wordline().slotsource[2], (Cell{2, 4}));
     EXPECT_EQ(core.board()[2][4], 0);
 }
@@ -27,7 +27,7 @@ TEST_F(GameTest, ThirteenthTileIsRefusedWithInvalid)
     EXPECT_EQ(log.events, std::vector<std::string>{"sound invalid"});
     EXPECT_EQ(core.lettercount(), 12);
     EXPECT_EQ(core.board()[1][5], waiting);
-    EXPECT_EQ(core.wordline().slots[12], code('l'));
+    EXPECT_EQ(core.wordline().slotTiles[12], code('l'));
 }
 
 // Only the last filled slot gives its tile back; other slots, empty ones and
@@ -57,7 +57,7 @@ TEST_F(GameTest, OnlyTheLastFilledSlotReturnsItsTile)
 // Outside a game a slot click changes nothing even on a filled slot.
 TEST_F(GameTest, SlotClicksOutsideAGameDoNothing)
 {
-    core.wordline().slots[1] = code('a');
+    core.wordline().slotTiles[1] = code('a');
     core.wordline().slotsource[1] = Cell{1, 3};
     core.wordline().lettercount = 1;
     core.image_word12Click(1);
