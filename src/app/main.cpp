@@ -25,7 +25,9 @@ int main(int argc, char **argv)
     }
     datafolder::setOverride(options.configFolder);
 
-    GameWindows windows;
+    TmainOptions windowOptions;
+    windowOptions.seed = options.seed;
+    GameWindows windows(windowOptions);
     windows.main().show();
     return QApplication::exec();
 }

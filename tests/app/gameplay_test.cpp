@@ -1,0 +1,182 @@
+#include "BoardPaintBox.h"
+#include "FlatPanel.h"
+#include "GameCore.h"
+#include "PictureButton.h"
+#include "RecordingDialogs.h"
+#include "WordSlot.h"
+#include "mainform.h"
+#include "tempfolder.h"
+#include "wordrecords.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Takes every word, so that a test can play a whole game blind.
+class AcceptEverything : public WordChecker {
+public:
+    bool IsWord(const std::string &word) override
+    {
+        asked.push_back(word);
+        return true;
+    }
+    std::vector<std::string> asked;
+};
+
+class GamePlayTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Tmain> open(WordChecker *checker = nullptr, const RecordList *list = nullptr)
+    {
+        TmainOptions options;
+        options.dialogs = &dialogs;
+        options.dataFolder = QString::fromStdString(folder.path().string()) + QLatin1Char('/');
+        options.wordCopyFolder = folder / "words";
+        options.seed = 1234;
+        options.wordChecker = checker;
+        options.wordList = list;
+        auto window = std::make_unique<Tmain>(options);
+        window->show();
+        return window;
+    }
+
+    // Clicks the middle of board cell (column, row), both counted from 1.
+    static void clickCell(Tmain &window, int column, int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(window.paintbox_board, button, {}, QPoint((column - 1) * 40 + 20, (row - 1) * 40 + 20));
+    }
+
+    // The highest tile of a column, or 0 for an empty column.
+    static int topRow(Tmain &window, int column)
+    {
+        for (int row = 1; row <= 10; ++row)
+            if (window.game().board()[column][row] != 0)
+                return row;
+        return 0;
+    }
+
+    static int scoreOf(const QString &label) { return label.section(QStringLiteral(" : "), 1).toInt(); }
+
+    testsupport::TempFolder folder;
+    RecordingDialogs dialogs;
+};
+
+// A whole game of ten words played with the mouse in the real window: the
+// total shown is the sum of the ten listed word scores.
+TEST_F(GamePlayTest, TenWordGamePlayedWithTheMouseAddsUp)
+{
+    AcceptEverything words;
+    auto window = open(&words);
+    QTest::mouseClick(window->button_start, Qt::LeftButton);
+    ASSERT_TRUE(window->game().playing());
+    EXPECT_FALSE(window->panel_name->isVisible());
+    EXPECT_TRUE(window->Timer2->isActive());
+
+    for (int word = 1; word <= 10; ++word) {
+        int taken = 0;
+        for (int column = 1; column <= 12 && taken < 3 + word % 4; ++column) {
+            if (topRow(*window, column) == 0)
+                continue;
+            clickCell(*window, column, topRow(*window, column));
+            ++taken;
+        }
+        ASSERT_EQ(window->game().lettercount(), taken) << "word " << word;
+        EXPECT_NE(window->image_word[0]->tag(), 0);
+        if (word % 2)
+            QTest::mouseClick(window->button_done, Qt::LeftButton);
+        else
+            clickCell(*window, 6, 1, Qt::RightButton);
+        ASSERT_EQ(window->game().wordsdone(), word);
+    }
+
+    int sum = 0;
+    for (QLabel *label : window->label_word)
+        sum += scoreOf(label->text());
+    EXPECT_EQ(window->label_score->text(), QStringLiteral("TOTAL SCORE: %1").arg(sum));
+    EXPECT_EQ(window->game().totalscore(), sum);
+    EXPECT_FALSE(window->game().playing());
+    EXPECT_TRUE(window->panel_cleared->isVisible());
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("Game Over"));
+    EXPECT_EQ(window->label_score1->text(), QStringLiteral("Your TOTAL SCORE: %1").arg(sum));
+    EXPECT_EQ(words.asked.size(), 10u);
+    EXPECT_TRUE(dialogs.said.isEmpty()) << dialogs.said.join(QLatin1Char('|')).toStdString();
+}
+
+// Slots show the taken tiles; only the last one goes back, and CLEAR ALL
+// returns the rest to the board.
+TEST_F(GamePlayTest, WordLineSlotsFollowTheClicks)
+{
+    AcceptEverything words;
+    auto window = open(&words);
+    window->game().button_startClick();
+    const int row = topRow(*window, 2);
+    const int code = window->game().board()[2][row];
+    clickCell(*window, 2, row);
+    clickCell(*window, 3, topRow(*window, 3));
+    EXPECT_EQ(window->image_word[0]->tag(), code);
+    EXPECT_TRUE(window->image_word[1]->hasPicture());
+
+    QTest::mouseClick(window->image_word[0], Qt::LeftButton);
+    EXPECT_EQ(window->game().lettercount(), 2) << "only the last slot gives its tile back";
+    QTest::mouseClick(window->image_word[1], Qt::LeftButton);
+    EXPECT_EQ(window->game().lettercount(), 1);
+    EXPECT_FALSE(window->image_word[1]->hasPicture());
+    QTest::mouseClick(window->button_clear, Qt::LeftButton);
+    EXPECT_EQ(window->game().lettercount(), 0);
+    EXPECT_EQ(window->game().board()[2][row], code);
+    EXPECT_FALSE(window->image_word[0]->hasPicture());
+}
+
+// The board surface shows tiles where the board has them and the background
+// where it has none.
+TEST_F(GamePlayTest, BoardSurfaceShowsTilesOnlyInFilledCells)
+{
+    AcceptEverything words;
+    auto window = open(&words);
+    const QImage before = window->paintbox_board->surface().toImage();
+    window->game().button_startClick();
+    const QImage after = window->paintbox_board->surface().toImage();
+    const qreal dpr = window->paintbox_board->surface().devicePixelRatio();
+    auto at = [dpr](const QImage &image, int column, int row) {
+        return image.pixelColor(qRound(((column - 1) * 40 + 20) * dpr), qRound(((row - 1) * 40 + 20) * dpr));
+    };
+    EXPECT_EQ(at(after, 1, 1), at(before, 1, 1)) << "row 1 is empty after the start";
+    EXPECT_NE(at(after, 1, 10), at(before, 1, 10)) << "row 10 holds a tile";
+}
+
+// The clock's first tick after program start shows "Time: 0:00", empties
+// the bar and stops the clock.
+TEST_F(GamePlayTest, FirstTickAtStartShowsZeroAndStopsTheClock)
+{
+    auto window = open();
+    EXPECT_TRUE(window->Timer2->isActive());
+    EXPECT_EQ(window->image_timer->width(), 250);
+    window->game().Timer2Timer();
+    EXPECT_EQ(window->label_timer->text(), QStringLiteral("Time: 0:00"));
+    EXPECT_EQ(window->image_timer->width(), 0);
+    EXPECT_FALSE(window->Timer2->isActive());
+}
+
+// The built-in list answers through the window: real words in, others out.
+TEST_F(GamePlayTest, BuiltInDictionaryAnswersThroughTheWindow)
+{
+    auto window = open();
+    EXPECT_TRUE(window->IsWord("cat"));
+    EXPECT_TRUE(window->IsWord("quizzes"));
+    EXPECT_FALSE(window->IsWord("qzxv"));
+    EXPECT_TRUE(dialogs.said.isEmpty());
+}
+
+// With no word list the player is told once at start-up and every word is refused.
+TEST_F(GamePlayTest, MissingWordListIsReportedOnceAndRefusesWords)
+{
+    const RecordList none{};
+    auto window = open(nullptr, &none);
+    ASSERT_EQ(dialogs.said.size(), 1);
+    EXPECT_EQ(dialogs.said.front(), QStringLiteral("message: English.dic dictionary not found!"));
+    EXPECT_FALSE(window->IsWord("cat"));
+}
+
+} // namespace
