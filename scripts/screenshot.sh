@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Starts the game under a virtual X server and saves a PNG of its main window.
+# With QS_SCREENSHOT_PLAY=1 it first starts a game and takes a few tiles.
 # Usage: scripts/screenshot.sh [OUTPUT.png] [extra game arguments...]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,6 +22,15 @@ for _ in $(seq 1 50); do
   sleep 0.2
 done
 sleep "${QS_SCREENSHOT_DELAY:-1.5}"
-DISPLAY="$display" import -window "$(DISPLAY="$display" xwininfo -name "Quarnel Solo" | awk '/Window id:/ {print $4}')" "$output"
+window="$(DISPLAY="$display" xwininfo -name "Quarnel Solo" | awk '/Window id:/ {print $4}')"
+if [ "${QS_SCREENSHOT_PLAY:-0}" = 1 ]; then
+  # Client coordinates of the board's top-left corner and of START GAME,
+  # below a menu bar of about 23 pixels.
+  click() { DISPLAY="$display" xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; sleep 0.3; }
+  click 620 420
+  for column in 3 4 5 6 7; do click $((14 + (column - 1) * 40 + 20)) $((133 + 3 * 40 + 20)); done
+  sleep 2.5
+fi
+DISPLAY="$display" import -window "$window" "$output"
 kill "$game_pid" 2>/dev/null || true
 echo "saved $output"

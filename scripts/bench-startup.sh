@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the game beside a bare Qt window of the
+# same size with a menu bar, measured alternately under one virtual X server.
+# Time: from launch until the window is mapped (polled with xdotool every 5 ms).
+# Memory: the peak resident set size reported by GNU time.
+# Usage: scripts/bench-startup.sh [RUNS]   (default 9; the medians are printed)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${QS_BUILD_DIR:-$root/build}"
+runs="${1:-9}"
+"$root/scripts/configure.sh" --target quarnelsolo qs_bare_window >/dev/null
+
+scratch="$(mktemp -d)"
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1024x700x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$scratch"' EXIT
+export DISPLAY="$display"
+sleep 1
+
+# measure NAME TITLE COMMAND... -> appends "milliseconds kilobytes" to $scratch/NAME
+measure() {
+  local name="$1" title="$2"
+  shift 2
+  local start end
+  start=$(date +%s%N)
+  /usr/bin/time -f '%M' -o "$scratch/$name.rss" "$@" >/dev/null 2>&1 &
+  local runner=$!
+  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.005; done
+  end=$(date +%s%N)
+  sleep 0.3
+  pkill -TERM -P "$runner" 2>/dev/null || true
+  wait "$runner" 2>/dev/null || true
+  echo "$(( (end - start) / 1000000 )) $(tail -n 1 "$scratch/$name.rss")" >>"$scratch/$name"
+}
+
+for _ in $(seq 1 "$runs"); do
+  measure bare "Bare Window" "$build/bench/startup/qs_bare_window"
+  measure game "Quarnel Solo" "$build/src/app/quarnelsolo" --config-dir "$scratch"
+done
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+for name in bare game; do
+  ms=$(cut -d' ' -f1 "$scratch/$name" | median)
+  kb=$(cut -d' ' -f2 "$scratch/$name" | median)
+  printf '%-5s start-up %5d ms   peak RSS %7d KiB   (median of %d)\n' "$name" "$ms" "$kb" "$runs"
+  eval "${name}_ms=$ms ${name}_kb=$kb"
+done
+awk -v g="$game_ms" -v b="$bare_ms" -v gk="$game_kb" -v bk="$bare_kb" 'BEGIN {
+  printf "ratio  start-up %.2f x (goal <= 1.30)   memory +%.1f MB (goal <= 10)\n", g / b, (gk - bk) / 1024 }'
