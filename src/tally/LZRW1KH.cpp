@@ -58,36 +58,60 @@ TLZR::TLZR()
         throw ELzrw1KHCompressor("LZRW1KH : no memory for HASH table");
 }
 
-std::size_t TLZR::FindMatch(const unsigned char *src, std::size_t x, std::size_t n, std::size_t &position)
+namespace {
+
+struct Match {
+    std::size_t length; // 0 when there is none
+    std::size_t position;
+};
+
+// The one hash probe of the coder, kept inline in the coder's loop.
+[[gnu::always_inline]] inline Match probe(std::int16_t *table, const unsigned char *src, std::size_t x, std::size_t n)
 {
     // With fewer than three bytes left no match can reach the minimum length,
     // and no later probe of this chunk can either, so skipping the table
     // update here changes no output and keeps the reads inside the chunk.
     if (n - x < MinCopyLength)
-        return 0;
+        return {0, 0};
     const std::uint32_t h = ((((std::uint32_t{src[x]} << 4) ^ src[x + 1]) << 4) ^ src[x + 2]);
     const std::uint32_t index = ((h * 40543u) >> 4) & 0x0FFFu;
     const std::int16_t previous = table[index];
     table[index] = static_cast<std::int16_t>(x);
+
+    if (n - x >= MaxCopyLength) {
+        // Most probes find nothing. Without branches on the table entry, an
+        // empty or distant one just compares against the chunk's first bytes
+        // and is then thrown away; only the match test itself is a branch.
+        const auto p = static_cast<std::size_t>(static_cast<std::uint16_t>(previous));
+        const bool usable = (previous >= 0) & (x - p <= MaxOffset);
+        const std::size_t from = usable ? p : 0;
+        const std::size_t m = commonPrefix18(src + x, src + from);
+        if (!usable || m < MinCopyLength)
+            return {0, 0};
+        return {m, p};
+    }
     if (previous < 0)
-        return 0;
+        return {0, 0};
     const auto p = static_cast<std::size_t>(previous);
     if (x - p > MaxOffset)
-        return 0;
-
-    std::size_t m;
-    if (n - x >= MaxCopyLength) {
-        m = commonPrefix18(src + x, src + p);
-    } else {
-        const std::size_t limit = n - x;
-        m = 0;
-        while (m < limit && src[x + m] == src[p + m])
-            ++m;
-    }
+        return {0, 0};
+    const std::size_t limit = n - x;
+    std::size_t m = 0;
+    while (m < limit && src[x + m] == src[p + m])
+        ++m;
     if (m < MinCopyLength)
-        return 0;
-    position = p;
-    return m;
+        return {0, 0};
+    return {m, p};
+}
+
+} // namespace
+
+std::size_t TLZR::FindMatch(const unsigned char *src, std::size_t x, std::size_t n, std::size_t &position)
+{
+    const Match match = probe(table.get(), src, x, n);
+    if (match.length != 0)
+        position = match.position;
+    return match.length;
 }
 
 std::size_t TLZR::CompressBlock(const unsigned char *src, std::size_t n, unsigned char *out)
@@ -112,10 +136,22 @@ std::size_t TLZR::CompressBlock(const unsigned char *src, std::size_t n, unsigne
             bits = 0;
         }
         const unsigned char c = src[x];
-        const std::size_t runLimit = std::min(n - x, MaxRun);
         std::size_t k = 1;
-        while (k < runLimit && src[x + k] == c)
-            ++k;
+        if (n - x >= MinRun) {
+            // Almost never a run: decide that with two word compares, and
+            // count bytes only when the first sixteen are all the same.
+            const std::uint64_t same = 0x0101010101010101ull * c;
+            if (load64(src + x) == same && load64(src + x + 8) == same) {
+                const std::size_t runLimit = std::min(n - x, MaxRun);
+                k = MinRun;
+                while (k < runLimit && src[x + k] == c)
+                    ++k;
+            }
+        } else {
+            const std::size_t runLimit = n - x;
+            while (k < runLimit && src[x + k] == c)
+                ++k;
+        }
 
         if (k >= MinRun) {
             const std::size_t count = k - MinRun;
@@ -127,10 +163,10 @@ std::size_t TLZR::CompressBlock(const unsigned char *src, std::size_t n, unsigne
             x += k;
             command = (command << 1) | 1u;
         } else {
-            std::size_t p = 0;
-            const std::size_t m = FindMatch(src, x, n, p);
-            if (m != 0) {
-                const std::size_t key = ((x - p) << 4) | (m - MinCopyLength);
+            const Match match = probe(table.get(), src, x, n);
+            if (match.length != 0) {
+                const std::size_t m = match.length;
+                const std::size_t key = ((x - match.position) << 4) | (m - MinCopyLength);
                 out[y] = static_cast<unsigned char>(key >> 8);
                 out[y + 1] = static_cast<unsigned char>(key);
                 y += 2;
