@@ -314,10 +314,30 @@ std::int64_t unpack(WorkBuffers &buffers, Source &source, Sink &sink, const Mess
     return written;
 }
 
+// Runs job on a sink into a freshly created OutputFile, which is kept only
+// when the job and the closing both succeed.
+template <typename Job>
+std::int64_t intoOutputFile(const Tlzrw1 &codec, const Messages &messages, const FileDescriptor *input, Job job)
+{
+    CreatedOutput output(codec, messages, input);
+    FileSink sink(output.get());
+    const std::int64_t written = job(sink);
+    output.commit();
+    return written;
+}
+
 void requireFast(const Tlzrw1 &codec, const Messages &messages)
 {
     if (codec.CompressMode != TCompressMode::Fast)
         fail(messages.fastOnly());
+}
+
+// The header holds a signed 32-bit length; longer data cannot be described.
+void requirePackable(const Tlzrw1 &codec, const Messages &messages, std::string_view data)
+{
+    requireFast(codec, messages);
+    if (data.size() > static_cast<std::size_t>(MaxLength))
+        fail(messages.sizeUnknown());
 }
 
 } // namespace
@@ -333,12 +353,10 @@ std::int64_t Tlzrw1::Compress()
     if (error || size > static_cast<std::uintmax_t>(MaxLength))
         fail(messages.sizeUnknown());
     FileDescriptor input = openInput(*this, messages);
-    CreatedOutput output(*this, messages, &input);
     FileSource source(input.get());
-    FileSink sink(output.get());
-    const std::int64_t written = pack(coder, buffers, source, sink, static_cast<std::int64_t>(size), messages);
-    output.commit();
-    return written;
+    return intoOutputFile(*this, messages, &input, [&](Sink &sink) {
+        return pack(coder, buffers, source, sink, static_cast<std::int64_t>(size), messages);
+    });
 }
 
 std::int64_t Tlzrw1::Decompress()
@@ -346,27 +364,20 @@ std::int64_t Tlzrw1::Decompress()
     const Messages messages = messagesFor(*this);
     WorkBuffers buffers(messages);
     FileDescriptor input = openInput(*this, messages);
-    CreatedOutput output(*this, messages, &input);
     FileSource source(input.get());
-    FileSink sink(output.get());
-    const std::int64_t written = unpack(buffers, source, sink, messages);
-    output.commit();
-    return written;
+    return intoOutputFile(*this, messages, &input,
+                          [&](Sink &sink) { return unpack(buffers, source, sink, messages); });
 }
 
 std::int64_t Tlzrw1::CompressFromMemory(std::string_view data)
 {
     const Messages messages = messagesFor(*this);
-    requireFast(*this, messages);
+    requirePackable(*this, messages, data);
     WorkBuffers buffers(messages);
-    if (data.size() > static_cast<std::size_t>(MaxLength))
-        fail(messages.sizeUnknown());
-    CreatedOutput output(*this, messages, nullptr);
     MemorySource source(data);
-    FileSink sink(output.get());
-    const std::int64_t written = pack(coder, buffers, source, sink, static_cast<std::int64_t>(data.size()), messages);
-    output.commit();
-    return written;
+    return intoOutputFile(*this, messages, nullptr, [&](Sink &sink) {
+        return pack(coder, buffers, source, sink, static_cast<std::int64_t>(data.size()), messages);
+    });
 }
 
 std::string Tlzrw1::DecompressToMemory()
@@ -383,10 +394,8 @@ std::string Tlzrw1::DecompressToMemory()
 std::string Tlzrw1::CompressMemory(std::string_view data)
 {
     const Messages messages = messagesFor(*this);
-    requireFast(*this, messages);
+    requirePackable(*this, messages, data);
     WorkBuffers buffers(messages);
-    if (data.size() > static_cast<std::size_t>(MaxLength))
-        fail(messages.sizeUnknown());
     MemorySource source(data);
     MemorySink sink;
     pack(coder, buffers, source, sink, static_cast<std::int64_t>(data.size()), messages);

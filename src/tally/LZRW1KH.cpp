@@ -49,6 +49,18 @@ inline std::size_t commonPrefix18(const unsigned char *a, const unsigned char *b
     }
 }
 
+// Expands the run item at item (4 bytes) at out[y]; false when it would grow
+// the chunk past its size.
+inline bool expandRun(const unsigned char *item, unsigned char *out, std::size_t &y)
+{
+    const std::size_t count = ((std::size_t{item[1]} << 8) | item[2]) + MinRun;
+    if (count > TLZR::ChunkSize - y)
+        return false;
+    std::memset(out + y, item[3], count);
+    y += count;
+    return true;
+}
+
 } // namespace
 
 TLZR::TLZR()
@@ -250,12 +262,9 @@ std::optional<std::size_t> TLZR::DecompressBlock(const unsigned char *in, std::s
                 const unsigned b1 = in[x + 1];
                 const std::size_t offset = (b0 << 4) | (b1 >> 4);
                 if (offset == 0) {
-                    const std::size_t count = ((b1 << 8) | in[x + 2]) + MinRun;
-                    if (count > ChunkSize - y)
+                    if (!expandRun(in + x, out, y))
                         return std::nullopt;
-                    std::memset(out + y, in[x + 3], count);
                     x += 4;
-                    y += count;
                     command <<= 1;
                     --bits;
                     break; // the output room assumed above no longer holds
@@ -297,14 +306,9 @@ std::optional<std::size_t> TLZR::DecompressBlock(const unsigned char *in, std::s
             const unsigned b1 = in[x + 1];
             const std::size_t offset = (b0 << 4) | (b1 >> 4);
             if (offset == 0) {
-                if (N - x < 4)
+                if (N - x < 4 || !expandRun(in + x, out, y))
                     return std::nullopt;
-                const std::size_t count = ((b1 << 8) | in[x + 2]) + MinRun;
-                if (count > ChunkSize - y)
-                    return std::nullopt;
-                std::memset(out + y, in[x + 3], count);
                 x += 4;
-                y += count;
             } else {
                 const std::size_t length = (b1 & 0x0Fu) + MinCopyLength;
                 if (offset > y || length > ChunkSize - y)
