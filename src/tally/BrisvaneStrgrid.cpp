@@ -1,0 +1,153 @@
+#include "BrisvaneStrgrid.h"
+
+#include <cerrno>
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr char EndOfText = 26;
+constexpr std::size_t MaxCountLength = 32;
+constexpr std::string_view LineEnd = "\r\n";
+
+std::string systemMessage(int error)
+{
+    if (error == ENOENT)
+        return "File not found";
+    if (error == EACCES || error == EPERM)
+        return "Access denied";
+    return std::strerror(error);
+}
+
+struct FileCloser {
+    void operator()(std::FILE *file) const { std::fclose(file); }
+};
+using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
+
+// Reads the text one count or one line at a time. Only CR ends a line; one LF
+// right after it belongs to the line end, any other LF is text.
+class GridTextReader {
+public:
+    explicit GridTextReader(std::string_view bytes)
+        : text(bytes.substr(0, bytes.find(EndOfText)))
+    {
+    }
+
+    bool atEnd() const { return position == text.size(); }
+
+    std::string_view readLine()
+    {
+        const std::size_t cr = text.find('\r', position);
+        const std::size_t stop = cr == std::string_view::npos ? text.size() : cr;
+        const std::string_view line = text.substr(position, stop - position);
+        position = stop;
+        if (position < text.size()) {
+            ++position;
+            if (position < text.size() && text[position] == '\n')
+                ++position;
+        }
+        return line;
+    }
+
+    // Blanks and control bytes (whole empty lines too) come before a count;
+    // with nothing else left the count is 0. The rest of its line is skipped.
+    int readCount()
+    {
+        while (position < text.size() && static_cast<unsigned char>(text[position]) <= ' ')
+            ++position;
+        if (atEnd())
+            return 0;
+        const std::size_t start = position;
+        while (position < text.size() && position - start < MaxCountLength
+               && static_cast<unsigned char>(text[position]) > ' ')
+            ++position;
+        const int value = toInteger(text.substr(start, position - start));
+        readLine();
+        return value;
+    }
+
+private:
+    static int toInteger(std::string_view word)
+    {
+        if (!word.empty() && word.front() == '+') {
+            word.remove_prefix(1);
+            // from_chars would take the "-5" of "+-5".
+            if (!word.empty() && word.front() == '-')
+                throw GridFileError("Invalid numeric input");
+        }
+        std::int32_t value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (word.empty() || error != std::errc() || end != word.data() + word.size())
+            throw GridFileError("Invalid numeric input");
+        return value;
+    }
+
+    std::string_view text;
+    std::size_t position = 0;
+};
+
+} // namespace
+
+std::string savegridText(const TextGrid &grid)
+{
+    std::string text;
+    text += std::to_string(grid.colCount());
+    text += LineEnd;
+    text += std::to_string(grid.rowCount());
+    text += LineEnd;
+    for (int col = 0; col < grid.colCount(); ++col) {
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            text += grid.cell(col, row);
+            text += LineEnd;
+        }
+    }
+    return text;
+}
+
+void savegrid(const TextGrid &grid, const std::filesystem::path &file)
+{
+    const std::string text = savegridText(grid);
+    FilePointer out(std::fopen(file.c_str(), "wb"));
+    if (!out)
+        throw GridFileError(systemMessage(errno));
+    const bool written = std::fwrite(text.data(), 1, text.size(), out.get()) == text.size();
+    const int writeError = errno;
+    // Closing flushes the buffered tail, so its result counts as well.
+    const bool closed = std::fclose(out.release()) == 0;
+    if (!written || !closed)
+        throw GridFileError(systemMessage(written ? errno : writeError));
+}
+
+void loadgridText(TextGrid &grid, std::string_view text)
+{
+    GridTextReader reader(text);
+    grid.setColCount(std::max(reader.readCount(), 1));
+    grid.setRowCount(std::max(reader.readCount(), 1));
+    grid.clear();
+    const std::int64_t rows = grid.rowCount();
+    const std::int64_t cellCount = grid.colCount() * rows;
+    // Past the end of the text every line reads as empty, and the cleared
+    // cells already are.
+    for (std::int64_t index = 0; index < cellCount && !reader.atEnd(); ++index)
+        grid.setCell(static_cast<int>(index / rows), static_cast<int>(index % rows), std::string(reader.readLine()));
+}
+
+void loadgrid(TextGrid &grid, const std::filesystem::path &file)
+{
+    FilePointer in(std::fopen(file.c_str(), "rb"));
+    if (!in)
+        throw GridFileError(systemMessage(errno));
+    std::string text;
+    char buffer[65536];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0)
+        text.append(buffer, got);
+    if (std::ferror(in.get()))
+        throw GridFileError(systemMessage(errno));
+    in.reset();
+    loadgridText(grid, text);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "LZRW1KH.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Every failure of Tlzrw1 is raised as this, with the message its caller shows.
+class ELzrw1Exception : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Good: one LZHUF stream, Fast: LZRW1/KH blocks, Auto: picks one of the two.
+// Only Fast can be written; Good containers are recognised but not read.
+enum class TCompressMode { Good, Fast, Auto };
+
+// The packed-file container: an 8-byte header (method signature and the
+// uncompressed length, little-endian) and, for the fast method, a chain of
+// independently packed 32 KiB blocks. See docs/formats/tally-container.md.
+//
+// Files: the input is opened before the output is created; when both name
+// the same file the output is refused and the file left as it was. A failure
+// before the output exists leaves any existing output untouched; a failure
+// after it was created closes and deletes it, so no partial output remains.
+// Every path closes its files and releases its buffers.
+//
+// Messages name InputFile and OutputFile as set, also in the memory variants,
+// so a caller that reads the file itself can still have it named.
+class Tlzrw1 {
+public:
+    static constexpr std::uint32_t SignatureFast = 0x4C5A5257; // "WRZL" on disk
+    static constexpr std::uint32_t SignatureGood = 0x4C5A4821; // "!HZL" on disk
+    static constexpr std::size_t HeaderSize = 8;
+
+    std::filesystem::path InputFile;
+    std::filesystem::path OutputFile;
+    TCompressMode CompressMode = TCompressMode::Good;
+
+    // Throws ELzrw1KHCompressor when the coder's table cannot be had.
+    Tlzrw1() = default;
+
+    // InputFile -> OutputFile (created or truncated); returns the bytes written.
+    // Needs CompressMode Fast.
+    std::int64_t Compress();
+    // Container InputFile -> OutputFile; the method comes from the container.
+    // Returns the bytes written.
+    std::int64_t Decompress();
+
+    // data -> container OutputFile; returns the bytes written. Needs CompressMode Fast.
+    std::int64_t CompressFromMemory(std::string_view data);
+    // Container InputFile -> the returned bytes.
+    std::string DecompressToMemory();
+
+    // data -> container bytes. Needs CompressMode Fast.
+    std::string CompressMemory(std::string_view data);
+    // Container bytes -> the original bytes.
+    std::string DecompressMemory(std::string_view container);
+
+private:
+    TLZR coder;
+};
