@@ -54,12 +54,17 @@ QLabel *InfoWindow::addLabel(QWidget *parent, const QString &name, const QString
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, color);
-    label->setPalette(colours);
+    setTextColor(label, color);
     label->move(place);
     label->adjustSize();
     return label;
+}
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, color);
+    widget->setPalette(colours);
 }
 
 QString currentYearText()

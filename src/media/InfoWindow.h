@@ -36,5 +36,8 @@ private:
     bool placed = false;
 };
 
+// Sets the colour a label draws its text in.
+void setTextColor(QWidget *widget, const QColor &color);
+
 // The current year as the year labels show it, e.g. "2026".
 QString currentYearText();

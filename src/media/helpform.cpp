@@ -85,9 +85,7 @@ void Thelp::buildMainPanel()
     label_caption->setFixedHeight(20);
     label_caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label_caption->setFont(uifonts::sans(16, true));
-    QPalette captionColours = label_caption->palette();
-    captionColours.setColor(QPalette::WindowText, Qt::black);
-    label_caption->setPalette(captionColours);
+    setTextColor(label_caption, Qt::black);
 
     // The topic boxes share one place; only the one in front is seen.
     memos = new QStackedWidget(panel_main);

@@ -16,9 +16,7 @@ LinkLabel *addLinkText(QWidget *parent, const QString &name, const QString &text
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     label->setFont(uifonts::serif(pixels, true));
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, winColor(palette::darkBlue));
-    label->setPalette(colours);
+    setTextColor(label, winColor(palette::darkBlue));
     label->setText(text);
     return label;
 }
