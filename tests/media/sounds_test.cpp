@@ -1,5 +1,6 @@
 #include "GameSounds.h"
 #include "QtSoundOutput.h"
+#include "RecordingSoundOutput.h"
 #include "SoundOutput.h"
 
 #include <QAction>
@@ -99,20 +100,9 @@ TEST(BuiltInSounds, HaveTheirDesignedWaveFormats)
     EXPECT_EQ(builtInSounds(), names);
 }
 
-// Records what would have been heard.
-class RecordingOutput : public SoundOutput {
-public:
-    explicit RecordingOutput(QStringList *heard) : heard(heard) {}
-    void play(const QString &name) override { *heard << name; }
-    void beep() override { *heard << QStringLiteral("<beep>"); }
-
-private:
-    QStringList *heard;
-};
-
 class GameSoundsTest : public ::testing::Test {
 protected:
-    GameSounds sounds{[this] { return switchOn; }, std::make_unique<RecordingOutput>(&heard)};
+    GameSounds sounds{[this] { return switchOn; }, std::make_unique<RecordingSoundOutput>(&heard)};
     bool switchOn = true;
     QStringList heard;
 };
@@ -151,7 +141,7 @@ TEST(GameSoundsMenu, FollowsTheCheckMarkOfPlaySounds)
     auto *item = new QAction(QStringLiteral("Play Sounds"));
     item->setCheckable(true);
     item->setChecked(true);
-    GameSounds sounds(item, std::make_unique<RecordingOutput>(&heard));
+    GameSounds sounds(item, std::make_unique<RecordingSoundOutput>(&heard));
     sounds.playsounds(std::string("turn"));
     item->setChecked(false);
     sounds.playsounds(std::string("turn"));
