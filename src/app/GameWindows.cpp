@@ -1,5 +1,9 @@
 #include "GameWindows.h"
 
+#include "aboutform.h"
+#include "helpform.h"
+#include "multiplayerform.h"
+
 namespace {
 std::unique_ptr<QWidget> plainWindow(const QString &name, const QString &caption, QSize clientSize)
 {
@@ -15,10 +19,16 @@ GameWindows::GameWindows(const TmainOptions &options)
 {
     mainWindow = std::make_unique<Tmain>(options);
     tallylistWindow = plainWindow(QStringLiteral("tallylist"), QStringLiteral("Quarnel Solo - Tally List"), {342, 425});
-    aboutWindow = plainWindow(QStringLiteral("about"), QStringLiteral("Quarnel Solo - About"), {304, 193});
-    helpWindow = plainWindow(QStringLiteral("help"), QStringLiteral("Quarnel Solo - Help File"), {523, 431});
+    const QPixmap &background = mainWindow->backgroundPicture();
+    aboutWindow = std::make_unique<Tabout>(background, mainWindow.get());
+    helpWindow = std::make_unique<Thelp>(background, [main = mainWindow.get()] { main->About1Click(); }, mainWindow.get());
     highscoreWindow = plainWindow(QStringLiteral("highscore"), QStringLiteral("Quarnel Solo - High Scores"), {603, 546});
-    multiplayerWindow = plainWindow(QStringLiteral("multiplayer"), QStringLiteral("Quarnel Solo - Multiplayer"), {569, 394});
+    multiplayerWindow = std::make_unique<Tmultiplayer>(background, mainWindow.get());
+    // The program ends with the main window, even while others are open.
+    for (QWidget *window : {tallylistWindow.get(), static_cast<QWidget *>(aboutWindow.get()),
+                            static_cast<QWidget *>(helpWindow.get()), highscoreWindow.get(),
+                            static_cast<QWidget *>(multiplayerWindow.get())})
+        window->setAttribute(Qt::WA_QuitOnClose, false);
     mainWindow->setSecondaryWindows({tallylistWindow.get(), aboutWindow.get(), helpWindow.get(),
                                      highscoreWindow.get(), multiplayerWindow.get()});
 }

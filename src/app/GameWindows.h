@@ -4,6 +4,10 @@
 
 #include <memory>
 
+class Tabout;
+class Thelp;
+class Tmultiplayer;
+
 // Every window of the game, created hidden in a fixed order: the main window
 // first, since the others take its background picture and its game name.
 class GameWindows {
@@ -13,16 +17,16 @@ public:
 
     Tmain &main() { return *mainWindow; }
     QWidget &tallylist() { return *tallylistWindow; }
-    QWidget &about() { return *aboutWindow; }
-    QWidget &help() { return *helpWindow; }
+    Tabout &about() { return *aboutWindow; }
+    Thelp &help() { return *helpWindow; }
     QWidget &highscore() { return *highscoreWindow; }
-    QWidget &multiplayer() { return *multiplayerWindow; }
+    Tmultiplayer &multiplayer() { return *multiplayerWindow; }
 
 private:
     std::unique_ptr<Tmain> mainWindow;
     std::unique_ptr<QWidget> tallylistWindow;
-    std::unique_ptr<QWidget> aboutWindow;
-    std::unique_ptr<QWidget> helpWindow;
+    std::unique_ptr<Tabout> aboutWindow;
+    std::unique_ptr<Thelp> helpWindow;
     std::unique_ptr<QWidget> highscoreWindow;
-    std::unique_ptr<QWidget> multiplayerWindow;
+    std::unique_ptr<Tmultiplayer> multiplayerWindow;
 };

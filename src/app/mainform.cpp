@@ -3,6 +3,11 @@
 #include "BoardPaintBox.h"
 #include "DataFolder.h"
 #include "GameCore.h"
+#include "GameSounds.h"
+#include "LinkLabel.h"
+#include "SoundOutput.h"
+#include "URL.h"
+#include "aboutform.h"
 #include "Mydict.h"
 #include "Tiles.h"
 #include "WordSlot.h"
@@ -40,6 +45,7 @@ Tmain::Tmain(const Options &options) : dataFolder(options.dataFolder)
     setFont(uifonts::sans(11));
     buildControls();
     buildMenus();
+    sounds = std::make_unique<GameSounds>(PlaySounds1, options.soundOutput ? options.soundOutput() : nullptr);
     connectHandlers();
     setGeometry(3, 3, 762, 575);
 
@@ -106,6 +112,7 @@ void Tmain::connectHandlers()
     connect(button_namedone, &PictureButton::clicked, this, &Tmain::button_namedoneClick);
     connect(button_namecancel, &PictureButton::clicked, this, &Tmain::button_namecancelClick);
     connect(button_cancel, &PictureButton::clicked, this, &Tmain::button_cancelClick);
+    connect(image_logo, &LinkLabel::clicked, this, &Tmain::image_logoClick);
 }
 
 void Tmain::FormCreate()
@@ -294,4 +301,12 @@ void Tmain::About1Click()
 void Tmain::MultiplayerQuarnel1Click()
 {
     showModeless(secondary.multiplayer);
+}
+
+// The logo opens the same page as the about window's link, whether or not
+// that window was ever shown.
+void Tmain::image_logoClick()
+{
+    if (auto *about = qobject_cast<Tabout *>(secondary.about.data()))
+        about->URL1->Execute();
 }

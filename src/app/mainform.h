@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRect>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,7 +18,10 @@ class GameCore;
 class TDictn;
 struct RecordList;
 class FlatPanel;
+class GameSounds;
+class SoundOutput;
 class InstanceMarker;
+class LinkLabel;
 class NameEdit;
 class PictureButton;
 class QAction;
@@ -43,6 +47,8 @@ struct TmainOptions {
     const RecordList *wordList = nullptr;   // null: the built-in list
     std::filesystem::path wordCopyFolder;   // empty: the usual per-user folder
     WordChecker *wordChecker = nullptr;     // null: the dictionary `spell`
+    // Makes the sound output; empty: the real audio output.
+    std::function<std::unique_ptr<SoundOutput>()> soundOutput;
 };
 
 // The main window: the whole game, its menus, the player's name and the
@@ -63,8 +69,6 @@ public:
     ~Tmain() override;
 
     void setSecondaryWindows(const SecondaryWindows &windows) { secondary = windows; }
-    // Where sounds go once "Play Sounds" lets them through; none: silence.
-    void setSoundOutput(SoundPlayer *output) { soundOutput = output; }
     void setTally(TallyRecorder &tally);
 
     GameCore &game() { return *core; }
@@ -100,6 +104,7 @@ public:
     void Help2Click();
     void About1Click();
     void MultiplayerQuarnel1Click();
+    void image_logoClick();
 
     void loadinifile();
     void saveinifile();
@@ -140,7 +145,7 @@ public:
     FlatPanel *panel_grid = nullptr;
     QLabel *image_boardback = nullptr;
     BoardPaintBox *paintbox_board = nullptr;
-    QLabel *image_logo = nullptr;
+    LinkLabel *image_logo = nullptr;
     QLabel *Image2 = nullptr;
     QLabel *label_word[10] = {};
     QLabel *label_score = nullptr;
@@ -209,7 +214,7 @@ private:
     QVector<QPixmap> faces;
     std::unique_ptr<TDictn> spell;
     WordChecker *wordChecker = nullptr;
-    SoundPlayer *soundOutput = nullptr;
+    std::unique_ptr<GameSounds> sounds;
     std::unique_ptr<GameCore> core;
     bool shownOnce = false;
 };

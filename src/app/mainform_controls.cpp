@@ -5,6 +5,7 @@
 #include "BoardPaintBox.h"
 #include "FlatPanel.h"
 #include "LbBack.h"
+#include "LinkLabel.h"
 #include "NameEdit.h"
 #include "PictureButton.h"
 #include "UiFonts.h"
@@ -131,8 +132,9 @@ void Tmain::buildControls()
     paintbox_board = new BoardPaintBox(panel_grid, boardBack, faces);
     paintbox_board->move(1, 1);
 
-    image_logo = makePicture(panel_board1, QStringLiteral("image_logo"), artwork::logo(dpr), QRect(497, 22, 238, 46));
-    image_logo->setCursor(Qt::PointingHandCursor);
+    image_logo = new LinkLabel(panel_board1, QStringLiteral("image_logo"));
+    image_logo->setPixmap(artwork::logo(dpr));
+    image_logo->setGeometry(497, 22, 238, 46);
     Image2 = makePicture(panel_board1, QStringLiteral("Image2"), artwork::wordListBackdrop(dpr),
                          QRect(498, 85, 242, 269));
     static constexpr int wordTops[10] = {89, 112, 136, 159, 182, 206, 229, 252, 276, 299};

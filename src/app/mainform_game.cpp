@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "FlatPanel.h"
 #include "GameCore.h"
+#include "GameSounds.h"
 #include "Mydict.h"
 #include "PictureButton.h"
 #include "WordSlot.h"
@@ -160,11 +161,11 @@ void Tmain::stop()
     Timer2->stop();
 }
 
-// The check mark is read at every call, so a toggle counts from the next sound.
+// The player reads the Play Sounds check mark at every call, so a toggle
+// counts from the very next sound.
 void Tmain::playsounds(const std::string &sound)
 {
-    if (PlaySounds1->isChecked() && soundOutput)
-        soundOutput->playsounds(sound);
+    sounds->playsounds(sound);
 }
 
 bool Tmain::IsWord(const std::string &word)

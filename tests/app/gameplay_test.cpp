@@ -3,6 +3,7 @@
 #include "GameCore.h"
 #include "PictureButton.h"
 #include "RecordingDialogs.h"
+#include "RecordingSoundOutput.h"
 #include "WordSlot.h"
 #include "mainform.h"
 #include "tempfolder.h"
@@ -34,6 +35,7 @@ protected:
         options.dialogs = &dialogs;
         options.dataFolder = QString::fromStdString(folder.path().string()) + QLatin1Char('/');
         options.wordCopyFolder = folder / "words";
+        options.soundOutput = [this] { return std::make_unique<RecordingSoundOutput>(&heard); };
         options.seed = 1234;
         options.wordChecker = checker;
         options.wordList = list;
@@ -61,6 +63,7 @@ protected:
 
     testsupport::TempFolder folder;
     RecordingDialogs dialogs;
+    QStringList heard;
 };
 
 // A whole game of ten words played with the mouse in the real window: the

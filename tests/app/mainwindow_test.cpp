@@ -2,6 +2,7 @@
 #include "NameEdit.h"
 #include "PictureButton.h"
 #include "RecordingDialogs.h"
+#include "RecordingSoundOutput.h"
 #include "mainform.h"
 #include "tempfolder.h"
 
@@ -24,6 +25,7 @@ protected:
         options.dialogs = &dialogs;
         options.dataFolder = QString::fromStdString(folder.path().string()) + QLatin1Char('/');
         options.wordCopyFolder = folder / "words";
+        options.soundOutput = [this] { return std::make_unique<RecordingSoundOutput>(&heard); };
         auto window = std::make_unique<Tmain>(options);
         window->show();
         return window;
@@ -33,6 +35,7 @@ protected:
 
     testsupport::TempFolder folder;
     RecordingDialogs dialogs;
+    QStringList heard;
 };
 
 // First start: placed at 3,3, enlarged to the smallest client area, the

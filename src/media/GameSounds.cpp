@@ -1,0 +1,36 @@
+#include "GameSounds.h"
+
+#include "QtSoundOutput.h"
+
+#include <QAction>
+#include <QPointer>
+
+GameSounds::GameSounds(Switch playSounds, std::unique_ptr<SoundOutput> output)
+    : playSounds(std::move(playSounds)), output(std::move(output))
+{
+    if (!this->output)
+        this->output = std::make_unique<QtSoundOutput>();
+}
+
+GameSounds::GameSounds(const QAction *playSounds1, std::unique_ptr<SoundOutput> output)
+    : GameSounds([item = QPointer<const QAction>(playSounds1)] { return item && item->isChecked(); }, std::move(output))
+{
+}
+
+GameSounds::~GameSounds() = default;
+
+void GameSounds::playsounds(const std::string &name)
+{
+    playsounds(QString::fromStdString(name));
+}
+
+void GameSounds::playsounds(const QString &name)
+{
+    if (!playSounds || !playSounds())
+        return;
+    const QString key = name.toLower();
+    if (builtInSounds().contains(key))
+        output->play(key);
+    else
+        output->beep();
+}

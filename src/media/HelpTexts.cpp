@@ -1,0 +1,97 @@
+#include "HelpTexts.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace {
+QString lines(std::initializer_list<const char *> rows)
+{
+    QStringList text;
+    for (const char *row : rows)
+        text << QString::fromUtf8(row);
+    return text.join(QLatin1Char('\n'));
+}
+
+QString resourceText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+} // namespace
+
+namespace helptexts {
+
+QString overview()
+{
+    return lines({"Overview", "", "Solo version of The Vexhall's popular game Quarnel. I figured this game ",
+                  "would work great as a solo game so here it is!"});
+}
+
+QString gamePlay()
+{
+    return lines({"Game Play", "", "Click on the top tile of a column to place it in the word.", "",
+                  "Right click on the board to submit the word or click the Enter button.", "",
+                  "Click on a tile in the word to remove it from the word.", "",
+                  "Click the Clear All button to clear the word.", "",
+                  "The game ends after you create 10 words. After each word, the tiles are ",
+                  "shifted up one spot and new tiles are added to the bottom of each column."});
+}
+
+QString scoring()
+{
+    return lines({"Scoring", "", "You receive points equal to the sum of the numbers listed on the tiles used in ",
+                  "the word.", "", "You can also receive a bonus for longer words.", "  6 Letter Word = +10",
+                  "  7 Letter Word = +15", "  8 Letter Word = +20", "  9 Letter Word = +25", "  10 Letter Word = +30",
+                  "  11 Letter Word = +40", "  12 Letter Word = +50", "",
+                  "You also receive points equal to the amount of time left.", "",
+                  "At the end of the game, you can choose to send your score and your ",
+                  "highest scoring word to the high score list."});
+}
+
+QString history()
+{
+    return lines({"History", "", "Version 1.0.3.3 - 15 December 2026",
+                  "First release for Linux, written in C++ with Qt 6.",
+                  "- The solo game: ten words a game, 25 seconds for each word and a bonus for words of six letters "
+                  "or more.",
+                  "- The built-in English word list.",
+                  "- The tally list with your local top ten, kept in a compressed file beside the game.",
+                  "- The online high score list and the update check.",
+                  "- Eight sound effects, switched on and off with Options > Play Sounds.",
+                  "- Help, About and Multiplayer windows; their links open in your web browser."});
+}
+
+QString licence()
+{
+    QStringList text;
+    text << QStringLiteral("License Agreement") << QString()
+         << QStringLiteral("Quarnel Solo is free software under the MIT License:") << QString()
+         << unwrapParagraphs(resourceText(QStringLiteral(":/texts/LICENSE"))) << QString()
+         << QStringLiteral("The English word list comes from the npm package word-list 4.1.0 by Sindre Sorhus, "
+                           "used under the MIT License:")
+         << QString() << unwrapParagraphs(resourceText(QStringLiteral(":/texts/LICENSE-word-list.txt")));
+    return text.join(QLatin1Char('\n'));
+}
+
+QString unwrapParagraphs(const QString &text)
+{
+    QStringList paragraphs;
+    QStringList current;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty()) {
+            if (!current.isEmpty())
+                paragraphs << current.join(QLatin1Char(' '));
+            current.clear();
+        } else {
+            current << trimmed;
+        }
+    }
+    if (!current.isEmpty())
+        paragraphs << current.join(QLatin1Char(' '));
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+} // namespace helptexts

@@ -1,0 +1,73 @@
+#include "InfoWindow.h"
+
+#include "ButtonComps.h"
+#include "LbBack.h"
+
+#include <QDate>
+#include <QLabel>
+
+InfoWindow::InfoWindow(const QString &name, const QString &caption, QSize clientSize, const QPixmap &background,
+                       QWidget *centreOver, Qt::WindowFlags frame)
+    : QWidget(nullptr, frame), centreOver(centreOver)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    resize(clientSize);
+    LbBackground1 = new TLbBackground(this);
+    LbBackground1->setImage(background);
+    LbBackground1->Loaded();
+}
+
+void InfoWindow::setBackgroundColor(const QColor &color)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, color);
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+void InfoWindow::showEvent(QShowEvent *event)
+{
+    if (!placed && centreOver) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(centreOver->frameGeometry().center());
+        move(frame.topLeft());
+    }
+    placed = true;
+    QWidget::showEvent(event);
+}
+
+TSelButton *InfoWindow::addButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
+                                  bool centred)
+{
+    auto *button = new TSelButton(parent, name);
+    button->applyGameStyle();
+    button->setCaption(caption);
+    button->setAlignment(centred ? TSelButton::Alignment::Center : TSelButton::Alignment::Left);
+    button->setGeometry(place);
+    return button;
+}
+
+QLabel *InfoWindow::addLabel(QWidget *parent, const QString &name, const QString &text, QPoint place,
+                             const QFont &font, const QColor &color)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    setTextColor(label, color);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, color);
+    widget->setPalette(colours);
+}
+
+QString currentYearText()
+{
+    return QString::number(QDate::currentDate().year());
+}

@@ -1,0 +1,90 @@
+#include "aboutform.h"
+
+#include "Artwork.h"
+#include "ButtonComps.h"
+#include "LinkLabel.h"
+#include "URL.h"
+#include "UiFonts.h"
+#include "WinColor.h"
+#include "buildsettings.h"
+
+#include <QLabel>
+
+namespace {
+// "1.0.3.3" -> "1.0.3" and ".3": the update check compares only the first part.
+QString releaseNumber()
+{
+    const QString full = QString::fromLatin1(buildsettings::version);
+    return full.section(QLatin1Char('.'), 0, 2);
+}
+
+QString buildNumber()
+{
+    const QString full = QString::fromLatin1(buildsettings::version);
+    const QString fourth = full.section(QLatin1Char('.'), 3, 3);
+    return fourth.isEmpty() ? QString() : QStringLiteral(".") + fourth;
+}
+} // namespace
+
+Tabout::Tabout(const QPixmap &background, QWidget *mainWindow)
+    : InfoWindow(QStringLiteral("about"), QStringLiteral("Quarnel Solo - About"), QSize(304, 193), background,
+                 mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setFixedSize(304, 193);
+    setBackgroundColor(winColor(palette::cream));
+
+    URL1 = new TURL(this);
+    URL1->setObjectName(QStringLiteral("URL1"));
+    URL1->setURL(QString::fromLatin1(buildsettings::makerSite));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(26, 10, 252, 52);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(artwork::logo(devicePixelRatioF()));
+
+    Label7 = new LinkLabel(this, QStringLiteral("Label7"));
+    Label7->setGeometry(8, 72, 289, 20);
+    Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont linkFont = uifonts::sans(16, true);
+    linkFont.setUnderline(true);
+    Label7->setFont(linkFont);
+    Label7->setText(URL1->fullAddress());
+    connect(Label7, &LinkLabel::clicked, this, &Tabout::Label7Click);
+
+    const QFont notice = uifonts::serif(13, true);
+    const QColor black(Qt::black);
+    Label6 = addLabel(this, QStringLiteral("Label6"), QStringLiteral("Programmed by the Quarnel Solo developers"),
+                      {4, 122}, notice, black);
+    Label3 = addLabel(this, QStringLiteral("Label3"), QStringLiteral("Copyright 2026 -"), {4, 138}, notice, black);
+    label_year = addLabel(this, QStringLiteral("label_year"), QString(), {108, 138}, notice, black);
+    Label4 = addLabel(this, QStringLiteral("Label4"), QStringLiteral("the developers"), {146, 138}, notice, black);
+    Label2 = addLabel(this, QStringLiteral("Label2"), QStringLiteral("Free software under the MIT License."),
+                      {4, 154}, notice, black);
+
+    Label1 = addLabel(this, QStringLiteral("Label1"), QStringLiteral("Version"), {48, 171}, notice, black);
+    const QColor red = winColor(palette::red);
+    version = addLabel(this, QStringLiteral("version"), releaseNumber(), {96, 171}, notice, red);
+    Label9 = addLabel(this, QStringLiteral("Label9"), buildNumber(), {123, 171}, notice, red);
+
+    button_done = addButton(this, QStringLiteral("button_done"), QStringLiteral("Done"), QRect(202, 169, 95, 20), true);
+    connect(button_done, &TSelButton::OnClick, this, &Tabout::Button1Click);
+
+    FormCreate();
+}
+
+void Tabout::FormCreate()
+{
+    label_year->setText(currentYearText());
+    label_year->adjustSize();
+}
+
+void Tabout::Label7Click()
+{
+    URL1->Execute();
+}
+
+void Tabout::Button1Click()
+{
+    hide();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "InfoWindow.h"
+
+class LinkLabel;
+class QLabel;
+class TSelButton;
+class TURL;
+
+// The about window: logo, the link to the maker's site, the notice and the
+// version. The update check reads the `version` label, which holds the first
+// three numbers only; the fourth stands apart in Label9.
+class Tabout : public InfoWindow {
+    Q_OBJECT
+public:
+    explicit Tabout(const QPixmap &background, QWidget *mainWindow = nullptr);
+
+    void FormCreate();
+    void Label7Click();
+    void Button1Click();
+
+    QLabel *Image1 = nullptr;
+    LinkLabel *Label7 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *label_year = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *version = nullptr;
+    QLabel *Label9 = nullptr;
+    TSelButton *button_done = nullptr;
+    TURL *URL1 = nullptr; // the maker's web site; the main window's logo opens it too
+};

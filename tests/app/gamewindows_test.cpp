@@ -1,0 +1,119 @@
+#include "GameCore.h"
+#include "GameWindows.h"
+#include "PictureButton.h"
+#include "RecordingDialogs.h"
+#include "RecordingSoundOutput.h"
+#include "LinkLabel.h"
+#include "URL.h"
+#include "aboutform.h"
+#include "helpform.h"
+#include "multiplayerform.h"
+#include "tempfolder.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameWindowsTest : public ::testing::Test {
+protected:
+    std::unique_ptr<GameWindows> open(const std::string &settings = {})
+    {
+        if (!settings.empty())
+            folder.write("quarnelsolo.ini", settings);
+        TmainOptions options;
+        options.dialogs = &dialogs;
+        options.dataFolder = QString::fromStdString(folder.path().string()) + QLatin1Char('/');
+        options.wordCopyFolder = folder / "words";
+        options.soundOutput = [this] { return std::make_unique<RecordingSoundOutput>(&heard); };
+        auto windows = std::make_unique<GameWindows>(options);
+        windows->main().show();
+        return windows;
+    }
+
+    testsupport::TempFolder folder;
+    RecordingDialogs dialogs;
+    QStringList heard;
+};
+
+// Every window is created hidden; the secondary ones carry their captions.
+TEST_F(GameWindowsTest, SecondaryWindowsStartHiddenWithTheirCaptions)
+{
+    auto windows = open();
+    struct Case {
+        QWidget *window;
+        const char *caption;
+    } cases[] = {{&windows->tallylist(), "Quarnel Solo - Tally List"},
+                 {&windows->about(), "Quarnel Solo - About"},
+                 {&windows->help(), "Quarnel Solo - Help File"},
+                 {&windows->highscore(), "Quarnel Solo - High Scores"},
+                 {&windows->multiplayer(), "Quarnel Solo - Multiplayer"}};
+    for (const Case &c : cases) {
+        EXPECT_FALSE(c.window->isVisible()) << c.caption;
+        EXPECT_EQ(c.window->windowTitle(), QString::fromLatin1(c.caption));
+    }
+}
+
+// The menus show each window without blocking the game, and Done hides it.
+TEST_F(GameWindowsTest, MenusOpenWindowsBesideARunningGame)
+{
+    auto windows = open();
+    Tmain &main = windows->main();
+    main.button_start->clicked();
+    main.Help2->trigger();
+    main.About1->trigger();
+    main.MultiplayerQuarnel1->trigger();
+    main.TallyList1->trigger();
+    EXPECT_TRUE(windows->help().isVisible());
+    EXPECT_TRUE(windows->about().isVisible());
+    EXPECT_TRUE(windows->multiplayer().isVisible());
+    EXPECT_TRUE(windows->tallylist().isVisible());
+    EXPECT_FALSE(windows->help().isModal());
+    EXPECT_TRUE(main.game().playing());
+    main.game().Timer2Timer();
+    EXPECT_EQ(main.label_timer->text(), QStringLiteral("Time: 0:24")) << "the clock goes on behind them";
+
+    auto *done = windows->help().findChild<QWidget *>(QStringLiteral("button_done"));
+    ASSERT_NE(done, nullptr);
+    QTest::mouseClick(done, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(windows->help().isVisible());
+    EXPECT_TRUE(windows->about().isVisible());
+}
+
+// The logo opens the maker's site through the about window's link, even
+// when the about window was never shown.
+TEST_F(GameWindowsTest, LogoOpensMakersSite)
+{
+    QStringList opened;
+    ScopedLinkOpener recorder([&opened](const QString &address) {
+        opened << address;
+        return true;
+    });
+    auto windows = open();
+    QTest::mouseClick(windows->main().image_logo, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front(), windows->about().URL1->fullAddress());
+    EXPECT_TRUE(opened.front().startsWith(QStringLiteral("http://")));
+    EXPECT_FALSE(windows->about().isVisible());
+}
+
+// "entered" greets the player at start-up only while sounds are on, and the
+// switch counts from the very next sound.
+TEST_F(GameWindowsTest, SoundsFollowThePlaySoundsSwitch)
+{
+    {
+        auto windows = open("[quarnelsolo]\nSounds=no\n");
+        EXPECT_TRUE(heard.isEmpty());
+        windows->main().PlaySounds1->trigger();
+        windows->main().game().button_startClick();
+        EXPECT_EQ(heard, QStringList{QStringLiteral("turn")});
+    }
+    heard.clear();
+    folder.write("quarnelsolo.ini", "[quarnelsolo]\nSounds=yes\n");
+    auto windows = open();
+    EXPECT_EQ(heard, QStringList{QStringLiteral("entered")});
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+#include "ButtonComps.h"
+#include "LbBack.h"
+#include "LinkLabel.h"
+#include "URL.h"
+#include "aboutform.h"
+#include "buildsettings.h"
+#include "helpform.h"
+#include "multiplayerform.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+QPixmap backgroundTile()
+{
+    QPixmap tile(8, 8);
+    tile.fill(Qt::darkCyan);
+    return tile;
+}
+
+void click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+QString firstLine(const QTextEdit *memo)
+{
+    return memo->toPlainText().section(QLatin1Char('\n'), 0, 0);
+}
+
+QString thisYear()
+{
+    return QString::number(QDate::currentDate().year());
+}
+
+class HelpWindowTest : public ::testing::Test {
+protected:
+    Thelp help{backgroundTile(), [this] { ++aboutShown; }};
+    int aboutShown = 0;
+};
+
+// The window opens on the Overview, as its caption says.
+TEST_F(HelpWindowTest, StartsOnTheOverview)
+{
+    EXPECT_EQ(help.frontMemo(), help.memo1);
+    EXPECT_EQ(help.label_caption->text(), QStringLiteral("Overview"));
+    EXPECT_EQ(help.label_year->text(), thisYear());
+}
+
+// A topic button brings "memo" + its tag to the front under the button's own
+// caption: Documentation shows the history, whose first line is "History".
+TEST_F(HelpWindowTest, TopicButtonShowsItsMemoUnderItsCaption)
+{
+    struct Case {
+        TSelButton *button;
+        QTextEdit *memo;
+        const char *caption;
+        const char *firstLine;
+    };
+    const Case cases[] = {
+        {help.SelButton5, help.memo5, "Documentation", "History"},
+        {help.SelButton3, help.memo3, "Game Play", "Game Play"},
+        {help.SelButton6, help.memo6, "License", "License Agreement"},
+        {help.SelButton4, help.memo4, "Scoring", "Scoring"},
+        {help.SelButton1, help.memo1, "Overview", "Overview"},
+    };
+    help.show();
+    for (const Case &c : cases) {
+        click(c.button);
+        EXPECT_EQ(help.frontMemo(), c.memo) << c.caption;
+        EXPECT_EQ(help.label_caption->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(firstLine(help.frontMemo()), QString::fromLatin1(c.firstLine));
+    }
+}
+
+// Choosing the topic already shown changes nothing.
+TEST_F(HelpWindowTest, SameTopicTwiceLeavesWindowUnchanged)
+{
+    help.show();
+    click(help.SelButton4);
+    click(help.SelButton4);
+    EXPECT_EQ(help.frontMemo(), help.memo4);
+    EXPECT_EQ(help.label_caption->text(), QStringLiteral("Scoring"));
+}
+
+// Done only hides the window; shown again, it still has the chosen topic.
+TEST_F(HelpWindowTest, DoneHidesAndKeepsTheTopic)
+{
+    help.show();
+    click(help.SelButton5);
+    click(help.button_done);
+    EXPECT_FALSE(help.isVisible());
+    help.show();
+    EXPECT_EQ(help.frontMemo(), help.memo5);
+    EXPECT_EQ(help.label_caption->text(), QStringLiteral("Documentation"));
+}
+
+// The About button asks for the about window and leaves help open.
+TEST_F(HelpWindowTest, AboutButtonShowsAboutBesideHelp)
+{
+    help.show();
+    click(help.button_about);
+    EXPECT_EQ(aboutShown, 1);
+    EXPECT_TRUE(help.isVisible());
+}
+
+// The designed lines stay exactly as written, trailing spaces included; the
+// history's newest entry is the version the about window shows.
+TEST_F(HelpWindowTest, TopicTextsKeepTheirLines)
+{
+    EXPECT_EQ(help.memo1->toPlainText(),
+              QStringLiteral("Overview\n\nSolo version of The Vexhall's popular game Quarnel. I figured this game \n"
+                             "would work great as a solo game so here it is!"));
+    const QStringList scoring = help.memo4->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(scoring.size(), 18);
+    EXPECT_EQ(scoring[2], QStringLiteral("You receive points equal to the sum of the numbers listed on the tiles used in "));
+    EXPECT_EQ(scoring[12], QStringLiteral("  12 Letter Word = +50"));
+    EXPECT_EQ(help.memo3->toPlainText().split(QLatin1Char('\n')).size(), 12);
+    EXPECT_EQ(help.memo5->toPlainText().section(QLatin1Char('\n'), 2, 2).section(QLatin1Char(' '), 0, 1),
+              QStringLiteral("Version 1.0.3.3"));
+}
+
+// The licence box carries the game's own licence and the word list's credit
+// and licence, read from the texts built into the program.
+TEST_F(HelpWindowTest, LicenceNamesTheGameAndTheWordList)
+{
+    const QString text = help.memo6->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Copyright (c) 2026 the Quarnel Solo developers")));
+    EXPECT_TRUE(text.contains(QStringLiteral("word-list 4.1.0 by Sindre Sorhus")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Copyright (c) Sindre Sorhus")));
+    EXPECT_EQ(text.count(QStringLiteral("Permission is hereby granted")), 2);
+}
+
+// Help, about and multiplayer windows: not modal, tiled with the main
+// window's picture, and only hidden, never destroyed, by closing.
+TEST(InfoWindows, ModelessTiledAndOnlyHiddenByClosing)
+{
+    const QPixmap tile = backgroundTile();
+    Thelp help(tile, {});
+    Tabout about(tile);
+    Tmultiplayer multiplayer(tile);
+    for (InfoWindow *window : std::initializer_list<InfoWindow *>{&help, &about, &multiplayer}) {
+        QPointer<InfoWindow> alive(window);
+        window->show();
+        EXPECT_EQ(window->windowModality(), Qt::NonModal) << window->objectName().toStdString();
+        EXPECT_EQ(window->LbBackground1->Image().cacheKey(), tile.cacheKey());
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(alive);
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+class LinkTest : public ::testing::Test {
+protected:
+    QStringList opened;
+    ScopedLinkOpener opener{[this](const QString &address) {
+        opened << address;
+        return true;
+    }};
+};
+
+// The about window's link shows and opens the maker's site with http:// in
+// front; Done hides the window.
+TEST_F(LinkTest, AboutLinkOpensTheMakersSite)
+{
+    Tabout about(backgroundTile());
+    about.show();
+    const QString site = QStringLiteral("http://") + QString::fromLatin1(buildsettings::makerSite);
+    EXPECT_EQ(about.Label7->text(), site);
+    click(about.Label7);
+    EXPECT_EQ(opened, QStringList{site});
+    click(about.button_done);
+    EXPECT_FALSE(about.isVisible());
+}
+
+// The about window reads Version 1.0.3.3 with the fourth number apart, since
+// the update check compares only the `version` label.
+TEST(AboutWindow, ShowsVersionInTwoLabelsAndTheYear)
+{
+    Tabout about(backgroundTile());
+    EXPECT_EQ(about.Label1->text(), QStringLiteral("Version"));
+    EXPECT_EQ(about.version->text(), QStringLiteral("1.0.3"));
+    EXPECT_EQ(about.Label9->text(), QStringLiteral(".3"));
+    EXPECT_EQ(about.label_year->text(), thisYear());
+}
+
+// The main window's logo opens the site through the about window's link,
+// which works without the about window ever having been shown.
+TEST_F(LinkTest, AboutLinkWorksWhileWindowNeverShown)
+{
+    Tabout about(backgroundTile());
+    about.URL1->Execute();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("http://") + QString::fromLatin1(buildsettings::makerSite)});
+}
+
+// Both texts and the picture of the multiplayer window open the same page.
+TEST_F(LinkTest, EveryPartOfMultiplayerOpensTheSamePage)
+{
+    Tmultiplayer multiplayer(backgroundTile());
+    multiplayer.show();
+    for (QWidget *part : std::initializer_list<QWidget *>{multiplayer.Label6, multiplayer.Label1, multiplayer.Image1})
+        click(part);
+    const QString page = QStringLiteral("http://") + QString::fromLatin1(buildsettings::multiplayerPage);
+    EXPECT_EQ(opened, QStringList({page, page, page}));
+    EXPECT_TRUE(multiplayer.Label6->text().endsWith(QString::fromLatin1(buildsettings::makerSite) + QStringLiteral("!")));
+    click(multiplayer.button_done);
+    EXPECT_FALSE(multiplayer.isVisible());
+}
+
+// A press on a link that is let go elsewhere opens nothing.
+TEST_F(LinkTest, ReleasingOffTheLinkOpensNothing)
+{
+    Tmultiplayer multiplayer(backgroundTile());
+    multiplayer.show();
+    QTest::mousePress(multiplayer.Label1, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(multiplayer.Label1, Qt::LeftButton, {}, QPoint(-20, -20));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+} // namespace
