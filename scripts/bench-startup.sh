@@ -26,7 +26,14 @@ measure() {
   start=$(date +%s%N)
   /usr/bin/time -f '%M' -o "$scratch/$name.rss" "$@" >/dev/null 2>&1 &
   local runner=$!
-  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.005; done
+  local deadline=$((start + 30000000000))
+  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+    if [ "$(date +%s%N)" -gt "$deadline" ] || ! kill -0 "$runner" 2>/dev/null; then
+      echo "$name: no window after 30 s (or the program ended)" >&2
+      exit 1
+    fi
+    sleep 0.005
+  done
   end=$(date +%s%N)
   sleep 0.3
   pkill -TERM -P "$runner" 2>/dev/null || true

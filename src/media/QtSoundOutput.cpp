@@ -29,6 +29,11 @@ void QtSoundOutput::loadEffects()
 
 void QtSoundOutput::play(const QString &name)
 {
+    QMetaObject::invokeMethod(this, [this, name] { playNow(name); }, Qt::QueuedConnection);
+}
+
+void QtSoundOutput::playNow(const QString &name)
+{
     // Asking first also keeps QSoundEffect from complaining at every sound
     // on a machine with no audio output.
     if (!hasDevice())

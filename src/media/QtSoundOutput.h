@@ -12,6 +12,11 @@ class QSoundEffect;
 // the first play, all at once and in the background, so later sounds start
 // without delay. Without an audio output device nothing is loaded or played
 // and every call returns quietly.
+//
+// A play request is carried out from the event loop, not inside the call:
+// setting up the audio system takes a good tenth of a second, and the first
+// sound ("entered") is asked for while the main window is being built, which
+// must not wait for it. Requests keep their order, so the newest still wins.
 class QtSoundOutput : public QObject, public SoundOutput {
     Q_OBJECT
 public:
@@ -25,6 +30,7 @@ public:
     bool hasDevice() const;
 
 private:
+    void playNow(const QString &name);
     void loadEffects();
 
     QHash<QString, QSoundEffect *> effects;
