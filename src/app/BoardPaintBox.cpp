@@ -1,5 +1,8 @@
 #include "BoardPaintBox.h"
 
+#include "Artwork.h"
+#include "TileFaces.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,8 +12,7 @@ constexpr int boardHeight = 401;
 constexpr int patchSize = 41;
 } // namespace
 
-BoardPaintBox::BoardPaintBox(QWidget *parent, const QPixmap &background, const QVector<QPixmap> &faces)
-    : QWidget(parent), background(background), faces(faces)
+BoardPaintBox::BoardPaintBox(QWidget *parent, TileFaces &faces) : QWidget(parent), faces(faces)
 {
     setObjectName(QStringLiteral("paintbox_board"));
     setFixedSize(boardWidth, boardHeight);
@@ -19,28 +21,37 @@ BoardPaintBox::BoardPaintBox(QWidget *parent, const QPixmap &background, const Q
 
 void BoardPaintBox::ensureSurface()
 {
-    const qreal dpr = background.devicePixelRatio();
+    const qreal dpr = devicePixelRatioF();
     if (!backing.isNull() && backing.devicePixelRatio() == dpr)
         return;
+    background = artwork::boardBackground(dpr);
     backing = background.copy();
     backing.setDevicePixelRatio(dpr);
     emit needsFullPaint();
 }
 
-void BoardPaintBox::drawTile(int code, int x, int y)
+const QPixmap &BoardPaintBox::surface()
 {
     ensureSurface();
-    if (code < 0 || code >= faces.size())
+    return backing;
+}
+
+// Before the surface exists there is nothing to draw on: the full paint
+// that follows its making draws every cell from the board as it is then.
+void BoardPaintBox::drawTile(int code, int x, int y)
+{
+    if (backing.isNull())
         return;
+    const QPixmap &face = faces.face(code, backing.devicePixelRatio());
     QPainter painter(&backing);
-    painter.drawPixmap(x, y, faces[code]);
-    update(x, y, faces[code].deviceIndependentSize().toSize().width(),
-           faces[code].deviceIndependentSize().toSize().height());
+    painter.drawPixmap(x, y, face);
+    update(QRect(QPoint(x, y), face.deviceIndependentSize().toSize()));
 }
 
 void BoardPaintBox::copyBackgroundPatch(int x, int y)
 {
-    ensureSurface();
+    if (backing.isNull())
+        return;
     const QRect target(x, y, patchSize, patchSize);
     const qreal dpr = background.devicePixelRatio();
     const QRect source(qRound(x * dpr), qRound(y * dpr), qRound(patchSize * dpr), qRound(patchSize * dpr));

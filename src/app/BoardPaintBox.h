@@ -3,26 +3,32 @@
 #include <QPixmap>
 #include <QWidget>
 
+class TileFaces;
+
 // The board's drawing surface. The game draws single cells onto a backing
 // picture (a tile face, or the background patch that erases a cell) and only
 // those cells are repainted on screen; a paint event just shows the picture.
+// The surface is made when the board is first shown, at the screen's pixel
+// ratio; whenever it is made anew the game is asked to draw every cell.
 class BoardPaintBox : public QWidget {
     Q_OBJECT
 public:
-    BoardPaintBox(QWidget *parent, const QPixmap &background, const QVector<QPixmap> &faces);
+    BoardPaintBox(QWidget *parent, TileFaces &faces);
 
     // Draws tile face `code` with its top-left corner at board point (x, y).
     void drawTile(int code, int x, int y);
     // Copies the 41 x 41 background patch at (x, y) to the same place.
     void copyBackgroundPatch(int x, int y);
 
-    const QPixmap &surface() const { return backing; }
+    // The surface as the player sees it, made first if need be.
+    const QPixmap &surface();
 
 signals:
     // A mouse button was released; the point is in board pixels and may lie
     // outside the board after a drag.
     void released(Qt::MouseButton button, int x, int y);
-    // The surface was lost (first show, new screen scale) and must be drawn anew.
+    // The surface was made anew (first show, new screen scale): every cell
+    // must be drawn.
     void needsFullPaint();
 
 protected:
@@ -32,7 +38,7 @@ protected:
 private:
     void ensureSurface();
 
+    TileFaces &faces;
     QPixmap background;
-    QVector<QPixmap> faces;
     QPixmap backing;
 };

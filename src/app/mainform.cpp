@@ -4,7 +4,8 @@
 #include "DataFolder.h"
 #include "GameCore.h"
 #include "GameSounds.h"
-#include "LinkLabel.h"
+#include "PictureBox.h"
+#include "TileFaces.h"
 #include "SoundOutput.h"
 #include "URL.h"
 #include "aboutform.h"
@@ -19,7 +20,6 @@
 #include "InstanceMarker.h"
 #include "NameEdit.h"
 #include "PictureButton.h"
-#include "Artwork.h"
 #include "UiFonts.h"
 
 #include <QAction>
@@ -43,6 +43,7 @@ Tmain::Tmain(const Options &options) : dataFolder(options.dataFolder)
     colors.setColor(QPalette::Window, QColor(0xEC, 0xE6, 0xC6));
     setPalette(colors);
     setFont(uifonts::sans(11));
+    faces = std::make_unique<TileFaces>();
     buildControls();
     buildMenus();
     sounds = std::make_unique<GameSounds>(PlaySounds1, options.soundOutput ? options.soundOutput() : nullptr);
@@ -71,14 +72,6 @@ Tmain::Tmain(const Options &options) : dataFolder(options.dataFolder)
 }
 
 Tmain::~Tmain() = default;
-
-QVector<QPixmap> Tmain::tileFaces(qreal dpr) const
-{
-    QVector<QPixmap> pictures;
-    for (int code = 0; code < artwork::tileFaceCount; ++code)
-        pictures.push_back(artwork::tileFace(code, letterworth(code), dpr));
-    return pictures;
-}
 
 const QPixmap &Tmain::backgroundPicture() const
 {
@@ -112,7 +105,7 @@ void Tmain::connectHandlers()
     connect(button_namedone, &PictureButton::clicked, this, &Tmain::button_namedoneClick);
     connect(button_namecancel, &PictureButton::clicked, this, &Tmain::button_namecancelClick);
     connect(button_cancel, &PictureButton::clicked, this, &Tmain::button_cancelClick);
-    connect(image_logo, &LinkLabel::clicked, this, &Tmain::image_logoClick);
+    connect(image_logo, &PictureBox::clicked, this, &Tmain::image_logoClick);
 }
 
 void Tmain::FormCreate()

@@ -21,7 +21,8 @@ class FlatPanel;
 class GameSounds;
 class SoundOutput;
 class InstanceMarker;
-class LinkLabel;
+class PictureBox;
+class TileFaces;
 class NameEdit;
 class PictureButton;
 class QAction;
@@ -135,18 +136,18 @@ public:
     FlatPanel *panel_board = nullptr;
     QLabel *label_name = nullptr;
     FlatPanel *panel_board1 = nullptr;
-    QLabel *Image1 = nullptr;
+    PictureBox *Image1 = nullptr;
     WordSlot *image_word[12] = {};
     PictureButton *button_clear = nullptr;
-    QLabel *Image3 = nullptr;
-    QLabel *image_timer = nullptr;
+    PictureBox *Image3 = nullptr;
+    PictureBox *image_timer = nullptr;
     QLabel *label_timer = nullptr;
     PictureButton *button_done = nullptr;
     FlatPanel *panel_grid = nullptr;
-    QLabel *image_boardback = nullptr;
+    PictureBox *image_boardback = nullptr;
     BoardPaintBox *paintbox_board = nullptr;
-    LinkLabel *image_logo = nullptr;
-    QLabel *Image2 = nullptr;
+    PictureBox *image_logo = nullptr;
+    PictureBox *Image2 = nullptr;
     QLabel *label_word[10] = {};
     QLabel *label_score = nullptr;
     PictureButton *button_start = nullptr;
@@ -192,7 +193,6 @@ protected:
 
 private:
     void buildControls();
-    QVector<QPixmap> tileFaces(qreal dpr) const;
     void buildMenus();
     void buildNamePanel();
     void buildGameOverPanel();
@@ -211,7 +211,7 @@ private:
     std::unique_ptr<InstanceMarker> marker;
     SecondaryWindows secondary;
     QPixmap background;
-    QVector<QPixmap> faces;
+    std::unique_ptr<TileFaces> faces;
     std::unique_ptr<TDictn> spell;
     WordChecker *wordChecker = nullptr;
     std::unique_ptr<GameSounds> sounds;

@@ -5,7 +5,7 @@
 #include "BoardPaintBox.h"
 #include "FlatPanel.h"
 #include "LbBack.h"
-#include "LinkLabel.h"
+#include "PictureBox.h"
 #include "NameEdit.h"
 #include "PictureButton.h"
 #include "UiFonts.h"
@@ -31,14 +31,11 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
     return label;
 }
 
-QLabel *makePicture(QWidget *parent, const QString &name, const QPixmap &picture, const QRect &place)
+PictureBox *makePicture(QWidget *parent, const QString &name, PictureBox::Artist artist, const QRect &place)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setPixmap(picture);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(place);
-    return label;
+    auto *picture = new PictureBox(parent, name, std::move(artist));
+    picture->setGeometry(place);
+    return picture;
 }
 
 PictureButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place)
@@ -89,8 +86,7 @@ QLabel *makeCentredTitle(QWidget *parent, const QString &name, const QString &te
 
 void Tmain::buildControls()
 {
-    const qreal dpr = devicePixelRatioF();
-    background = artwork::backgroundTile(dpr);
+    background = artwork::backgroundTile(devicePixelRatioF());
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -107,7 +103,7 @@ void Tmain::buildControls()
     label_name->setGeometry(6, 5, 500, 17);
     panel_board1 = makePanel(panel_board, QStringLiteral("panel_board1"), QRect(2, 24, 746, 502), 0x804000);
 
-    Image1 = makePicture(panel_board1, QStringLiteral("Image1"), artwork::wordLineBackground(dpr), QRect(9, 14, 481, 41));
+    Image1 = makePicture(panel_board1, QStringLiteral("Image1"), artwork::wordLineBackground, QRect(9, 14, 481, 41));
     static constexpr int slotLefts[12] = {10, 50, 90, 130, 170, 210, 249, 289, 329, 369, 409, 449};
     for (int n = 0; n < 12; ++n) {
         image_word[n] = new WordSlot(n + 1, panel_board1);
@@ -116,8 +112,8 @@ void Tmain::buildControls()
 
     button_clear = makeButton(panel_board1, QStringLiteral("button_clear"), QStringLiteral("CLEAR ALL"),
                               QRect(9, 57, 107, 24));
-    Image3 = makePicture(panel_board1, QStringLiteral("Image3"), artwork::clockFrame(dpr), QRect(123, 57, 254, 24));
-    image_timer = makePicture(panel_board1, QStringLiteral("image_timer"), artwork::clockBar(dpr),
+    Image3 = makePicture(panel_board1, QStringLiteral("Image3"), artwork::clockFrame, QRect(123, 57, 254, 24));
+    image_timer = makePicture(panel_board1, QStringLiteral("image_timer"), artwork::clockBar,
                               QRect(125, 59, 250, 20));
     label_timer = makeLabel(panel_board1, QStringLiteral("label_timer"), QStringLiteral("Time: 0:00"),
                             uifonts::sans(19, true), QColor(22, 38, 64));
@@ -126,16 +122,18 @@ void Tmain::buildControls()
                              QRect(384, 57, 107, 24));
 
     panel_grid = makePanel(panel_board1, QStringLiteral("panel_grid"), QRect(9, 84, 483, 403), 0x000000);
-    const QPixmap boardBack = artwork::boardBackground(dpr);
-    image_boardback = makePicture(panel_grid, QStringLiteral("image_boardback"), boardBack, QRect(1, 1, 481, 401));
-    faces = tileFaces(dpr);
-    paintbox_board = new BoardPaintBox(panel_grid, boardBack, faces);
+    // The board background would lie wholly under the opaque paint box, which
+    // keeps the same picture itself to erase cells with; kept hidden, it costs
+    // neither drawing time nor memory.
+    image_boardback = makePicture(panel_grid, QStringLiteral("image_boardback"), artwork::boardBackground,
+                                  QRect(1, 1, 481, 401));
+    image_boardback->hide();
+    paintbox_board = new BoardPaintBox(panel_grid, *faces);
     paintbox_board->move(1, 1);
 
-    image_logo = new LinkLabel(panel_board1, QStringLiteral("image_logo"));
-    image_logo->setPixmap(artwork::logo(dpr));
-    image_logo->setGeometry(497, 22, 238, 46);
-    Image2 = makePicture(panel_board1, QStringLiteral("Image2"), artwork::wordListBackdrop(dpr),
+    image_logo = makePicture(panel_board1, QStringLiteral("image_logo"), artwork::logo, QRect(497, 22, 238, 46));
+    image_logo->setCursor(Qt::PointingHandCursor);
+    Image2 = makePicture(panel_board1, QStringLiteral("Image2"), artwork::wordListBackdrop,
                          QRect(498, 85, 242, 269));
     static constexpr int wordTops[10] = {89, 112, 136, 159, 182, 206, 229, 252, 276, 299};
     for (int n = 0; n < 10; ++n) {

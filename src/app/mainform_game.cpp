@@ -8,7 +8,9 @@
 #include "GameCore.h"
 #include "GameSounds.h"
 #include "Mydict.h"
+#include "PictureBox.h"
 #include "PictureButton.h"
+#include "TileFaces.h"
 #include "WordSlot.h"
 
 #include <QAction>
@@ -66,7 +68,7 @@ void Tmain::showSlotTile(int slot, int code)
 {
     WordSlot *target = image_word[slot - 1];
     target->setTag(code);
-    target->showFace(faces.value(code));
+    target->showFace(faces->face(code, target->devicePixelRatioF()));
 }
 
 void Tmain::clearSlot(int slot)

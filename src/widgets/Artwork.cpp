@@ -30,17 +30,23 @@ void beginSmooth(QPainter &painter)
     painter.setRenderHint(QPainter::TextAntialiasing);
 }
 
-// One recessed well of the board or the word line.
-void drawWell(QPainter &painter, const QRectF &cell, const QColor &base)
+// One recessed 41 x 41 well of the board or the word line, drawn once and
+// then copied into every cell: antialiased paths are the costly part.
+QPixmap well(const QColor &base, qreal dpr)
 {
+    QPixmap picture = canvas(41, 41, dpr);
+    QPainter painter(&picture);
+    beginSmooth(painter);
+    const QRectF cell(0, 0, 41, 41);
     QLinearGradient shade(cell.topLeft(), cell.bottomLeft());
     shade.setColorAt(0, base.darker(130));
     shade.setColorAt(1, base.darker(105));
-    QPainterPath well;
-    well.addRoundedRect(cell.adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
-    painter.fillPath(well, shade);
+    QPainterPath outline;
+    outline.addRoundedRect(cell.adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    painter.fillPath(outline, shade);
     painter.setPen(QPen(base.lighter(125), 1));
-    painter.drawPath(well);
+    painter.drawPath(outline);
+    return picture;
 }
 
 } // namespace
@@ -108,9 +114,10 @@ QPixmap boardBackground(qreal dpr)
     glow.setColorAt(0, felt.lighter(125));
     glow.setColorAt(1, felt.darker(140));
     painter.fillRect(QRectF(0, 0, 481, 401), glow);
+    const QPixmap cell = well(felt, dpr);
     for (int column = 0; column < 12; ++column)
         for (int row = 0; row < 10; ++row)
-            drawWell(painter, QRectF(column * 40, row * 40, 41, 41), felt);
+            painter.drawPixmap(column * 40, row * 40, cell);
     return board;
 }
 
@@ -125,13 +132,12 @@ QPixmap wordLineBackground(qreal dpr)
     shade.setColorAt(1, navy.darker(130));
     painter.fillRect(QRectF(0, 0, 481, 41), shade);
     painter.setFont(uifonts::sans(12, true));
+    painter.setPen(gold);
+    const QPixmap slot = well(navy, dpr);
     for (int cell = 0; cell < 12; ++cell) {
-        const QRectF well(cell * 40, 0, 41, 41);
-        drawWell(painter, well, navy);
-        if (cell >= 5) {
-            painter.setPen(gold);
-            painter.drawText(well, Qt::AlignCenter, bonuses[cell - 5]);
-        }
+        painter.drawPixmap(cell * 40, 0, slot);
+        if (cell >= 5)
+            painter.drawText(QRectF(cell * 40, 0, 41, 41), Qt::AlignCenter, bonuses[cell - 5]);
     }
     return line;
 }

@@ -1,6 +1,7 @@
 #include "BoardPaintBox.h"
 #include "FlatPanel.h"
 #include "GameCore.h"
+#include "PictureBox.h"
 #include "PictureButton.h"
 #include "RecordingDialogs.h"
 #include "RecordingSoundOutput.h"

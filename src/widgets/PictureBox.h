@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+// A picture drawn in code when it is first shown, at the pixel ratio of the
+// screen it is shown on, and drawn anew when it moves to a screen of another
+// ratio. Building a window thus costs nothing for pictures the player does
+// not see yet. A picture larger than the box is cut off on the right and at
+// the bottom, which is how the clock bar shows the time left.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    using Artist = std::function<QPixmap(qreal dpr)>;
+
+    PictureBox(QWidget *parent, const QString &name, Artist artist);
+
+    // The picture at this box's current pixel ratio, drawn if need be.
+    const QPixmap &picture();
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    Artist artist;
+    QPixmap cache;
+    bool pressed = false;
+};
