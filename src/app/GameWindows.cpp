@@ -14,7 +14,10 @@ std::unique_ptr<QWidget> plainWindow(const QString &name, const QString &caption
 GameWindows::GameWindows(const TmainOptions &options)
 {
     mainWindow = std::make_unique<Tmain>(options);
-    tallylistWindow = plainWindow(QStringLiteral("tallylist"), QStringLiteral("Quarnel Solo - Tally List"), {342, 425});
+    tallylistWindow = std::make_unique<Ttallylist>(TallylistSetup{
+        tallyFileBeside(mainWindow->settingsPath(), mainWindow->gamename), mainWindow->backgroundPicture(),
+        options.dialogs, mainWindow.get()});
+    mainWindow->setTally(*tallylistWindow);
     aboutWindow = plainWindow(QStringLiteral("about"), QStringLiteral("Quarnel Solo - About"), {304, 193});
     helpWindow = plainWindow(QStringLiteral("help"), QStringLiteral("Quarnel Solo - Help File"), {523, 431});
     highscoreWindow = plainWindow(QStringLiteral("highscore"), QStringLiteral("Quarnel Solo - High Scores"), {603, 546});

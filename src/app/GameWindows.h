@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainform.h"
+#include "tallylistform.h"
 
 #include <memory>
 
@@ -12,7 +13,7 @@ public:
     ~GameWindows();
 
     Tmain &main() { return *mainWindow; }
-    QWidget &tallylist() { return *tallylistWindow; }
+    Ttallylist &tallylist() { return *tallylistWindow; }
     QWidget &about() { return *aboutWindow; }
     QWidget &help() { return *helpWindow; }
     QWidget &highscore() { return *highscoreWindow; }
@@ -20,7 +21,7 @@ public:
 
 private:
     std::unique_ptr<Tmain> mainWindow;
-    std::unique_ptr<QWidget> tallylistWindow;
+    std::unique_ptr<Ttallylist> tallylistWindow;
     std::unique_ptr<QWidget> aboutWindow;
     std::unique_ptr<QWidget> helpWindow;
     std::unique_ptr<QWidget> highscoreWindow;
