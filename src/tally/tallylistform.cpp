@@ -59,6 +59,14 @@ PictureButton *makeButton(QWidget *parent, const QString &name, const QString &c
     return button;
 }
 
+// A label sized to its text keeps the row's height, so its text stays on
+// the line of its neighbours.
+void fitToText(QLabel *label, const QString &caption)
+{
+    label->setText(caption);
+    label->resize(label->sizeHint().width(), labelHeight);
+}
+
 QString numbered(const char *prefix, int n)
 {
     return QLatin1String(prefix) + QString::number(n);
@@ -209,8 +217,7 @@ void Ttallylist::showStatistic(int index)
 {
     if (index < 1 || index > 3)
         return;
-    mylabel_[index]->setText(text(tally.statisticText(index)));
-    mylabel_[index]->adjustSize();
+    fitToText(mylabel_[index], text(tally.statisticText(index)));
 }
 
 void Ttallylist::showPlaces()
@@ -221,13 +228,6 @@ void Ttallylist::showPlaces()
 
 void Ttallylist::showPlace(int place)
 {
-    label_date[place]->setText(text(tally.dateText(place)));
-    label_name[place]->setText(text(tally.nameText(place)));
-    label_high[place]->setText(text(tally.scoreText(place)));
-    label_high[place]->adjustSize();
-    // The score list lives with the score labels, as the window was designed.
-    label_high[place]->setProperty("Tag", tally.score(place));
-
     const TallyBook::RowLook look = tally.look(place);
     const QFont font = uifonts::sans(13, look != TallyBook::RowLook::Plain);
     const QColor color = look == TallyBook::RowLook::Newest ? winColor(palette::red) : QColor(Qt::black);
@@ -235,6 +235,11 @@ void Ttallylist::showPlace(int place)
         label->setFont(font);
         setTextColor(label, color);
     }
+    label_date[place]->setText(text(tally.dateText(place)));
+    label_name[place]->setText(text(tally.nameText(place)));
+    fitToText(label_high[place], text(tally.scoreText(place)));
+    // The score list lives with the score labels, as the window was designed.
+    label_high[place]->setProperty("Tag", tally.score(place));
 }
 
 // Shown over the centre of the main window the first time; after that it
