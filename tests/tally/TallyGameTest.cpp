@@ -70,7 +70,8 @@ TEST_F(TallyGameTest, TallyFileLivesBesideTheSettingsFile)
     EXPECT_TRUE(fs::exists(tallyPath));
 }
 
-// View > Tally List shows the window without making it modal; DONE hides it.
+// View > Tally List shows the window over the main window without making it
+// modal; DONE hides it.
 TEST_F(TallyGameTest, ViewTallyListShowsItModeless)
 {
     auto windows = start();
@@ -79,6 +80,8 @@ TEST_F(TallyGameTest, ViewTallyListShowsItModeless)
     windows->main().TallyList1->trigger();
     EXPECT_TRUE(tally.isVisible());
     EXPECT_FALSE(tally.isModal());
+    const QPoint offset = tally.frameGeometry().center() - windows->main().frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << "first shown over the centre of the main window";
     QTest::mouseClick(tally.button_done, Qt::LeftButton);
     EXPECT_FALSE(tally.isVisible());
 }
