@@ -18,16 +18,19 @@ std::unique_ptr<QWidget> plainWindow(const QString &name, const QString &caption
 GameWindows::GameWindows(const TmainOptions &options)
 {
     mainWindow = std::make_unique<Tmain>(options);
-    tallylistWindow = plainWindow(QStringLiteral("tallylist"), QStringLiteral("Quarnel Solo - Tally List"), {342, 425});
+    tallylistWindow = std::make_unique<Ttallylist>(TallylistSetup{
+        tallyFileBeside(mainWindow->settingsPath(), mainWindow->gamename), mainWindow->backgroundPicture(),
+        options.dialogs, mainWindow.get()});
+    mainWindow->setTally(*tallylistWindow);
     const QPixmap &background = mainWindow->backgroundPicture();
     aboutWindow = std::make_unique<Tabout>(background, mainWindow.get());
     helpWindow = std::make_unique<Thelp>(background, [main = mainWindow.get()] { main->About1Click(); }, mainWindow.get());
     highscoreWindow = plainWindow(QStringLiteral("highscore"), QStringLiteral("Quarnel Solo - High Scores"), {603, 546});
     multiplayerWindow = std::make_unique<Tmultiplayer>(background, mainWindow.get());
     // The program ends with the main window, even while others are open.
-    for (QWidget *window : {tallylistWindow.get(), static_cast<QWidget *>(aboutWindow.get()),
-                            static_cast<QWidget *>(helpWindow.get()), highscoreWindow.get(),
-                            static_cast<QWidget *>(multiplayerWindow.get())})
+    const QList<QWidget *> others{tallylistWindow.get(), aboutWindow.get(), helpWindow.get(), highscoreWindow.get(),
+                                  multiplayerWindow.get()};
+    for (QWidget *window : others)
         window->setAttribute(Qt::WA_QuitOnClose, false);
     mainWindow->setSecondaryWindows({tallylistWindow.get(), aboutWindow.get(), helpWindow.get(),
                                      highscoreWindow.get(), multiplayerWindow.get()});

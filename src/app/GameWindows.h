@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainform.h"
+#include "tallylistform.h"
 
 #include <memory>
 
@@ -16,7 +17,7 @@ public:
     ~GameWindows();
 
     Tmain &main() { return *mainWindow; }
-    QWidget &tallylist() { return *tallylistWindow; }
+    Ttallylist &tallylist() { return *tallylistWindow; }
     Tabout &about() { return *aboutWindow; }
     Thelp &help() { return *helpWindow; }
     QWidget &highscore() { return *highscoreWindow; }
@@ -24,7 +25,7 @@ public:
 
 private:
     std::unique_ptr<Tmain> mainWindow;
-    std::unique_ptr<QWidget> tallylistWindow;
+    std::unique_ptr<Ttallylist> tallylistWindow;
     std::unique_ptr<Tabout> aboutWindow;
     std::unique_ptr<Thelp> helpWindow;
     std::unique_ptr<QWidget> highscoreWindow;

@@ -1,4 +1,5 @@
 #include "TallyCommands.h"
+#include "TallyFile.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ namespace {
 struct ToolRun {
     int status;
     std::string err;
+    std::string out;
 };
 
 ToolRun tally(std::vector<std::string> args)
@@ -20,7 +22,7 @@ ToolRun tally(std::vector<std::string> args)
     std::ostringstream out;
     std::ostringstream err;
     const int status = runTallyCommand(args, out, err);
-    return {status, err.str()};
+    return {status, err.str(), out.str()};
 }
 
 } // namespace
@@ -52,9 +54,92 @@ TEST(TallyTool, FailurePrintsTheExactMessage)
 TEST(TallyTool, UnknownCommandOrWrongArgumentsShowUsage)
 {
     for (const std::vector<std::string> &args :
-         {std::vector<std::string>{}, {"shrink", "a", "b"}, {"pack", "only-one"}, {"unpack", "a", "b", "c"}}) {
+         {std::vector<std::string>{}, {"shrink", "a", "b"}, {"pack", "only-one"}, {"unpack", "a", "b", "c"},
+          {"show"}, {"show", "a", "--json", "b"}}) {
         const ToolRun run = tally(args);
         EXPECT_NE(run.status, 0);
         EXPECT_NE(run.err.find("usage:"), std::string::npos);
     }
+}
+
+namespace {
+
+// A tally with two entries, a best word, and a name that needs escaping in JSON.
+std::filesystem::path writePlayedTally(const TempFolder &folder)
+{
+    TallyBook book;
+    book.addtomineincrease(1);
+    book.addtomineincrease(1);
+    book.addtomineset(3, 39, "QUIZ");
+    book.checkscore(41, "Ann \"Q\"", "3/1/24");
+    book.checkscore(57, "Guest", "3/14/24");
+    const auto file = folder / "quarnelsolotally.tld";
+    TallyFile(file).save(book);
+    return file;
+}
+
+} // namespace
+
+// show prints the statistics as the window words them and all ten places.
+TEST(TallyTool, ShowPrintsStatisticsAndTopTen)
+{
+    TempFolder folder;
+    const ToolRun run = tally({"show", writePlayedTally(folder).string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "Total Games: 2\n"
+                       "12 Letter Words: 0\n"
+                       "Highest Scoring Word: QUIZ (39)\n"
+                       "HIGH SCORES\n"
+                       " 1.  3/14/24     Guest       57\n"
+                       " 2.  3/1/24      Ann \"Q\"     41\n"
+                       " 3.\n 4.\n 5.\n 6.\n 7.\n 8.\n 9.\n10.\n");
+}
+
+// show --json gives one object for scripts: numbers as numbers, strings
+// escaped, ten places with null for an empty one.
+TEST(TallyTool, ShowJsonGivesOneObjectForScripts)
+{
+    TempFolder folder;
+    const ToolRun run = tally({"show", writePlayedTally(folder).string(), "--json"});
+    EXPECT_EQ(run.status, 0);
+    std::string places;
+    for (int place = 3; place <= 10; ++place)
+        places += ", {\"place\": " + std::to_string(place) + ", \"date\": \"\", \"name\": \"\", \"score\": null}";
+    EXPECT_EQ(run.out, "{\"totalGames\": 2, \"twelveLetterWords\": 0, \"bestWord\": {\"word\": \"QUIZ\", \"score\": 39}, "
+                       "\"topTen\": [{\"place\": 1, \"date\": \"3/14/24\", \"name\": \"Guest\", \"score\": 57}, "
+                       "{\"place\": 2, \"date\": \"3/1/24\", \"name\": \"Ann \\\"Q\\\"\", \"score\": 41}" +
+                           places + "]}\n");
+}
+
+// A statistic that is no number keeps its text in JSON, so nothing is hidden.
+TEST(TallyTool, ShowJsonKeepsAStatisticThatIsNoNumberAsText)
+{
+    TempFolder folder;
+    TallyBook book;
+    book.grid().setCell(1, 0, "lots");
+    const auto file = folder / "t.tld";
+    TallyFile(file).save(book);
+    const ToolRun run = tally({"show", file.string(), "--json"});
+    EXPECT_TRUE(run.out.starts_with("{\"totalGames\": \"lots\", \"twelveLetterWords\": 0,")) << run.out;
+}
+
+// An unreadable or missing file gives its error message and a non-zero status.
+TEST(TallyTool, ShowFailsOnAnUnreadableFile)
+{
+    TempFolder folder;
+    const auto bad = folder.write("bad.tld", "not a container");
+    for (const std::string &format : {std::string(), std::string("--json")}) {
+        std::vector<std::string> args{"show", bad.string()};
+        if (!format.empty())
+            args.push_back(format);
+        const ToolRun run = tally(args);
+        EXPECT_NE(run.status, 0);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, bad.string() + " : Lzrw1 decompression : this file has no valid header !\n");
+    }
+    const ToolRun missing = tally({"show", (folder / "none.tld").string()});
+    EXPECT_NE(missing.status, 0);
+    EXPECT_EQ(missing.err, "Lzrw1 (de)compression : Failed to open input file : " + (folder / "none.tld").string() + "\n");
+    EXPECT_NE(tally({"show", bad.string(), "--xml"}).status, 0);
 }

@@ -1,10 +1,13 @@
 #include "TallyCommands.h"
 
 #include "LZRW1.h"
+#include "TallyFile.h"
+#include "TallyShow.h"
 
 #include <exception>
 #include <functional>
 #include <span>
+#include <stdexcept>
 
 namespace {
 
@@ -42,12 +45,26 @@ int unpack(Arguments args, std::ostream &)
     return 0;
 }
 
+int show(Arguments args, std::ostream &out)
+{
+    const bool json = args.size() == 2;
+    if (json && args[1] != "--json")
+        throw std::invalid_argument("show: unknown option " + args[1]);
+    const TallyBook book = readTally(args[0]);
+    if (json)
+        printTallyJson(book, out);
+    else
+        printTally(book, out);
+    return 0;
+}
+
 // New subcommands go here; usage text and argument checks follow from the entry.
 const std::vector<Command> &commands()
 {
     static const std::vector<Command> table = {
         {"pack", "INPUT OUTPUT", 2, 2, pack},
         {"unpack", "INPUT OUTPUT", 2, 2, unpack},
+        {"show", "FILE [--json]", 1, 2, show},
     };
     return table;
 }

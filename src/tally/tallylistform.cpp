@@ -1,0 +1,254 @@
+#include "tallylistform.h"
+
+#include "Dialogs.h"
+#include "FlatPanel.h"
+#include "LbBack.h"
+#include "PictureButton.h"
+#include "UiFonts.h"
+#include "WinColor.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <exception>
+
+namespace {
+
+constexpr int labelHeight = 16;
+constexpr int placeTop = 126;
+constexpr int placeStep = 24;
+
+QString text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QFont titleFont()
+{
+    QFont font = uifonts::sans(19, true);
+    font.setUnderline(true);
+    return font;
+}
+
+void setTextColor(QLabel *label, const QColor &color)
+{
+    QPalette colors = label->palette();
+    colors.setColor(QPalette::WindowText, color);
+    label->setPalette(colors);
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, const QFont &font = uifonts::sans(13, true))
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setGeometry(place);
+    setTextColor(label, Qt::black);
+    return label;
+}
+
+PictureButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place)
+{
+    auto *button = new PictureButton(caption, parent, PictureButton::steelBlueStyle());
+    button->setObjectName(name);
+    button->setGeometry(place);
+    return button;
+}
+
+// A label sized to its text keeps the row's height, so its text stays on
+// the line of its neighbours.
+void fitToText(QLabel *label, const QString &caption)
+{
+    label->setText(caption);
+    label->resize(label->sizeHint().width(), labelHeight);
+}
+
+QString numbered(const char *prefix, int n)
+{
+    return QLatin1String(prefix) + QString::number(n);
+}
+
+} // namespace
+
+std::filesystem::path tallyFileBeside(const QString &settingsFile, const QString &gamename)
+{
+    const QString folder = QFileInfo(settingsFile).absolutePath();
+    return QFile::encodeName(folder + QLatin1Char('/') + gamename + QStringLiteral("tally.tld")).toStdString();
+}
+
+Ttallylist::Ttallylist(const TallylistSetup &setup)
+    : QWidget(nullptr, Qt::Window), storage(setup.tallyFile), background(setup.background),
+      mainWindow(setup.mainWindow)
+{
+    setObjectName(QStringLiteral("tallylist"));
+    setWindowTitle(QStringLiteral("Quarnel Solo - Tally List"));
+    setFixedSize(342, 425);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, Qt::white);
+    setPalette(colors);
+    setAutoFillBackground(true);
+    if (setup.dialogs) {
+        dialogs = setup.dialogs;
+    } else {
+        ownDialogs = std::make_unique<MessageBoxDialogs>(this);
+        dialogs = ownDialogs.get();
+    }
+    buildControls();
+    connect(button_resettally, &PictureButton::clicked, this, &Ttallylist::button_resetClick);
+    connect(button_done, &PictureButton::clicked, this, &Ttallylist::button_doneClick);
+    FormCreate();
+}
+
+Ttallylist::~Ttallylist()
+{
+    FormDestroy();
+}
+
+void Ttallylist::buildControls()
+{
+    LbBackground1 = new TLbBackground(this);
+    FlatPanel1 = new FlatPanel(this, QStringLiteral("FlatPanel1"));
+    FlatPanel1->setFrameColor(winColor(palette::darkBlue));
+    FlatPanel1->setTransparent();
+    FlatPanel1->setGeometry(6, 6, 331, 413);
+    QWidget *panel = FlatPanel1;
+
+    const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    label_myname = makeLabel(panel, QStringLiteral("label_myname"), QStringLiteral("YOUR TALLY LIST"),
+                             QRect(1, 5, 328, 24), centred, titleFont());
+    // Right-aligned captions end at x = 189, their values start at x = 194.
+    Label9 = makeLabel(panel, QStringLiteral("Label9"), QStringLiteral("Total Games:"), QRect(4, 42, 185, labelHeight), right);
+    Label2 = makeLabel(panel, QStringLiteral("Label2"), QStringLiteral("12 Letter Words:"), QRect(4, 59, 185, labelHeight), right);
+    Label3 = makeLabel(panel, QStringLiteral("Label3"), QStringLiteral("Highest Scoring Word:"), QRect(4, 77, 185, labelHeight), right);
+    const int statisticTops[4] = {0, 42, 59, 77};
+    for (int index = 1; index <= 3; ++index)
+        mylabel_[index] = makeLabel(panel, numbered("mylabel_", index), QString(), QRect(194, statisticTops[index], 0, labelHeight));
+    Label1 = makeLabel(panel, QStringLiteral("Label1"), QStringLiteral("HIGH SCORES"), QRect(1, 96, 328, 24), centred,
+                       titleFont());
+    for (int n = 1; n <= TallyBook::Places; ++n) {
+        const int top = placeTop + placeStep * (n - 1);
+        label_num[n] = makeLabel(panel, numbered("label_num", n), QString::number(n) + QLatin1Char('.'),
+                                 QRect(5, top, 24, labelHeight), right);
+        label_date[n] = makeLabel(panel, numbered("label_date", n), QString(), QRect(32, top, 101, labelHeight));
+        label_name[n] = makeLabel(panel, numbered("label_name", n), QString(), QRect(136, top, 132, labelHeight));
+        label_high[n] = makeLabel(panel, numbered("label_high", n), QString(), QRect(286, top, 0, labelHeight));
+    }
+    button_resettally = makeButton(panel, QStringLiteral("button_resettally"), QStringLiteral("RESET TALLY"),
+                                   QRect(64, 376, 125, 24));
+    button_done = makeButton(panel, QStringLiteral("button_done"), QStringLiteral("DONE"), QRect(200, 376, 120, 24));
+}
+
+void Ttallylist::FormCreate()
+{
+    LbBackground1->setImage(background);
+    LbBackground1->Loaded();
+    try {
+        storage.load(tally);
+    } catch (const std::exception &error) {
+        dialogs->showError(text(error.what()));
+    }
+    loadtally();
+}
+
+// A save that fails has nobody left to tell at program end; the old file
+// is still in place then.
+void Ttallylist::FormDestroy()
+{
+    try {
+        storage.save(tally);
+    } catch (const std::exception &) {
+    }
+}
+
+void Ttallylist::loadtally()
+{
+    tally.loadtally();
+    for (int index = 1; index <= 3; ++index)
+        showStatistic(index);
+    showPlaces();
+}
+
+int Ttallylist::addit(int column, int row)
+{
+    return tally.addit(column, row);
+}
+
+void Ttallylist::addtomineincrease(int index)
+{
+    tally.addtomineincrease(index);
+    showStatistic(index);
+}
+
+void Ttallylist::addtomineset(int index, int score, const std::string &word)
+{
+    tally.addtomineset(index, score, word);
+    showStatistic(index);
+}
+
+bool Ttallylist::checkscore(int score, const std::string &name)
+{
+    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const bool entered = tally.checkscore(score, name, today.toStdString());
+    showPlaces();
+    return entered;
+}
+
+void Ttallylist::button_resetClick()
+{
+    if (!dialogs->confirm(QStringLiteral("Are you sure you want to reset the Tally?")))
+        return;
+    tally.reset();
+    for (int index = 1; index <= 3; ++index)
+        showStatistic(index);
+    showPlaces();
+}
+
+void Ttallylist::button_doneClick()
+{
+    hide();
+}
+
+void Ttallylist::showStatistic(int index)
+{
+    if (index < 1 || index > 3)
+        return;
+    fitToText(mylabel_[index], text(tally.statisticText(index)));
+}
+
+void Ttallylist::showPlaces()
+{
+    for (int place = 1; place <= TallyBook::Places; ++place)
+        showPlace(place);
+}
+
+void Ttallylist::showPlace(int place)
+{
+    const TallyBook::RowLook look = tally.look(place);
+    const QFont font = uifonts::sans(13, look != TallyBook::RowLook::Plain);
+    const QColor color = look == TallyBook::RowLook::Newest ? winColor(palette::red) : QColor(Qt::black);
+    for (QLabel *label : {label_num[place], label_date[place], label_name[place], label_high[place]}) {
+        label->setFont(font);
+        setTextColor(label, color);
+    }
+    label_date[place]->setText(text(tally.dateText(place)));
+    label_name[place]->setText(text(tally.nameText(place)));
+    fitToText(label_high[place], text(tally.scoreText(place)));
+    // The score list lives with the score labels, as the window was designed.
+    label_high[place]->setProperty("Tag", tally.score(place));
+}
+
+// Shown over the centre of the main window the first time; after that it
+// stays where the player puts it.
+void Ttallylist::showEvent(QShowEvent *event)
+{
+    if (!placedOnce && mainWindow) {
+        placedOnce = true;
+        move(mainWindow->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    QWidget::showEvent(event);
+}

@@ -1,0 +1,298 @@
+#include "FlatPanel.h"
+#include "LZRW1.h"
+#include "PictureButton.h"
+#include "RecordingDialogs.h"
+#include "TallyFile.h"
+#include "WinColor.h"
+#include "tallylistform.h"
+#include "tempfolder.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using testsupport::readFile;
+using testsupport::TempFolder;
+
+namespace {
+
+enum class Look { BoldBlack, PlainBlack, BoldRed };
+
+Look lookOf(const QLabel *label)
+{
+    const bool red = label->palette().color(QPalette::WindowText) == winColor(palette::red);
+    const bool black = label->palette().color(QPalette::WindowText) == QColor(Qt::black);
+    EXPECT_TRUE(red || black) << label->objectName().toStdString();
+    if (red) {
+        EXPECT_TRUE(label->font().bold()) << label->objectName().toStdString();
+        return Look::BoldRed;
+    }
+    return label->font().bold() ? Look::BoldBlack : Look::PlainBlack;
+}
+
+class TallyWindowTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Ttallylist> open()
+    {
+        return std::make_unique<Ttallylist>(TallylistSetup{tallyPath, QPixmap(), &dialogs, nullptr});
+    }
+
+    // Every label of place n in the same look.
+    static void expectRowLook(const Ttallylist &window, int n, Look look)
+    {
+        for (const QLabel *label : {window.label_num[n], window.label_date[n], window.label_name[n], window.label_high[n]})
+            EXPECT_EQ(lookOf(label), look) << label->objectName().toStdString();
+    }
+
+    static void expectEmptyPlace(const Ttallylist &window, int n)
+    {
+        EXPECT_EQ(window.label_date[n]->text(), QString()) << "place " << n;
+        EXPECT_EQ(window.label_name[n]->text(), QString()) << "place " << n;
+        EXPECT_EQ(window.label_high[n]->text(), QString()) << "place " << n;
+        EXPECT_EQ(window.label_high[n]->property("Tag").toInt(), -1000) << "place " << n;
+    }
+
+    static QString today() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); }
+
+    TempFolder folder;
+    fs::path tallyPath = folder / "quarnelsolotally.tld";
+    RecordingDialogs dialogs;
+};
+
+// The window stands as designed: caption, client size, framed panel, the
+// labels at their places and the two steel-blue buttons.
+TEST_F(TallyWindowTest, ControlsStandAtTheirDesignedPlaces)
+{
+    auto window = open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quarnel Solo - Tally List"));
+    EXPECT_EQ(window->size(), QSize(342, 425));
+    EXPECT_EQ(window->FlatPanel1->geometry(), QRect(6, 6, 331, 413));
+    EXPECT_EQ(window->FlatPanel1->frameColor(), winColor(0x804000));
+    EXPECT_EQ(window->label_myname->geometry(), QRect(1, 5, 328, 24));
+    EXPECT_EQ(window->label_myname->text(), QStringLiteral("YOUR TALLY LIST"));
+    EXPECT_TRUE(window->label_myname->font().underline());
+    EXPECT_EQ(window->label_myname->font().pixelSize(), 19);
+    EXPECT_EQ(window->Label1->geometry(), QRect(1, 96, 328, 24));
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("HIGH SCORES"));
+
+    const QLabel *captions[] = {window->Label9, window->Label2, window->Label3};
+    const char *texts[] = {"Total Games:", "12 Letter Words:", "Highest Scoring Word:"};
+    const int tops[] = {42, 59, 77};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(captions[i]->text(), QLatin1String(texts[i]));
+        EXPECT_EQ(captions[i]->geometry().right() + 1, 189);
+        EXPECT_EQ(captions[i]->y(), tops[i]);
+        EXPECT_TRUE(captions[i]->alignment() & Qt::AlignRight);
+        EXPECT_EQ(window->mylabel_[i + 1]->pos(), QPoint(194, tops[i]));
+    }
+    for (int n = 1; n <= 10; ++n) {
+        const int top = 126 + 24 * (n - 1);
+        EXPECT_EQ(window->label_num[n]->text(), QString::number(n) + QLatin1Char('.'));
+        EXPECT_EQ(window->label_num[n]->geometry(), QRect(5, top, 24, 16));
+        EXPECT_EQ(window->label_date[n]->geometry(), QRect(32, top, 101, 16));
+        EXPECT_EQ(window->label_name[n]->geometry(), QRect(136, top, 132, 16));
+        EXPECT_EQ(window->label_high[n]->pos(), QPoint(286, top));
+        EXPECT_EQ(window->label_num[n]->font().pixelSize(), 13);
+    }
+    EXPECT_EQ(window->button_resettally->geometry(), QRect(64, 376, 125, 24));
+    EXPECT_EQ(window->button_resettally->caption(), QStringLiteral("RESET TALLY"));
+    EXPECT_EQ(window->button_done->geometry(), QRect(200, 376, 120, 24));
+    EXPECT_EQ(window->button_done->caption(), QStringLiteral("DONE"));
+}
+
+// First start without a tally file: 0, 0, 0 (0), ten empty places in bold
+// black, and nothing reported.
+TEST_F(TallyWindowTest, FirstStartShowsTheEmptyTally)
+{
+    auto window = open();
+    EXPECT_EQ(window->mylabel_[1]->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->mylabel_[2]->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->mylabel_[3]->text(), QStringLiteral("0 (0)"));
+    for (int n = 1; n <= 10; ++n) {
+        expectEmptyPlace(*window, n);
+        expectRowLook(*window, n, Look::BoldBlack);
+    }
+    EXPECT_TRUE(dialogs.said.isEmpty());
+}
+
+// A finished game with total 57 and the name Guest: place 1 shows today's
+// date, Guest and 57 in bold red; after a restart the same entry is bold black.
+TEST_F(TallyWindowTest, NewEntryIsBoldRedUntilTheNextStart)
+{
+    auto window = open();
+    window->addtomineincrease(1);
+    EXPECT_TRUE(window->checkscore(57, "Guest"));
+    EXPECT_EQ(window->label_date[1]->text(), today());
+    EXPECT_EQ(window->label_name[1]->text(), QStringLiteral("Guest"));
+    EXPECT_EQ(window->label_high[1]->text(), QStringLiteral("57"));
+    EXPECT_EQ(window->label_high[1]->property("Tag").toInt(), 57);
+    expectRowLook(*window, 1, Look::BoldRed);
+    for (int n = 2; n <= 10; ++n) {
+        expectEmptyPlace(*window, n);
+        expectRowLook(*window, n, Look::PlainBlack);
+    }
+
+    window.reset();
+    window = open();
+    EXPECT_EQ(window->mylabel_[1]->text(), QStringLiteral("1"));
+    EXPECT_EQ(window->label_date[1]->text(), today());
+    EXPECT_EQ(window->label_name[1]->text(), QStringLiteral("Guest"));
+    EXPECT_EQ(window->label_high[1]->text(), QStringLiteral("57"));
+    for (int n = 1; n <= 10; ++n)
+        expectRowLook(*window, n, Look::BoldBlack);
+    EXPECT_TRUE(dialogs.said.isEmpty());
+}
+
+// A total that misses a full list is refused, yet the earlier mark goes.
+TEST_F(TallyWindowTest, RefusedTotalStillClearsTheMark)
+{
+    auto window = open();
+    for (int total = 40; total <= 130; total += 10)
+        window->checkscore(total, "p");
+    expectRowLook(*window, 1, Look::BoldRed);
+    EXPECT_FALSE(window->checkscore(39, "low"));
+    for (int n = 1; n <= 10; ++n)
+        expectRowLook(*window, n, Look::PlainBlack);
+    EXPECT_EQ(window->label_high[10]->text(), QStringLiteral("40"));
+}
+
+// The statistics follow the game while the window is hidden; the best word
+// shows as WORD (score).
+TEST_F(TallyWindowTest, StatisticsFollowTheGameWhileHidden)
+{
+    auto window = open();
+    ASSERT_FALSE(window->isVisible());
+    window->addtomineincrease(1);
+    window->addtomineincrease(2);
+    window->addtomineset(3, 31, "QUARTZ");
+    window->addtomineset(3, 31, "ZEBRA");
+    EXPECT_EQ(window->mylabel_[1]->text(), QStringLiteral("1"));
+    EXPECT_EQ(window->mylabel_[2]->text(), QStringLiteral("1"));
+    EXPECT_EQ(window->mylabel_[3]->text(), QStringLiteral("QUARTZ (31)"));
+    EXPECT_EQ(window->mylabel_[3]->width(), window->mylabel_[3]->sizeHint().width()) << "sized to its text";
+}
+
+// Yes to the question resets everything: "0" for the best word until the
+// next start, which shows 0 (0).
+TEST_F(TallyWindowTest, ResetAfterYesEmptiesTheTally)
+{
+    auto window = open();
+    window->addtomineincrease(1);
+    window->addtomineset(3, 39, "QUIZ");
+    window->checkscore(57, "Guest");
+    dialogs.answer = true;
+    QTest::mouseClick(window->button_resettally, Qt::LeftButton);
+    EXPECT_EQ(dialogs.said, QStringList{QStringLiteral("confirm: Are you sure you want to reset the Tally?")});
+    for (int index = 1; index <= 3; ++index)
+        EXPECT_EQ(window->mylabel_[index]->text(), QStringLiteral("0"));
+    for (int n = 1; n <= 10; ++n) {
+        expectEmptyPlace(*window, n);
+        expectRowLook(*window, n, Look::PlainBlack);
+    }
+
+    window.reset();
+    window = open();
+    EXPECT_EQ(window->mylabel_[3]->text(), QStringLiteral("0 (0)"));
+    expectEmptyPlace(*window, 1);
+}
+
+// No (or closing the box) changes nothing.
+TEST_F(TallyWindowTest, ResetAfterNoChangesNothing)
+{
+    auto window = open();
+    window->addtomineincrease(1);
+    window->checkscore(57, "Guest");
+    const std::string before = window->book().saveText();
+    dialogs.answer = false;
+    window->button_resetClick();
+    EXPECT_EQ(dialogs.said.size(), 1);
+    EXPECT_EQ(window->book().saveText(), before);
+    EXPECT_EQ(window->mylabel_[1]->text(), QStringLiteral("1"));
+    EXPECT_EQ(window->label_high[1]->text(), QStringLiteral("57"));
+    expectRowLook(*window, 1, Look::BoldRed);
+}
+
+// DONE hides the window.
+TEST_F(TallyWindowTest, DoneHidesTheWindow)
+{
+    auto window = open();
+    window->show();
+    QTest::mouseClick(window->button_done, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+}
+
+// A stored score that is no number counts as an empty place: the name and
+// date show, the score does not, and its text is saved again.
+TEST_F(TallyWindowTest, ScoreCellThatIsNoNumberShowsNoScore)
+{
+    TallyBook stored;
+    stored.checkscore(60, "Ann", "d1");
+    stored.checkscore(70, "Bob", "d2");
+    stored.grid().setCell(1, 2, "sixty");
+    TallyFile(tallyPath).save(stored);
+
+    auto window = open();
+    EXPECT_EQ(window->label_name[2]->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(window->label_high[2]->text(), QString());
+    EXPECT_EQ(window->label_high[2]->property("Tag").toInt(), -1000);
+    window->checkscore(10, "Cid");
+    EXPECT_EQ(window->label_name[2]->text(), QStringLiteral("Cid")) << "any total beats an empty place";
+    window.reset();
+    EXPECT_EQ(readTally(tallyPath).grid().cell(1, 3), "sixty");
+}
+
+// A statistic that is no number does not fail the game's call: it counts on from 0.
+TEST_F(TallyWindowTest, StatisticThatIsNoNumberCountsFromZero)
+{
+    TallyBook stored;
+    stored.grid().setCell(1, 0, "many");
+    stored.grid().setCell(2, 0, "");
+    TallyFile(tallyPath).save(stored);
+    auto window = open();
+    EXPECT_EQ(window->mylabel_[1]->text(), QStringLiteral("many"));
+    EXPECT_NO_THROW(window->addtomineincrease(1));
+    EXPECT_NO_THROW(window->addtomineincrease(2));
+    EXPECT_EQ(window->mylabel_[1]->text(), QStringLiteral("1"));
+    EXPECT_EQ(window->mylabel_[2]->text(), QStringLiteral("1"));
+}
+
+// An unreadable tally file is reported with its error's text; the window
+// starts empty, and the save at exit keeps the old bytes under a backup name.
+TEST_F(TallyWindowTest, UnreadableTallyIsReportedAndKept)
+{
+    folder.write("quarnelsolotally.tld", "garbage!");
+    auto window = open();
+    EXPECT_EQ(dialogs.said, QStringList{QStringLiteral("error: ") + QString::fromStdString(tallyPath.string()) +
+                                        QStringLiteral(" : Lzrw1 decompression : this file has no valid header !")});
+    EXPECT_EQ(window->mylabel_[3]->text(), QStringLiteral("0 (0)"));
+    window->addtomineincrease(1);
+    window.reset();
+    EXPECT_EQ(readFile(folder / "quarnelsolotally.tld.unreadable"), "garbage!");
+    EXPECT_EQ(readTally(tallyPath).statisticText(1), "1");
+}
+
+// A grid text that cannot be read is reported with the grid's message.
+TEST_F(TallyWindowTest, UnreadableGridTextIsReported)
+{
+    Tlzrw1 codec;
+    codec.CompressMode = TCompressMode::Fast;
+    folder.write("quarnelsolotally.tld", codec.CompressMemory("nine\r\n12\r\n"));
+    auto window = open();
+    EXPECT_EQ(dialogs.said, QStringList{QStringLiteral("error: Invalid numeric input")});
+}
+
+// A save that cannot be done at exit is dropped without a word and harms nothing.
+TEST_F(TallyWindowTest, FailedSaveAtExitIsSilent)
+{
+    const fs::path notAFolder = folder.write("config", "plain file");
+    auto window = std::make_unique<Ttallylist>(TallylistSetup{notAFolder / "quarnelsolotally.tld", QPixmap(), &dialogs, nullptr});
+    window->addtomineincrease(1);
+    window.reset();
+    EXPECT_TRUE(dialogs.said.isEmpty());
+    EXPECT_EQ(readFile(notAFolder), "plain file");
+}
+
+} // namespace
