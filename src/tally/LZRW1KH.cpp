@@ -44,6 +44,42 @@ inline std::size_t hashSlot(unsigned a, unsigned b, unsigned c)
     return ((h * 40543u) >> 4) & 0x0FFFu;
 }
 
+// Length of the run of src[x] from x, at most MaxRun and within the chunk,
+// counting on from k bytes already known to be equal.
+inline std::size_t runLength(const unsigned char *src, std::size_t x, std::size_t n, std::size_t k)
+{
+    const std::size_t limit = std::min(n - x, MaxRun);
+    while (k < limit && src[x + k] == src[x])
+        ++k;
+    return k;
+}
+
+// Writes the run item for k copies of c at out[y].
+inline void putRun(unsigned char *out, std::size_t &y, std::size_t k, unsigned char c)
+{
+    const std::size_t count = k - MinRun;
+    out[y] = 0;
+    out[y + 1] = static_cast<unsigned char>(count >> 8);
+    out[y + 2] = static_cast<unsigned char>(count);
+    out[y + 3] = c;
+    y += 4;
+}
+
+// Writes the copy item for m bytes from distance bytes back at out[y].
+inline void putCopy(unsigned char *out, std::size_t &y, std::size_t distance, std::size_t m)
+{
+    const std::size_t item = (distance << 4) | (m - MinCopyLength);
+    out[y] = static_cast<unsigned char>(item >> 8);
+    out[y + 1] = static_cast<unsigned char>(item);
+    y += 2;
+}
+
+inline void putCommand(unsigned char *out, std::size_t z, std::uint32_t command)
+{
+    out[z] = static_cast<unsigned char>(command >> 8);
+    out[z + 1] = static_cast<unsigned char>(command);
+}
+
 // Expands the run item at item (4 bytes) at out[y]; false when it would grow
 // the chunk past its size.
 inline bool expandRun(const unsigned char *item, unsigned char *out, std::size_t &y)
@@ -193,17 +229,8 @@ std::size_t TLZR::CompressBlock(const unsigned char *src, std::size_t n, unsigne
                 if (x > nextRun) // a copy went past it
                     nextRun = findRun(src, x, n);
                 if (x == nextRun) {
-                    const unsigned char c = src[x];
-                    const std::size_t limit = std::min(n - x, MaxRun);
-                    std::size_t k = MinRun;
-                    while (k < limit && src[x + k] == c)
-                        ++k;
-                    const std::size_t count = k - MinRun;
-                    out[y] = 0;
-                    out[y + 1] = static_cast<unsigned char>(count >> 8);
-                    out[y + 2] = static_cast<unsigned char>(count);
-                    out[y + 3] = c;
-                    y += 4;
+                    const std::size_t k = runLength(src, x, n, MinRun);
+                    putRun(out, y, k, src[x]);
                     x += k;
                     command = (command << 1) | 1u;
                     nextRun = findRun(src, x, n);
@@ -238,17 +265,13 @@ std::size_t TLZR::CompressBlock(const unsigned char *src, std::size_t n, unsigne
                     m = 16 + (static_cast<std::size_t>(std::countr_zero(diff3)) >> 3);
                 }
             }
-            const auto item = static_cast<std::uint16_t>((distance << 4) | (m - MinCopyLength));
-            out[y] = static_cast<unsigned char>(item >> 8);
-            out[y + 1] = static_cast<unsigned char>(item);
-            y += 2;
+            putCopy(out, y, distance, m);
             x += m;
             command = (command << 1) | 1u;
         }
         if (x >= fastEnd || y + 2 + (GroupItems - 1) * MaxItemOut > n)
             break; // bits == 16: the careful loop opens the next group
-        out[z] = static_cast<unsigned char>(command >> 8);
-        out[z + 1] = static_cast<unsigned char>(command);
+        putCommand(out, z, command);
         z = y;
         y += 2;
         bits = 0;
@@ -259,33 +282,21 @@ careful:
     // y <= n, which the spare bytes of out cover.
     while (x < n && y <= n) {
         if (bits == 16) {
-            out[z] = static_cast<unsigned char>(command >> 8);
-            out[z + 1] = static_cast<unsigned char>(command);
+            putCommand(out, z, command);
             z = y;
             y += 2;
             bits = 0;
         }
         const unsigned char c = src[x];
-        const std::size_t runLimit = std::min(n - x, MaxRun);
-        std::size_t k = 1;
-        while (k < runLimit && src[x + k] == c)
-            ++k;
+        const std::size_t k = runLength(src, x, n, 1);
         std::size_t position = 0;
         std::size_t m = 0;
         if (k >= MinRun) {
-            const std::size_t count = k - MinRun;
-            out[y] = 0;
-            out[y + 1] = static_cast<unsigned char>(count >> 8);
-            out[y + 2] = static_cast<unsigned char>(count);
-            out[y + 3] = c;
-            y += 4;
+            putRun(out, y, k, c);
             x += k;
             command = (command << 1) | 1u;
         } else if ((m = FindMatch(src, x, n, position)) != 0) {
-            const std::size_t key = ((x - position) << 4) | (m - MinCopyLength);
-            out[y] = static_cast<unsigned char>(key >> 8);
-            out[y + 1] = static_cast<unsigned char>(key);
-            y += 2;
+            putCopy(out, y, x - position, m);
             x += m;
             command = (command << 1) | 1u;
         } else {
@@ -296,9 +307,7 @@ careful:
         }
         ++bits;
     }
-    command = (command << (16 - bits)) & 0xFFFFu;
-    out[z] = static_cast<unsigned char>(command >> 8);
-    out[z + 1] = static_cast<unsigned char>(command);
+    putCommand(out, z, (command << (16 - bits)) & 0xFFFFu);
 
     if (y > n) {
         out[0] = FlagStored;
