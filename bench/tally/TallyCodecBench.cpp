@@ -1,6 +1,9 @@
 // Throughput of the tally block coder beside LZ4 and memcpy, on the same
 // independent 32 KiB blocks. MB/s counts uncompressed bytes (10^6 per MB);
 // "ratio" is packed size over original size, block lengths included.
+// Compare codecs within one run, with --benchmark_repetitions and
+// --benchmark_enable_random_interleaving=true, as docs/PERFORMANCE.md does:
+// on a shared machine only the ratios of one run mean much.
 #include "LZRW1KH.h"
 
 #include <benchmark/benchmark.h>

@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstring>
 #include <new>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -12,8 +15,9 @@ constexpr std::size_t MinCopyLength = 3;
 constexpr std::size_t MaxOffset = 4095;
 constexpr std::size_t MinRun = 16;
 constexpr std::size_t MaxRun = 4095;
-// Largest input a single item consumes (a run item).
-constexpr std::size_t MaxItemBytes = 4;
+constexpr unsigned GroupItems = 16;
+// Largest output of one item of the coder (a run item).
+constexpr std::size_t MaxItemOut = 4;
 
 inline std::uint64_t load64(const unsigned char *p)
 {
@@ -22,31 +26,58 @@ inline std::uint64_t load64(const unsigned char *p)
     return value;
 }
 
-inline void copy8(unsigned char *dst, const unsigned char *src)
+inline std::uint16_t load16(const unsigned char *p)
 {
-    std::memcpy(dst, src, 8);
+    std::uint16_t value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
 }
 
-// Length of the common prefix of a and b, at most 18, when 18 bytes of both
-// may be read. Compares whole words on little-endian hosts, where the lowest
-// differing bit belongs to the first differing byte.
-inline std::size_t commonPrefix18(const unsigned char *a, const unsigned char *b)
+inline void copy16(unsigned char *dst, const unsigned char *src)
 {
-    if constexpr (std::endian::native == std::endian::little) {
-        for (std::size_t i = 0; i < 16; i += 8) {
-            const std::uint64_t diff = load64(a + i) ^ load64(b + i);
-            if (diff != 0)
-                return i + static_cast<std::size_t>(std::countr_zero(diff) >> 3);
-        }
-        if (a[16] != b[16])
-            return 16;
-        return a[17] != b[17] ? 17 : 18;
-    } else {
-        std::size_t m = 0;
-        while (m < MaxCopyLength && a[m] == b[m])
-            ++m;
-        return m;
-    }
+    std::memcpy(dst, src, 16);
+}
+
+inline std::size_t hashSlot(unsigned a, unsigned b, unsigned c)
+{
+    const std::uint32_t h = (((std::uint32_t{a} << 4) ^ b) << 4) ^ c;
+    return ((h * 40543u) >> 4) & 0x0FFFu;
+}
+
+// Length of the run of src[x] from x, at most MaxRun and within the chunk,
+// counting on from k bytes already known to be equal.
+inline std::size_t runLength(const unsigned char *src, std::size_t x, std::size_t n, std::size_t k)
+{
+    const std::size_t limit = std::min(n - x, MaxRun);
+    while (k < limit && src[x + k] == src[x])
+        ++k;
+    return k;
+}
+
+// Writes the run item for k copies of c at out[y].
+inline void putRun(unsigned char *out, std::size_t &y, std::size_t k, unsigned char c)
+{
+    const std::size_t count = k - MinRun;
+    out[y] = 0;
+    out[y + 1] = static_cast<unsigned char>(count >> 8);
+    out[y + 2] = static_cast<unsigned char>(count);
+    out[y + 3] = c;
+    y += 4;
+}
+
+// Writes the copy item for m bytes from distance bytes back at out[y].
+inline void putCopy(unsigned char *out, std::size_t &y, std::size_t distance, std::size_t m)
+{
+    const std::size_t item = (distance << 4) | (m - MinCopyLength);
+    out[y] = static_cast<unsigned char>(item >> 8);
+    out[y + 1] = static_cast<unsigned char>(item);
+    y += 2;
+}
+
+inline void putCommand(unsigned char *out, std::size_t z, std::uint32_t command)
+{
+    out[z] = static_cast<unsigned char>(command >> 8);
+    out[z + 1] = static_cast<unsigned char>(command);
 }
 
 // Expands the run item at item (4 bytes) at out[y]; false when it would grow
@@ -61,74 +92,117 @@ inline bool expandRun(const unsigned char *item, unsigned char *out, std::size_t
     return true;
 }
 
+// A table entry holds a position moved up by 4096 in its low 16 bits, so
+// that an empty entry (0) lies farther back than any offset, and the three
+// bytes found there above them. Subtracting an entry from the key of x gives
+// the distance back when the three bytes agree, and a value above any offset
+// when they do not: one test decides a probe without reading the chunk.
+constexpr std::uint64_t PositionBias = 4096;
+
+inline std::uint64_t entryKey(unsigned a, unsigned b, unsigned c, std::size_t x)
+{
+    return (std::uint64_t{a | (b << 8) | (c << 16)} << 16) | (x + PositionBias);
+}
+
+// The fast loop reads up to 18 bytes from a position, and the slots are
+// worked out 8 positions at a time from 16-byte loads: positions this close
+// to the end of a chunk go through the careful loop.
+constexpr std::size_t FastMargin = 24;
+
+// Table slots of the positions [0, to) (rounded up to whole groups of 8),
+// worked out ahead so that a probe waits for one load instead of the hash.
+// Reads up to to + 22 bytes of src.
+void hashSlots(const unsigned char *src, std::size_t to, std::uint16_t *slotOf)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i multiplier = _mm_set1_epi16(static_cast<short>(40543));
+    for (std::size_t i = 0; i < to; i += 8) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
+        const __m128i a = _mm_unpacklo_epi8(bytes, zero);
+        const __m128i b = _mm_unpacklo_epi8(_mm_srli_si128(bytes, 1), zero);
+        const __m128i c = _mm_unpacklo_epi8(_mm_srli_si128(bytes, 2), zero);
+        const __m128i h = _mm_xor_si128(_mm_xor_si128(_mm_slli_epi16(a, 8), _mm_slli_epi16(b, 4)), c);
+        // Only the low 16 bits of the product reach the slot.
+        const __m128i slot = _mm_srli_epi16(_mm_mullo_epi16(h, multiplier), 4);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(slotOf + i), slot);
+    }
+#else
+    for (std::size_t i = 0; i < to; ++i)
+        slotOf[i] = static_cast<std::uint16_t>(hashSlot(src[i], src[i + 1], src[i + 2]));
+#endif
+}
+
+inline bool allBytesEqual(std::uint64_t word)
+{
+    return word == std::rotl(word, 8);
+}
+
+// First position p >= x of src[0..n-1] where at least MinRun equal bytes
+// start (a run item), or n when there is none. Such a stretch always holds
+// a whole word starting a multiple of 8 bytes after x, so the scan steps by
+// words and looks at single bytes only around a word of one repeated byte.
+std::size_t findRun(const unsigned char *src, std::size_t x, std::size_t n)
+{
+    for (std::size_t q = x; n - q >= 8;) {
+        if (!allBytesEqual(load64(src + q))) {
+            q += 8;
+            continue;
+        }
+        const unsigned char c = src[q];
+        std::size_t start = q;
+        while (start > x && src[start - 1] == c)
+            --start;
+        std::size_t end = q + 8;
+        while (end < n && end - start < MinRun && src[end] == c)
+            ++end;
+        if (end - start >= MinRun)
+            return start;
+        q = end;
+    }
+    return n;
+}
+
 } // namespace
 
 TLZR::TLZR()
-    : table(new (std::nothrow) std::int16_t[TableSize])
+    : table(new (std::nothrow) std::uint64_t[TableSize])
+    , slotCache(new (std::nothrow) std::uint16_t[ChunkSize + 8])
 {
-    if (!table)
+    if (!table || !slotCache)
         throw ELzrw1KHCompressor("LZRW1KH : no memory for HASH table");
 }
 
-namespace {
-
-struct Match {
-    std::size_t length; // 0 when there is none
-    std::size_t position;
-};
-
-// The one hash probe of the coder, kept inline in the coder's loop.
-[[gnu::always_inline]] inline Match probe(std::int16_t *table, const unsigned char *src, std::size_t x, std::size_t n)
+std::size_t TLZR::FindMatch(const unsigned char *src, std::size_t x, std::size_t n, std::size_t &position)
 {
     // With fewer than three bytes left no match can reach the minimum length,
     // and no later probe of this chunk can either, so skipping the table
     // update here changes no output and keeps the reads inside the chunk.
     if (n - x < MinCopyLength)
-        return {0, 0};
-    const std::uint32_t h = ((((std::uint32_t{src[x]} << 4) ^ src[x + 1]) << 4) ^ src[x + 2]);
-    const std::uint32_t index = ((h * 40543u) >> 4) & 0x0FFFu;
-    const std::int16_t previous = table[index];
-    table[index] = static_cast<std::int16_t>(x);
-
-    if (n - x >= MaxCopyLength) {
-        // Most probes find nothing. Without branches on the table entry, an
-        // empty or distant one just compares against the chunk's first bytes
-        // and is then thrown away; only the match test itself is a branch.
-        const auto p = static_cast<std::size_t>(static_cast<std::uint16_t>(previous));
-        const bool usable = (previous >= 0) & (x - p <= MaxOffset);
-        const std::size_t from = usable ? p : 0;
-        const std::size_t m = commonPrefix18(src + x, src + from);
-        if (!usable || m < MinCopyLength)
-            return {0, 0};
-        return {m, p};
-    }
-    if (previous < 0)
-        return {0, 0};
-    const auto p = static_cast<std::size_t>(previous);
-    if (x - p > MaxOffset)
-        return {0, 0};
-    const std::size_t limit = n - x;
+        return 0;
+    const std::uint64_t key = entryKey(src[x], src[x + 1], src[x + 2], x);
+    std::uint64_t &entry = table[hashSlot(src[x], src[x + 1], src[x + 2])];
+    const std::uint64_t previous = entry;
+    entry = key;
+    const std::size_t distance = static_cast<std::size_t>((key & 0xFFFF) - (previous & 0xFFFF));
+    if (distance > MaxOffset)
+        return 0;
+    const std::size_t p = x - distance;
+    const std::size_t limit = std::min(n - x, MaxCopyLength);
     std::size_t m = 0;
     while (m < limit && src[x + m] == src[p + m])
         ++m;
     if (m < MinCopyLength)
-        return {0, 0};
-    return {m, p};
-}
-
-} // namespace
-
-std::size_t TLZR::FindMatch(const unsigned char *src, std::size_t x, std::size_t n, std::size_t &position)
-{
-    const Match match = probe(table.get(), src, x, n);
-    if (match.length != 0)
-        position = match.position;
-    return match.length;
+        return 0;
+    position = p;
+    return m;
 }
 
 std::size_t TLZR::CompressBlock(const unsigned char *src, std::size_t n, unsigned char *out)
 {
-    std::fill_n(table.get(), TableSize, std::int16_t{-1});
+    std::memset(table.get(), 0, TableSize * sizeof table[0]); // every entry empty
+    std::uint64_t *const slots = table.get();
+    std::uint16_t *const slotOf = slotCache.get();
     out[0] = FlagCompressed;
     std::size_t x = 0;
     std::size_t y = 3;
@@ -136,66 +210,104 @@ std::size_t TLZR::CompressBlock(const unsigned char *src, std::size_t n, unsigne
     unsigned bits = 0;
     std::uint32_t command = 0; // only the low 16 bits are ever stored
 
+    // Fast groups: while every item of a group starts far enough from the
+    // end of the chunk for wide reads, and the group's output (at most 4
+    // bytes an item) cannot pass n, the items need none of the end tests of
+    // the careful loop below, whose steps they take exactly. Run items are
+    // rare, so the next one is looked up ahead and a single comparison per
+    // item covers both it and the end of the fast part.
+    const std::size_t fastEnd = n > FastMargin ? n - FastMargin : 0;
+    hashSlots(src, fastEnd, slotOf);
+    std::size_t nextRun = findRun(src, 0, n);
+    std::size_t stop = std::min(nextRun, fastEnd);
+    while (x < fastEnd && y + (GroupItems - 1) * MaxItemOut <= n) {
+#pragma GCC unroll 16
+        for (bits = 0; bits < GroupItems; ++bits) {
+            if (x >= stop) [[unlikely]] {
+                if (x >= fastEnd)
+                    goto careful;
+                if (x > nextRun) // a copy went past it
+                    nextRun = findRun(src, x, n);
+                if (x == nextRun) {
+                    const std::size_t k = runLength(src, x, n, MinRun);
+                    putRun(out, y, k, src[x]);
+                    x += k;
+                    command = (command << 1) | 1u;
+                    nextRun = findRun(src, x, n);
+                    stop = std::min(nextRun, fastEnd);
+                    continue;
+                }
+                stop = std::min(nextRun, fastEnd);
+            }
+            // The probe: whether it matches is the branch that the data
+            // decides, so everything it waits for is kept short.
+            const std::uint64_t here = load64(src + x);
+            const std::uint64_t key = ((here & 0xFFFFFF) << 16) | (x + PositionBias);
+            const std::size_t slot = slotOf[x];
+            const std::uint64_t distance = key - slots[slot];
+            slots[slot] = key;
+            if (distance > MaxOffset) {
+                out[y] = static_cast<unsigned char>(here);
+                y += 1;
+                x += 1;
+                command <<= 1;
+                continue;
+            }
+            // At least three bytes agree; count the rest a word at a time.
+            const std::size_t from = x - distance;
+            const std::uint64_t diff = here ^ load64(src + from);
+            std::size_t m = static_cast<std::size_t>(std::countr_zero(diff)) >> 3;
+            if (m == 8) {
+                const std::uint64_t diff2 = load64(src + x + 8) ^ load64(src + from + 8);
+                m = 8 + (static_cast<std::size_t>(std::countr_zero(diff2)) >> 3);
+                if (m == 16) {
+                    const unsigned diff3 = (load16(src + x + 16) ^ load16(src + from + 16)) | 0x10000u;
+                    m = 16 + (static_cast<std::size_t>(std::countr_zero(diff3)) >> 3);
+                }
+            }
+            putCopy(out, y, distance, m);
+            x += m;
+            command = (command << 1) | 1u;
+        }
+        if (x >= fastEnd || y + 2 + (GroupItems - 1) * MaxItemOut > n)
+            break; // bits == 16: the careful loop opens the next group
+        putCommand(out, z, command);
+        z = y;
+        y += 2;
+        bits = 0;
+    }
+careful:
     // The loop stops as soon as the packed form has grown past the chunk.
     // Each turn writes at most a command word and a run item (6 bytes) past
     // y <= n, which the spare bytes of out cover.
     while (x < n && y <= n) {
         if (bits == 16) {
-            out[z] = static_cast<unsigned char>(command >> 8);
-            out[z + 1] = static_cast<unsigned char>(command);
+            putCommand(out, z, command);
             z = y;
             y += 2;
             bits = 0;
         }
         const unsigned char c = src[x];
-        std::size_t k = 1;
-        if (n - x >= MinRun) {
-            // Almost never a run: decide that with two word compares, and
-            // count bytes only when the first sixteen are all the same.
-            const std::uint64_t same = 0x0101010101010101ull * c;
-            if (load64(src + x) == same && load64(src + x + 8) == same) {
-                const std::size_t runLimit = std::min(n - x, MaxRun);
-                k = MinRun;
-                while (k < runLimit && src[x + k] == c)
-                    ++k;
-            }
-        } else {
-            const std::size_t runLimit = n - x;
-            while (k < runLimit && src[x + k] == c)
-                ++k;
-        }
-
+        const std::size_t k = runLength(src, x, n, 1);
+        std::size_t position = 0;
+        std::size_t m = 0;
         if (k >= MinRun) {
-            const std::size_t count = k - MinRun;
-            out[y] = 0;
-            out[y + 1] = static_cast<unsigned char>(count >> 8);
-            out[y + 2] = static_cast<unsigned char>(count);
-            out[y + 3] = c;
-            y += 4;
+            putRun(out, y, k, c);
             x += k;
             command = (command << 1) | 1u;
+        } else if ((m = FindMatch(src, x, n, position)) != 0) {
+            putCopy(out, y, x - position, m);
+            x += m;
+            command = (command << 1) | 1u;
         } else {
-            const Match match = probe(table.get(), src, x, n);
-            if (match.length != 0) {
-                const std::size_t m = match.length;
-                const std::size_t key = ((x - match.position) << 4) | (m - MinCopyLength);
-                out[y] = static_cast<unsigned char>(key >> 8);
-                out[y + 1] = static_cast<unsigned char>(key);
-                y += 2;
-                x += m;
-                command = (command << 1) | 1u;
-            } else {
-                out[y] = c;
-                y += 1;
-                x += 1;
-                command <<= 1;
-            }
+            out[y] = c;
+            y += 1;
+            x += 1;
+            command <<= 1;
         }
         ++bits;
     }
-    command = (command << (16 - bits)) & 0xFFFFu;
-    out[z] = static_cast<unsigned char>(command >> 8);
-    out[z + 1] = static_cast<unsigned char>(command);
+    putCommand(out, z, (command << (16 - bits)) & 0xFFFFu);
 
     if (y > n) {
         out[0] = FlagStored;
@@ -224,6 +336,69 @@ std::optional<std::size_t> TLZR::DecompressBlock(const unsigned char *in, std::s
     std::uint32_t command = (std::uint32_t{in[1]} << 8) | in[2];
     unsigned bits = 16;
 
+    // Whole groups of 16 items while a group cannot reach the end of the
+    // block (literals and copies take at most 2 bytes, with 16 more for a
+    // wide literal read) nor the end of the chunk (at most 18 bytes an item).
+    // Such a group needs no bounds tests but the offset test and the run
+    // length test. A run item leaves for the careful loop.
+    constexpr std::size_t GroupIn = 2 * GroupItems + 16;
+    constexpr std::size_t GroupOut = MaxCopyLength * GroupItems;
+fast:
+    while (N - x >= GroupIn && ChunkSize - y >= GroupOut) {
+        // The command's bits at the top, then a marker bit that ends the
+        // last row of literals.
+        std::uint32_t word = (command << 16) | 0x8000u;
+        for (;;) {
+            // The literals before the next copy or run, then that item.
+            const auto r = static_cast<unsigned>(std::countl_zero(word));
+            copy16(out + y, in + x);
+            x += r;
+            y += r;
+            word <<= r;
+            word <<= 1;
+            if (word == 0)
+                break;
+            const unsigned b0 = in[x];
+            const unsigned b1 = in[x + 1];
+            const std::size_t offset = (b0 << 4) | (b1 >> 4);
+            if (offset - 1 >= y) [[unlikely]] {
+                if (offset != 0)
+                    return std::nullopt; // reaches before the chunk
+                if (!expandRun(in + x, out, y))
+                    return std::nullopt;
+                x += 4;
+                bits = 31 - static_cast<unsigned>(std::countr_zero(word));
+                command = word >> 16;
+                goto careful;
+            }
+            const std::size_t length = (b1 & 0x0Fu) + MinCopyLength;
+            unsigned char *dst = out + y;
+            const unsigned char *from = dst - offset;
+            if (offset >= length) [[likely]] {
+                // The source ends before the copy starts: read it all,
+                // then write, so that no read waits on a write of this
+                // copy. Bytes past the copy are rewritten later or land in
+                // the spare bytes.
+                std::uint64_t head[2];
+                std::memcpy(head, from, 16);
+                const std::uint64_t tail = load64(from + 16);
+                std::memcpy(dst, head, 16);
+                std::memcpy(dst + 16, &tail, 8);
+            } else {
+                for (std::size_t i = 0; i < length; ++i)
+                    dst[i] = from[i];
+            }
+            x += 2;
+            y += length;
+        }
+        // The group took at most 32 bytes, so the next command word and
+        // an item byte are still inside the block.
+        command = (std::uint32_t{in[x]} << 8) | in[x + 1];
+        x += 2;
+    }
+
+careful:
+    // One item at a time, each tested, for the end of a block or a chunk.
     while (x < N) {
         if (bits == 0) {
             // A command word is always followed by at least one item byte.
@@ -232,69 +407,9 @@ std::optional<std::size_t> TLZR::DecompressBlock(const unsigned char *in, std::s
             command = (std::uint32_t{in[x]} << 8) | in[x + 1];
             x += 2;
             bits = 16;
+            if (N - x >= GroupIn && ChunkSize - y >= GroupOut)
+                goto fast; // back to whole groups after a run
         }
-
-        // Fast group: when the rest of this command word's items cannot run
-        // past the block (4 bytes each at most) and their literals and copies
-        // cannot run past the chunk (18 bytes each at most), those items need
-        // no bounds checks beyond the offset test and the run length test.
-        if (N - x >= MaxItemBytes * bits && ChunkSize - y >= MaxCopyLength * bits) {
-            while (bits != 0) {
-                if ((command & 0x8000u) == 0) {
-                    // A row of literals: the zero bits at the top of the command.
-                    const auto top = static_cast<std::uint16_t>(command);
-                    const unsigned r = std::min<unsigned>(bits, static_cast<unsigned>(std::countl_zero(top)));
-                    // 16 bytes may be copied when they are inside the block;
-                    // out has room since y + 18 <= ChunkSize here.
-                    if (N - x >= 16) {
-                        copy8(out + y, in + x);
-                        copy8(out + y + 8, in + x + 8);
-                    } else {
-                        std::memcpy(out + y, in + x, r);
-                    }
-                    x += r;
-                    y += r;
-                    command <<= r;
-                    bits -= r;
-                    continue;
-                }
-                const unsigned b0 = in[x];
-                const unsigned b1 = in[x + 1];
-                const std::size_t offset = (b0 << 4) | (b1 >> 4);
-                if (offset == 0) {
-                    if (!expandRun(in + x, out, y))
-                        return std::nullopt;
-                    x += 4;
-                    command <<= 1;
-                    --bits;
-                    break; // the output room assumed above no longer holds
-                }
-                if (offset > y)
-                    return std::nullopt;
-                const std::size_t length = (b1 & 0x0Fu) + MinCopyLength;
-                unsigned char *dst = out + y;
-                const unsigned char *from = dst - offset;
-                if (offset >= 8) {
-                    // Whole words never overlap what they write at this
-                    // distance; up to 6 bytes past the copy are scribbled on
-                    // and rewritten later, or land in the spare bytes.
-                    copy8(dst, from);
-                    copy8(dst + 8, from + 8);
-                    if (length > 16)
-                        copy8(dst + 16, from + 16);
-                } else {
-                    for (std::size_t i = 0; i < length; ++i)
-                        dst[i] = from[i];
-                }
-                x += 2;
-                y += length;
-                command <<= 1;
-                --bits;
-            }
-            continue;
-        }
-
-        // Careful path, one item, for the end of a block or of a chunk.
         if ((command & 0x8000u) == 0) {
             if (y == ChunkSize)
                 return std::nullopt;

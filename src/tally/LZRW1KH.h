@@ -17,9 +17,11 @@ public:
 // described in docs/formats/tally-container.md; the coder is deterministic,
 // so equal chunks always give equal blocks, byte for byte.
 //
-// One coder holds the 4096-entry hash table (8 KiB) for its lifetime and
-// clears it at the start of every block; it is not safe to share one coder
-// between threads. Unpacking needs no table.
+// One coder holds the 4096-entry hash table (32 KiB: each entry keeps the
+// three bytes at its position beside the position) and the table slots of a
+// chunk's positions (64 KiB) for its lifetime, and clears the table at the
+// start of every block; it is not safe to share one coder between threads.
+// Unpacking needs no table.
 class TLZR {
 public:
     static constexpr std::size_t ChunkSize = 32768;                   // largest chunk of one block
@@ -29,7 +31,8 @@ public:
     static constexpr unsigned char FlagStored = 0x80;
     static constexpr unsigned char FlagCompressed = 0x40;
 
-    // Throws ELzrw1KHCompressor("LZRW1KH : no memory for HASH table").
+    // Throws ELzrw1KHCompressor("LZRW1KH : no memory for HASH table") when
+    // either buffer cannot be had.
     TLZR();
 
     // Packs src[0..n-1] (n <= ChunkSize) into out and returns the block's
@@ -55,5 +58,6 @@ public:
 
 private:
     static constexpr std::size_t TableSize = 4096;
-    std::unique_ptr<std::int16_t[]> table;
+    std::unique_ptr<std::uint64_t[]> table;
+    std::unique_ptr<std::uint16_t[]> slotCache; // ChunkSize + 8 slots, worked out ahead per chunk
 };
