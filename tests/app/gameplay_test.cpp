@@ -3,8 +3,7 @@
 #include "GameCore.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
-#include "RecordingDialogs.h"
-#include "RecordingSoundOutput.h"
+#include "GameTestOptions.h"
 #include "WordSlot.h"
 #include "mainform.h"
 #include "tempfolder.h"
@@ -32,11 +31,7 @@ class GamePlayTest : public ::testing::Test {
 protected:
     std::unique_ptr<Tmain> open(WordChecker *checker = nullptr, const RecordList *list = nullptr)
     {
-        TmainOptions options;
-        options.dialogs = &dialogs;
-        options.dataFolder = QString::fromStdString(folder.path().string()) + QLatin1Char('/');
-        options.wordCopyFolder = folder / "words";
-        options.soundOutput = [this] { return std::make_unique<RecordingSoundOutput>(&heard); };
+        TmainOptions options = gameTestOptions(folder, dialogs);
         options.seed = 1234;
         options.wordChecker = checker;
         options.wordList = list;
@@ -64,7 +59,6 @@ protected:
 
     testsupport::TempFolder folder;
     RecordingDialogs dialogs;
-    QStringList heard;
 };
 
 // A whole game of ten words played with the mouse in the real window: the

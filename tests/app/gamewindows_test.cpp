@@ -2,8 +2,7 @@
 #include "GameWindows.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
-#include "RecordingDialogs.h"
-#include "RecordingSoundOutput.h"
+#include "GameTestOptions.h"
 #include "URL.h"
 #include "aboutform.h"
 #include "helpform.h"
@@ -23,11 +22,7 @@ protected:
     {
         if (!settings.empty())
             folder.write("quarnelsolo.ini", settings);
-        TmainOptions options;
-        options.dialogs = &dialogs;
-        options.dataFolder = QString::fromStdString(folder.path().string()) + QLatin1Char('/');
-        options.wordCopyFolder = folder / "words";
-        options.soundOutput = [this] { return std::make_unique<RecordingSoundOutput>(&heard); };
+        const TmainOptions options = gameTestOptions(folder, dialogs, &heard);
         auto windows = std::make_unique<GameWindows>(options);
         windows->main().show();
         return windows;

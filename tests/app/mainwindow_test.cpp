@@ -1,8 +1,7 @@
 #include "FlatPanel.h"
 #include "NameEdit.h"
 #include "PictureButton.h"
-#include "RecordingDialogs.h"
-#include "RecordingSoundOutput.h"
+#include "GameTestOptions.h"
 #include "mainform.h"
 #include "tempfolder.h"
 
@@ -21,11 +20,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     std::unique_ptr<Tmain> open()
     {
-        TmainOptions options;
-        options.dialogs = &dialogs;
-        options.dataFolder = QString::fromStdString(folder.path().string()) + QLatin1Char('/');
-        options.wordCopyFolder = folder / "words";
-        options.soundOutput = [this] { return std::make_unique<RecordingSoundOutput>(&heard); };
+        const TmainOptions options = gameTestOptions(folder, dialogs);
         auto window = std::make_unique<Tmain>(options);
         window->show();
         return window;
@@ -35,7 +30,6 @@ protected:
 
     testsupport::TempFolder folder;
     RecordingDialogs dialogs;
-    QStringList heard;
 };
 
 // First start: placed at 3,3, enlarged to the smallest client area, the
@@ -113,10 +107,8 @@ TEST_F(MainWindowTest, CloseShrinksOversizedWindowByThreePixels)
 TEST_F(MainWindowTest, FailedSaveAtCloseIsReportedAndWindowStillCloses)
 {
     folder.write("blocker", "x");
-    TmainOptions options;
-    options.dialogs = &dialogs;
+    TmainOptions options = gameTestOptions(folder, dialogs);
     options.dataFolder = QString::fromStdString((folder / "blocker").string()) + QLatin1Char('/');
-    options.wordCopyFolder = folder / "words";
     Tmain window(options);
     window.show();
     EXPECT_TRUE(window.close());

@@ -1,8 +1,8 @@
 #include "BoardPaintBox.h"
 #include "GameCore.h"
+#include "GameTestOptions.h"
 #include "GameWindows.h"
 #include "PictureButton.h"
-#include "RecordingDialogs.h"
 #include "TallyFile.h"
 #include "WinColor.h"
 #include "tempfolder.h"
@@ -27,10 +27,7 @@ class TallyGameTest : public ::testing::Test {
 protected:
     std::unique_ptr<GameWindows> start()
     {
-        TmainOptions options;
-        options.dialogs = &dialogs;
-        options.dataFolder = QString::fromStdString(folder.path().string()) + QLatin1Char('/');
-        options.wordCopyFolder = folder / "words";
+        TmainOptions options = gameTestOptions(folder, dialogs);
         options.seed = 77;
         options.wordChecker = &words;
         auto windows = std::make_unique<GameWindows>(options);
