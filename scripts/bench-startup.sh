@@ -11,12 +11,13 @@ runs="${1:-9}"
 "$root/scripts/configure.sh" --target quarnelsolo qs_bare_window >/dev/null
 
 scratch="$(mktemp -d)"
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1024x700x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to the pipe.
+exec {pipe}<> <(:)
+Xvfb -displayfd "$pipe" -screen 0 1024x700x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$scratch"' EXIT
-export DISPLAY="$display"
-sleep 1
+read -r -u "$pipe" number
+export DISPLAY=":$number"
 
 # measure NAME TITLE COMMAND... -> appends "milliseconds kilobytes" to $scratch/NAME
 measure() {
@@ -24,12 +25,13 @@ measure() {
   shift 2
   local start end
   start=$(date +%s%N)
-  /usr/bin/time -f '%M' -o "$scratch/$name.rss" "$@" >/dev/null 2>&1 &
+  /usr/bin/time -f '%M' -o "$scratch/$name.rss" "$@" >/dev/null 2>"$scratch/$name.err" &
   local runner=$!
   local deadline=$((start + 30000000000))
   until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
     if [ "$(date +%s%N)" -gt "$deadline" ] || ! kill -0 "$runner" 2>/dev/null; then
-      echo "$name: no window after 30 s (or the program ended)" >&2
+      echo "$name: no window after 30 s (or the program ended):" >&2
+      cat "$scratch/$name.err" >&2
       exit 1
     fi
     sleep 0.005

@@ -11,10 +11,12 @@ game="${QS_BUILD_DIR:-$root/build}/src/app/quarnelsolo"
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1024x700x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to the pipe.
+exec {pipe}<> <(:)
+Xvfb -displayfd "$pipe" -screen 0 1024x700x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-sleep 1
+read -r -u "$pipe" number
+display=":$number"
 DISPLAY="$display" "$game" --config-dir "$scratch" "$@" &
 game_pid=$!
 for _ in $(seq 1 50); do

@@ -3,6 +3,7 @@
 #include "Artwork.h"
 #include "ButtonComps.h"
 #include "LinkLabel.h"
+#include "PictureBox.h"
 #include "URL.h"
 #include "UiFonts.h"
 #include "WinColor.h"
@@ -37,11 +38,9 @@ Tabout::Tabout(const QPixmap &background, QWidget *mainWindow)
     URL1->setObjectName(QStringLiteral("URL1"));
     URL1->setURL(QString::fromLatin1(buildsettings::makerSite));
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(26, 10, 252, 52);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(artwork::logo(devicePixelRatioF()));
+    // The logo is drawn when the window is first shown, not at start-up.
+    Image1 = new PictureBox(this, QStringLiteral("Image1"), artwork::logo);
+    Image1->setGeometry(26 + (252 - 238) / 2, 10 + (52 - 46) / 2, 238, 46);
 
     Label7 = new LinkLabel(this, QStringLiteral("Label7"));
     Label7->setGeometry(8, 72, 289, 20);

@@ -3,6 +3,7 @@
 #include "InfoWindow.h"
 
 class LinkLabel;
+class PictureBox;
 class QLabel;
 class TSelButton;
 class TURL;
@@ -19,7 +20,7 @@ public:
     void Label7Click();
     void Button1Click();
 
-    QLabel *Image1 = nullptr;
+    PictureBox *Image1 = nullptr;
     LinkLabel *Label7 = nullptr;
     QLabel *Label6 = nullptr;
     QLabel *Label3 = nullptr;

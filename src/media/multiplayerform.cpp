@@ -3,6 +3,7 @@
 #include "Artwork.h"
 #include "ButtonComps.h"
 #include "LinkLabel.h"
+#include "PictureBox.h"
 #include "URL.h"
 #include "UiFonts.h"
 #include "WinColor.h"
@@ -41,12 +42,14 @@ Tmultiplayer::Tmultiplayer(const QPixmap &background, QWidget *mainWindow)
                          QStringLiteral("Click HERE to learn how to Play Quarnel against others in The Vexhall!"),
                          QRect(32, 48, 489, 41), 19);
 
-    Image1 = new LinkLabel(this, QStringLiteral("Image1"));
+    // The picture is drawn when the window is first shown, not at start-up.
+    Image1 = new PictureBox(this, QStringLiteral("Image1"), artwork::multiplayerPicture);
     Image1->setGeometry(88, 96, 382, 254);
-    Image1->setPixmap(artwork::multiplayerPicture(devicePixelRatioF()));
+    Image1->setCursor(Qt::PointingHandCursor);
 
-    for (LinkLabel *link : {Label6, Label1, Image1})
+    for (LinkLabel *link : {Label6, Label1})
         connect(link, &LinkLabel::clicked, this, &Tmultiplayer::Label6Click);
+    connect(Image1, &PictureBox::clicked, this, &Tmultiplayer::Label6Click);
 
     button_done = addButton(this, QStringLiteral("button_done"), QStringLiteral("Done"), QRect(458, 361, 95, 20), true);
     connect(button_done, &TSelButton::OnClick, this, &Tmultiplayer::button_doneClick);

@@ -3,6 +3,7 @@
 #include "InfoWindow.h"
 
 class LinkLabel;
+class PictureBox;
 class TSelButton;
 class TURL;
 
@@ -18,7 +19,7 @@ public:
 
     LinkLabel *Label6 = nullptr;
     LinkLabel *Label1 = nullptr;
-    LinkLabel *Image1 = nullptr;
+    PictureBox *Image1 = nullptr;
     TSelButton *button_done = nullptr;
     TURL *URL1 = nullptr; // the multiplayer page
 };

@@ -2,6 +2,7 @@
 #include "LbBack.h"
 #include "LinkLabel.h"
 #include "URL.h"
+#include "PictureBox.h"
 #include "aboutform.h"
 #include "buildsettings.h"
 #include "helpform.h"
