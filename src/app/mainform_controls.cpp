@@ -4,6 +4,7 @@
 #include "Artwork.h"
 #include "BoardPaintBox.h"
 #include "FlatPanel.h"
+#include "Labels.h"
 #include "LbBack.h"
 #include "PictureBox.h"
 #include "NameEdit.h"
@@ -18,18 +19,6 @@
 #include <QTimer>
 
 namespace {
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
-                  const QColor &color = Qt::black)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    QPalette colors = label->palette();
-    colors.setColor(QPalette::WindowText, color);
-    label->setPalette(colors);
-    return label;
-}
 
 PictureBox *makePicture(QWidget *parent, const QString &name, PictureBox::Artist artist, const QRect &place)
 {

@@ -51,21 +51,12 @@ TSelButton *InfoWindow::addButton(QWidget *parent, const QString &name, const QS
 QLabel *InfoWindow::addLabel(QWidget *parent, const QString &name, const QString &text, QPoint place,
                              const QFont &font, const QColor &color)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    setTextColor(label, color);
+    QLabel *label = makeLabel(parent, name, text, font, color);
     label->move(place);
     label->adjustSize();
     return label;
 }
 
-void setTextColor(QWidget *widget, const QColor &color)
-{
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::WindowText, color);
-    widget->setPalette(colours);
-}
 
 QString currentYearText()
 {

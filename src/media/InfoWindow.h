@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Labels.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -36,8 +38,6 @@ private:
     bool placed = false;
 };
 
-// Sets the colour a label draws its text in.
-void setTextColor(QWidget *widget, const QColor &color);
 
 // The current year as the year labels show it, e.g. "2026".
 QString currentYearText();
