@@ -12,8 +12,7 @@
 #include <string>
 
 SettingsWriteError::SettingsWriteError(const QString &path)
-    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString()),
-      text(QStringLiteral("Unable to write to %1").arg(path))
+    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString())
 {
 }
 

@@ -17,10 +17,7 @@ struct StoredSettings {
 class SettingsWriteError : public std::runtime_error {
 public:
     explicit SettingsWriteError(const QString &path);
-    QString message() const { return text; }
-
-private:
-    QString text;
+    QString message() const { return QString::fromStdString(what()); }
 };
 
 // Reads and writes the INI settings file. Only section `section` and its

@@ -1,26 +1,24 @@
 #include "mainform.h"
 
-#include "BoardPaintBox.h"
 #include "DataFolder.h"
+#include "Dialogs.h"
+#include "FlatPanel.h"
 #include "GameCore.h"
 #include "GameSounds.h"
-#include "PictureBox.h"
-#include "TileFaces.h"
-#include "SoundOutput.h"
-#include "URL.h"
-#include "aboutform.h"
+#include "InstanceMarker.h"
 #include "Mydict.h"
-#include "Tiles.h"
-#include "WordSlot.h"
+#include "NameEdit.h"
+#include "PictureBox.h"
+#include "PictureButton.h"
+#include "SoundOutput.h"
+#include "TileFaces.h"
+#include "URL.h"
+#include "UiFonts.h"
+#include "WinColor.h"
+#include "aboutform.h"
 #include "builtinwordlist.h"
 #include "buildsettings.h"
 #include "diskcopy.h"
-#include "Dialogs.h"
-#include "FlatPanel.h"
-#include "InstanceMarker.h"
-#include "NameEdit.h"
-#include "PictureButton.h"
-#include "UiFonts.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -40,7 +38,7 @@ Tmain::Tmain(const Options &options) : dataFolder(options.dataFolder)
         dialogs = ownDialogs.get();
     }
     QPalette colors = palette();
-    colors.setColor(QPalette::Window, QColor(0xEC, 0xE6, 0xC6));
+    colors.setColor(QPalette::Window, winColor(palette::cream));
     setPalette(colors);
     setFont(uifonts::sans(11));
     faces = std::make_unique<TileFaces>();
