@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 constexpr const char *textType = "text/plain; charset=utf-8";
@@ -126,10 +127,17 @@ int ScoreServer::bind(const std::string &host, int port)
 
 bool ScoreServer::run()
 {
-    return http->listen_after_bind();
+    const bool served = http->listen_after_bind();
+    ended = true;
+    return served;
 }
 
 void ScoreServer::stop()
 {
+    // The library ignores a stop that comes before its loop runs, so a stop
+    // right after start-up waits, briefly, for the loop to begin.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!http->is_running() && !ended && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     http->stop();
 }

@@ -6,6 +6,7 @@
 #include "RateLimiter.h"
 #include "ScoreStore.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,4 +52,5 @@ private:
     ScoreServerConfig config;
     RateLimiter limiter;
     std::unique_ptr<httplib::Server> http;
+    std::atomic<bool> ended{false};
 };
