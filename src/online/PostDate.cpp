@@ -4,6 +4,10 @@
 
 QString dateSeparator(const QLocale &locale)
 {
+    // The "C" locale (LANG=C, common on servers and in containers) spells
+    // its short date with the month's name; the U.S. form is the sensible one.
+    if (locale.language() == QLocale::C)
+        return QStringLiteral("/");
     // The text between the first field and the second, quotes removed.
     const QString format = locale.dateFormat(QLocale::ShortFormat);
     qsizetype i = 0;

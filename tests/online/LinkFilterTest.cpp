@@ -40,6 +40,7 @@ TEST(PostDate, SeparatorComesFromTheLocale)
 {
     EXPECT_EQ(dateSeparator(QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("/"));
     EXPECT_EQ(dateSeparator(QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("."));
+    EXPECT_EQ(dateSeparator(QLocale::c()), QStringLiteral("/"));
     EXPECT_EQ(postDateText(QDate(2026, 12, 14), QLocale(QLocale::English, QLocale::UnitedStates)),
               QStringLiteral("12/14/26"));
     EXPECT_EQ(postDateText(QDate(2027, 1, 5), QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("1.5.27"));
