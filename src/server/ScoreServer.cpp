@@ -38,6 +38,9 @@ ScoreServer::ScoreServer(ScoreStore &store, ScoreServerConfig given)
     http->set_write_timeout(5, 0);
     http->set_keep_alive_timeout(5);
     http->set_keep_alive_max_count(100);
+    // Replies are one small write: without this, Nagle and delayed ACKs
+    // hold each answer on a kept-alive connection for about 40 ms.
+    http->set_tcp_nodelay(true);
     routes();
 }
 

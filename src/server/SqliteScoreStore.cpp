@@ -44,6 +44,9 @@ SqliteScoreStore::SqliteScoreStore(const std::string &path) : path(path)
         // In WAL mode NORMAL keeps every commit through a crash or kill of
         // the process; only a power cut can lose the last commits.
         execute("PRAGMA synchronous=NORMAL");
+        // The file is this server's alone while it runs: no lock calls per
+        // transaction, which are system calls that cost as much as the writes.
+        execute("PRAGMA locking_mode=EXCLUSIVE");
         migrate();
         findRepeat = prepare("SELECT 1 FROM scores WHERE name = ?1 AND received_at >= ?2 AND date_text = ?3"
                              " AND score = ?4 AND word = ?5 AND wordscore = ?6 LIMIT 1");
@@ -133,38 +136,75 @@ void SqliteScoreStore::migrate()
 
 ScoreStore::Added SqliteScoreStore::add(const ScoreEntry &entry, std::int64_t nowSeconds)
 {
+    Pending mine{&entry, nowSeconds, Added::stored, std::nullopt, false};
+    std::unique_lock waiting(queueLock);
+    queue.push_back(&mine);
+    while (!mine.done) {
+        if (writing) {
+            committed.wait(waiting);
+            continue;
+        }
+        // No commit under way: this thread commits everything queued so far.
+        writing = true;
+        std::vector<Pending *> batch;
+        batch.swap(queue);
+        waiting.unlock();
+        try {
+            writeBatch(batch);
+        } catch (const StoreError &error) {
+            for (Pending *pending : batch)
+                pending->error = error.what();
+        }
+        waiting.lock();
+        for (Pending *pending : batch)
+            pending->done = true;
+        writing = false;
+        committed.notify_all();
+    }
+    if (mine.error)
+        throw StoreError(*mine.error);
+    return mine.result;
+}
+
+// One transaction for the whole batch: all of it is committed, or none of it
+// and every poster hears of the failure.
+void SqliteScoreStore::writeBatch(const std::vector<Pending *> &batch)
+{
     const std::lock_guard guard(lock);
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         fail("cannot start a transaction");
     try {
-        bool repeated = false;
-        {
-            StatementUse use{findRepeat};
-            bindText(findRepeat, 1, entry.name);
-            sqlite3_bind_int64(findRepeat, 2, nowSeconds - repeatWindowSeconds);
-            bindText(findRepeat, 3, entry.date);
-            sqlite3_bind_int(findRepeat, 4, entry.score);
-            bindText(findRepeat, 5, entry.word);
-            sqlite3_bind_int(findRepeat, 6, entry.wordscore);
-            const int step = sqlite3_step(findRepeat);
-            if (step != SQLITE_ROW && step != SQLITE_DONE)
-                fail("cannot look for a repeated post");
-            repeated = step == SQLITE_ROW;
-        }
-        if (!repeated) {
-            StatementUse use{insert};
-            bindText(insert, 1, entry.name);
-            bindText(insert, 2, entry.date);
-            sqlite3_bind_int(insert, 3, entry.score);
-            bindText(insert, 4, entry.word);
-            sqlite3_bind_int(insert, 5, entry.wordscore);
-            sqlite3_bind_int64(insert, 6, nowSeconds);
-            if (sqlite3_step(insert) != SQLITE_DONE)
-                fail("cannot store a result");
+        for (Pending *pending : batch) {
+            const ScoreEntry &entry = *pending->entry;
+            bool repeated = false;
+            {
+                StatementUse use{findRepeat};
+                bindText(findRepeat, 1, entry.name);
+                sqlite3_bind_int64(findRepeat, 2, pending->now - repeatWindowSeconds);
+                bindText(findRepeat, 3, entry.date);
+                sqlite3_bind_int(findRepeat, 4, entry.score);
+                bindText(findRepeat, 5, entry.word);
+                sqlite3_bind_int(findRepeat, 6, entry.wordscore);
+                const int step = sqlite3_step(findRepeat);
+                if (step != SQLITE_ROW && step != SQLITE_DONE)
+                    fail("cannot look for a repeated post");
+                repeated = step == SQLITE_ROW;
+            }
+            if (!repeated) {
+                StatementUse use{insert};
+                bindText(insert, 1, entry.name);
+                bindText(insert, 2, entry.date);
+                sqlite3_bind_int(insert, 3, entry.score);
+                bindText(insert, 4, entry.word);
+                sqlite3_bind_int(insert, 5, entry.wordscore);
+                sqlite3_bind_int64(insert, 6, pending->now);
+                if (sqlite3_step(insert) != SQLITE_DONE)
+                    fail("cannot store a result");
+            }
+            pending->result = repeated ? Added::repeated : Added::stored;
         }
         if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
             fail("cannot commit a result");
-        return repeated ? Added::repeated : Added::stored;
     } catch (...) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;

@@ -1,11 +1,16 @@
 #pragma once
 // The embedded engine: one SQLite file in WAL mode. One connection, used by
 // one worker at a time; SQLite has a single writer anyway, and the list page
-// is a short index walk.
+// is a short index walk. Posts that arrive while another commit is under way
+// are committed together in the next transaction (group commit), so the cost
+// of a commit is shared; each add() still returns only after its own commit.
 
 #include "ScoreStore.h"
 
+#include <condition_variable>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,6 +27,14 @@ public:
     std::string describe() const override;
 
 private:
+    struct Pending {
+        const ScoreEntry *entry;
+        std::int64_t now;
+        Added result = Added::stored;
+        std::optional<std::string> error;
+        bool done = false;
+    };
+    void writeBatch(const std::vector<Pending *> &batch);
     void close();
     void execute(const char *sql);
     void migrate();
@@ -29,7 +42,12 @@ private:
     [[noreturn]] void fail(const char *what);
 
     std::string path;
-    std::mutex lock;
+    std::mutex lock; // the connection
+
+    std::mutex queueLock; // the posts waiting for a commit
+    std::condition_variable committed;
+    std::vector<Pending *> queue;
+    bool writing = false;
     sqlite3 *db = nullptr;
     sqlite3_stmt *findRepeat = nullptr;
     sqlite3_stmt *insert = nullptr;
