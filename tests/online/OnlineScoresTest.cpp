@@ -121,20 +121,6 @@ private:
     int port = 0;
 };
 
-// A port nothing listens on: bound, read and let go.
-QString closedPortBase()
-{
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(probe, reinterpret_cast<sockaddr *>(&address), sizeof address);
-    getsockname(probe, reinterpret_cast<sockaddr *>(&address), &length);
-    ::close(probe);
-    return QStringLiteral("http://127.0.0.1:%1/").arg(ntohs(address.sin_port));
-}
-
 class OnlineScoresTest : public ::testing::Test {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
@@ -346,7 +332,7 @@ TEST_F(OnlineScoresTest, RefusedPostFailsAtOnce)
     httplib::Client other("127.0.0.1", server->port());
     ASSERT_EQ(other.Get("/cgi-bin/quarnelsolo.cgi?name=X&date=1/1/26&score=30&word=CAT&wordscore=30")->status, 200);
 
-    for (const QString &base : {QString::fromStdString(server->base()), closedPortBase()}) {
+    for (const QString &base : {QString::fromStdString(server->base()), QStringLiteral("http://127.0.0.1:%1/").arg(freeLoopbackPort())}) {
         dialogs.said.clear();
         Tmain &main = openGame(base).main();
         finishGame();

@@ -6,6 +6,9 @@
 #include <string>
 #include <thread>
 
+// A loopback port nothing listens on just now: bound, read and let go.
+int freeLoopbackPort();
+
 class LoopbackServer {
 public:
     explicit LoopbackServer(ScoreStore &store, ScoreServerConfig config = defaults());

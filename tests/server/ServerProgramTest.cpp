@@ -1,15 +1,13 @@
 // quarnelsolo-server as a program: its options, its start-up and a clean
 // stop on SIGTERM that keeps every acknowledged post.
 #include "EngineSuite.h"
+#include "LoopbackServer.h"
 
 #include <httplib.h>
 
 #include <chrono>
 #include <csignal>
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -56,20 +54,6 @@ ProgramRun finish(pid_t pid, const testsupport::TempFolder &folder)
     return run;
 }
 
-// A free loopback port: bound, read and let go.
-int freePort()
-{
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr *>(&address), sizeof address);
-    getsockname(probe, reinterpret_cast<sockaddr *>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
 TEST(ServerProgram, HelpGoesToStandardOutput)
 {
     testsupport::TempFolder folder;
@@ -94,7 +78,7 @@ class ServerProgramTest : public EngineTest {};
 // in the database afterwards, and the program ends with status 0.
 TEST_P(ServerProgramTest, SigtermStopsCleanlyAndKeepsEveryAcknowledgedPost)
 {
-    const int port = freePort();
+    const int port = freeLoopbackPort();
     const pid_t pid = start({"--listen", "127.0.0.1:" + std::to_string(port), "--db", database.address(),
                              "--rate-limit", "0", "--access-log", (folder / "access.log").string()},
                             folder);
