@@ -1,6 +1,7 @@
 // Which links of the list page reach the desktop.
 #include "LinkFilter.h"
 #include "PostDate.h"
+#include "ServiceAddress.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,34 @@ TEST(PostDate, SeparatorComesFromTheLocale)
     EXPECT_EQ(postDateText(QDate(2026, 12, 14), QLocale(QLocale::English, QLocale::UnitedStates)),
               QStringLiteral("12/14/26"));
     EXPECT_EQ(postDateText(QDate(2027, 1, 5), QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("1.5.27"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ServiceAddress, WebAddressesOnlyEndingInASlash)
+{
+    const QString origin = QStringLiteral("--service-url");
+    EXPECT_EQ(checkServiceAddress(QStringLiteral("http://127.0.0.1:8080"), origin).base,
+              QStringLiteral("http://127.0.0.1:8080/"));
+    EXPECT_EQ(checkServiceAddress(QStringLiteral("https://scores.example.org/game/"), origin).base,
+              QStringLiteral("https://scores.example.org/game/"));
+    for (const char *bad : {"ftp://example.org/", "file:///tmp/", "example.org", "http://", "http://x/?a=b"}) {
+        const ServiceAddress checked = checkServiceAddress(QString::fromUtf8(bad), origin);
+        EXPECT_TRUE(checked.base.isEmpty()) << bad;
+        EXPECT_TRUE(checked.error.startsWith(origin)) << checked.error.toStdString();
+    }
+}
+
+TEST(ServiceAddress, CommandLineThenEnvironmentThenBuild)
+{
+    qputenv("QUARNELSOLO_SERVICE_URL", "http://from-environment.example/");
+    EXPECT_EQ(resolveServiceAddress(QStringLiteral("http://from-command-line.example")).base,
+              QStringLiteral("http://from-command-line.example/"));
+    EXPECT_EQ(resolveServiceAddress(QString()).base, QStringLiteral("http://from-environment.example/"));
+    qunsetenv("QUARNELSOLO_SERVICE_URL");
+    EXPECT_FALSE(resolveServiceAddress(QString()).base.isEmpty());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "GameWindows.h"
 #include "HighScoreController.h"
 #include "HighScoreViewer.h"
+#include "PictureBox.h"
 #include "LoopbackServer.h"
 #include "NameEdit.h"
 #include "PictureButton.h"
@@ -367,6 +368,26 @@ TEST_F(OnlineScoresTest, HighScoreButtonAndMenuShowTheWindowAndThenThePage)
     EXPECT_TRUE(windows->highscore().isVisible());
     EXPECT_TRUE(main.panel_cleared->isVisible()) << "viewing the list posts nothing";
     EXPECT_EQ(store->count(), 1);
+}
+
+// The window as designed: a fixed client area, its parts in place, DONE
+// only hides it.
+TEST_F(OnlineScoresTest, WindowLayoutAsDesigned)
+{
+    openGame(QStringLiteral("http://127.0.0.1:9/"));
+    Thighscore &list = windows->highscore();
+    EXPECT_EQ(list.windowTitle(), QStringLiteral("Quarnel Solo - High Scores"));
+    EXPECT_EQ(list.size(), QSize(603, 546));
+    EXPECT_EQ(list.minimumSize(), list.maximumSize());
+    EXPECT_EQ(list.Image1->geometry(), QRect(11, 8, 90, 90));
+    EXPECT_EQ(list.panel_main->geometry(), QRect(112, 1, 481, 514));
+    EXPECT_EQ(list.displayhtml->parentWidget(), list.panel_main);
+    EXPECT_EQ(list.displayhtml->geometry(), QRect(1, 1, 479, 512));
+    EXPECT_EQ(list.button_done->geometry(), QRect(471, 518, 120, 24));
+    EXPECT_EQ(list.Label1->pos(), QPoint(8, 528));
+    EXPECT_EQ(list.Label1->text(), QStringLiteral("Brisvane Software"));
+    EXPECT_EQ(list.URL1->URLType(), TURLType::utnone);
+    EXPECT_FALSE(list.isModal());
 }
 
 // Links of the page: only web and mail addresses reach the desktop.
