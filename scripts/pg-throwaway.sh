@@ -14,6 +14,8 @@ if [ -z "$command" ] || [ -z "$state" ]; then
   exit 2
 fi
 shift 2
+mkdir -p "$state"
+state="$(cd "$state" && pwd)"
 bindir=/usr/lib/postgresql/15/bin
 if [ ! -x "$bindir/pg_ctl" ]; then
   echo "$0: PostgreSQL 15 is not installed (scripts/install-deps.sh installs it)" >&2
@@ -25,6 +27,7 @@ as_postgres() {
 
 stop() {
   [ -f "$state/dir" ] || return 0
+  cd /
   local dir
   dir="$(cat "$state/dir")"
   if [ -d "$dir/data" ]; then
@@ -37,11 +40,12 @@ stop() {
 case "$command" in
 start)
   stop
-  mkdir -p "$state"
   dir="$(mktemp -d /tmp/qs-pg.XXXXXX)"
   chmod 755 "$dir"
   [ "$(id -u)" -eq 0 ] && chown postgres: "$dir"
   echo "$dir" >"$state/dir"
+  # The postgres user may not be allowed into the caller's folder.
+  cd "$dir"
   if ! as_postgres "$bindir/initdb" -D "$dir/data" -U postgres --auth=trust -E UTF8 --locale=C.UTF-8 --no-sync \
       >"$dir/initdb.log" 2>&1; then
     cat "$dir/initdb.log" >&2
