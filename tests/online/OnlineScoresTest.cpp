@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLocale>
+#include <QSslConfiguration>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -401,6 +402,44 @@ TEST_F(OnlineScoresTest, LinksOfThePageAreFiltered)
         list.displayhtmlHotSpotClick(QString::fromUtf8(target));
     EXPECT_EQ(opened, (QStringList{"http://www.example.com/", "https://www.example.com/x", "mailto:scores@example.com",
                                    "http://127.0.0.1:9/counter/rules.html"}));
+}
+
+// The same list over https, from a server whose certificate the test's own
+// authority signed; the game checks the certificate as it would any other.
+TEST_F(OnlineScoresTest, ListComesOverHttpsToo)
+{
+    const std::string key = (folder / "key.pem").string();
+    const std::string certificate = (folder / "cert.pem").string();
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
+                             " -addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + certificate
+                             + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(make.c_str()), 0) << "openssl could not make a certificate";
+    httplib::SSLServer secure(certificate.c_str(), key.c_str());
+    secure.Get("/counter/quarnelsolo.shtml", [](const httplib::Request &, httplib::Response &response) {
+        response.set_content("<p>Secure list</p>", "text/html");
+    });
+    const int port = secure.bind_to_any_port("127.0.0.1");
+    std::thread serving([&secure] { secure.listen_after_bind(); });
+
+    // Not yet trusted: the page is refused, as a stranger's would be.
+    openGame(QStringLiteral("https://127.0.0.1:%1/").arg(port));
+    QTest::mouseClick(windows->main().button_highscores, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !windows->highscore().getit->busy(); }, 10000));
+    EXPECT_FALSE(pageText().contains(QStringLiteral("Secure list")));
+
+    QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    const QSslConfiguration previous = trusted;
+    trusted.addCaCertificates(QString::fromStdString(certificate));
+    QSslConfiguration::setDefaultConfiguration(trusted);
+    openGame(QStringLiteral("https://127.0.0.1:%1/").arg(port));
+    QTest::mouseClick(windows->main().button_highscores, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pageText().contains(QStringLiteral("Secure list")); }, 10000));
+    windows.reset();
+    QSslConfiguration::setDefaultConfiguration(previous);
+    while (!secure.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    secure.stop();
+    serving.join();
 }
 
 // Replies no game should trust: after each the window shows what it safely
