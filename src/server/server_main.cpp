@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <pthread.h>
 #include <thread>
 #include <unistd.h>
@@ -39,6 +40,10 @@ int main(int argc, char **argv)
         return 2;
     }
     const ServerOptions &options = parsed.options;
+    if (!options.releaseDir.empty() && !std::filesystem::is_directory(options.releaseDir)) {
+        std::fprintf(stderr, "quarnelsolo-server: the release folder %s is not a folder\n", options.releaseDir.c_str());
+        return 1;
+    }
 
     // Blocked before any thread starts, so every worker inherits the mask.
     const sigset_t signals = stopSignals();
