@@ -262,10 +262,11 @@ TEST_F(OnlineScoresTest, NameAndDateAreSentEncodedInTheLocalesForm)
         main.edit_name->setName(QString::fromUtf8(c.name));
         pressSendScore();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !main.panel_cleared->isVisible(); }, 10000)) << c.name;
-        const std::string sent = testsupport::readFile(folder / "access.log");
+        // The server writes its log line just after the reply has gone out.
         const std::string expected = std::string("?name=") + c.sentName + "&date=" + c.sentDate + "&score=";
-        EXPECT_NE(sent.find(expected), std::string::npos)
-            << sent;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return testsupport::readFile(folder / "access.log").find(expected) != std::string::npos; }, 10000))
+            << testsupport::readFile(folder / "access.log");
     }
     std::fclose(logFile);
     const auto stored = store->best(10);
