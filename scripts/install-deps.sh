@@ -12,6 +12,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth x11-utils openbox imagemagick sox xdotool time ccache
+  libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql wrk openssl
 )
 
 missing=()

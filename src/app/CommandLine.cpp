@@ -13,8 +13,13 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QCommandLineOption folderOption(QStringLiteral("config-dir"),
                                           QStringLiteral("Keep the settings and tally files in <folder>."),
                                           QStringLiteral("folder"));
+    const QCommandLineOption serviceOption(
+        QStringLiteral("service-url"),
+        QStringLiteral("Post scores to and read the list from the server at <url> (also QUARNELSOLO_SERVICE_URL)."),
+        QStringLiteral("url"));
     parser.addOption(seedOption);
     parser.addOption(folderOption);
+    parser.addOption(serviceOption);
 
     CommandLine result;
     if (!parser.parse(arguments)) {
@@ -34,6 +39,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
             result.seed = seed;
     }
     result.configFolder = parser.value(folderOption);
+    result.serviceUrl = parser.value(serviceOption);
     return result;
 }
 

@@ -8,6 +8,7 @@
 struct CommandLine {
     std::optional<unsigned> seed; // --seed N: replay the same letters
     QString configFolder;         // --config-dir DIR: where settings and tally live
+    QString serviceUrl;           // --service-url URL: the score server (see ServiceAddress.h)
     QString error;                // non-empty when the arguments could not be read
 };
 

@@ -1,21 +1,13 @@
 #include "GameWindows.h"
 
+#include "HighScoreController.h"
+#include "ServiceAddress.h"
 #include "aboutform.h"
 #include "helpform.h"
+#include "highscoreform.h"
 #include "multiplayerform.h"
 
-namespace {
-std::unique_ptr<QWidget> plainWindow(const QString &name, const QString &caption, QSize clientSize)
-{
-    auto window = std::make_unique<QWidget>(nullptr, Qt::Window);
-    window->setObjectName(name);
-    window->setWindowTitle(caption);
-    window->resize(clientSize);
-    return window;
-}
-} // namespace
-
-GameWindows::GameWindows(const TmainOptions &options)
+GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase)
 {
     mainWindow = std::make_unique<Tmain>(options);
     tallylistWindow = std::make_unique<Ttallylist>(TallylistSetup{
@@ -25,7 +17,11 @@ GameWindows::GameWindows(const TmainOptions &options)
     const QPixmap &background = mainWindow->backgroundPicture();
     aboutWindow = std::make_unique<Tabout>(background, mainWindow.get());
     helpWindow = std::make_unique<Thelp>(background, [main = mainWindow.get()] { main->About1Click(); }, mainWindow.get());
-    highscoreWindow = plainWindow(QStringLiteral("highscore"), QStringLiteral("Quarnel Solo - High Scores"), {603, 546});
+    Thighscore::Setup online;
+    online.serviceBase = serviceBase.isEmpty() ? resolveServiceAddress(QString()).base : serviceBase;
+    online.gamename = mainWindow->gamename;
+    highscoreWindow = std::make_unique<Thighscore>(online, background, mainWindow.get());
+    onlineScores = std::make_unique<HighScoreController>(*mainWindow, *highscoreWindow);
     multiplayerWindow = std::make_unique<Tmultiplayer>(background, mainWindow.get());
     // The program ends with the main window, even while others are open.
     const QList<QWidget *> others{tallylistWindow.get(), aboutWindow.get(), helpWindow.get(), highscoreWindow.get(),
@@ -41,6 +37,7 @@ GameWindows::GameWindows(const TmainOptions &options)
 GameWindows::~GameWindows()
 {
     tallylistWindow.reset();
+    onlineScores.reset();
     aboutWindow.reset();
     helpWindow.reset();
     highscoreWindow.reset();

@@ -5,7 +5,9 @@
 
 #include <memory>
 
+class HighScoreController;
 class Tabout;
+class Thighscore;
 class Thelp;
 class Tmultiplayer;
 
@@ -13,14 +15,17 @@ class Tmultiplayer;
 // first, since the others take its background picture and its game name.
 class GameWindows {
 public:
-    explicit GameWindows(const TmainOptions &options = TmainOptions());
+    // `serviceBase`: the score server's address, ending in "/"; empty: the
+    // one QUARNELSOLO_SERVICE_URL or the build names.
+    explicit GameWindows(const TmainOptions &options = TmainOptions(), const QString &serviceBase = QString());
     ~GameWindows();
 
     Tmain &main() { return *mainWindow; }
     Ttallylist &tallylist() { return *tallylistWindow; }
     Tabout &about() { return *aboutWindow; }
     Thelp &help() { return *helpWindow; }
-    QWidget &highscore() { return *highscoreWindow; }
+    Thighscore &highscore() { return *highscoreWindow; }
+    HighScoreController &highscoreController() { return *onlineScores; }
     Tmultiplayer &multiplayer() { return *multiplayerWindow; }
 
 private:
@@ -28,6 +33,7 @@ private:
     std::unique_ptr<Ttallylist> tallylistWindow;
     std::unique_ptr<Tabout> aboutWindow;
     std::unique_ptr<Thelp> helpWindow;
-    std::unique_ptr<QWidget> highscoreWindow;
+    std::unique_ptr<Thighscore> highscoreWindow;
+    std::unique_ptr<HighScoreController> onlineScores;
     std::unique_ptr<Tmultiplayer> multiplayerWindow;
 };

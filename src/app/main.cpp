@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "DataFolder.h"
 #include "GameWindows.h"
+#include "ServiceAddress.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -23,11 +24,16 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(options.error));
         return 2;
     }
+    const ServiceAddress service = resolveServiceAddress(options.serviceUrl);
+    if (!service.error.isEmpty()) {
+        std::fprintf(stderr, "quarnelsolo: %s\n", qPrintable(service.error));
+        return 2;
+    }
     datafolder::setOverride(options.configFolder);
 
     TmainOptions windowOptions;
     windowOptions.seed = options.seed;
-    GameWindows windows(windowOptions);
+    GameWindows windows(windowOptions, service.base);
     windows.main().show();
     return QApplication::exec();
 }

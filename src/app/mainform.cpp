@@ -96,7 +96,6 @@ void Tmain::connectHandlers()
     connect(ResetScreenLocation1, &QAction::triggered, this, &Tmain::ResetScreenLocation1Click);
     connect(ChangeName1, &QAction::triggered, this, &Tmain::ChangeName1Click);
     connect(TallyList1, &QAction::triggered, this, &Tmain::TallyList1Click);
-    connect(ViewHighScoreList1, &QAction::triggered, this, &Tmain::ViewHighScoreList1Click);
     connect(Help2, &QAction::triggered, this, &Tmain::Help2Click);
     connect(About1, &QAction::triggered, this, &Tmain::About1Click);
     connect(MultiplayerQuarnel1, &QAction::triggered, this, &Tmain::MultiplayerQuarnel1Click);
@@ -272,11 +271,6 @@ void Tmain::showModeless(QWidget *window)
 void Tmain::TallyList1Click()
 {
     showModeless(secondary.tallylist);
-}
-
-void Tmain::ViewHighScoreList1Click()
-{
-    showModeless(secondary.highscore);
 }
 
 void Tmain::Help2Click()

@@ -101,7 +101,6 @@ public:
     void button_namecancelClick();
     void button_cancelClick();
     void TallyList1Click();
-    void ViewHighScoreList1Click();
     void Help2Click();
     void About1Click();
     void MultiplayerQuarnel1Click();

@@ -15,3 +15,13 @@ TEST(CommandLine, ReadsSeedAndFolderAndRejectsBadSeed)
     EXPECT_FALSE(parseCommandLine({"quarnelsolo", "--seed", "many"}).error.isEmpty());
     EXPECT_FALSE(parseCommandLine({"quarnelsolo", "--bogus"}).error.isEmpty());
 }
+
+// --service-url is taken in any order; checking it is ServiceAddress's job.
+TEST(CommandLine, ReadsTheServiceAddress)
+{
+    const CommandLine given =
+        parseCommandLine({"quarnelsolo", "--service-url", "http://127.0.0.1:8080/", "--seed", "1"});
+    EXPECT_TRUE(given.error.isEmpty());
+    EXPECT_EQ(given.serviceUrl, QStringLiteral("http://127.0.0.1:8080/"));
+    EXPECT_TRUE(parseCommandLine({"quarnelsolo"}).serviceUrl.isEmpty());
+}

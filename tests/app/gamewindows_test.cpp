@@ -6,6 +6,7 @@
 #include "URL.h"
 #include "aboutform.h"
 #include "helpform.h"
+#include "highscoreform.h"
 #include "multiplayerform.h"
 #include "tempfolder.h"
 

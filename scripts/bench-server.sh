@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Load test of quarnelsolo-server on loopback with wrk, bounded in time:
+# posts per second and list-page latency with 100,000 stored results, on
+# SQLite and on PostgreSQL, beside a bare handler of the same HTTP library
+# that stores nothing (the ceiling). Prints a Markdown table.
+# Settings: QS_BENCH_SECONDS (10 per run), QS_BENCH_CONNECTIONS (16),
+# QS_BENCH_ROWS (100000), QS_BENCH_WORKERS (8).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${QS_BUILD_DIR:-$root/build}"
+seconds="${QS_BENCH_SECONDS:-10}"
+connections="${QS_BENCH_CONNECTIONS:-16}"
+rows="${QS_BENCH_ROWS:-100000}"
+workers="${QS_BENCH_WORKERS:-8}"
+"$root/scripts/configure.sh" --target quarnelsolo-server bench_bare_server bench_seed_scores >/dev/null
+
+work="$(mktemp -d)"
+server=""
+cleanup() {
+  [ -n "$server" ] && kill "$server" 2>/dev/null || true
+  "$root/scripts/pg-throwaway.sh" stop "$work/pg" || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# PostgreSQL with its default durability: every commit is flushed.
+"$root/scripts/pg-throwaway.sh" start "$work/pg"
+pg_url="$(cat "$work/pg/url")"
+
+free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+wait_ready() {
+  python3 - "$1" <<'PY'
+import sys, time, urllib.request
+for _ in range(200):
+    try:
+        urllib.request.urlopen("http://127.0.0.1:%s/healthz" % sys.argv[1], timeout=1); sys.exit(0)
+    except Exception:
+        time.sleep(0.05)
+sys.exit(1)
+PY
+}
+field() { awk -v key="$1" '$1 == key {print $2}'; }
+
+printf '| Server | Posts/s | Acknowledged | Rows added | List p50 | List p99 |\n|---|---|---|---|---|---|\n'
+start_server() {
+  port="$(free_port)"
+  case "$1" in
+    bare) "$build/bench/server/bench_bare_server" "$port" "$workers" & ;;
+    *) "$build/src/server/quarnelsolo-server" --listen "127.0.0.1:$port" --db "$db" --rate-limit 0 \
+         --workers "$workers" --access-log off 2>>"$work/server.err" & ;;
+  esac
+  server=$!
+  wait_ready "$port"
+}
+stop_server() {
+  kill -TERM "$server"
+  wait "$server" || true
+  server=""
+}
+count_rows() { "$build/bench/server/bench_seed_scores" "$db" count; }
+
+for engine in bare sqlite postgresql; do
+  case "$engine" in
+    sqlite) db="$work/scores.sqlite" ;;
+    postgresql) db="$pg_url" ;;
+  esac
+  before=0
+  if [ "$engine" != bare ]; then
+    "$build/bench/server/bench_seed_scores" "$db" "$rows"
+    before="$(count_rows)"
+  fi
+  # Posts, then a clean stop, then the rows are counted: the SQLite file is
+  # the server's alone while it runs.
+  start_server "$engine"
+  posts="$(wrk -t2 -c"$connections" -d"${seconds}s" -s "$root/bench/server/posts.lua" "http://127.0.0.1:$port/")"
+  stop_server
+  rate="$(echo "$posts" | field Requests/sec:)"
+  acked="$(echo "$posts" | field acknowledged)"
+  added="-"
+  [ "$engine" != bare ] && added=$(( $(count_rows) - before ))
+
+  start_server "$engine"
+  list="$(wrk -t1 -c4 -d"${seconds}s" --latency "http://127.0.0.1:$port/counter/quarnelsolo.shtml")"
+  stop_server
+  p50="$(echo "$list" | field 50%)"
+  p99="$(echo "$list" | field 99%)"
+  printf '| %s | %s | %s | %s | %s | %s |\n' "$engine" "$rate" "$acked" "$added" "$p50" "$p99"
+done

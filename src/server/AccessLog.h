@@ -1,0 +1,39 @@
+#pragma once
+// The access log in the common log format, one line per answered request:
+//   host - - [10/Oct/2026:13:55:36 +0000] "GET /healthz HTTP/1.1" 200 3
+
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace accesslog {
+
+struct Entry {
+    std::string_view remoteAddress;
+    std::string_view method;
+    std::string_view target;
+    std::string_view version;
+    int status = 0;
+    std::size_t bytes = 0;
+    std::time_t when = 0;
+};
+
+// One line without its line break. Quotes, backslashes and control bytes in
+// the request are written as \xHH, so a line can always be read back.
+std::string line(const Entry &entry);
+
+} // namespace accesslog
+
+// Writes whole lines to a stream from many threads; null writes nothing.
+class AccessLog {
+public:
+    explicit AccessLog(std::FILE *stream) : stream(stream) {}
+    void write(const accesslog::Entry &entry);
+
+private:
+    std::FILE *stream;
+    std::mutex lock;
+};

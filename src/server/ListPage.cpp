@@ -1,0 +1,63 @@
+#include "ListPage.h"
+
+namespace listpage {
+
+std::string htmlEscape(std::string_view text)
+{
+    std::string escaped;
+    escaped.reserve(text.size() + text.size() / 8);
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'': escaped += "&#39;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+namespace {
+void cell(std::string &page, std::string_view text, const char *align)
+{
+    page += "<td align=\"";
+    page += align;
+    page += "\">";
+    page += htmlEscape(text);
+    page += "</td>";
+}
+} // namespace
+
+std::string render(const std::vector<ScoreEntry> &best)
+{
+    std::string page =
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Quarnel Solo High Scores</title></head>\n"
+        "<body>\n<h2 align=\"center\">Quarnel Solo High Scores</h2>\n";
+    if (best.empty()) {
+        page += "<p align=\"center\">No scores yet. Finish a game and press SEND SCORE to be the first.</p>\n";
+    } else {
+        page += "<p align=\"center\">The best ";
+        page += std::to_string(best.size());
+        page += best.size() == 1 ? " result" : " results";
+        page += ".</p>\n<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+                "<tr><th>Place</th><th>Name</th><th>Date</th><th>Score</th><th>Best Word</th><th>Word Score</th></tr>\n";
+        int place = 0;
+        for (const ScoreEntry &entry : best) {
+            page += "<tr>";
+            cell(page, std::to_string(++place), "right");
+            cell(page, entry.name, "left");
+            cell(page, entry.date, "left");
+            cell(page, std::to_string(entry.score), "right");
+            cell(page, entry.word, "left");
+            cell(page, std::to_string(entry.wordscore), "right");
+            page += "</tr>\n";
+        }
+        page += "</table>\n";
+    }
+    page += "</body></html>\n";
+    return page;
+}
+
+} // namespace listpage

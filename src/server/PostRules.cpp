@@ -1,0 +1,158 @@
+#include "PostRules.h"
+
+#include "Scoring.h"
+#include "Tiles.h"
+#include "Utf8.h"
+
+#include <charconv>
+
+namespace postrules {
+
+namespace {
+
+int letterSum(const std::string &word)
+{
+    int sum = 0;
+    for (const char c : word)
+        sum += letterworth(c - 'A' + 1);
+    return sum;
+}
+
+bool capitalsOnly(const std::string &word)
+{
+    for (const char c : word)
+        if (c < 'A' || c > 'Z')
+            return false;
+    return true;
+}
+
+// A whole number written with digits only, no sign and no leading zero
+// beyond a lone "0", small enough for any game.
+bool readNumber(const std::string &text, int &value)
+{
+    if (text.empty() || text.size() > 6 || (text.size() > 1 && text[0] == '0'))
+        return false;
+    for (const char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return true;
+}
+
+// One or two digits without a leading zero, within [low, high].
+bool readDatePart(std::string_view text, int low, int high)
+{
+    if (text.empty() || text.size() > 2 || text[0] == '0')
+        return false;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    return value >= low && value <= high;
+}
+
+bool isSeparatorCharacter(char c)
+{
+    return c == '/' || c == '.' || c == '-' || c == ' ';
+}
+
+// "m/d/yy": month 1..12 and day 1..31 without leading zeros, a two-digit
+// year; the separator is the player's locale's (one or two of "/.- "), the
+// same both times.
+bool validDate(const std::string &date)
+{
+    std::size_t i = 0;
+    const auto digitsEnd = [&](std::size_t from) {
+        std::size_t end = from;
+        while (end < date.size() && date[end] >= '0' && date[end] <= '9')
+            ++end;
+        return end;
+    };
+    const auto separatorEnd = [&](std::size_t from) {
+        std::size_t end = from;
+        while (end < date.size() && isSeparatorCharacter(date[end]) && end - from < 2)
+            ++end;
+        return end;
+    };
+    const std::size_t monthEnd = digitsEnd(i);
+    if (!readDatePart(std::string_view(date).substr(i, monthEnd - i), 1, 12))
+        return false;
+    const std::size_t firstSeparatorEnd = separatorEnd(monthEnd);
+    const std::string_view separator = std::string_view(date).substr(monthEnd, firstSeparatorEnd - monthEnd);
+    if (separator.empty())
+        return false;
+    i = firstSeparatorEnd;
+    const std::size_t dayEnd = digitsEnd(i);
+    if (!readDatePart(std::string_view(date).substr(i, dayEnd - i), 1, 31))
+        return false;
+    if (std::string_view(date).substr(dayEnd, separator.size()) != separator)
+        return false;
+    i = dayEnd + separator.size();
+    return date.size() - i == 2 && digitsEnd(i) == date.size();
+}
+
+const std::string *single(const Query &query, const char *key, std::string &problem)
+{
+    const auto [first, last] = query.equal_range(key);
+    if (first == last) {
+        problem = std::string("missing ") + key;
+        return nullptr;
+    }
+    if (std::next(first) != last) {
+        problem = std::string(key) + " given more than once";
+        return nullptr;
+    }
+    return &first->second;
+}
+
+} // namespace
+
+int leastWordScore(const std::string &word)
+{
+    return wordScore(letterSum(word), 0, static_cast<int>(word.size()));
+}
+
+int mostWordScore(const std::string &word)
+{
+    return wordScore(letterSum(word), maxSecondsPerWord, static_cast<int>(word.size()));
+}
+
+std::variant<ScoreEntry, Refusal> check(const Query &query)
+{
+    std::string problem;
+    const std::string *name = single(query, "name", problem);
+    const std::string *date = name ? single(query, "date", problem) : nullptr;
+    const std::string *score = date ? single(query, "score", problem) : nullptr;
+    const std::string *word = score ? single(query, "word", problem) : nullptr;
+    const std::string *wordscore = word ? single(query, "wordscore", problem) : nullptr;
+    if (!wordscore)
+        return Refusal{problem};
+
+    const auto characters = utf8::decode(*name);
+    if (!characters)
+        return Refusal{"name is not valid UTF-8"};
+    if (characters->empty() || characters->size() > maxNameCharacters)
+        return Refusal{"name must be 1 to 10 characters"};
+    for (const char32_t c : *characters)
+        if (utf8::isControl(c))
+            return Refusal{"name must not hold control characters"};
+    if (!validDate(*date))
+        return Refusal{"date must be month, day and two-digit year, as 12/14/26"};
+    if (word->size() < minWordLetters || word->size() > maxWordLetters || !capitalsOnly(*word))
+        return Refusal{"word must be 3 to 12 letters A to Z"};
+
+    ScoreEntry entry{*name, *date, 0, *word, 0};
+    if (!readNumber(*wordscore, entry.wordscore))
+        return Refusal{"wordscore must be a whole number"};
+    if (!readNumber(*score, entry.score))
+        return Refusal{"score must be a whole number"};
+    if (entry.wordscore < leastWordScore(*word) || entry.wordscore > mostWordScore(*word))
+        return Refusal{"wordscore is not one this word can earn"};
+    if (entry.score < entry.wordscore || entry.score > wordsPerGame * entry.wordscore)
+        return Refusal{"score must lie between the word score and ten times it"};
+    return entry;
+}
+
+} // namespace postrules

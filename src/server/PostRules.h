@@ -1,0 +1,36 @@
+#pragma once
+// What makes a posted result worth a place on the list. A game sends its
+// five values as query keys; anything a game cannot have produced is refused
+// with a reason the poster can read.
+
+#include "ScoreEntry.h"
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace postrules {
+
+inline constexpr int maxNameCharacters = 10;
+inline constexpr int minWordLetters = 3;
+inline constexpr int maxWordLetters = 12;
+inline constexpr int maxSecondsPerWord = 25;
+inline constexpr int wordsPerGame = 10;
+
+// The query's keys and values, already percent-decoded.
+using Query = std::multimap<std::string, std::string>;
+
+// Why a post was refused, in one line.
+struct Refusal {
+    std::string reason;
+};
+
+// The checked result, or the first rule it breaks.
+std::variant<ScoreEntry, Refusal> check(const Query &query);
+
+// Least and most a word can score: its letters plus the length bonus, plus
+// 0 to 25 seconds left on the clock. The word must be capitals A to Z.
+int leastWordScore(const std::string &word);
+int mostWordScore(const std::string &word);
+
+} // namespace postrules

@@ -1,0 +1,39 @@
+#pragma once
+// The database schema, as numbered steps. A database records the number of
+// the last step it has taken in schema_version; opening a store takes the
+// steps after it, each in its own transaction. Steps are never edited once
+// released: a change is a new step at the end.
+
+#include <array>
+
+namespace schemasteps {
+
+inline constexpr std::array sqlite = {
+    // 1: the results, ranked by score, with a look-up for repeated posts.
+    "CREATE TABLE scores ("
+    " id INTEGER PRIMARY KEY,"
+    " name TEXT NOT NULL,"
+    " date_text TEXT NOT NULL,"
+    " score INTEGER NOT NULL,"
+    " word TEXT NOT NULL,"
+    " wordscore INTEGER NOT NULL,"
+    " received_at INTEGER NOT NULL);"
+    "CREATE INDEX scores_rank ON scores (score DESC, id);"
+    "CREATE INDEX scores_recent ON scores (name, received_at);",
+};
+
+inline constexpr std::array postgres = {
+    // 1: as for SQLite.
+    "CREATE TABLE scores ("
+    " id BIGSERIAL PRIMARY KEY,"
+    " name TEXT NOT NULL,"
+    " date_text TEXT NOT NULL,"
+    " score INTEGER NOT NULL,"
+    " word TEXT NOT NULL,"
+    " wordscore INTEGER NOT NULL,"
+    " received_at BIGINT NOT NULL);"
+    "CREATE INDEX scores_rank ON scores (score DESC, id);"
+    "CREATE INDEX scores_recent ON scores (name, received_at);",
+};
+
+} // namespace schemasteps

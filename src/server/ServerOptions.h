@@ -1,0 +1,31 @@
+#pragma once
+// quarnelsolo-server's settings: each from its command-line option, else
+// from its environment variable, else its default.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct ServerOptions {
+    std::string host = "127.0.0.1";     // --listen ADDR:PORT  QUARNELSOLO_SERVER_LISTEN
+    int port = 8080;
+    std::string database = "scores.sqlite"; // --db FILE|postgresql://...  QUARNELSOLO_SERVER_DB
+    std::string releaseDir;             // --release-dir DIR  QUARNELSOLO_SERVER_RELEASE_DIR
+    int rateLimit = 10;                 // --rate-limit N  QUARNELSOLO_SERVER_RATE_LIMIT (0: off)
+    int workers = 8;                    // --workers N  QUARNELSOLO_SERVER_WORKERS
+    std::string accessLog = "-";        // --access-log FILE|-|off  QUARNELSOLO_SERVER_ACCESS_LOG
+};
+
+struct ParsedOptions {
+    ServerOptions options;
+    bool help = false;
+    std::string error; // non-empty: the arguments could not be used
+};
+
+// `environment` looks a variable up; null for "not set".
+using Environment = std::function<const char *(const char *name)>;
+
+ParsedOptions parseServerOptions(const std::vector<std::string> &arguments, const Environment &environment);
+
+// The --help text.
+std::string serverUsage();

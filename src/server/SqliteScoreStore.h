@@ -1,0 +1,56 @@
+#pragma once
+// The embedded engine: one SQLite file in WAL mode. One connection, used by
+// one worker at a time; SQLite has a single writer anyway, and the list page
+// is a short index walk. Posts that arrive while another commit is under way
+// are committed together in the next transaction (group commit), so the cost
+// of a commit is shared; each add() still returns only after its own commit.
+
+#include "ScoreStore.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SqliteScoreStore : public ScoreStore {
+public:
+    explicit SqliteScoreStore(const std::string &path);
+    ~SqliteScoreStore() override;
+
+    Added add(const ScoreEntry &entry, std::int64_t nowSeconds) override;
+    std::vector<ScoreEntry> best(int limit) override;
+    std::int64_t count() override;
+    int schemaVersion() override;
+    std::string describe() const override;
+
+private:
+    struct Pending {
+        const ScoreEntry *entry;
+        std::int64_t now;
+        Added result = Added::stored;
+        std::optional<std::string> error;
+        bool done = false;
+    };
+    void writeBatch(const std::vector<Pending *> &batch);
+    void close();
+    void execute(const char *sql);
+    void migrate();
+    sqlite3_stmt *prepare(const char *sql);
+    [[noreturn]] void fail(const char *what);
+
+    std::string path;
+    std::mutex lock; // the connection
+
+    std::mutex queueLock; // the posts waiting for a commit
+    std::condition_variable committed;
+    std::vector<Pending *> queue;
+    bool writing = false;
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *findRepeat = nullptr;
+    sqlite3_stmt *insert = nullptr;
+    sqlite3_stmt *selectBest = nullptr;
+    sqlite3_stmt *countAll = nullptr;
+};

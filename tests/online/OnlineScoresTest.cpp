@@ -1,0 +1,539 @@
+// The high-score list in the game, against our own server on a loopback
+// port: SEND SCORE, the wait display, HIGH SCORE, the menu item, the list
+// window and its links, and servers that misbehave.
+#include "FlatPanel.h"
+#include "GameCore.h"
+#include "GameTestOptions.h"
+#include "GameWindows.h"
+#include "HighScoreController.h"
+#include "HighScoreViewer.h"
+#include "PictureBox.h"
+#include "LoopbackServer.h"
+#include "NameEdit.h"
+#include "PictureButton.h"
+#include "URL.h"
+#include "highscoreform.h"
+#include "tempfolder.h"
+
+#include <httplib.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLocale>
+#include <QSslConfiguration>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <thread>
+
+namespace {
+
+class AcceptEverything : public WordChecker {
+public:
+    bool IsWord(const std::string &) override { return true; }
+};
+
+// The real store, with its answer to a post held back for a while.
+class SlowStore : public ScoreStore {
+public:
+    SlowStore(ScoreStore &inner, std::chrono::milliseconds delay) : inner(inner), delay(delay) {}
+    Added add(const ScoreEntry &entry, std::int64_t now) override
+    {
+        std::this_thread::sleep_for(delay);
+        return inner.add(entry, now);
+    }
+    std::vector<ScoreEntry> best(int limit) override { return inner.best(limit); }
+    std::int64_t count() override { return inner.count(); }
+    int schemaVersion() override { return inner.schemaVersion(); }
+    std::string describe() const override { return inner.describe(); }
+
+private:
+    ScoreStore &inner;
+    std::chrono::milliseconds delay;
+};
+
+// An HTTP server of the test's own making on a loopback port, for replies
+// our score server never gives. It notes every path asked for.
+class MisbehavingServer {
+public:
+    MisbehavingServer()
+    {
+        http.set_pre_routing_handler([this](const httplib::Request &request, httplib::Response &) {
+            const std::lock_guard guard(lock);
+            paths.push_back(request.path);
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+    }
+    ~MisbehavingServer()
+    {
+        http.stop();
+        if (serving.joinable())
+            serving.join();
+    }
+    void start()
+    {
+        port = http.bind_to_any_port("127.0.0.1");
+        serving = std::thread([this] { http.listen_after_bind(); });
+        while (!http.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port); }
+    std::vector<std::string> asked()
+    {
+        const std::lock_guard guard(lock);
+        return paths;
+    }
+
+    httplib::Server http;
+
+private:
+    int port = 0;
+    std::thread serving;
+    std::mutex lock;
+    std::vector<std::string> paths;
+};
+
+// A port that takes connections into its queue and never answers.
+class SilentPort {
+public:
+    SilentPort()
+    {
+        socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        ::listen(socket, 8);
+        getsockname(socket, reinterpret_cast<sockaddr *>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~SilentPort() { ::close(socket); }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port); }
+
+private:
+    int socket = -1;
+    int port = 0;
+};
+
+class OnlineScoresTest : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    // The game's windows, posting to `base`, with a fixed date and the
+    // desktop's link opener replaced by a list.
+    GameWindows &openGame(const QString &base, QDate today = QDate(2026, 12, 14))
+    {
+        TmainOptions options = gameTestOptions(folder, dialogs);
+        options.seed = 77;
+        options.wordChecker = &words;
+        windows = std::make_unique<GameWindows>(options, base);
+        windows->highscoreController().setToday([today] { return today; });
+        windows->main().show();
+        return *windows;
+    }
+
+    // Clicks the highest tile of a column; false for an empty column.
+    bool takeTopTile(int column)
+    {
+        GameCore &game = windows->main().game();
+        for (int row = 1; row <= 10; ++row) {
+            if (game.board()[column][row] != 0) {
+                game.paintbox_boardMouseUp(MouseButton::left, (column - 1) * 40 + 20, (row - 1) * 40 + 20);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Plays ten three-letter words, taking tiles from the left.
+    void finishGame()
+    {
+        GameCore &game = windows->main().game();
+        game.button_startClick();
+        for (int word = 0; word < 10; ++word) {
+            int taken = 0;
+            for (int column = 1; column <= 12 && taken < 3; ++column)
+                taken += takeTopTile(column);
+            game.button_doneClick();
+        }
+        ASSERT_FALSE(game.playing());
+        ASSERT_TRUE(windows->main().panel_cleared->isVisible());
+    }
+
+    void pressSendScore() { QTest::mouseClick(windows->main().button_sendscore, Qt::LeftButton); }
+
+    QString waitCaption() const
+    {
+        return windows->main().panel_wait->findChild<QLabel *>(QStringLiteral("label_wait"))->text();
+    }
+
+    QString pageText() const { return windows->highscore().displayhtml->toPlainText(); }
+
+    // The game still plays: a new game starts and takes a tile.
+    void expectGameStillPlays()
+    {
+        GameCore &game = windows->main().game();
+        game.button_startClick();
+        ASSERT_TRUE(game.playing());
+        takeTopTile(1);
+        EXPECT_EQ(game.lettercount(), 1);
+    }
+
+    testsupport::TempFolder folder;
+    RecordingDialogs dialogs;
+    AcceptEverything words;
+    QStringList opened;
+    ScopedLinkOpener opener{[this](const QString &address) {
+        opened << address;
+        return true;
+    }};
+    // The server goes after the windows, so that it need not wait for the
+    // game's idle connections to time out.
+    std::unique_ptr<ScoreStore> store;
+    std::unique_ptr<SlowStore> slow;
+    std::unique_ptr<LoopbackServer> server;
+    std::unique_ptr<GameWindows> windows;
+};
+
+const QStringList postingFailed{QStringLiteral("message: Posting Failed.")};
+
+// The whole road: a finished game, SEND SCORE with an empty name box, and
+// the list with the result in it.
+TEST_F(OnlineScoresTest, SendScoreShowsTheListWithTheResult)
+{
+    store = openScoreStore((folder / "scores.sqlite").string(), 1);
+    server = std::make_unique<LoopbackServer>(*store);
+    Tmain &main = openGame(QString::fromStdString(server->base())).main();
+    finishGame();
+    main.edit_name->setName(QString());
+    pressSendScore();
+    EXPECT_EQ(main.edit_name->text(), QStringLiteral("Guest"));
+    EXPECT_TRUE(main.panel_wait->isVisible());
+    EXPECT_TRUE(main.Timer1->isActive());
+
+    Thighscore &list = windows->highscore();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.isVisible() && pageText().contains(QStringLiteral("Guest")); }, 10000))
+        << pageText().toStdString();
+    EXPECT_FALSE(main.panel_cleared->isVisible());
+    EXPECT_FALSE(main.Timer1->isActive());
+    const QString best = QString::fromStdString(main.game().bestword());
+    EXPECT_TRUE(pageText().contains(best));
+    EXPECT_TRUE(pageText().contains(QString::number(main.game().totalscore())));
+    const std::vector<ScoreEntry> stored = store->best(10);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0], (ScoreEntry{"Guest", "12/14/26", main.game().totalscore(), main.game().bestword(),
+                                     main.game().bestscore()}));
+    EXPECT_TRUE(dialogs.said.isEmpty()) << dialogs.said.join(QLatin1Char('|')).toStdString();
+}
+
+// The name and the date as the server receives them, in two locales.
+TEST_F(OnlineScoresTest, NameAndDateAreSentEncodedInTheLocalesForm)
+{
+    store = openScoreStore((folder / "scores.sqlite").string(), 1);
+    std::FILE *logFile = std::fopen((folder / "access.log").c_str(), "w");
+    AccessLog log(logFile);
+    ScoreServerConfig config = LoopbackServer::defaults();
+    config.accessLog = &log;
+    server = std::make_unique<LoopbackServer>(*store, config);
+
+    const struct {
+        QLocale locale;
+        QDate day;
+        const char *name;
+        const char *sentName;
+        const char *sentDate;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), QDate(2026, 12, 14), "A & B", "A%20%26%20B", "12/14/26"},
+        {QLocale(QLocale::German, QLocale::Germany), QDate(2027, 1, 5), "J\xC3\xBCrgen", "J%C3%BCrgen", "1.5.27"},
+    };
+    for (const auto &c : cases) {
+        QLocale::setDefault(c.locale);
+        Tmain &main = openGame(QString::fromStdString(server->base()), c.day).main();
+        finishGame();
+        main.edit_name->setName(QString::fromUtf8(c.name));
+        pressSendScore();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !main.panel_cleared->isVisible(); }, 10000)) << c.name;
+        // The server writes its log line just after the reply has gone out.
+        const std::string expected = std::string("?name=") + c.sentName + "&date=" + c.sentDate + "&score=";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return testsupport::readFile(folder / "access.log").find(expected) != std::string::npos; }, 10000))
+            << testsupport::readFile(folder / "access.log");
+    }
+    std::fclose(logFile);
+    const auto stored = store->best(10);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_TRUE(stored[0].name == "A & B" || stored[1].name == "A & B");
+}
+
+// No answer at all: forty ticks of dots, then "Posting Failed." once; the
+// wait panel stays over the buttons.
+TEST_F(OnlineScoresTest, ServerThatNeverAnswersFailsAfterFortyTicksOnce)
+{
+    SilentPort silent;
+    Tmain &main = openGame(silent.base()).main();
+    windows->highscore().postLimits.timeout = std::chrono::minutes(5);
+    finishGame();
+    pressSendScore();
+    main.Timer1->stop(); // the test gives the ticks itself
+    QStringList captions;
+    for (int tick = 0; tick < 40; ++tick) {
+        windows->highscoreController().Timer1Timer();
+        captions << waitCaption();
+    }
+    EXPECT_EQ(captions.mid(0, 6), (QStringList{"Posting Score, Please Wait.", "Posting Score, Please Wait..",
+                                               "Posting Score, Please Wait...", "Posting Score, Please Wait....",
+                                               "Posting Score, Please Wait.....", "Posting Score, Please Wait."}));
+    EXPECT_EQ(dialogs.said, postingFailed);
+    EXPECT_FALSE(main.Timer1->isActive());
+    windows->highscoreController().Timer1Timer();
+    EXPECT_EQ(dialogs.said, postingFailed);
+    EXPECT_TRUE(main.panel_wait->isVisible());
+    EXPECT_TRUE(main.panel_cleared->isVisible());
+    EXPECT_FALSE(windows->highscore().isVisible());
+}
+
+// A reply after the fortieth tick still completes the post; CANCEL while
+// waiting does not stop it either.
+TEST_F(OnlineScoresTest, LateReplyAfterCancelStillShowsTheList)
+{
+    store = openScoreStore((folder / "scores.sqlite").string(), 1);
+    slow = std::make_unique<SlowStore>(*store, std::chrono::milliseconds(1500));
+    server = std::make_unique<LoopbackServer>(*slow);
+    Tmain &main = openGame(QString::fromStdString(server->base())).main();
+    finishGame();
+    pressSendScore();
+    QTest::mouseClick(main.button_cancel, Qt::LeftButton);
+    EXPECT_FALSE(main.panel_cleared->isVisible());
+    EXPECT_TRUE(main.Timer1->isActive()) << "CANCEL leaves the countdown running";
+    main.Timer1->stop();
+    for (int tick = 0; tick < 40; ++tick)
+        windows->highscoreController().Timer1Timer();
+    EXPECT_EQ(dialogs.said, postingFailed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windows->highscore().isVisible(); }, 10000));
+    EXPECT_EQ(windows->highscoreController().wait().state(), PostWait::State::posted);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageText().contains(QStringLiteral("Guest")); }, 10000));
+    EXPECT_EQ(dialogs.said, postingFailed) << "no second message";
+}
+
+// An error status or a refused connection fails the post at once, once.
+TEST_F(OnlineScoresTest, RefusedPostFailsAtOnce)
+{
+    store = openScoreStore((folder / "scores.sqlite").string(), 1);
+    ScoreServerConfig config = LoopbackServer::defaults();
+    config.rateLimit = 1;
+    server = std::make_unique<LoopbackServer>(*store, config);
+    // Someone at the same address has used up this minute's post.
+    httplib::Client other("127.0.0.1", server->port());
+    ASSERT_EQ(other.Get("/cgi-bin/quarnelsolo.cgi?name=X&date=1/1/26&score=30&word=CAT&wordscore=30")->status, 200);
+
+    for (const QString &base : {QString::fromStdString(server->base()), QStringLiteral("http://127.0.0.1:%1/").arg(freeLoopbackPort())}) {
+        dialogs.said.clear();
+        Tmain &main = openGame(base).main();
+        finishGame();
+        pressSendScore();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.said.isEmpty(); }, 10000)) << base.toStdString();
+        EXPECT_EQ(dialogs.said, postingFailed);
+        EXPECT_FALSE(main.Timer1->isActive());
+        EXPECT_TRUE(main.panel_wait->isVisible());
+        EXPECT_TRUE(main.panel_cleared->isVisible());
+        EXPECT_FALSE(windows->highscore().isVisible());
+        EXPECT_EQ(windows->highscoreController().wait().state(), PostWait::State::failed);
+    }
+    EXPECT_EQ(store->count(), 1);
+}
+
+// HIGH SCORE and the menu item show the window at once; the page follows.
+TEST_F(OnlineScoresTest, HighScoreButtonAndMenuShowTheWindowAndThenThePage)
+{
+    store = openScoreStore((folder / "scores.sqlite").string(), 1);
+    store->add({"Zed", "1/1/26", 500, "QUARTZ", 55}, 1);
+    server = std::make_unique<LoopbackServer>(*store);
+    Tmain &main = openGame(QString::fromStdString(server->base())).main();
+    main.ViewHighScoreList1->trigger();
+    EXPECT_TRUE(windows->highscore().isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageText().contains(QStringLiteral("Zed")); }, 10000));
+    QTest::mouseClick(windows->highscore().button_done, Qt::LeftButton);
+    EXPECT_FALSE(windows->highscore().isVisible());
+    EXPECT_TRUE(pageText().contains(QStringLiteral("Zed"))) << "the page stays for the next showing";
+
+    finishGame();
+    QTest::mouseClick(main.button_highscores, Qt::LeftButton);
+    EXPECT_TRUE(windows->highscore().isVisible());
+    EXPECT_TRUE(main.panel_cleared->isVisible()) << "viewing the list posts nothing";
+    EXPECT_EQ(store->count(), 1);
+}
+
+// The window as designed: a fixed client area, its parts in place, DONE
+// only hides it.
+TEST_F(OnlineScoresTest, WindowLayoutAsDesigned)
+{
+    openGame(QStringLiteral("http://127.0.0.1:9/"));
+    Thighscore &list = windows->highscore();
+    EXPECT_EQ(list.windowTitle(), QStringLiteral("Quarnel Solo - High Scores"));
+    EXPECT_EQ(list.size(), QSize(603, 546));
+    EXPECT_EQ(list.minimumSize(), list.maximumSize());
+    EXPECT_EQ(list.Image1->geometry(), QRect(11, 8, 90, 90));
+    EXPECT_EQ(list.panel_main->geometry(), QRect(112, 1, 481, 514));
+    EXPECT_EQ(list.displayhtml->parentWidget(), list.panel_main);
+    EXPECT_EQ(list.displayhtml->geometry(), QRect(1, 1, 479, 512));
+    EXPECT_EQ(list.button_done->geometry(), QRect(471, 518, 120, 24));
+    EXPECT_EQ(list.Label1->pos(), QPoint(8, 528));
+    EXPECT_EQ(list.Label1->text(), QStringLiteral("Brisvane Software"));
+    EXPECT_EQ(list.URL1->URLType(), TURLType::utnone);
+    EXPECT_FALSE(list.isModal());
+}
+
+// Links of the page: only web and mail addresses reach the desktop.
+TEST_F(OnlineScoresTest, LinksOfThePageAreFiltered)
+{
+    openGame(QStringLiteral("http://127.0.0.1:9/"));
+    Thighscore &list = windows->highscore();
+    for (const char *target : {"file:///etc/passwd", "javascript:alert(1)", "C:\\Windows\\system32\\cmd.exe",
+                               "myapp://run", "#place10", "http://www.example.com/", "https://www.example.com/x",
+                               "mailto:scores@example.com", "rules.html"})
+        list.displayhtmlHotSpotClick(QString::fromUtf8(target));
+    EXPECT_EQ(opened, (QStringList{"http://www.example.com/", "https://www.example.com/x", "mailto:scores@example.com",
+                                   "http://127.0.0.1:9/counter/rules.html"}));
+}
+
+// The same list over https, from a server whose certificate the test's own
+// authority signed; the game checks the certificate as it would any other.
+TEST_F(OnlineScoresTest, ListComesOverHttpsToo)
+{
+    const std::string key = (folder / "key.pem").string();
+    const std::string certificate = (folder / "cert.pem").string();
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
+                             " -addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + certificate
+                             + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(make.c_str()), 0) << "openssl could not make a certificate";
+    httplib::SSLServer secure(certificate.c_str(), key.c_str());
+    secure.Get("/counter/quarnelsolo.shtml", [](const httplib::Request &, httplib::Response &response) {
+        response.set_content("<p>Secure list</p>", "text/html");
+    });
+    const int port = secure.bind_to_any_port("127.0.0.1");
+    std::thread serving([&secure] { secure.listen_after_bind(); });
+
+    // Not yet trusted: the page is refused, as a stranger's would be.
+    openGame(QStringLiteral("https://127.0.0.1:%1/").arg(port));
+    QTest::mouseClick(windows->main().button_highscores, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !windows->highscore().getit->busy(); }, 10000));
+    EXPECT_FALSE(pageText().contains(QStringLiteral("Secure list")));
+
+    QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    const QSslConfiguration previous = trusted;
+    trusted.addCaCertificates(QString::fromStdString(certificate));
+    QSslConfiguration::setDefaultConfiguration(trusted);
+    openGame(QStringLiteral("https://127.0.0.1:%1/").arg(port));
+    QTest::mouseClick(windows->main().button_highscores, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pageText().contains(QStringLiteral("Secure list")); }, 10000));
+    windows.reset();
+    QSslConfiguration::setDefaultConfiguration(previous);
+    while (!secure.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    secure.stop();
+    serving.join();
+}
+
+// Replies no game should trust: after each the window shows what it safely
+// can, nothing is fetched or opened besides, and the game plays on.
+TEST_F(OnlineScoresTest, HostileListPagesAreShownSafelyOrDropped)
+{
+    MisbehavingServer hostile;
+    std::string current;
+    hostile.http.Get("/counter/quarnelsolo.shtml", [&current](const httplib::Request &, httplib::Response &response) {
+        if (current == "huge") {
+            response.set_content(std::string(2 * 1024 * 1024, 'x'), "text/html");
+        } else if (current == "trickle") {
+            response.set_chunked_content_provider("text/html", [](std::size_t, httplib::DataSink &sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return sink.write("x", 1);
+            });
+        } else if (current == "error") {
+            response.status = 500;
+            response.set_content("<h1>Server Error</h1>", "text/html");
+        } else if (current == "bytes") {
+            response.set_content(std::string("<p>ok \xFF\xFE\xC3 end</p>"), "text/html");
+        } else {
+            response.set_content("<html><head><link rel=stylesheet href=\"http://127.0.0.1:1/s.css\">"
+                                 "<script>document.write('ran')</script></head><body>"
+                                 "<img src=\"/picture.png\"><iframe src=\"/frame.html\"></iframe>"
+                                 "<p>Tags page</p><a href=\"file:///etc/passwd\">x</a></body></html>",
+                                 "text/html");
+        }
+    });
+    hostile.start();
+    openGame(hostile.base());
+    Thighscore &list = windows->highscore();
+    list.listLimits.timeout = std::chrono::milliseconds(1500);
+    const auto load = [&](const std::string &kind) {
+        current = kind;
+        const std::size_t before = hostile.asked().size();
+        list.loadit();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !list.getit->busy(); }, 10000)) << kind;
+        EXPECT_EQ(hostile.asked().size(), before + 1) << kind;
+    };
+
+    load("tags");
+    EXPECT_TRUE(pageText().contains(QStringLiteral("Tags page")));
+    EXPECT_FALSE(pageText().contains(QStringLiteral("ran")));
+    load("huge");
+    EXPECT_TRUE(pageText().contains(QStringLiteral("Tags page"))) << "a page past 1 MiB is dropped";
+    load("trickle");
+    EXPECT_TRUE(pageText().contains(QStringLiteral("Tags page"))) << "a page still arriving is given up";
+    load("error");
+    EXPECT_TRUE(pageText().contains(QStringLiteral("Server Error"))) << "an error page is shown like any page";
+    load("bytes");
+    EXPECT_TRUE(pageText().startsWith(QStringLiteral("ok ")));
+    EXPECT_TRUE(pageText().endsWith(QStringLiteral(" end")));
+
+    for (const std::string &path : hostile.asked())
+        EXPECT_EQ(path, "/counter/quarnelsolo.shtml") << "the viewer fetched something itself";
+    EXPECT_TRUE(opened.isEmpty());
+    expectGameStillPlays();
+    windows.reset(); // closes the game's connections before the server stops
+}
+
+// A 2xx reply larger than a post reply can be, or one that trickles in past
+// the wait, is not taken as success.
+TEST_F(OnlineScoresTest, HostilePostRepliesFailThePost)
+{
+    MisbehavingServer hostile;
+    std::string current;
+    hostile.http.Get("/cgi-bin/quarnelsolo.cgi", [&current](const httplib::Request &, httplib::Response &response) {
+        if (current == "huge") {
+            response.set_content(std::string(5000, 'x'), "text/plain");
+        } else {
+            response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink &sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return sink.write("x", 1);
+            });
+        }
+    });
+    hostile.start();
+    for (const std::string kind : {"huge", "trickle"}) {
+        current = kind;
+        dialogs.said.clear();
+        Tmain &main = openGame(hostile.base()).main();
+        windows->highscore().postLimits.timeout = std::chrono::milliseconds(1500);
+        finishGame();
+        pressSendScore();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.said.isEmpty(); }, 10000)) << kind;
+        EXPECT_EQ(dialogs.said, postingFailed) << kind;
+        EXPECT_TRUE(main.panel_cleared->isVisible()) << kind;
+        EXPECT_FALSE(windows->highscore().isVisible()) << kind;
+        expectGameStillPlays();
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    windows.reset();
+}
+
+} // namespace

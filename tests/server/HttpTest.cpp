@@ -1,0 +1,131 @@
+// The server as the game meets it: HTTP on a loopback port, on both engines.
+#include "EngineSuite.h"
+#include "LoopbackServer.h"
+
+#include <httplib.h>
+
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+class HttpTest : public EngineTest {
+protected:
+    std::unique_ptr<ScoreStore> store = database.open();
+
+    static std::string postTarget(const std::string &name, int score = 300, const std::string &word = "QUARTZ",
+                                  int wordscore = 50)
+    {
+        return "/cgi-bin/quarnelsolo.cgi?name=" + name + "&date=12/14/26&score=" + std::to_string(score)
+               + "&word=" + word + "&wordscore=" + std::to_string(wordscore);
+    }
+};
+
+TEST_P(HttpTest, ValidPostIsStoredAndListed)
+{
+    LoopbackServer server(*store);
+    httplib::Client client("127.0.0.1", server.port());
+    const auto posted = client.Get(postTarget("A%20%26%20B"));
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->status, 200);
+    EXPECT_EQ(posted->body, "Score recorded.\n");
+    const auto again = client.Get(postTarget("A%20%26%20B"));
+    EXPECT_EQ(again->status, 200);
+    EXPECT_EQ(again->body, "Score already recorded.\n");
+    EXPECT_EQ(store->count(), 1);
+
+    const auto list = client.Get("/counter/quarnelsolo.shtml");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->status, 200);
+    EXPECT_EQ(list->get_header_value("Content-Type"), "text/html; charset=utf-8");
+    EXPECT_NE(list->body.find("<td align=\"left\">A &amp; B</td>"), std::string::npos) << list->body;
+    EXPECT_NE(list->body.find("QUARTZ"), std::string::npos);
+}
+
+TEST_P(HttpTest, InvalidPostGets400WithTheReasonAndStoresNothing)
+{
+    LoopbackServer server(*store);
+    httplib::Client client("127.0.0.1", server.port());
+    const auto refused = client.Get(postTarget("Ann", 300, "QUARTZ", 99));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 400);
+    EXPECT_EQ(refused->body, "Score not accepted: wordscore is not one this word can earn.\n");
+    EXPECT_EQ(store->count(), 0);
+}
+
+TEST_P(HttpTest, ScriptInANameIsShownAsText)
+{
+    LoopbackServer server(*store);
+    httplib::Client client("127.0.0.1", server.port());
+    ASSERT_EQ(client.Get(postTarget("%3Cscript%3E"))->status, 200);
+    const std::string page = client.Get("/counter/quarnelsolo.shtml")->body;
+    EXPECT_EQ(page.find("<script>"), std::string::npos);
+    EXPECT_NE(page.find("&lt;script&gt;"), std::string::npos);
+}
+
+TEST_P(HttpTest, PostsPastTheRateLimitGet429)
+{
+    ScoreServerConfig config = LoopbackServer::defaults();
+    config.rateLimit = 3;
+    config.clock = [] { return std::int64_t(6000); };
+    LoopbackServer server(*store, config);
+    httplib::Client client("127.0.0.1", server.port());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(client.Get(postTarget("Ann", 300 + i))->status, 200);
+    const auto limited = client.Get(postTarget("Ann", 400));
+    EXPECT_EQ(limited->status, 429);
+    EXPECT_EQ(limited->get_header_value("Retry-After"), "60");
+    EXPECT_EQ(client.Get("/counter/quarnelsolo.shtml")->status, 200) << "the list is not limited";
+    EXPECT_EQ(store->count(), 3);
+}
+
+TEST_P(HttpTest, ConcurrentPostsAreAllStored)
+{
+    LoopbackServer server(*store);
+    constexpr int clients = 8;
+    constexpr int each = 20;
+    std::vector<std::thread> threads;
+    std::atomic<int> acknowledged{0};
+    for (int c = 0; c < clients; ++c) {
+        threads.emplace_back([&, c] {
+            httplib::Client client("127.0.0.1", server.port());
+            for (int i = 0; i < each; ++i) {
+                const auto reply = client.Get(postTarget("C" + std::to_string(c), 100 + i, "CAT", 30));
+                if (reply && reply->status == 200)
+                    ++acknowledged;
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(acknowledged, clients * each);
+    EXPECT_EQ(store->count(), clients * each);
+}
+
+TEST_P(HttpTest, HealthReleaseFilesAndBounds)
+{
+    std::filesystem::create_directory(folder / "release");
+    folder.write("release/quarnelsoloversion.txt", "1.0.4");
+    folder.write("secret.txt", "not for the web");
+    ScoreServerConfig config = LoopbackServer::defaults();
+    config.releaseDir = (folder / "release").string();
+    LoopbackServer server(*store, config);
+    httplib::Client client("127.0.0.1", server.port());
+
+    EXPECT_EQ(client.Get("/healthz")->body, "ok\n");
+    const auto version = client.Get("/quarnelsolo/quarnelsoloversion.txt");
+    EXPECT_EQ(version->status, 200);
+    EXPECT_EQ(version->body, "1.0.4");
+    EXPECT_EQ(client.Get("/quarnelsolo/../secret.txt")->status, 404);
+    EXPECT_EQ(client.Get("/quarnelsolo/%2e%2e/secret.txt")->status, 404);
+    EXPECT_EQ(client.Get("/nothing-here")->status, 404);
+    EXPECT_EQ(client.Get("/cgi-bin/quarnelsolo.cgi?name=" + std::string(3000, 'a'))->status, 414);
+    httplib::Headers many;
+    for (int i = 0; i < 100; ++i)
+        many.emplace("X-Filler-" + std::to_string(i), "1");
+    EXPECT_EQ(client.Get("/healthz", many)->status, 431);
+}
+
+QS_ON_BOTH_ENGINES(HttpTest);
+
+} // namespace

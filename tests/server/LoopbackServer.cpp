@@ -1,0 +1,47 @@
+#include "LoopbackServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
+int freeLoopbackPort()
+{
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr *>(&address), sizeof address);
+    getsockname(probe, reinterpret_cast<sockaddr *>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+LoopbackServer::LoopbackServer(ScoreStore &store, ScoreServerConfig config) : server(store, std::move(config))
+{
+    boundPort = server.bind("127.0.0.1", 0);
+    if (boundPort <= 0)
+        throw std::runtime_error("cannot bind a loopback port");
+    serving = std::thread([this] { server.run(); });
+}
+
+LoopbackServer::~LoopbackServer()
+{
+    server.stop();
+    serving.join();
+}
+
+std::string LoopbackServer::base() const
+{
+    return "http://127.0.0.1:" + std::to_string(boundPort) + "/";
+}
+
+ScoreServerConfig LoopbackServer::defaults()
+{
+    ScoreServerConfig config;
+    config.rateLimit = 0;
+    config.workers = 4;
+    return config;
+}

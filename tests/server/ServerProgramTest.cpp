@@ -1,0 +1,121 @@
+// quarnelsolo-server as a program: its options, its start-up and a clean
+// stop on SIGTERM that keeps every acknowledged post.
+#include "EngineSuite.h"
+#include "LoopbackServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Starts the program with its output in files of `folder`.
+pid_t start(const std::vector<std::string> &arguments, const testsupport::TempFolder &folder)
+{
+    std::vector<char *> argv;
+    std::string program = QS_SERVER_PROGRAM;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = arguments;
+    for (std::string &argument : copies)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, (folder / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, (folder / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
+ProgramRun finish(pid_t pid, const testsupport::TempFolder &folder)
+{
+    ProgramRun run;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.out = testsupport::readFile(folder / "out.txt");
+    run.err = testsupport::readFile(folder / "err.txt");
+    return run;
+}
+
+TEST(ServerProgram, HelpGoesToStandardOutput)
+{
+    testsupport::TempFolder folder;
+    const ProgramRun run = finish(start({"--help"}, folder), folder);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("--rate-limit"), std::string::npos);
+    EXPECT_TRUE(run.err.empty());
+}
+
+TEST(ServerProgram, BadOptionIsAnErrorOnStandardError)
+{
+    testsupport::TempFolder folder;
+    const ProgramRun run = finish(start({"--listen", "nowhere"}, folder), folder);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("--listen needs ADDR:PORT"), std::string::npos);
+}
+
+class ServerProgramTest : public EngineTest {};
+
+// Posts are answered while SIGTERM arrives; every one that got its 200 is
+// in the database afterwards, and the program ends with status 0.
+TEST_P(ServerProgramTest, SigtermStopsCleanlyAndKeepsEveryAcknowledgedPost)
+{
+    const int port = freeLoopbackPort();
+    const pid_t pid = start({"--listen", "127.0.0.1:" + std::to_string(port), "--db", database.address(),
+                             "--rate-limit", "0", "--access-log", (folder / "access.log").string()},
+                            folder);
+    httplib::Client client("127.0.0.1", port);
+    client.set_connection_timeout(std::chrono::seconds(1));
+    const auto ready = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!client.Get("/healthz") && std::chrono::steady_clock::now() < ready)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+    std::atomic<int> acknowledged{0};
+    std::atomic<bool> sending{true};
+    std::thread poster([&] {
+        httplib::Client own("127.0.0.1", port);
+        own.set_connection_timeout(std::chrono::seconds(1));
+        for (int i = 0; sending && i < 2000; ++i) {
+            const auto reply = own.Get("/cgi-bin/quarnelsolo.cgi?name=Ann&date=1/1/26&score=" + std::to_string(100 + i)
+                                       + "&word=CAT&wordscore=30");
+            if (!reply)
+                break;
+            if (reply->status == 200)
+                ++acknowledged;
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(pid, SIGTERM);
+    const ProgramRun run = finish(pid, folder);
+    sending = false;
+    poster.join();
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("stopped"), std::string::npos);
+    EXPECT_GT(acknowledged, 0);
+    EXPECT_EQ(database.open()->count(), acknowledged);
+    const std::string log = testsupport::readFile(folder / "access.log");
+    EXPECT_NE(log.find("\"GET /healthz HTTP/1.1\" 200 3"), std::string::npos);
+}
+
+QS_ON_BOTH_ENGINES(ServerProgramTest);
+
+} // namespace
