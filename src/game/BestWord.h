@@ -1,0 +1,44 @@
+#pragma once
+// The best word a board still allows: the highest-scoring word of a sorted
+// word-record list (see wordrecords.h) that can be spelled from the word line
+// as it stands plus tiles taken off the board, each from the top of its
+// column, several from one column one after another.
+
+#include "BoardCells.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct BestWord {
+    std::string word;         // capitals, the word line's letters first
+    int score = 0;            // letter values + length bonus; the clock's seconds are the same for every word
+    std::vector<int> columns; // columns 1..12 the board's tiles are taken from, in order
+
+    // The ranking of candidates: higher score, then the longer word, then the
+    // word that sorts first.
+    bool outranks(const BestWord &other) const;
+};
+
+class BestWordFinder {
+public:
+    // `records` are sorted 15-byte word records; they must outlive the finder,
+    // which reads them in place and keeps no copy or index.
+    explicit BestWordFinder(std::span<const std::byte> records);
+
+    // The best word of 3..12 letters that starts with `lineWord` (the word
+    // line's letters a..z, either case) and goes on with tiles of `board`;
+    // nothing when there is none, or when `lineWord` is not 0..12 letters.
+    std::optional<BestWord> find(const BoardCells &board, std::string_view lineWord = {}) const;
+
+private:
+    std::span<const std::byte> records;
+};
+
+// The same answer by testing every word of the list against the board, one
+// by one. Slow; kept as the reference that the finder is checked and timed against.
+std::optional<BestWord> bruteForceBestWord(std::span<const std::byte> records, const BoardCells &board,
+                                           std::string_view lineWord = {});
