@@ -1,6 +1,8 @@
 // The best-word finder on 1,000 seeded boards, beside the brute force that
 // tests every word of the list against each board. Per-board times are taken
-// one by one so that the median and the 99th percentile can be reported.
+// one by one so that the median and the 99th percentile can be reported, as
+// wall-clock time and as the thread's own processor time, which stays fair
+// when other work shares the machine.
 // Figures go to docs/PERFORMANCE.md.
 
 #include "BestWord.h"
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -34,11 +37,25 @@ const std::vector<BoardCells> &seededBoards()
     return boards;
 }
 
-template <class Find> double microseconds(Find find)
+double threadMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
+
+template <class Find> Timing timed(Find find)
 {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = threadMicroseconds();
     benchmark::DoNotOptimize(find());
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    return {std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count(),
+            threadMicroseconds() - cpuStart};
 }
 
 double percentile(std::vector<double> times, double share)
@@ -48,21 +65,40 @@ double percentile(std::vector<double> times, double share)
     return times[at];
 }
 
-// Every board once per iteration; counters in microseconds per board.
+// The index the finder builds on its first search: its time and size.
+void BM_FinderIndex(benchmark::State &state)
+{
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const BestWordFinder finder(builtInWordList().bytes);
+        bytes = finder.indexBytes();
+    }
+    state.counters["index_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_FinderIndex)->Unit(benchmark::kMillisecond);
+
+// Every board once per iteration, the index already built; counters in
+// microseconds per board.
 void BM_BestWordFinder(benchmark::State &state)
 {
     const auto records = builtInWordList().bytes;
     const BestWordFinder finder(records);
+    finder.indexBytes();
     const auto &boards = seededBoards();
-    std::vector<double> times;
+    std::vector<double> wall, cpu;
     for (auto _ : state) {
-        for (const BoardCells &board : boards)
-            times.push_back(microseconds([&] { return finder.find(board); }));
+        for (const BoardCells &board : boards) {
+            const Timing t = timed([&] { return finder.find(board); });
+            wall.push_back(t.wall);
+            cpu.push_back(t.cpu);
+        }
     }
-    state.counters["median_us"] = percentile(times, 0.5);
-    state.counters["p99_us"] = percentile(times, 0.99);
-    state.counters["max_us"] = percentile(times, 1.0);
-    state.SetItemsProcessed(static_cast<std::int64_t>(times.size()));
+    state.counters["median_us"] = percentile(wall, 0.5);
+    state.counters["p99_us"] = percentile(wall, 0.99);
+    state.counters["cpu_median_us"] = percentile(cpu, 0.5);
+    state.counters["cpu_p99_us"] = percentile(cpu, 0.99);
+    state.counters["cpu_max_us"] = percentile(cpu, 1.0);
+    state.SetItemsProcessed(static_cast<std::int64_t>(wall.size()));
 }
 BENCHMARK(BM_BestWordFinder)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -72,17 +108,18 @@ void BM_BruteForceBesideFinder(benchmark::State &state)
 {
     const auto records = builtInWordList().bytes;
     const BestWordFinder finder(records);
+    finder.indexBytes();
     const auto &boards = seededBoards();
     double brute = 0, fast = 0;
     std::vector<double> bruteTimes;
     for (auto _ : state) {
         for (const BoardCells &board : boards) {
-            bruteTimes.push_back(microseconds([&] { return bruteForceBestWord(records, board); }));
+            bruteTimes.push_back(timed([&] { return bruteForceBestWord(records, board); }).cpu);
             brute += bruteTimes.back();
-            fast += microseconds([&] { return finder.find(board); });
+            fast += timed([&] { return finder.find(board); }).cpu;
         }
     }
-    state.counters["brute_median_us"] = percentile(bruteTimes, 0.5);
+    state.counters["brute_cpu_median_us"] = percentile(bruteTimes, 0.5);
     state.counters["speedup"] = brute / fast;
 }
 BENCHMARK(BM_BruteForceBesideFinder)->Unit(benchmark::kMillisecond)->Iterations(1);

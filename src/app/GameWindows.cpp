@@ -1,5 +1,6 @@
 #include "GameWindows.h"
 
+#include "KeyboardPlayController.h"
 #include "aboutform.h"
 #include "helpform.h"
 #include "multiplayerform.h"
@@ -34,12 +35,14 @@ GameWindows::GameWindows(const TmainOptions &options)
         window->setAttribute(Qt::WA_QuitOnClose, false);
     mainWindow->setSecondaryWindows({tallylistWindow.get(), aboutWindow.get(), helpWindow.get(),
                                      highscoreWindow.get(), multiplayerWindow.get()});
+    keyboardPlay = std::make_unique<KeyboardPlayController>(*mainWindow);
 }
 
 // The tally list goes before the main window: saving the tally is part of
 // its end, and it reads the main window's name while doing so.
 GameWindows::~GameWindows()
 {
+    keyboardPlay.reset();
     tallylistWindow.reset();
     aboutWindow.reset();
     helpWindow.reset();

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class KeyboardPlayController;
 class Tabout;
 class Thelp;
 class Tmultiplayer;
@@ -22,6 +23,7 @@ public:
     Thelp &help() { return *helpWindow; }
     QWidget &highscore() { return *highscoreWindow; }
     Tmultiplayer &multiplayer() { return *multiplayerWindow; }
+    KeyboardPlayController &keyboard() { return *keyboardPlay; }
 
 private:
     std::unique_ptr<Tmain> mainWindow;
@@ -30,4 +32,6 @@ private:
     std::unique_ptr<Thelp> helpWindow;
     std::unique_ptr<QWidget> highscoreWindow;
     std::unique_ptr<Tmultiplayer> multiplayerWindow;
+    // Play beyond the designed window: keys.
+    std::unique_ptr<KeyboardPlayController> keyboardPlay;
 };

@@ -7,6 +7,8 @@
 #include "BoardCells.h"
 
 #include <cstddef>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,19 +25,32 @@ struct BestWord {
     bool outranks(const BestWord &other) const;
 };
 
+class RecordScores;
+
 class BestWordFinder {
 public:
     // `records` are sorted 15-byte word records; they must outlive the finder,
-    // which reads them in place and keeps no copy or index.
+    // which reads them in place. On its first search it builds a small index
+    // (a byte a record, see indexBytes) that lets it skip hopeless starts.
     explicit BestWordFinder(std::span<const std::byte> records);
+    ~BestWordFinder();
+    BestWordFinder(const BestWordFinder &) = delete;
+    BestWordFinder &operator=(const BestWordFinder &) = delete;
 
     // The best word of 3..12 letters that starts with `lineWord` (the word
     // line's letters a..z, either case) and goes on with tiles of `board`;
     // nothing when there is none, or when `lineWord` is not 0..12 letters.
     std::optional<BestWord> find(const BoardCells &board, std::string_view lineWord = {}) const;
 
+    // Size of the index in bytes; builds it if need be.
+    std::size_t indexBytes() const;
+
 private:
+    const RecordScores &scores() const;
+
     std::span<const std::byte> records;
+    mutable std::once_flag built;
+    mutable std::unique_ptr<RecordScores> index;
 };
 
 // The same answer by testing every word of the list against the board, one
