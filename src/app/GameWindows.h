@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class BoardNumberController;
+class GameReviewController;
 class KeyboardPlayController;
 class Tabout;
 class Thelp;
@@ -24,6 +26,8 @@ public:
     QWidget &highscore() { return *highscoreWindow; }
     Tmultiplayer &multiplayer() { return *multiplayerWindow; }
     KeyboardPlayController &keyboard() { return *keyboardPlay; }
+    BoardNumberController &boardNumbers() { return *boardNumberPlay; }
+    GameReviewController &review() { return *gameReview; }
 
 private:
     std::unique_ptr<Tmain> mainWindow;
@@ -32,6 +36,8 @@ private:
     std::unique_ptr<Thelp> helpWindow;
     std::unique_ptr<QWidget> highscoreWindow;
     std::unique_ptr<Tmultiplayer> multiplayerWindow;
-    // Play beyond the designed window: keys.
+    // Play beyond the designed window: keys, board numbers, the review.
     std::unique_ptr<KeyboardPlayController> keyboardPlay;
+    std::unique_ptr<BoardNumberController> boardNumberPlay;
+    std::unique_ptr<GameReviewController> gameReview;
 };

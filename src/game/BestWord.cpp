@@ -382,6 +382,13 @@ std::optional<BestWord> BestWordFinder::find(const BoardCells &board, std::strin
     return PrefixSearch(view, scores(), board).run(*line);
 }
 
+bool canSpell(const BoardCells &board, std::string_view capitalWord)
+{
+    ColumnMasks occupied = occupiedRows(board);
+    std::vector<int> columns;
+    return spellable(occupied, board, capitalWord, columns);
+}
+
 std::optional<BestWord> bruteForceBestWord(std::span<const std::byte> records, const BoardCells &board,
                                            std::string_view lineWord)
 {

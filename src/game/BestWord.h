@@ -53,6 +53,10 @@ private:
     mutable std::unique_ptr<RecordScores> index;
 };
 
+// Whether `capitalWord` can be taken off `board` in order, from the tops of
+// the columns.
+bool canSpell(const BoardCells &board, std::string_view capitalWord);
+
 // The same answer by testing every word of the list against the board, one
 // by one. Slow; kept as the reference that the finder is checked and timed against.
 std::optional<BestWord> bruteForceBestWord(std::span<const std::byte> records, const BoardCells &board,

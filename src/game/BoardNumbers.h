@@ -5,6 +5,8 @@
 // a seed is a fixed series of numbers whose first is the seed itself.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 class BoardNumbers {
 public:
@@ -16,3 +18,7 @@ public:
 private:
     std::uint32_t upcoming;
 };
+
+// A board number as a player types it: decimal digits, blanks around them
+// allowed, 0 to 4294967295; nothing for anything else.
+std::optional<std::uint32_t> parseBoardNumber(std::string_view text);

@@ -227,8 +227,8 @@ void GameCore::acceptWord(const SpelledWord &spelled)
         turnBoard = cells.cells();
         clock.startWith(GameClock::secondsPerWord);
     }
-    if (wordAccepted)
-        wordAccepted(turns.back());
+    for (const auto &handler : wordAccepted)
+        handler(turns.back());
 }
 
 void GameCore::endGame()

@@ -45,9 +45,9 @@ public:
 
     // The words of the current or last game, with the boards they were found on.
     const std::vector<PlayedTurn> &playedTurns() const { return turns; }
-    // Called after each accepted word has been fully handled (the board
-    // shifted or the game over).
-    void onWordAccepted(std::function<void(const PlayedTurn &)> handler) { wordAccepted = std::move(handler); }
+    // Adds a handler called after each accepted word has been fully handled
+    // (the board shifted or the game over).
+    void onWordAccepted(std::function<void(const PlayedTurn &)> handler) { wordAccepted.push_back(std::move(handler)); }
 
     // Program start: clear the display and enable the clock with 0 seconds
     // left, so that its first tick shows "Time: 0:00" and stops it.
@@ -107,6 +107,6 @@ private:
     std::optional<std::uint32_t> currentNumber;
     BoardCells turnBoard; // the board as the current turn began
     std::vector<PlayedTurn> turns;
-    std::function<void(const PlayedTurn &)> wordAccepted;
+    std::vector<std::function<void(const PlayedTurn &)>> wordAccepted;
     std::string tallyTrouble; // error text of a failed tally call, shown once the operation is complete
 };

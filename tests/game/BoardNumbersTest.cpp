@@ -152,3 +152,18 @@ TEST_F(GameTest, EachAcceptedWordIsKeptWithItsBoard)
     startGame();
     EXPECT_TRUE(core.playedTurns().empty());
 }
+
+TEST(BoardNumbers, ParsesWhatAPlayerTypes)
+{
+    const struct {
+        const char *text;
+        std::optional<std::uint32_t> number;
+    } cases[] = {
+        {"0", 0u},          {" 1234 ", 1234u},      {"4294967295", 4294967295u},
+        {"4294967296", {}}, {"-1", {}},             {"+5", {}},
+        {"12a", {}},        {"", {}},               {"  ", {}},
+        {"1 2", {}},        {"0x10", {}},           {"007", 7u},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(parseBoardNumber(c.text), c.number) << '"' << c.text << '"';
+}
