@@ -5,12 +5,13 @@
 #include "WinColor.h"
 
 #include <QPainter>
+#include <QPolygon>
 
 namespace {
 
-constexpr int cell = 12;                 // pixels of one board cell in the small picture
+constexpr int cell = 13;                 // pixels of one board cell in the small picture
 constexpr int cardWidth = BoardCells::columns * cell + 16;
-constexpr int cardHeight = BoardCells::rows * cell + 98;
+constexpr int cardHeight = BoardCells::rows * cell + 112;
 constexpr int cardsPerRow = 5;
 constexpr int margin = 12;
 constexpr int headerHeight = 58;
@@ -74,22 +75,14 @@ void GameReviewWindow::paintTurn(QPainter &painter, const ReviewedTurn &turn, in
     painter.setBrush(QColor(255, 255, 255, 120));
     painter.drawRoundedRect(QRect(at, QSize(cardWidth, cardHeight)), 4, 4);
 
-    // Columns to take from, numbered in the order of taking, above the board.
-    const QPoint board = at + QPoint(8, 26);
+    // The columns to take from, marked above the board.
+    const QPoint board = at + QPoint(8, 18);
     const std::vector<Cell> lit = turn.best ? cellsTaken(turn.played.board, turn.best->columns) : std::vector<Cell>{};
-    painter.setFont(uifonts::sans(9, true));
-    std::vector<QString> marks(BoardCells::columns + 1);
-    for (std::size_t n = 0; n < lit.size(); ++n) {
-        QString &mark = marks[static_cast<std::size_t>(lit[n].column)];
-        mark += (mark.isEmpty() ? QString() : QStringLiteral(",")) + QString::number(n + 1);
-    }
-    for (int c = 1; c <= BoardCells::columns; ++c) {
-        const QString &mark = marks[static_cast<std::size_t>(c)];
-        if (mark.isEmpty())
-            continue;
-        painter.setPen(winColor(palette::red));
-        painter.drawText(QRect(board.x() + (c - 1) * cell - 6, at.y() + 4, cell + 12, 20),
-                         Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, mark.size() > 5 ? mark.section(QLatin1Char(','), 0, 0) + QStringLiteral("+") : mark);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(winColor(palette::red));
+    for (const Cell &taken : lit) {
+        const int middle = board.x() + (taken.column - 1) * cell + cell / 2;
+        painter.drawPolygon(QPolygon({QPoint(middle - 4, at.y() + 7), QPoint(middle + 4, at.y() + 7), QPoint(middle, at.y() + 13)}));
     }
 
     // The board as the turn began; the best word's tiles lit.
@@ -109,8 +102,21 @@ void GameReviewWindow::paintTurn(QPainter &painter, const ReviewedTurn &turn, in
         }
     }
 
+    // The best word as a row of tiles, in the order they are taken.
+    if (turn.best) {
+        const int letters = static_cast<int>(turn.best->word.size());
+        const int left = at.x() + (cardWidth - letters * cell) / 2;
+        const int top = board.y() + BoardCells::rows * cell + 6;
+        for (int n = 0; n < letters; ++n) {
+            const QRect place(left + n * cell, top, cell - 1, cell - 1);
+            painter.fillRect(place, QColor(255, 196, 40));
+            painter.setPen(Qt::black);
+            painter.drawText(place, Qt::AlignCenter, QString(QChar(turn.best->word[static_cast<std::size_t>(n)])));
+        }
+    }
+
     painter.setPen(blue);
     painter.setFont(uifonts::sans(11, true));
-    painter.drawText(QRect(at.x() + 4, board.y() + BoardCells::rows * cell + 6, cardWidth - 8, 64),
+    painter.drawText(QRect(at.x() + 4, board.y() + BoardCells::rows * cell + 6 + cell + 6, cardWidth - 8, 64),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, turnText(index));
 }

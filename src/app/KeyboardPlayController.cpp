@@ -31,7 +31,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(40, 70, 160, 110), 2));
+        painter.setPen(QPen(QColor(70, 140, 255, 170), 2));
         for (int column : play.hintColumns()) {
             const auto cell = KeyboardPlay::freeTop(board, column);
             if (!cell)
