@@ -3,6 +3,8 @@
 #include "BoardPaintBox.h"
 #include "GameCore.h"
 #include "KeyboardPlay.h"
+#include "PictureButton.h"
+#include "WordSlot.h"
 #include "mainform.h"
 
 #include <QAction>
@@ -52,6 +54,13 @@ KeyboardPlayController::KeyboardPlayController(Tmain &window)
     : main(window), keys(std::make_unique<KeyboardPlay>(window.game(), window))
 {
     hints = new ColumnHints(window.paintbox_board, window.game().board(), *keys);
+    // The mouse changes the tops too; these run after the game's own handlers.
+    auto refresh = [this] { hints->update(); };
+    connect(window.paintbox_board, &BoardPaintBox::released, hints, refresh);
+    connect(window.button_clear, &PictureButton::clicked, hints, refresh);
+    connect(window.button_done, &PictureButton::clicked, hints, refresh);
+    for (WordSlot *slot : window.image_word)
+        connect(slot, &WordSlot::clicked, hints, refresh);
     QList<QKeySequence> startKeys = window.StartGame1->shortcuts();
     startKeys.append(QKeySequence(Qt::Key_F2));
     window.StartGame1->setShortcuts(startKeys);
