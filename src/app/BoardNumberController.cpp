@@ -23,7 +23,7 @@ BoardNumberController::BoardNumberController(Tmain &window, std::uint32_t runSee
         askNumber = [this]() -> std::optional<QString> {
             bool ok = false;
             const QString typed = QInputDialog::getText(&main, QStringLiteral("Play Board Number"),
-                                                        QStringLiteral("Board number:"), QLineEdit::Normal, QString(), &ok);
+                                                        QStringLiteral("Board number, 0 to 4294967295:"), QLineEdit::Normal, QString(), &ok);
             if (!ok)
                 return std::nullopt;
             return typed;
