@@ -15,10 +15,8 @@
 #include <QMenu>
 
 GameReviewController::GameReviewController(Tmain &mainWindow, std::span<const std::byte> records)
-    : QObject(nullptr), main(mainWindow), finder(records), window(std::make_unique<GameReviewWindow>())
+    : QObject(nullptr), main(mainWindow), finder(records)
 {
-    window->setAttribute(Qt::WA_QuitOnClose, false);
-
     auto *view = main.findChild<QMenu *>(QStringLiteral("View1"));
     GameReview1 = view->addAction(QStringLiteral("Game Review"));
     GameReview1->setObjectName(QStringLiteral("GameReview1"));
@@ -51,6 +49,16 @@ GameReviewController::GameReviewController(Tmain &mainWindow, std::span<const st
 }
 
 GameReviewController::~GameReviewController() = default;
+
+// Made when first needed: nothing of the review is built at start-up.
+GameReviewWindow &GameReviewController::reviewWindow()
+{
+    if (!window) {
+        window = std::make_unique<GameReviewWindow>();
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    return *window;
+}
 
 void GameReviewController::forgetShownBest()
 {
@@ -109,8 +117,9 @@ void GameReviewController::GameReview1Click()
         main.showMessage("No game has been finished yet.");
         return;
     }
-    window->showReview(*lastGame);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    GameReviewWindow &shown = reviewWindow();
+    shown.showReview(*lastGame);
+    shown.show();
+    shown.raise();
+    shown.activateWindow();
 }

@@ -33,7 +33,7 @@ public:
     // Options > Show Best Word After Each Word.
     void ShowBestWord1Click();
 
-    GameReviewWindow &reviewWindow() { return *window; }
+    GameReviewWindow &reviewWindow();
     QAction *gameReviewAction() const { return GameReview1; }
     QAction *showBestWordAction() const { return ShowBestWord1; }
     PictureButton *reviewButton() const { return button_review; }
