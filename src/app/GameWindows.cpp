@@ -1,7 +1,13 @@
 #include "GameWindows.h"
 
+#include "BoardNumberController.h"
+#include "GameReviewController.h"
 #include "HighScoreController.h"
+#include "KeyboardPlayController.h"
+#include "LetterDraw.h"
 #include "ServiceAddress.h"
+#include "builtinwordlist.h"
+#include "wordrecords.h"
 #include "aboutform.h"
 #include "helpform.h"
 #include "highscoreform.h"
@@ -30,12 +36,22 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
         window->setAttribute(Qt::WA_QuitOnClose, false);
     mainWindow->setSecondaryWindows({tallylistWindow.get(), aboutWindow.get(), helpWindow.get(),
                                      highscoreWindow.get(), multiplayerWindow.get()});
+    keyboardPlay = std::make_unique<KeyboardPlayController>(*mainWindow);
+    // The run's first board number is the seed the window's letter draw was
+    // given, so a seeded run deals its first game as it always did.
+    boardNumberPlay = std::make_unique<BoardNumberController>(*mainWindow, options.seed ? *options.seed : clockSeed(),
+                                                              options.askBoardNumber);
+    gameReview = std::make_unique<GameReviewController>(
+        *mainWindow, options.wordList ? options.wordList->bytes : builtInWordList().bytes);
 }
 
 // The tally list goes before the main window: saving the tally is part of
 // its end, and it reads the main window's name while doing so.
 GameWindows::~GameWindows()
 {
+    gameReview.reset();
+    boardNumberPlay.reset();
+    keyboardPlay.reset();
     tallylistWindow.reset();
     onlineScores.reset();
     aboutWindow.reset();

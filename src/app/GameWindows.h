@@ -5,7 +5,10 @@
 
 #include <memory>
 
+class BoardNumberController;
+class GameReviewController;
 class HighScoreController;
+class KeyboardPlayController;
 class Tabout;
 class Thighscore;
 class Thelp;
@@ -27,6 +30,9 @@ public:
     Thighscore &highscore() { return *highscoreWindow; }
     HighScoreController &highscoreController() { return *onlineScores; }
     Tmultiplayer &multiplayer() { return *multiplayerWindow; }
+    KeyboardPlayController &keyboard() { return *keyboardPlay; }
+    BoardNumberController &boardNumbers() { return *boardNumberPlay; }
+    GameReviewController &review() { return *gameReview; }
 
 private:
     std::unique_ptr<Tmain> mainWindow;
@@ -36,4 +42,8 @@ private:
     std::unique_ptr<Thighscore> highscoreWindow;
     std::unique_ptr<HighScoreController> onlineScores;
     std::unique_ptr<Tmultiplayer> multiplayerWindow;
+    // Play beyond the designed window: keys, board numbers, the review.
+    std::unique_ptr<KeyboardPlayController> keyboardPlay;
+    std::unique_ptr<BoardNumberController> boardNumberPlay;
+    std::unique_ptr<GameReviewController> gameReview;
 };

@@ -78,6 +78,8 @@ StoredSettings read(const QString &path, const QString &section, int defaultWidt
     settings.update = !(update && std::string(update) == "false");
     const char *name = value("Name");
     settings.name = name ? QString::fromUtf8(name) : QStringLiteral("Guest");
+    const char *showBest = value("ShowBestWord");
+    settings.showBestWord = showBest && std::string(showBest) == "yes";
     return settings;
 }
 
@@ -96,6 +98,9 @@ void write(const QString &path, const QString &section, const StoredSettings &se
     put("Name", settings.name.toUtf8().toStdString());
     put("Sounds", settings.sounds ? "yes" : "no");
     put("Update", settings.update ? "true" : "false");
+    // An optional key: files of players who never switch it on keep their seven keys.
+    if (settings.showBestWord || ini.GetValue(sectionName.constData(), "ShowBestWord", nullptr))
+        put("ShowBestWord", settings.showBestWord ? "yes" : "no");
 
     std::string text;
     if (ini.Save(text) < 0)

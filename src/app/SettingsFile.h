@@ -12,6 +12,7 @@ struct StoredSettings {
     QString name = QStringLiteral("Guest");
     bool sounds = true;
     bool update = true;
+    bool showBestWord = false;
 };
 
 class SettingsWriteError : public std::runtime_error {

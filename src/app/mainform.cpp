@@ -184,6 +184,7 @@ void Tmain::loadinifile()
     setWindowBounds(savedbounds);
     PlaySounds1->setChecked(settings.sounds);
     updatecheck->setChecked(settings.update);
+    showBestWord = settings.showBestWord;
     edit_name->setName(settings.name);
     edit_aname->setName(edit_name->text());
 }
@@ -199,6 +200,7 @@ void Tmain::saveinifile()
     settings.name = edit_name->text();
     settings.sounds = PlaySounds1->isChecked();
     settings.update = updatecheck->isChecked();
+    settings.showBestWord = showBestWord;
     try {
         settingsfile::write(settingsPath(), gamename, settings);
     } catch (const SettingsWriteError &error) {

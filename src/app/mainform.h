@@ -50,6 +50,8 @@ struct TmainOptions {
     WordChecker *wordChecker = nullptr;     // null: the dictionary `spell`
     // Makes the sound output; empty: the real audio output.
     std::function<std::unique_ptr<SoundOutput>()> soundOutput;
+    // Asks for a board number (File > Play Board Number…); empty: an input box.
+    std::function<std::optional<QString>()> askBoardNumber;
 };
 
 // The main window: the whole game, its menus, the player's name and the
@@ -85,6 +87,7 @@ public:
     int defaultwidth = 0;
     int defaultheight = 0;
     QRect savedbounds; // left, top, width, height as read at start
+    bool showBestWord = false; // Options > Show Best Word After Each Word, kept in the settings
 
     // Handlers of the window and its menus.
     void FormCreate();

@@ -9,28 +9,6 @@ int top(int row) { return (row - 1) * Board::cellPitch; }
 
 Board::Board(BoardCanvas &surface) : canvas(surface) {}
 
-bool Board::contains(Cell cell)
-{
-    return cell.column >= 1 && cell.column <= columns && cell.row >= 1 && cell.row <= rows;
-}
-
-std::optional<Cell> Board::cellAt(int x, int y)
-{
-    // A release may lie outside the board after a press on it; C++ division
-    // truncates toward zero, which is the rule the board follows.
-    const Cell cell{x / cellPitch + 1, y / cellPitch + 1};
-    if (!contains(cell))
-        return std::nullopt;
-    return cell;
-}
-
-bool Board::mayTake(Cell cell) const
-{
-    if (!contains(cell) || (*this)[cell.column][cell.row] == noTile)
-        return false;
-    return cell.row == 1 || (*this)[cell.column][cell.row - 1] == noTile;
-}
-
 void Board::fillspace(int column, int row)
 {
     canvas.copyBackground(left(column), top(row));

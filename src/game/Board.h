@@ -1,45 +1,33 @@
 #pragma once
-// The 12 x 10 board of tile codes and its drawing. Columns and rows count from
-// 1 (board[column][row]); every column's tiles form a run that ends at row 10.
+// The board on screen: the cells (BoardCells) together with their drawing.
+// Every change to a cell made here is drawn at once.
 
+#include "BoardCells.h"
 #include "GameInterfaces.h"
 #include "Tiles.h"
 
-#include <array>
 #include <functional>
-#include <optional>
-
-struct Cell {
-    int column = 0;
-    int row = 0;
-    friend bool operator==(const Cell &, const Cell &) = default;
-};
 
 class Board {
 public:
-    static constexpr int columns = 12;
-    static constexpr int rows = 10;
-    static constexpr int cellPitch = 40; // neighbouring cells share a border line
-    static constexpr int firstFilledRow = 4; // a new game fills rows 4..10
-
-    // One column, indexed by row 1..10 (index 0 is unused).
-    using Column = std::array<int, rows + 1>;
+    static constexpr int columns = BoardCells::columns;
+    static constexpr int rows = BoardCells::rows;
+    static constexpr int cellPitch = BoardCells::cellPitch;
+    static constexpr int firstFilledRow = BoardCells::firstFilledRow;
+    using Column = BoardCells::Column;
 
     explicit Board(BoardCanvas &surface);
 
-    // board[column][row], both from 1; index 0 is unused.
-    Column &operator[](int column) { return cells.at(static_cast<std::size_t>(column)); }
-    const Column &operator[](int column) const { return cells.at(static_cast<std::size_t>(column)); }
+    // board[column][row], both from 1; index 0 is unused. Writing through
+    // these does not draw.
+    Column &operator[](int column) { return values[column]; }
+    const Column &operator[](int column) const { return values[column]; }
+    // The cells as a value, to copy or search without touching the drawing.
+    const BoardCells &cells() const { return values; }
 
-    static bool contains(Cell cell);
-    // The cell under board point (x, y): column x / 40 + 1, row y / 40 + 1 with
-    // division toward zero; nothing when that lies off the board (which is the
-    // case for the last pixel column x = 480 and row y = 400).
-    static std::optional<Cell> cellAt(int x, int y);
-
-    // A cell may be taken when it holds a tile with nothing directly above it.
-    bool mayTake(Cell cell) const;
-
+    static bool contains(Cell cell) { return BoardCells::contains(cell); }
+    static std::optional<Cell> cellAt(int x, int y) { return BoardCells::cellAt(x, y); }
+    bool mayTake(Cell cell) const { return values.mayTake(cell); }
     // Erase one cell on screen (its background patch); its value stays.
     void fillspace(int column, int row);
     // Draw one cell as it is: its tile, or the background when empty.
@@ -60,5 +48,5 @@ public:
 
 private:
     BoardCanvas &canvas;
-    std::array<Column, columns + 1> cells{};
+    BoardCells values;
 };

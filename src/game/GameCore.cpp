@@ -48,6 +48,19 @@ void GameCore::setTally(TallyRecorder &tally)
     services.tally = &tally;
 }
 
+void GameCore::dealBoardNumbers(BoardNumbers given)
+{
+    numbers = given;
+}
+
+void GameCore::playBoardNumber(std::uint32_t number)
+{
+    if (!numbers)
+        return;
+    chosenNumber = number;
+    StartGame1Click();
+}
+
 void GameCore::programStart()
 {
     clearall();
@@ -102,7 +115,14 @@ void GameCore::button_startClick()
     isPlaying = true;
     services.sound->playsounds("turn");
     services.screen->setText(TextLabel::label_name, "Good Luck " + services.screen->playerName());
+    if (numbers) {
+        currentNumber = chosenNumber ? *chosenNumber : numbers->next();
+        chosenNumber.reset();
+        outcomes = seededOutcomes(*currentNumber);
+    }
     createboard();
+    turns.clear();
+    turnBoard = cells.cells();
     sheet = Scoresheet{};
     clock.startWith(GameClock::secondsPerWord);
     reportTallyTrouble();
@@ -193,6 +213,7 @@ void GameCore::acceptWord(const SpelledWord &spelled)
         offerToTally([](TallyRecorder &tally) { tally.addtomineincrease(twelveLetterWordsStatistic); });
     const int score = wordScore(spelled.letterSum, secondsLeft, letters);
     const std::string word = capitals(spelled.word);
+    turns.push_back(PlayedTurn{turnBoard, word, score, secondsLeft});
     sheet.record(word, score);
     services.screen->setWordLabel(sheet.wordsdone, wordAndScore(word, score));
     offerToTally([&](TallyRecorder &tally) { tally.addtomineset(bestWordStatistic, score, word); });
@@ -201,10 +222,13 @@ void GameCore::acceptWord(const SpelledWord &spelled)
     services.sound->playsounds("goodword");
     if (sheet.gameComplete()) {
         endGame();
-        return;
+    } else {
+        movetilesup();
+        turnBoard = cells.cells();
+        clock.startWith(GameClock::secondsPerWord);
     }
-    movetilesup();
-    clock.startWith(GameClock::secondsPerWord);
+    for (const auto &handler : wordAccepted)
+        handler(turns.back());
 }
 
 void GameCore::endGame()

@@ -7,11 +7,17 @@
 #include "Board.h"
 #include "GameClock.h"
 #include "GameInterfaces.h"
+#include "BoardNumbers.h"
 #include "LetterDraw.h"
+#include "PlayedTurn.h"
 #include "Scoring.h"
 #include "WordLine.h"
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 enum class MouseButton { left, middle, right };
 
@@ -26,6 +32,22 @@ public:
 
     // Connects the tally list, which may be created after the core.
     void setTally(TallyRecorder &tally);
+
+    // From the next start on, every game deals from its own board number,
+    // the next of `numbers`; until then the draws given at construction go on
+    // from game to game.
+    void dealBoardNumbers(BoardNumbers numbers);
+    // File > Play Board Number: as File > Start Game, on board `number`.
+    // Needs dealBoardNumbers first; does nothing otherwise.
+    void playBoardNumber(std::uint32_t number);
+    // The current or last game's board number, when board numbers are dealt.
+    std::optional<std::uint32_t> boardNumber() const { return currentNumber; }
+
+    // The words of the current or last game, with the boards they were found on.
+    const std::vector<PlayedTurn> &playedTurns() const { return turns; }
+    // Adds a handler called after each accepted word has been fully handled
+    // (the board shifted or the game over).
+    void onWordAccepted(std::function<void(const PlayedTurn &)> handler) { wordAccepted.push_back(std::move(handler)); }
 
     // Program start: clear the display and enable the clock with 0 seconds
     // left, so that its first tick shows "Time: 0:00" and stops it.
@@ -80,5 +102,11 @@ private:
     GameClock clock;
     Scoresheet sheet;
     bool isPlaying = false;
+    std::optional<BoardNumbers> numbers;
+    std::optional<std::uint32_t> chosenNumber; // File > Play Board Number, for the next start
+    std::optional<std::uint32_t> currentNumber;
+    BoardCells turnBoard; // the board as the current turn began
+    std::vector<PlayedTurn> turns;
+    std::vector<std::function<void(const PlayedTurn &)>> wordAccepted;
     std::string tallyTrouble; // error text of a failed tally call, shown once the operation is complete
 };

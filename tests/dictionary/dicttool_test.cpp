@@ -69,3 +69,56 @@ TEST(DictTool, LeavesTheOutputAloneWhenTheListIsBad)
     EXPECT_EQ(testsupport::readFile(output), "keep me");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
+
+// best prints the word, its score without clock seconds and the columns in
+// the order of taking; columns are written from their top tile down.
+TEST(DictTool, BestNamesWordScoreAndColumns)
+{
+    testsupport::TempFolder folder;
+    auto list = folder.write("list.rec", dicttest::records({"ACT", "CAT", "TACT", "ZAX"}));
+    const std::string dict = "best --dict '" + list.string() + "' ";
+    const struct {
+        const char *columns;
+        const char *output;
+    } cases[] = {
+        {"ca t", "CAT 5 columns 1 1 2\n"},           // two from column 1, one after the other
+        {"TA - ct", "TACT 6 columns 1 1 3 3\n"},      // either case; - is an empty column
+        {"ta c", "no word\n"},                        // the A lies under column 1's T
+        {"z a x ca t", "ZAX 18 columns 1 2 3\n"},
+    };
+    for (const auto &c : cases) {
+        auto run = runTool(folder.path(), dict + c.columns);
+        EXPECT_EQ(run.exitCode, 0) << c.columns;
+        EXPECT_EQ(run.output, c.output) << c.columns;
+    }
+    auto builtIn = runTool(folder.path(), "best quiz e ra st ton");
+    EXPECT_EQ(builtIn.exitCode, 0);
+    EXPECT_EQ(builtIn.output.substr(0, builtIn.output.find(' ')), "QUESTION");
+}
+
+// Boards and lists the finder cannot use are refused with a message.
+TEST(DictTool, BestRefusesBadBoardsAndUnsortedLists)
+{
+    testsupport::TempFolder folder;
+    auto unsorted = folder.write("unsorted.rec", dicttest::records({"DOG", "CAT"}));
+    const char *refused[] = {
+        "best",                                    // no column
+        "best a1",                                 // not a letter
+        "best abcdefghijk",                        // eleven tiles
+        "best a b c d e f g h i j k l m",          // thirteen columns
+    };
+    for (const char *arguments : refused)
+        EXPECT_NE(runTool(folder.path(), std::string(arguments) + " 2>/dev/null").exitCode, 0) << arguments;
+    auto run = runTool(folder.path(), "best --dict '" + unsorted.string() + "' cat 2>&1");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("not sorted"), std::string::npos) << run.output;
+    EXPECT_NE(runTool(folder.path(), "best --dict '" + (folder / "missing.rec").string() + "' cat 2>/dev/null").exitCode, 0);
+}
+
+TEST(DictTool, HelpGoesToStandardOutput)
+{
+    testsupport::TempFolder folder;
+    auto run = runTool(folder.path(), "--help");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find("quarnelsolo-dict best [--dict FILE] COLUMN..."), std::string::npos);
+}

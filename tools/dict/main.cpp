@@ -1,15 +1,21 @@
 // quarnelsolo-dict: the game's dictionary from the command line.
 //   quarnelsolo-dict lookup [--dict FILE] WORD...
 //   quarnelsolo-dict build WORDLIST OUTPUT
+//   quarnelsolo-dict best [--dict FILE] COLUMN...
 
+#include "BestWord.h"
+#include "BoardText.h"
 #include "Mydict.h"
 #include "builtinwordlist.h"
 #include "diskcopy.h"
 #include "fileio.h"
 #include "wordrecords.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -20,7 +26,20 @@
 namespace {
 
 constexpr const char *usage = "usage: quarnelsolo-dict lookup [--dict FILE] WORD...\n"
-                              "       quarnelsolo-dict build WORDLIST OUTPUT\n";
+                              "       quarnelsolo-dict build WORDLIST OUTPUT\n"
+                              "       quarnelsolo-dict best [--dict FILE] COLUMN...\n";
+
+constexpr const char *help =
+    "lookup  answers yes or no for each WORD, from the built-in word list or a record file.\n"
+    "build   turns a word list (one word a line) into a record file.\n"
+    "best    prints the best word a board allows, its score (letter values and length\n"
+    "        bonus, no clock seconds) and the columns to take its tiles from, in order.\n"
+    "        Each COLUMN is one board column from its top tile down, - when empty;\n"
+    "        up to 12 columns of up to 10 letters.\n";
+
+// A record file read whole for the finder, which needs the records in memory.
+// The built-in list is 4 MB; anything far larger is not a word list.
+constexpr std::uintmax_t largestRecordFile = 64u << 20;
 
 class StandardErrorMessages : public DictionaryMessages {
 public:
@@ -60,6 +79,61 @@ int lookup(const std::vector<std::string> &args)
     return std::cout.flush() ? 0 : 1;
 }
 
+std::string readRecordFile(const std::string &path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error)
+        throw std::runtime_error("cannot read record file " + path + ": " + error.message());
+    if (size > largestRecordFile)
+        throw std::runtime_error("record file " + path + " is larger than 64 MB");
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        throw std::runtime_error("cannot read record file " + path);
+    bytes.resize(bytes.size() - bytes.size() % wordRecordSize);
+    // The finder halves ranges of the list, which only works on sorted records.
+    for (std::size_t at = wordRecordSize; at < bytes.size(); at += wordRecordSize) {
+        if (std::memcmp(bytes.data() + at - wordRecordSize + 1, bytes.data() + at + 1, wordRecordLetters) > 0)
+            throw std::runtime_error("record file " + path + " is not sorted (record " +
+                                     std::to_string(at / wordRecordSize + 1) + ")");
+    }
+    return bytes;
+}
+
+int best(const std::vector<std::string> &args)
+{
+    std::optional<std::string> dictFile;
+    std::vector<std::string> columns;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--dict" && i + 1 < args.size() && !dictFile)
+            dictFile = args[++i];
+        else
+            columns.push_back(args[i]);
+    }
+    if (columns.empty()) {
+        std::cerr << usage;
+        return 2;
+    }
+    const BoardCells board = boardFromColumns(columns);
+    std::string fileRecords;
+    std::span<const std::byte> records = builtInWordList().bytes;
+    if (dictFile) {
+        fileRecords = readRecordFile(*dictFile);
+        records = std::as_bytes(std::span(fileRecords));
+    }
+    const auto found = BestWordFinder(records).find(board);
+    if (!found) {
+        std::cout << "no word\n";
+    } else {
+        std::cout << found->word << ' ' << found->score << " columns";
+        for (int column : found->columns)
+            std::cout << ' ' << column;
+        std::cout << '\n';
+    }
+    return std::cout.flush() ? 0 : 1;
+}
+
 int build(const std::vector<std::string> &args)
 {
     if (args.size() != 2) {
@@ -90,6 +164,10 @@ int main(int argc, char **argv)
         std::cerr << usage;
         return 2;
     }
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+        std::cout << usage << help;
+        return std::cout.flush() ? 0 : 1;
+    }
     auto command = args.front();
     args.erase(args.begin());
     try {
@@ -97,6 +175,8 @@ int main(int argc, char **argv)
             return lookup(args);
         if (command == "build")
             return build(args);
+        if (command == "best")
+            return best(args);
     } catch (const std::exception &error) {
         std::cerr << "quarnelsolo-dict: " << error.what() << '\n';
         return 1;

@@ -1,0 +1,125 @@
+#include "GameReviewController.h"
+
+#include "FlatPanel.h"
+#include "GameCore.h"
+#include "GameReviewWindow.h"
+#include "Labels.h"
+#include "PictureButton.h"
+#include "Scoring.h"
+#include "UiFonts.h"
+#include "WinColor.h"
+#include "mainform.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+
+GameReviewController::GameReviewController(Tmain &mainWindow, std::span<const std::byte> records)
+    : QObject(nullptr), main(mainWindow), finder(records)
+{
+    auto *view = main.findChild<QMenu *>(QStringLiteral("View1"));
+    GameReview1 = view->addAction(QStringLiteral("Game Review"));
+    GameReview1->setObjectName(QStringLiteral("GameReview1"));
+    connect(GameReview1, &QAction::triggered, this, &GameReviewController::GameReview1Click);
+
+    auto *options = main.findChild<QMenu *>(QStringLiteral("Options1"));
+    ShowBestWord1 = options->addAction(QStringLiteral("Show Best Word After Each Word"));
+    ShowBestWord1->setObjectName(QStringLiteral("ShowBestWord1"));
+    ShowBestWord1->setCheckable(true);
+    ShowBestWord1->setChecked(main.showBestWord);
+    connect(ShowBestWord1, &QAction::triggered, this, &GameReviewController::ShowBestWord1Click);
+
+    // Beside the game-over panel's CANCEL button.
+    button_review = new PictureButton(QStringLiteral("REVIEW"), main.panel_cleared);
+    button_review->setObjectName(QStringLiteral("button_review"));
+    button_review->setGeometry(222, 181, 95, 24);
+    connect(button_review, &PictureButton::clicked, this, &GameReviewController::GameReview1Click);
+
+    // Under START GAME, in the player's view.
+    label_bestpossible = makeLabel(main.button_start->parentWidget(), QStringLiteral("label_bestpossible"), QString(),
+                                   uifonts::sans(12, true), winColor(palette::darkBlue));
+    label_bestpossible->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label_bestpossible->setWordWrap(true);
+    label_bestpossible->setGeometry(498, 392, 242, 40);
+
+    main.game().onWordAccepted([this](const PlayedTurn &turn) { wordAccepted(turn); });
+    // A new game starts without the last game's best word on show.
+    connect(main.button_start, &PictureButton::clicked, this, &GameReviewController::forgetShownBest);
+    connect(main.StartGame1, &QAction::triggered, this, &GameReviewController::forgetShownBest);
+}
+
+GameReviewController::~GameReviewController() = default;
+
+// Made when first needed: nothing of the review is built at start-up.
+GameReviewWindow &GameReviewController::reviewWindow()
+{
+    if (!window) {
+        window = std::make_unique<GameReviewWindow>();
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    return *window;
+}
+
+void GameReviewController::forgetShownBest()
+{
+    if (!main.game().playing() || main.game().wordsdone() == 0) {
+        label_bestpossible->clear();
+        heldBack.clear();
+    }
+}
+
+void GameReviewController::ShowBestWord1Click()
+{
+    main.showBestWord = ShowBestWord1->isChecked();
+    if (!main.showBestWord) {
+        label_bestpossible->clear();
+        heldBack.clear();
+    }
+}
+
+// The best word of a board the player has just left. A best word whose tiles
+// still stand on the new board in an order that spells it is held back until
+// they no longer do (or the game is over), so that the option never hands
+// the player a word to play.
+void GameReviewController::wordAccepted(const PlayedTurn &turn)
+{
+    const GameCore &game = main.game();
+    const bool gameOver = !game.playing();
+    if (game.playedTurns().size() == 1)
+        heldBack.clear();
+    if (gameOver)
+        lastGame = reviewGame(game.playedTurns(), game.boardNumber(), finder);
+    if (!main.showBestWord)
+        return;
+    const int number = static_cast<int>(game.playedTurns().size());
+    heldBack.push_back({number, gameOver ? lastGame->turns.back() : reviewTurn(turn, finder)});
+    std::optional<HeldBest> revealed;
+    for (auto it = heldBack.begin(); it != heldBack.end();) {
+        const auto &best = it->reviewed.best;
+        if (gameOver || !best || !canSpell(game.board().cells(), best->word)) {
+            revealed = *it;
+            it = heldBack.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!revealed)
+        return;
+    const QString word = revealed->reviewed.best
+                             ? QString::fromStdString(wordAndScore(revealed->reviewed.best->word, revealed->reviewed.bestScore))
+                             : QStringLiteral("no word");
+    label_bestpossible->setText(QStringLiteral("Best for word %1: %2").arg(revealed->turn).arg(word));
+}
+
+void GameReviewController::GameReview1Click()
+{
+    if (!lastGame) {
+        main.showMessage("No game has been finished yet.");
+        return;
+    }
+    GameReviewWindow &shown = reviewWindow();
+    shown.showReview(*lastGame);
+    shown.show();
+    shown.raise();
+    shown.activateWindow();
+}

@@ -1,0 +1,122 @@
+#include "KeyboardPlayController.h"
+
+#include "BoardPaintBox.h"
+#include "GameCore.h"
+#include "KeyboardPlay.h"
+#include "PictureButton.h"
+#include "WordSlot.h"
+#include "mainform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace {
+
+// Frames the free top tile of each column that KeyboardPlay names; drawn over
+// the board without taking its clicks.
+class ColumnHints : public QWidget {
+public:
+    ColumnHints(BoardPaintBox *surface, const Board &cells, KeyboardPlay &keys)
+        : QWidget(surface), play(keys), board(cells)
+    {
+        setObjectName(QStringLiteral("columnhints"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(surface->rect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(70, 140, 255, 170), 2));
+        for (int column : play.hintColumns()) {
+            const auto cell = KeyboardPlay::freeTop(board, column);
+            if (!cell)
+                continue;
+            const int pitch = Board::cellPitch;
+            painter.drawRoundedRect(QRectF((cell->column - 1) * pitch + 2, (cell->row - 1) * pitch + 2, pitch - 3, pitch - 3), 3, 3);
+        }
+    }
+
+private:
+    KeyboardPlay &play;
+    const Board &board;
+};
+
+} // namespace
+
+KeyboardPlayController::KeyboardPlayController(Tmain &window)
+    : main(window), keys(std::make_unique<KeyboardPlay>(window.game(), window))
+{
+    hints = new ColumnHints(window.paintbox_board, window.game().board(), *keys);
+    // The mouse changes the tops too; these run after the game's own handlers.
+    auto refresh = [this] { hints->update(); };
+    connect(window.paintbox_board, &BoardPaintBox::released, hints, refresh);
+    connect(window.button_clear, &PictureButton::clicked, hints, refresh);
+    connect(window.button_done, &PictureButton::clicked, hints, refresh);
+    for (WordSlot *slot : window.image_word)
+        connect(slot, &WordSlot::clicked, hints, refresh);
+    QList<QKeySequence> startKeys = window.StartGame1->shortcuts();
+    startKeys.append(QKeySequence(Qt::Key_F2));
+    window.StartGame1->setShortcuts(startKeys);
+    qApp->installEventFilter(this);
+}
+
+KeyboardPlayController::~KeyboardPlayController()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool KeyboardPlayController::inThisWindow(QObject *watched) const
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    return widget && widget->window() == &main;
+}
+
+bool KeyboardPlayController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !inThisWindow(watched) || !main.game().playing())
+        return false;
+    // A name box the player opened during the game (Change Name) keeps its typing.
+    if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()); edit && edit->isVisible())
+        return false;
+    const bool used = handle(*static_cast<QKeyEvent *>(event));
+    if (used && hints)
+        hints->update();
+    return used;
+}
+
+bool KeyboardPlayController::handle(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers chord = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (chord != Qt::NoModifier)
+        return false; // menu shortcuts
+    switch (key.key()) {
+    case Qt::Key_Tab:
+        keys->nextColumn();
+        return true;
+    case Qt::Key_Backspace:
+        keys->backspace();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        keys->enter();
+        return true;
+    case Qt::Key_Escape:
+        keys->escape();
+        return true;
+    default:
+        break;
+    }
+    const QString text = key.text();
+    if (text.size() == 1 && text.at(0).isLetter() && text.at(0).unicode() < 128) {
+        keys->typeLetter(static_cast<char>(text.at(0).unicode()));
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,41 @@
+#include "BoardNumbers.h"
+
+#include <charconv>
+
+namespace {
+
+// A bijective mix of 32 bits (xor-shifts and odd multipliers), so that the
+// numbers of a run look unrelated to one another.
+std::uint32_t mixed(std::uint32_t value)
+{
+    value ^= value >> 16;
+    value *= 0x7feb352dU;
+    value ^= value >> 15;
+    value *= 0x846ca68bU;
+    value ^= value >> 16;
+    return value;
+}
+
+} // namespace
+
+std::uint32_t BoardNumbers::next()
+{
+    const std::uint32_t number = upcoming;
+    upcoming = mixed(upcoming + 0x9e3779b9U);
+    return number;
+}
+
+std::optional<std::uint32_t> parseBoardNumber(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    if (text.front() < '0' || text.front() > '9')
+        return std::nullopt; // from_chars would take a minus sign
+    std::uint32_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}

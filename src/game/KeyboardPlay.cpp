@@ -1,0 +1,106 @@
+#include "KeyboardPlay.h"
+
+#include "Tiles.h"
+
+KeyboardPlay::KeyboardPlay(GameCore &game, SoundPlayer &sound) : core(game), speaker(sound) {}
+
+std::optional<Cell> KeyboardPlay::freeTop(const Board &board, int column)
+{
+    for (int row = 1; row <= Board::rows; ++row) {
+        if (board.mayTake({column, row}))
+            return Cell{column, row};
+    }
+    return std::nullopt;
+}
+
+// Through the board's own click handler, at the middle of the cell.
+bool KeyboardPlay::take(int column)
+{
+    const auto cell = freeTop(core.board(), column);
+    if (!cell)
+        return false;
+    const int before = core.lettercount();
+    const int code = core.board()[cell->column][cell->row];
+    const int half = Board::cellPitch / 2;
+    core.paintbox_boardMouseUp(MouseButton::left, (cell->column - 1) * Board::cellPitch + half,
+                               (cell->row - 1) * Board::cellPitch + half);
+    if (core.lettercount() == before)
+        return false; // the word line was full
+    lastTyped = TypedTile{code, column, core.lettercount()};
+    return true;
+}
+
+void KeyboardPlay::typeLetter(char letter)
+{
+    if (!core.playing())
+        return;
+    if (letter >= 'A' && letter <= 'Z')
+        letter = static_cast<char>(letter - 'A' + 'a');
+    lastTyped.reset();
+    if (letter < 'a' || letter > 'z')
+        return;
+    const int code = letter - 'a' + 1;
+    for (int column = 1; column <= Board::columns; ++column) {
+        const auto cell = freeTop(core.board(), column);
+        if (cell && core.board()[column][cell->row] == code) {
+            typing = take(column) || typing;
+            return;
+        }
+    }
+    speaker.playsounds("invalid");
+}
+
+bool KeyboardPlay::stillLast(const TypedTile &tile) const
+{
+    const WordLine &line = core.wordline();
+    return core.lettercount() == tile.slot && line.slotTiles[static_cast<std::size_t>(tile.slot)] == tile.code
+           && line.slotsource[static_cast<std::size_t>(tile.slot)].column == tile.column;
+}
+
+void KeyboardPlay::nextColumn()
+{
+    if (!core.playing() || !lastTyped || !stillLast(*lastTyped))
+        return;
+    const TypedTile typed = *lastTyped;
+    for (int step = 1; step < Board::columns; ++step) {
+        const int column = (typed.column - 1 + step) % Board::columns + 1;
+        const auto cell = freeTop(core.board(), column);
+        if (!cell || core.board()[column][cell->row] != typed.code)
+            continue;
+        core.clearletter(typed.slot);
+        take(column);
+        return;
+    }
+}
+
+void KeyboardPlay::backspace()
+{
+    lastTyped.reset();
+    if (core.playing() && core.lettercount() > 0)
+        core.image_word12Click(core.lettercount());
+}
+
+void KeyboardPlay::enter()
+{
+    lastTyped.reset();
+    core.button_doneClick();
+    typing = typing && core.lettercount() > 0; // a refused word stays in the line
+}
+
+void KeyboardPlay::escape()
+{
+    lastTyped.reset();
+    typing = false;
+    core.button_clearClick();
+}
+
+std::vector<int> KeyboardPlay::hintColumns() const
+{
+    std::vector<int> columns;
+    if (!typing || !core.playing() || core.lettercount() == 0)
+        return columns;
+    for (int column = 1; column <= Board::columns; ++column)
+        if (freeTop(core.board(), column))
+            columns.push_back(column);
+    return columns;
+}
