@@ -2,11 +2,11 @@
 
 #include "GameInterfaces.h"
 #include "SettingsFile.h"
+#include "WindowPlacement.h"
 #include "dictionarymessages.h"
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QRect>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,6 +29,7 @@ class QAction;
 class QLabel;
 class QTimer;
 class TLbBackground;
+class WindowPlacer;
 class WordSlot;
 
 // The windows the main window shows from its menus and buttons.
@@ -84,7 +85,9 @@ public:
     QString installerName;
     int defaultwidth = 0;
     int defaultheight = 0;
-    QRect savedbounds; // left, top, width, height as read at start
+    // The bounds the window was placed at from the settings file (see
+    // WindowPlacement.h for what they mean), compared with its bounds at close.
+    WindowBounds savedbounds;
 
     // Handlers of the window and its menus.
     void FormCreate();
@@ -190,6 +193,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildControls();
@@ -202,8 +206,6 @@ private:
     QWidget *panelWidget(Panel panel) const;
     void showModeless(QWidget *window);
     void showInFront(QWidget *panel);
-    void setWindowBounds(const QRect &bounds);
-    QRect windowBounds() const;
 
     std::unique_ptr<Dialogs> ownDialogs;
     Dialogs *dialogs = nullptr;
@@ -216,5 +218,6 @@ private:
     WordChecker *wordChecker = nullptr;
     std::unique_ptr<GameSounds> sounds;
     std::unique_ptr<GameCore> core;
+    WindowPlacer *placer = nullptr;
     bool shownOnce = false;
 };

@@ -48,7 +48,7 @@ TEST_F(MainWindowTest, FirstStartShowsGreetingAndNamePanelAtMinimumSize)
     EXPECT_FALSE(window->panel_update->isVisible());
     EXPECT_EQ(window->edit_name->text(), QStringLiteral("Guest"));
     EXPECT_EQ(window->edit_aname->text(), QStringLiteral("Guest"));
-    EXPECT_EQ(window->savedbounds, QRect(3, 3, 526, 575));
+    EXPECT_EQ(window->savedbounds, (WindowBounds{3, 3, 756, 575})) << "the place the window was given";
     EXPECT_TRUE(dialogs.said.isEmpty());
     EXPECT_FALSE(std::filesystem::exists(folder / "quarnelsolo.ini")) << "nothing is written at start-up";
 }
@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, ResetScreenLocationRestoresFirstStartPlaceAndSize)
 // window writes back the bounds it started with.
 TEST_F(MainWindowTest, CloseWritesSevenKeysInOrder)
 {
-    folder.write("quarnelsolo.ini", "[quarnelsolo]\nTop=20\nLeft=30\nWidth=780\nHeight=600\nName=Ann\n");
+    folder.write("quarnelsolo.ini", "[quarnelsolo]\nTop=20\nLeft=30\nWidth=760\nHeight=560\nName=Ann\n");
     auto window = open();
     const QSize size = window->size();
     window->close();
