@@ -29,6 +29,7 @@ class QAction;
 class QLabel;
 class QTimer;
 class TLbBackground;
+class WholeTextLabel;
 class WindowPlacer;
 class WordSlot;
 
@@ -151,7 +152,7 @@ public:
     BoardPaintBox *paintbox_board = nullptr;
     PictureBox *image_logo = nullptr;
     PictureBox *Image2 = nullptr;
-    QLabel *label_word[10] = {};
+    WholeTextLabel *label_word[10] = {};
     QLabel *label_score = nullptr;
     PictureButton *button_start = nullptr;
 

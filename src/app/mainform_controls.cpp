@@ -10,6 +10,7 @@
 #include "NameEdit.h"
 #include "PictureButton.h"
 #include "UiFonts.h"
+#include "WholeTextLabel.h"
 #include "WinColor.h"
 #include "WordSlot.h"
 
@@ -124,11 +125,13 @@ void Tmain::buildControls()
     image_logo->setCursor(Qt::PointingHandCursor);
     Image2 = makePicture(panel_board1, QStringLiteral("Image2"), artwork::wordListBackdrop,
                          QRect(498, 85, 242, 269));
+    // The word labels reach to the end of the backdrop's ruled lines, wider
+    // than designed, so that a twelve-letter word shows with its score.
     static constexpr int wordTops[10] = {89, 112, 136, 159, 182, 206, 229, 252, 276, 299};
     for (int n = 0; n < 10; ++n) {
-        label_word[n] = makeLabel(panel_board1, QStringLiteral("label_word%1").arg(n + 1), QString(),
-                                  uifonts::sans(16, true), winColor(palette::cream));
-        label_word[n]->setGeometry(540, wordTops[n], 135, 20);
+        label_word[n] = new WholeTextLabel(panel_board1, QStringLiteral("label_word%1").arg(n + 1),
+                                           uifonts::sans(16, true), winColor(palette::cream));
+        label_word[n]->setGeometry(540, wordTops[n], 186, 20);
     }
     label_score = makeLabel(panel_board1, QStringLiteral("label_score"), QStringLiteral("TOTAL SCORE: 0"),
                             uifonts::sans(16, true), winColor(palette::cream));

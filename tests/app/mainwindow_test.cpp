@@ -1,6 +1,8 @@
 #include "FlatPanel.h"
 #include "NameEdit.h"
+#include "PictureBox.h"
 #include "PictureButton.h"
+#include "WholeTextLabel.h"
 #include "GameTestOptions.h"
 #include "mainform.h"
 #include "tempfolder.h"
@@ -194,6 +196,28 @@ TEST_F(MainWindowTest, MenusMatchTheDesign)
     EXPECT_TRUE(window->updatecheck->isChecked());
 }
 
+// Every accepted word of up to twelve letters shows whole with its score,
+// inside the word list's backdrop; usual words keep the designed font.
+TEST_F(MainWindowTest, WordListShowsTwelveLetterWordsWithTheirScoresWhole)
+{
+    auto window = open();
+    const int backdropRight = window->Image2->geometry().right();
+    struct Case {
+        int n;
+        const char *text;
+        bool designedSize;
+    } cases[] = {{1, "QUIZ : 39", true}, {2, "INGLORIOUSLY : 90", true}, {3, "HUMMINGBIRDS : 99", true},
+                 {10, "WWWWWWWWWWWW : 188", false}};
+    for (const Case &c : cases) {
+        window->setWordLabel(c.n, c.text);
+        const QLabel *label = window->label_word[c.n - 1];
+        EXPECT_EQ(label->text(), QString::fromLatin1(c.text));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << c.text;
+        EXPECT_LE(label->geometry().right(), backdropRight) << c.text;
+        EXPECT_EQ(label->font().pixelSize() == 16, c.designedSize) << c.text;
+    }
+}
+
 // Controls stand where the design puts them.
 TEST_F(MainWindowTest, ControlsStandAtTheirDesignedPlaces)
 {
@@ -206,8 +230,8 @@ TEST_F(MainWindowTest, ControlsStandAtTheirDesignedPlaces)
         {"image_word1", {10, 15, 39, 39}},    {"image_word7", {249, 15, 39, 39}},  {"image_word12", {449, 15, 39, 39}},
         {"button_clear", {9, 57, 107, 24}},   {"Image3", {123, 57, 254, 24}},      {"image_timer", {125, 59, 250, 20}},
         {"button_done", {384, 57, 107, 24}},  {"panel_grid", {9, 84, 483, 403}},   {"paintbox_board", {1, 1, 481, 401}},
-        {"image_logo", {497, 22, 238, 46}},   {"Image2", {498, 85, 242, 269}},     {"label_word1", {540, 89, 135, 20}},
-        {"label_word10", {540, 299, 135, 20}}, {"label_score", {506, 327, 226, 20}}, {"button_start", {544, 360, 150, 24}},
+        {"image_logo", {497, 22, 238, 46}},   {"Image2", {498, 85, 242, 269}},     {"label_word1", {540, 89, 186, 20}},
+        {"label_word10", {540, 299, 186, 20}}, {"label_score", {506, 327, 226, 20}}, {"button_start", {544, 360, 150, 24}},
         {"panel_name", {75, 88, 329, 129}},   {"panel_cleared", {76, 137, 329, 233}}, {"panel_update", {83, 168, 329, 161}},
         {"edit_aname", {83, 52, 161, 32}},    {"edit_name", {83, 99, 161, 32}},    {"panel_wait", {27, 129, 288, 46}},
     };
