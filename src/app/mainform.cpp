@@ -104,6 +104,9 @@ void Tmain::connectHandlers()
     connect(MultiplayerQuarnel1, &QAction::triggered, this, &Tmain::MultiplayerQuarnel1Click);
     connect(button_namedone, &PictureButton::clicked, this, &Tmain::button_namedoneClick);
     connect(button_namecancel, &PictureButton::clicked, this, &Tmain::button_namecancelClick);
+    // In the name box, Return means DONE and Escape means CANCEL.
+    connect(edit_aname, &QLineEdit::returnPressed, this, &Tmain::button_namedoneClick);
+    connect(edit_aname, &NameEdit::cancelled, this, &Tmain::button_namecancelClick);
     connect(button_cancel, &PictureButton::clicked, this, &Tmain::button_cancelClick);
     connect(image_logo, &PictureBox::clicked, this, &Tmain::image_logoClick);
 }
@@ -118,7 +121,7 @@ void Tmain::FormCreate()
     // The letter draw was seeded once when the game core was built.
     loadinifile();
     playsounds("entered");
-    showInFront(panel_name);
+    showNamePanel();
     core->programStart();
 }
 
@@ -237,9 +240,16 @@ void Tmain::showInFront(QWidget *panel)
     panel->raise();
 }
 
-void Tmain::ChangeName1Click()
+// The name shown is selected, so typing replaces it rather than adding to it.
+void Tmain::showNamePanel()
 {
     showInFront(panel_name);
+    edit_aname->selectForTyping();
+}
+
+void Tmain::ChangeName1Click()
+{
+    showNamePanel();
 }
 
 void Tmain::button_namedoneClick()

@@ -207,6 +207,7 @@ private:
     QWidget *panelWidget(Panel panel) const;
     void showModeless(QWidget *window);
     void showInFront(QWidget *panel);
+    void showNamePanel();
 
     std::unique_ptr<Dialogs> ownDialogs;
     Dialogs *dialogs = nullptr;

@@ -140,6 +140,27 @@ TEST_F(MainWindowTest, NamePanelDoneCancelAndReopen)
     EXPECT_EQ(window->edit_aname->text(), QStringLiteral("Zed"));
 }
 
+// The name panel shows its name selected, so typing replaces it; Return in
+// the box means DONE and Escape means CANCEL.
+TEST_F(MainWindowTest, NameBoxSelectsItsTextAndAnswersReturnAndEscape)
+{
+    auto window = open();
+    EXPECT_EQ(window->edit_aname->selectedText(), QStringLiteral("Guest"));
+    QTest::keyClicks(window->edit_aname, QStringLiteral("Zed"));
+    EXPECT_EQ(window->edit_aname->text(), QStringLiteral("Zed"));
+    QTest::keyClick(window->edit_aname, Qt::Key_Return);
+    EXPECT_EQ(window->name(), QStringLiteral("Zed"));
+    EXPECT_FALSE(window->panel_name->isVisible());
+
+    window->ChangeName1Click();
+    EXPECT_TRUE(window->panel_name->isVisible());
+    EXPECT_EQ(window->edit_aname->selectedText(), QStringLiteral("Zed"));
+    QTest::keyClicks(window->edit_aname, QStringLiteral("Ann"));
+    QTest::keyClick(window->edit_aname, Qt::Key_Escape);
+    EXPECT_FALSE(window->panel_name->isVisible());
+    EXPECT_EQ(window->name(), QStringLiteral("Zed"));
+}
+
 // Each toggle of a switch saves the whole file at once.
 TEST_F(MainWindowTest, TogglingSwitchesSavesEveryTime)
 {
