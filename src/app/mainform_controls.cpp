@@ -60,6 +60,7 @@ NameEdit *makeNameEdit(QWidget *parent, const QString &name, const QRect &place)
     edit->setGeometry(place);
     edit->setFont(uifonts::sans(16, true));
     edit->setAlignment(Qt::AlignCenter);
+    edit->setAccessibleName(QStringLiteral("Enter Your Name"));
     return edit;
 }
 

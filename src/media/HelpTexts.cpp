@@ -75,6 +75,19 @@ QString licence()
     return text.join(QLatin1Char('\n'));
 }
 
+QString runOnLines(const QString &text)
+{
+    QString shown;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        shown += lines[i];
+        const bool last = i + 1 == lines.size();
+        if (!last && !lines[i].endsWith(QLatin1Char(' ')))
+            shown += QLatin1Char('\n');
+    }
+    return shown;
+}
+
 QString unwrapParagraphs(const QString &text)
 {
     QStringList paragraphs;

@@ -118,7 +118,7 @@ QTextEdit *Thelp::addMemo(const QString &name, const QString &text)
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setLineWrapMode(QTextEdit::WidgetWidth);
     memo->setFocusPolicy(Qt::ClickFocus); // read, select and copy, but never tabbed into
-    memo->setPlainText(text);
+    memo->setPlainText(helptexts::runOnLines(text));
     memos->addWidget(memo);
     return memo;
 }

@@ -1,12 +1,15 @@
+#include "BoardPaintBox.h"
 #include "FlatPanel.h"
 #include "NameEdit.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
 #include "WholeTextLabel.h"
+#include "WordSlot.h"
 #include "GameTestOptions.h"
 #include "mainform.h"
 #include "tempfolder.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
@@ -159,6 +162,40 @@ TEST_F(MainWindowTest, NameBoxSelectsItsTextAndAnswersReturnAndEscape)
     QTest::keyClick(window->edit_aname, Qt::Key_Escape);
     EXPECT_FALSE(window->panel_name->isVisible());
     EXPECT_EQ(window->name(), QStringLiteral("Zed"));
+}
+
+// A screen reader hears every button by its caption, each word-line slot by
+// its letter, and the board by its name and a description.
+TEST_F(MainWindowTest, ControlsHaveNamesForScreenReaders)
+{
+    auto window = open();
+    QStringList captions;
+    for (PictureButton *button : window->findChildren<PictureButton *>()) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Button) << button->caption().toStdString();
+        EXPECT_EQ(face->text(QAccessible::Name), button->caption());
+        captions << face->text(QAccessible::Name);
+    }
+    for (const char *caption : {"ENTER", "CLEAR ALL", "START GAME", "DONE", "CANCEL", "SEND SCORE", "HIGH SCORE", "OK"})
+        EXPECT_TRUE(captions.contains(QString::fromLatin1(caption))) << caption;
+
+    QAccessibleInterface *slot = QAccessible::queryAccessibleInterface(window->image_word[2]);
+    EXPECT_EQ(slot->text(QAccessible::Name), QStringLiteral("empty"));
+    EXPECT_EQ(slot->text(QAccessible::Description), QStringLiteral("Word slot 3"));
+    window->showSlotTile(3, 11);
+    EXPECT_EQ(slot->text(QAccessible::Name), QStringLiteral("K"));
+    window->clearSlot(3);
+    EXPECT_EQ(slot->text(QAccessible::Name), QStringLiteral("empty"));
+
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(window->paintbox_board);
+    EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("Board"));
+    EXPECT_FALSE(board->text(QAccessible::Description).isEmpty());
+
+    // Pressing through the screen reader is a click.
+    QAccessibleInterface *done = QAccessible::queryAccessibleInterface(window->button_namedone);
+    done->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(window->panel_name->isVisible());
 }
 
 // Each toggle of a switch saves the whole file at once.
