@@ -122,7 +122,8 @@ void Tmain::buildControls()
     paintbox_board = new BoardPaintBox(panel_grid, *faces);
     paintbox_board->move(1, 1);
 
-    image_logo = makePicture(panel_board1, QStringLiteral("image_logo"), artwork::logo, QRect(497, 22, 238, 46));
+    image_logo = makePicture(panel_board1, QStringLiteral("image_logo"), [](qreal dpr) { return artwork::logo(dpr); },
+                             QRect(497, 22, 238, 46));
     image_logo->setCursor(Qt::PointingHandCursor);
     Image2 = makePicture(panel_board1, QStringLiteral("Image2"), artwork::wordListBackdrop,
                          QRect(498, 85, 242, 269));

@@ -128,6 +128,7 @@ void Thelp::FormCreate()
     memos->setCurrentWidget(memo1);
     label_year->setText(currentYearText());
     label_year->adjustSize();
+    flowOnOneLine({Label3, label_year});
 }
 
 void Thelp::SelButton1Click(TSelButton *sender)

@@ -215,6 +215,27 @@ TEST(AboutWindow, ShowsVersionInTwoLabelsAndTheYear)
     EXPECT_EQ(about.label_year->text(), thisYear());
 }
 
+// The notice line reads "Copyright <start> - <year> <maker>" with one
+// blank's width between its parts, whatever the font's widths; the about
+// logo fills its designed box.
+TEST(AboutWindow, NoticeLineHasEvenGapsAndLogoFillsItsBox)
+{
+    auto gapAfter = [](const QLabel *before, const QLabel *after) {
+        return after->x() - (before->x() + before->fontMetrics().horizontalAdvance(before->text()));
+    };
+    Tabout about(backgroundTile());
+    const int blank = about.Label3->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    EXPECT_EQ(about.Label3->pos(), QPoint(4, 138));
+    EXPECT_EQ(gapAfter(about.Label3, about.label_year), blank);
+    EXPECT_EQ(gapAfter(about.label_year, about.Label4), blank);
+    EXPECT_EQ(about.Image1->geometry(), QRect(26, 10, 252, 52));
+    EXPECT_EQ(about.Image1->picture().deviceIndependentSize().toSize(), QSize(252, 52));
+
+    Thelp help(backgroundTile(), {});
+    EXPECT_EQ(help.Label3->pos(), QPoint(12, 368));
+    EXPECT_EQ(gapAfter(help.Label3, help.label_year), help.Label3->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+}
+
 // The main window's logo opens the site through the about window's link,
 // which works without the about window ever having been shown.
 TEST_F(LinkTest, AboutLinkWorksWhileWindowNeverShown)
