@@ -9,6 +9,7 @@
 #include "PictureBox.h"
 #include "NameEdit.h"
 #include "PictureButton.h"
+#include "SeparatorMenuBar.h"
 #include "UiFonts.h"
 #include "WholeTextLabel.h"
 #include "WinColor.h"
@@ -205,7 +206,9 @@ void Tmain::buildUpdatePanel()
 
 void Tmain::buildMenus()
 {
-    QMenuBar *bar = menuBar();
+    // The bar draws the separator item it carries before the multiplayer item.
+    auto *bar = new SeparatorMenuBar(this);
+    setMenuBar(bar);
     auto addItem = [this](QMenu *menu, const QString &name, const QString &caption) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(name);
