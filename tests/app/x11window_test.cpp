@@ -7,7 +7,10 @@
 #include "mainform.h"
 #include "tempfolder.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
@@ -257,6 +260,44 @@ TEST_F(X11WindowTest, ClientAreaNeverSmallerThanTheBoard)
     const QRect onScreen = x.windowRect(id);
     EXPECT_GE(onScreen.width(), 756);
     EXPECT_GE(onScreen.height(), 533 + window->menuBar()->height());
+}
+
+// A message at start-up (here: the word list's copy cannot be written)
+// waits until the main window is on screen and then stands over it, not in
+// a corner of the screen.
+TEST_F(X11WindowTest, StartupMessageBoxStandsOverTheMainWindow)
+{
+    folder.write("blocker", "x");
+    TmainOptions options = gameTestOptions(folder, dialogs);
+    options.dialogs = nullptr; // the real boxes
+    options.wordCopyFolder = folder / "blocker" / "words";
+    store("200", "240", "800", "600");
+    // The box is modal: it is read and answered from a timer inside its loop,
+    // started first so that a box shown too early is caught as well.
+    QRect boxFrame;
+    QString boxText;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        QTest::qWait(300); // let the window manager frame and place it
+        boxFrame = x.outerFrame(xcb_window_t(box->winId()));
+        boxText = box->text();
+        box->accept();
+    });
+    poll.start(20);
+    Tmain window(options);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no box before the window shows";
+    window.show();
+    const QRect mainFrame = settle(window);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (boxText.isEmpty() && std::chrono::steady_clock::now() < deadline)
+        QTest::qWait(20);
+    EXPECT_EQ(boxText, QStringLiteral("English.dic dictionary not found!"));
+    EXPECT_TRUE(mainFrame.contains(boxFrame.center()))
+        << "box " << testing::PrintToString(boxFrame) << " main " << testing::PrintToString(mainFrame);
 }
 
 } // namespace

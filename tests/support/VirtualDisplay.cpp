@@ -3,6 +3,8 @@
 #include <xcb/xcb.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -20,11 +22,11 @@ extern char **environ;
 namespace testsupport {
 namespace {
 
-constexpr auto startLimit = std::chrono::seconds(10);
+constexpr auto startLimit = std::chrono::seconds(30);
 
-// Starts `argv` with its output discarded; `env` replaces the environment
-// when given.
-pid_t spawn(const std::vector<std::string> &args, char **env = environ)
+// Starts `args` with its output going to `log` (discarded when empty);
+// `env` replaces the environment when given.
+pid_t spawn(const std::vector<std::string> &args, char **env = environ, const std::string &log = {})
 {
     std::vector<char *> argv;
     for (const std::string &arg : args)
@@ -32,8 +34,9 @@ pid_t spawn(const std::vector<std::string> &args, char **env = environ)
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const char *output = log.empty() ? "/dev/null" : log.c_str();
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = -1;
     const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env);
     posix_spawn_file_actions_destroy(&actions);
@@ -74,18 +77,27 @@ bool managerAnnounced(const std::string &display)
     return announced;
 }
 
+// Whether the server takes connections yet.
+bool serverAnswers(const std::string &display)
+{
+    xcb_connection_t *connection = xcb_connect(display.c_str(), nullptr);
+    const bool answers = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return answers;
+}
+
 } // namespace
 
 VirtualDisplay::VirtualDisplay(int width, int height, const std::string &windowManager)
 {
     startServer(width, height);
-    if (!windowManager.empty()) {
-        try {
-            startManager(windowManager);
-        } catch (...) {
-            stop(server);
-            throw;
-        }
+    if (windowManager.empty())
+        return;
+    try {
+        startManager(windowManager);
+    } catch (...) {
+        stop(server);
+        throw;
     }
 }
 
@@ -96,7 +108,9 @@ VirtualDisplay::~VirtualDisplay()
 }
 
 // Xvfb picks a free display number itself and writes it to the descriptor
-// given with -displayfd, so parallel tests never race for a number.
+// given with -displayfd, so parallel tests never race for a number. It must
+// not reset when its last client leaves: a client connecting during the
+// reset (the window manager, right after our own probes) fails to open it.
 void VirtualDisplay::startServer(int width, int height)
 {
     int pipeEnds[2];
@@ -104,7 +118,7 @@ void VirtualDisplay::startServer(int width, int height)
         throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
     fcntl(pipeEnds[0], F_SETFD, FD_CLOEXEC);
     server = spawn({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0",
-                    std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"});
+                    std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp", "-noreset"});
     close(pipeEnds[1]);
 
     std::string number;
@@ -121,9 +135,17 @@ void VirtualDisplay::startServer(int width, int height)
     close(pipeEnds[0]);
     if (number.empty()) {
         stop(server);
-        throw std::runtime_error("Xvfb did not report a display within ten seconds");
+        throw std::runtime_error("Xvfb did not report a display within thirty seconds");
     }
     display = ":" + number;
+    // Only a server that takes connections is handed on.
+    while (!serverAnswers(display)) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            stop(server);
+            throw std::runtime_error("Xvfb on " + display + " took no connection within thirty seconds");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 void VirtualDisplay::startManager(const std::string &program)
@@ -137,16 +159,35 @@ void VirtualDisplay::startManager(const std::string &program)
     for (std::string &variable : variables)
         env.push_back(variable.data());
     env.push_back(nullptr);
-    manager = spawn({program}, env.data());
+    char log[] = "/tmp/qs-window-manager-XXXXXX";
+    const int logFile = mkstemp(log);
+    if (logFile >= 0)
+        close(logFile);
+    manager = spawn({program}, env.data(), logFile >= 0 ? log : "");
 
     const auto deadline = std::chrono::steady_clock::now() + startLimit;
-    while (!managerAnnounced(display)) {
-        if (std::chrono::steady_clock::now() > deadline || waitpid(manager, nullptr, WNOHANG) == manager) {
+    std::string failure;
+    while (failure.empty() && !managerAnnounced(display)) {
+        if (waitpid(manager, nullptr, WNOHANG) == manager) {
+            manager = -1;
+            failure = program + " ended before it took over the display " + display;
+        } else if (std::chrono::steady_clock::now() > deadline) {
             stop(manager);
-            throw std::runtime_error(program + " did not take over the display within ten seconds");
+            failure = program + " did not take over the display within thirty seconds";
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    // What the manager said is kept only when it failed, to say why.
+    std::string said;
+    if (FILE *file = logFile >= 0 ? std::fopen(log, "r") : nullptr) {
+        char buffer[2048];
+        said.assign(buffer, std::fread(buffer, 1, sizeof buffer, file));
+        std::fclose(file);
+    }
+    if (logFile >= 0)
+        unlink(log);
+    if (!failure.empty())
+        throw std::runtime_error(failure + (said.empty() ? "" : "; it said: " + said));
 }
 
 } // namespace testsupport

@@ -13,7 +13,7 @@ public:
     // Starts Xvfb with one screen of `width` x `height` pixels and, when
     // `windowManager` names a program (such as "openbox"), starts it and
     // waits until it manages the screen. Throws std::runtime_error, saying
-    // what failed, when either does not come up within ten seconds.
+    // what failed, when either does not come up within thirty seconds.
     VirtualDisplay(int width, int height, const std::string &windowManager);
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay &) = delete;
