@@ -58,9 +58,13 @@ QString history()
                   "or more.",
                   "- The built-in English word list.",
                   "- The tally list with your local top ten, kept in a compressed file beside the game.",
-                  "- The online high score list and the update check.",
                   "- Eight sound effects, switched on and off with Options > Play Sounds.",
-                  "- Help, About and Multiplayer windows; their links open in your web browser."});
+                  "- Help, About and Multiplayer windows; their links open in your web browser.",
+                  "- Your name, the sound switch and the window's place are kept in a settings file.",
+                  "Not in this build yet: sending scores to the online high score list, showing that list, "
+                  "and the automatic update check. SEND SCORE, HIGH SCORE and View High Score List are in "
+                  "their places but do nothing yet; the Automatically Check for Updates switch is kept, but "
+                  "no check runs."});
 }
 
 QString licence()
