@@ -11,9 +11,10 @@ runs="${1:-9}"
 "$root/scripts/configure.sh" --target quarnelsolo qs_bare_window >/dev/null
 
 scratch="$(mktemp -d)"
-# Xvfb picks a free display itself and writes its number to the pipe.
+# Xvfb picks a free display itself and writes its number to the pipe; it
+# must not reset when a probe disconnects while a program is starting.
 exec {pipe}<> <(:)
-Xvfb -displayfd "$pipe" -screen 0 1024x700x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd "$pipe" -screen 0 1024x700x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$scratch"' EXIT
 read -r -u "$pipe" number

@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth x11-utils openbox imagemagick sox xdotool time ccache
+  xvfb xauth x11-utils openbox libxcb1-dev imagemagick sox xdotool time ccache
   libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql wrk openssl
 )
 

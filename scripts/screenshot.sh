@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Starts the game under a virtual X server and saves a PNG of its main window.
 # With QS_SCREENSHOT_PLAY=1 it first starts a game and takes a few tiles.
+# With QS_SCREENSHOT_WM=openbox (or another window manager) the game runs
+# under that window manager and the picture shows the whole screen, frame
+# and all.
 # Usage: scripts/screenshot.sh [OUTPUT.png] [extra game arguments...]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -10,13 +13,22 @@ game="${QS_BUILD_DIR:-$root/build}/src/app/quarnelsolo"
 [ -x "$game" ] || "$root/scripts/configure.sh" --target quarnelsolo
 
 scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
+trap 'rm -rf "$scratch"; [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
 # Xvfb picks a free display itself and writes its number to the pipe.
 exec {pipe}<> <(:)
-Xvfb -displayfd "$pipe" -screen 0 1024x700x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: the probes below must not make the server reset under the game.
+Xvfb -displayfd "$pipe" -screen 0 1024x700x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 read -r -u "$pipe" number
 display=":$number"
+if [ -n "${QS_SCREENSHOT_WM:-}" ]; then
+  DISPLAY="$display" "$QS_SCREENSHOT_WM" >/dev/null 2>&1 &
+  wm=$!
+  for _ in $(seq 1 50); do
+    DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.2
+  done
+fi
 DISPLAY="$display" "$game" --config-dir "$scratch" "$@" &
 game_pid=$!
 for _ in $(seq 1 50); do
@@ -33,6 +45,10 @@ if [ "${QS_SCREENSHOT_PLAY:-0}" = 1 ]; then
   for column in 3 4 5 6 7; do click $((14 + (column - 1) * 40 + 20)) $((133 + 3 * 40 + 20)); done
   sleep 2.5
 fi
-DISPLAY="$display" import -window "$window" "$output"
+if [ -n "${QS_SCREENSHOT_WM:-}" ]; then
+  DISPLAY="$display" import -window root "$output"
+else
+  DISPLAY="$display" import -window "$window" "$output"
+fi
 kill "$game_pid" 2>/dev/null || true
 echo "saved $output"

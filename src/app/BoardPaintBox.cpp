@@ -17,6 +17,9 @@ BoardPaintBox::BoardPaintBox(QWidget *parent, TileFaces &faces) : QWidget(parent
     setObjectName(QStringLiteral("paintbox_board"));
     setFixedSize(boardWidth, boardHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Board"));
+    setAccessibleDescription(QStringLiteral("12 columns and 10 rows of letter tiles. Click the top tile of a column "
+                                            "to put it in the word; right-click to submit the word."));
 }
 
 void BoardPaintBox::ensureSurface()

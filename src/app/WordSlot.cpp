@@ -1,5 +1,8 @@
 #include "WordSlot.h"
 
+#include "Accessible.h"
+#include "Tiles.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -7,6 +10,16 @@ WordSlot::WordSlot(int slotNumber, QWidget *parent) : QWidget(parent), number(QS
 {
     setObjectName(QStringLiteral("image_word%1").arg(slotNumber));
     setFixedSize(39, 39);
+    accessible::markAsButton(this, QString());
+    setAccessibleDescription(QStringLiteral("Word slot %1").arg(slotNumber));
+    setTag(0);
+}
+
+void WordSlot::setTag(int tile)
+{
+    code = tile;
+    const bool letter = tile >= 1 && tile <= 26;
+    setAccessibleName(letter ? QString::fromStdString(convertoletter(tile)).toUpper() : QStringLiteral("empty"));
 }
 
 void WordSlot::showFace(const QPixmap &face)

@@ -13,11 +13,15 @@ public:
 
     QString hint() const { return number; }
     int tag() const { return code; }
-    void setTag(int tile) { code = tile; }
+    // Keeps the tile code; a screen reader reads the slot as its letter.
+    void setTag(int tile);
 
     void showFace(const QPixmap &face);
     void clearPicture();
     bool hasPicture() const { return !picture.isNull(); }
+
+    // Clicks the slot as the mouse would (a screen reader's press).
+    Q_INVOKABLE void click() { emit clicked(this); }
 
 signals:
     void clicked(WordSlot *slot);

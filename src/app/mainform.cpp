@@ -14,6 +14,7 @@
 #include "TileFaces.h"
 #include "URL.h"
 #include "UiFonts.h"
+#include "WindowPlacer.h"
 #include "WinColor.h"
 #include "aboutform.h"
 #include "builtinwordlist.h"
@@ -47,6 +48,7 @@ Tmain::Tmain(const Options &options) : dataFolder(options.dataFolder)
     sounds = std::make_unique<GameSounds>(PlaySounds1, options.soundOutput ? options.soundOutput() : nullptr);
     connectHandlers();
     setGeometry(3, 3, 762, 575);
+    placer = new WindowPlacer(*this, centralWidget()->minimumSize());
 
     // The dictionary writes and opens its disk copy before the window's own
     // creation handler runs; a failure is reported here, once.
@@ -101,6 +103,9 @@ void Tmain::connectHandlers()
     connect(MultiplayerQuarnel1, &QAction::triggered, this, &Tmain::MultiplayerQuarnel1Click);
     connect(button_namedone, &PictureButton::clicked, this, &Tmain::button_namedoneClick);
     connect(button_namecancel, &PictureButton::clicked, this, &Tmain::button_namecancelClick);
+    // In the name box, Return means DONE and Escape means CANCEL.
+    connect(edit_aname, &QLineEdit::returnPressed, this, &Tmain::button_namedoneClick);
+    connect(edit_aname, &NameEdit::cancelled, this, &Tmain::button_namecancelClick);
     connect(button_cancel, &PictureButton::clicked, this, &Tmain::button_cancelClick);
     connect(image_logo, &PictureBox::clicked, this, &Tmain::image_logoClick);
 }
@@ -115,7 +120,7 @@ void Tmain::FormCreate()
     // The letter draw was seeded once when the game core was built.
     loadinifile();
     playsounds("entered");
-    showInFront(panel_name);
+    showNamePanel();
     core->programStart();
 }
 
@@ -133,26 +138,23 @@ void Tmain::showEvent(QShowEvent *event)
     }
 }
 
-// The client area's minimum size is kept by the layout itself: Qt never
-// lets the window shrink below the central widget's minimum, so nothing is
-// left to correct here; the handler stays for the window's event table.
-void Tmain::FormResize() {}
-
-QRect Tmain::windowBounds() const
+// A window manager keeps the window from shrinking below its minimum size;
+// without one the window can be made smaller from outside, so the client
+// area is enlarged again here.
+void Tmain::FormResize()
 {
-    return QRect(pos(), size());
+    placer->keepMinimumClient();
 }
 
-void Tmain::setWindowBounds(const QRect &bounds)
+void Tmain::resizeEvent(QResizeEvent *event)
 {
-    move(bounds.topLeft());
-    resize(bounds.size()); // clamped to the minimum size at once
+    QMainWindow::resizeEvent(event);
     FormResize();
 }
 
 void Tmain::FormClose()
 {
-    QRect bounds = windowBounds();
+    WindowBounds bounds = placer->current();
     if (bounds != savedbounds) {
         // A window larger than the work area is made 3 pixels smaller, not
         // fitted: that is enough to keep it from reopening over the task bar
@@ -160,12 +162,12 @@ void Tmain::FormClose()
         const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         if (screen) {
             const QRect area = screen->availableGeometry();
-            if (bounds.width() > area.width())
-                bounds.setWidth(bounds.width() - 3);
-            if (bounds.height() > area.height())
-                bounds.setHeight(bounds.height() - 3);
-            if (bounds != windowBounds())
-                setWindowBounds(bounds);
+            if (bounds.width > area.width())
+                bounds.width -= 3;
+            if (bounds.height > area.height())
+                bounds.height -= 3;
+            if (bounds != placer->current())
+                placer->apply(bounds);
         }
     }
     saveinifile();
@@ -180,8 +182,7 @@ void Tmain::closeEvent(QCloseEvent *event)
 void Tmain::loadinifile()
 {
     const StoredSettings settings = settingsfile::read(settingsPath(), gamename, defaultwidth, defaultheight);
-    savedbounds = QRect(settings.left, settings.top, settings.width, settings.height);
-    setWindowBounds(savedbounds);
+    savedbounds = placer->place({settings.left, settings.top, settings.width, settings.height});
     PlaySounds1->setChecked(settings.sounds);
     updatecheck->setChecked(settings.update);
     showBestWord = settings.showBestWord;
@@ -192,11 +193,11 @@ void Tmain::loadinifile()
 void Tmain::saveinifile()
 {
     StoredSettings settings;
-    const QRect bounds = windowBounds();
-    settings.left = bounds.left();
-    settings.top = bounds.top();
-    settings.width = bounds.width();
-    settings.height = bounds.height();
+    const WindowBounds bounds = placer->current();
+    settings.left = bounds.left;
+    settings.top = bounds.top;
+    settings.width = bounds.width;
+    settings.height = bounds.height;
     settings.name = edit_name->text();
     settings.sounds = PlaySounds1->isChecked();
     settings.update = updatecheck->isChecked();
@@ -231,7 +232,7 @@ void Tmain::updatecheckClick()
 
 void Tmain::ResetScreenLocation1Click()
 {
-    setWindowBounds(QRect(3, 3, defaultwidth, defaultheight));
+    placer->place({3, 3, defaultwidth, defaultheight});
 }
 
 void Tmain::showInFront(QWidget *panel)
@@ -240,9 +241,16 @@ void Tmain::showInFront(QWidget *panel)
     panel->raise();
 }
 
-void Tmain::ChangeName1Click()
+// The name shown is selected, so typing replaces it rather than adding to it.
+void Tmain::showNamePanel()
 {
     showInFront(panel_name);
+    edit_aname->selectForTyping();
+}
+
+void Tmain::ChangeName1Click()
+{
+    showNamePanel();
 }
 
 void Tmain::button_namedoneClick()

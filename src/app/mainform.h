@@ -2,11 +2,11 @@
 
 #include "GameInterfaces.h"
 #include "SettingsFile.h"
+#include "WindowPlacement.h"
 #include "dictionarymessages.h"
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QRect>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,6 +29,8 @@ class QAction;
 class QLabel;
 class QTimer;
 class TLbBackground;
+class WholeTextLabel;
+class WindowPlacer;
 class WordSlot;
 
 // The windows the main window shows from its menus and buttons.
@@ -86,7 +88,9 @@ public:
     QString installerName;
     int defaultwidth = 0;
     int defaultheight = 0;
-    QRect savedbounds; // left, top, width, height as read at start
+    // The bounds the window was placed at from the settings file (see
+    // WindowPlacement.h for what they mean), compared with its bounds at close.
+    WindowBounds savedbounds;
     bool showBestWord = false; // Options > Show Best Word After Each Word, kept in the settings
 
     // Handlers of the window and its menus.
@@ -150,7 +154,7 @@ public:
     BoardPaintBox *paintbox_board = nullptr;
     PictureBox *image_logo = nullptr;
     PictureBox *Image2 = nullptr;
-    QLabel *label_word[10] = {};
+    WholeTextLabel *label_word[10] = {};
     QLabel *label_score = nullptr;
     PictureButton *button_start = nullptr;
 
@@ -192,6 +196,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildControls();
@@ -204,8 +209,7 @@ private:
     QWidget *panelWidget(Panel panel) const;
     void showModeless(QWidget *window);
     void showInFront(QWidget *panel);
-    void setWindowBounds(const QRect &bounds);
-    QRect windowBounds() const;
+    void showNamePanel();
 
     std::unique_ptr<Dialogs> ownDialogs;
     Dialogs *dialogs = nullptr;
@@ -218,5 +222,6 @@ private:
     WordChecker *wordChecker = nullptr;
     std::unique_ptr<GameSounds> sounds;
     std::unique_ptr<GameCore> core;
+    WindowPlacer *placer = nullptr;
     bool shownOnce = false;
 };

@@ -9,7 +9,9 @@
 #include "PictureBox.h"
 #include "NameEdit.h"
 #include "PictureButton.h"
+#include "SeparatorMenuBar.h"
 #include "UiFonts.h"
+#include "WholeTextLabel.h"
 #include "WinColor.h"
 #include "WordSlot.h"
 
@@ -59,6 +61,7 @@ NameEdit *makeNameEdit(QWidget *parent, const QString &name, const QRect &place)
     edit->setGeometry(place);
     edit->setFont(uifonts::sans(16, true));
     edit->setAlignment(Qt::AlignCenter);
+    edit->setAccessibleName(QStringLiteral("Enter Your Name"));
     return edit;
 }
 
@@ -120,15 +123,18 @@ void Tmain::buildControls()
     paintbox_board = new BoardPaintBox(panel_grid, *faces);
     paintbox_board->move(1, 1);
 
-    image_logo = makePicture(panel_board1, QStringLiteral("image_logo"), artwork::logo, QRect(497, 22, 238, 46));
+    image_logo = makePicture(panel_board1, QStringLiteral("image_logo"), [](qreal dpr) { return artwork::logo(dpr); },
+                             QRect(497, 22, 238, 46));
     image_logo->setCursor(Qt::PointingHandCursor);
     Image2 = makePicture(panel_board1, QStringLiteral("Image2"), artwork::wordListBackdrop,
                          QRect(498, 85, 242, 269));
+    // The word labels reach to the end of the backdrop's ruled lines, wider
+    // than designed, so that a twelve-letter word shows with its score.
     static constexpr int wordTops[10] = {89, 112, 136, 159, 182, 206, 229, 252, 276, 299};
     for (int n = 0; n < 10; ++n) {
-        label_word[n] = makeLabel(panel_board1, QStringLiteral("label_word%1").arg(n + 1), QString(),
-                                  uifonts::sans(16, true), winColor(palette::cream));
-        label_word[n]->setGeometry(540, wordTops[n], 135, 20);
+        label_word[n] = new WholeTextLabel(panel_board1, QStringLiteral("label_word%1").arg(n + 1),
+                                           uifonts::sans(16, true), winColor(palette::cream));
+        label_word[n]->setGeometry(540, wordTops[n], 186, 20);
     }
     label_score = makeLabel(panel_board1, QStringLiteral("label_score"), QStringLiteral("TOTAL SCORE: 0"),
                             uifonts::sans(16, true), winColor(palette::cream));
@@ -200,7 +206,9 @@ void Tmain::buildUpdatePanel()
 
 void Tmain::buildMenus()
 {
-    QMenuBar *bar = menuBar();
+    // The bar draws the separator item it carries before the multiplayer item.
+    auto *bar = new SeparatorMenuBar(this);
+    setMenuBar(bar);
     auto addItem = [this](QMenu *menu, const QString &name, const QString &caption) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(name);

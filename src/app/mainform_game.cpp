@@ -11,6 +11,7 @@
 #include "PictureBox.h"
 #include "PictureButton.h"
 #include "TileFaces.h"
+#include "WholeTextLabel.h"
 #include "WordSlot.h"
 
 #include <QAction>
@@ -80,7 +81,7 @@ void Tmain::clearSlot(int slot)
 
 void Tmain::setWordLabel(int n, const std::string &words)
 {
-    label_word[n - 1]->setText(text(words));
+    label_word[n - 1]->setWholeText(text(words));
 }
 
 void Tmain::setText(TextLabel label, const std::string &words)

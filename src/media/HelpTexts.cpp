@@ -58,9 +58,17 @@ QString history()
                   "or more.",
                   "- The built-in English word list.",
                   "- The tally list with your local top ten, kept in a compressed file beside the game.",
-                  "- The online high score list and the update check.",
                   "- Eight sound effects, switched on and off with Options > Play Sounds.",
-                  "- Help, About and Multiplayer windows; their links open in your web browser."});
+                  "- Help, About and Multiplayer windows; their links open in your web browser.",
+                  "- Your name, the sound switch and the window's place are kept in a settings file.",
+                  "- SEND SCORE posts your result to the online high score list; HIGH SCORE and View High Score "
+                  "List show that list.",
+                  "- Play with the keyboard: type a letter to take it, Tab to take it from the next column, "
+                  "Backspace to give it back, Enter to submit, Escape to clear, F2 for a new game.",
+                  "- Every game has a board number; File > Play Board Number deals the same board again.",
+                  "- View > Game Review shows the best word that was possible on each of your turns.",
+                  "Not in this build yet: the automatic update check. The Automatically Check for Updates "
+                  "switch is kept, but no check runs."});
 }
 
 QString licence()
@@ -73,6 +81,19 @@ QString licence()
                            "used under the MIT License:")
          << QString() << unwrapParagraphs(resourceText(QStringLiteral(":/texts/LICENSE-word-list.txt")));
     return text.join(QLatin1Char('\n'));
+}
+
+QString runOnLines(const QString &text)
+{
+    QString shown;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        shown += lines[i];
+        const bool last = i + 1 == lines.size();
+        if (!last && !lines[i].endsWith(QLatin1Char(' ')))
+            shown += QLatin1Char('\n');
+    }
+    return shown;
 }
 
 QString unwrapParagraphs(const QString &text)

@@ -4,6 +4,7 @@
 #include "LbBack.h"
 
 #include <QDate>
+#include <QFontMetrics>
 #include <QLabel>
 
 InfoWindow::InfoWindow(const QString &name, const QString &caption, QSize clientSize, const QPixmap &background,
@@ -57,6 +58,19 @@ QLabel *InfoWindow::addLabel(QWidget *parent, const QString &name, const QString
     return label;
 }
 
+
+void flowOnOneLine(std::initializer_list<QLabel *> labels)
+{
+    const QLabel *previous = nullptr;
+    for (QLabel *label : labels) {
+        if (previous) {
+            const QFontMetrics metrics(previous->font());
+            const int end = previous->x() + metrics.horizontalAdvance(previous->text());
+            label->move(end + metrics.horizontalAdvance(QLatin1Char(' ')), label->y());
+        }
+        previous = label;
+    }
+}
 
 QString currentYearText()
 {

@@ -3,6 +3,7 @@
 #include "Labels.h"
 
 #include <QPointer>
+#include <initializer_list>
 #include <QWidget>
 
 class QLabel;
@@ -41,3 +42,8 @@ private:
 
 // The current year as the year labels show it, e.g. "2026".
 QString currentYearText();
+
+// Sets labels that read as one line of text one after the other, the first
+// where it stands and each next one a blank's width after the text before
+// it, so the gaps are even in whatever font the system has.
+void flowOnOneLine(std::initializer_list<QLabel *> labels);

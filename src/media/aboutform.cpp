@@ -39,8 +39,8 @@ Tabout::Tabout(const QPixmap &background, QWidget *mainWindow)
     URL1->setURL(QString::fromLatin1(buildsettings::makerSite));
 
     // The logo is drawn when the window is first shown, not at start-up.
-    Image1 = new PictureBox(this, QStringLiteral("Image1"), artwork::logo);
-    Image1->setGeometry(26 + (252 - 238) / 2, 10 + (52 - 46) / 2, 238, 46);
+    Image1 = new PictureBox(this, QStringLiteral("Image1"), [](qreal dpr) { return artwork::logo(dpr, {252, 52}); });
+    Image1->setGeometry(26, 10, 252, 52);
 
     Label7 = new LinkLabel(this, QStringLiteral("Label7"));
     Label7->setGeometry(8, 72, 289, 20);
@@ -76,6 +76,7 @@ void Tabout::FormCreate()
 {
     label_year->setText(currentYearText());
     label_year->adjustSize();
+    flowOnOneLine({Label3, label_year, Label4});
 }
 
 void Tabout::Label7Click()

@@ -118,7 +118,7 @@ QTextEdit *Thelp::addMemo(const QString &name, const QString &text)
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setLineWrapMode(QTextEdit::WidgetWidth);
     memo->setFocusPolicy(Qt::ClickFocus); // read, select and copy, but never tabbed into
-    memo->setPlainText(text);
+    memo->setPlainText(helptexts::runOnLines(text));
     memos->addWidget(memo);
     return memo;
 }
@@ -128,6 +128,7 @@ void Thelp::FormCreate()
     memos->setCurrentWidget(memo1);
     label_year->setText(currentYearText());
     label_year->adjustSize();
+    flowOnOneLine({Label3, label_year});
 }
 
 void Thelp::SelButton1Click(TSelButton *sender)

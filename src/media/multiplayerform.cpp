@@ -7,6 +7,7 @@
 #include "URL.h"
 #include "UiFonts.h"
 #include "WinColor.h"
+#include "Tiles.h"
 #include "buildsettings.h"
 
 namespace {
@@ -43,7 +44,8 @@ Tmultiplayer::Tmultiplayer(const QPixmap &background, QWidget *mainWindow)
                          QRect(32, 48, 489, 41), 19);
 
     // The picture is drawn when the window is first shown, not at start-up.
-    Image1 = new PictureBox(this, QStringLiteral("Image1"), artwork::multiplayerPicture);
+    Image1 = new PictureBox(this, QStringLiteral("Image1"),
+                            [](qreal dpr) { return artwork::multiplayerPicture(dpr, letterworth); });
     Image1->setGeometry(88, 96, 382, 254);
     Image1->setCursor(Qt::PointingHandCursor);
 

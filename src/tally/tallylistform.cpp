@@ -86,7 +86,7 @@ Ttallylist::Ttallylist(const TallylistSetup &setup)
     if (setup.dialogs) {
         dialogs = setup.dialogs;
     } else {
-        ownDialogs = std::make_unique<MessageBoxDialogs>(this);
+        ownDialogs = std::make_unique<MessageBoxDialogs>(this, setup.mainWindow);
         dialogs = ownDialogs.get();
     }
     buildControls();

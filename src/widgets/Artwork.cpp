@@ -2,6 +2,8 @@
 
 #include "UiFonts.h"
 
+#include <algorithm>
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -194,14 +196,19 @@ QPixmap wordListBackdrop(qreal dpr)
     return backdrop;
 }
 
-QPixmap logo(qreal dpr)
+QPixmap logo(qreal dpr, QSize size)
 {
-    QPixmap picture = canvas(238, 46, dpr);
+    const QSizeF design(238, 46);
+    const qreal scale = std::min(size.width() / design.width(), size.height() / design.height());
+    QPixmap picture = canvas(size.width(), size.height(), dpr);
     QPainter painter(&picture);
     beginSmooth(painter);
-    // Two tiles, Q and S, leaning into each other, then the name.
-    const QPixmap q = tileFace(17, 10, dpr);
-    const QPixmap s = tileFace(19, 1, dpr);
+    painter.translate((size.width() - design.width() * scale) / 2, (size.height() - design.height() * scale) / 2);
+    painter.scale(scale, scale);
+    // Two tiles, Q and S, leaning into each other, then the name. The tiles
+    // are drawn at the scaled pixel ratio so they stay sharp.
+    const QPixmap q = tileFace(17, 10, dpr * scale);
+    const QPixmap s = tileFace(19, 1, dpr * scale);
     painter.save();
     painter.translate(22, 24);
     painter.rotate(-8);
@@ -227,12 +234,22 @@ QPixmap logo(qreal dpr)
     return picture;
 }
 
-QPixmap multiplayerPicture(qreal dpr)
+QPixmap multiplayerPicture(qreal dpr, const std::function<int(int code)> &letterValue)
 {
+    // Nine by six whole cells of the game's board, centred on a dark frame,
+    // so no cell is cut at the picture's edges.
+    constexpr int columns = 9;
+    constexpr int rows = 6;
+    const QSize board(columns * 40 + 1, rows * 40 + 1);
+    const QPoint origin((382 - board.width()) / 2, (254 - board.height()) / 2);
     QPixmap picture = canvas(382, 254, dpr);
     QPainter painter(&picture);
     beginSmooth(painter);
-    painter.drawPixmap(0, 0, boardBackground(dpr).copy(0, 0, qRound(382 * dpr), qRound(254 * dpr)));
+    painter.fillRect(QRectF(0, 0, 382, 254), felt.darker(220));
+    const QPixmap cells = boardBackground(dpr).copy(QRect(QPoint(0, 0), board * dpr));
+    painter.drawPixmap(origin, cells);
+    painter.setPen(QPen(gold, 1));
+    painter.drawRect(QRectF(origin, QSizeF(board)).adjusted(-0.5, -0.5, 0.5, 0.5));
     // A few words laid across the board, as in a game between players.
     const char *const words[] = {"QUARNEL", "PLAYERS", "WORDS"};
     const QPoint starts[] = {{1, 1}, {2, 3}, {4, 5}};
@@ -240,7 +257,8 @@ QPixmap multiplayerPicture(qreal dpr)
         const QString word = words[w];
         for (int i = 0; i < word.size(); ++i) {
             const int code = word[i].unicode() - 'A' + 1;
-            painter.drawPixmap((starts[w].x() + i) * 40 + 1, starts[w].y() * 40 + 1, tileFace(code, 1, dpr));
+            const QPoint cell = origin + QPoint((starts[w].x() + i) * 40 + 1, starts[w].y() * 40 + 1);
+            painter.drawPixmap(cell, tileFace(code, letterValue(code), dpr));
         }
     }
     return picture;

@@ -1,5 +1,6 @@
 #include "ButtonComps.h"
 
+#include "Accessible.h"
 #include "UiFonts.h"
 #include "WinColor.h"
 
@@ -16,11 +17,13 @@ TSelButton::TSelButton(QWidget *parent, const QString &name)
     captionFont.setPointSize(8);
     resize(105, 20);
     setMouseTracking(true);
+    accessible::markAsButton(this, name);
 }
 
 void TSelButton::setCaption(const QString &text)
 {
     caption = text;
+    setAccessibleName(text);
     update();
 }
 
@@ -163,6 +166,13 @@ void TSelButton::mousePressEvent(QMouseEvent *event)
     showLook(Look::Down);
 }
 
+void TSelButton::click()
+{
+    showLook(Look::Normal);
+    if (enabledFlag)
+        emit OnClick(this);
+}
+
 void TSelButton::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
@@ -170,11 +180,8 @@ void TSelButton::mouseReleaseEvent(QMouseEvent *event)
     const bool overButton = rect().contains(event->position().toPoint());
     // A click needs press and release on the button; it comes before the
     // release's own handling, so the release's hover look is what stays.
-    if (leftHeld && overButton) {
-        showLook(Look::Normal);
-        if (enabledFlag)
-            emit OnClick(this);
-    }
+    if (leftHeld && overButton)
+        click();
     leftHeld = false;
     if (!enabledFlag)
         return;

@@ -53,6 +53,10 @@ public:
 
     QSize sizeHint() const override { return {105, 20}; }
 
+    // Clicks the button as the mouse would (a screen reader's press); like a
+    // click, it does nothing while the button's own Enabled flag is off.
+    Q_INVOKABLE void click();
+
 signals:
     void OnClick(TSelButton *sender);
     void OnMouseDown(TSelButton *sender);

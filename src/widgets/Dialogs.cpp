@@ -1,7 +1,12 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QTimer>
+
+#include <utility>
+#include <vector>
 
 QString errorBoxText(const QString &message)
 {
@@ -10,23 +15,81 @@ QString errorBoxText(const QString &message)
     return message + QLatin1Char('.');
 }
 
+// Boxes held back until their window has been shown, then shown in order
+// from the event loop.
+class MessageBoxDialogs::Waiting : public QObject {
+public:
+    Waiting(MessageBoxDialogs &dialogs, QWidget *window) : dialogs(dialogs), window(window)
+    {
+        window->installEventFilter(this);
+    }
+    void add(bool error, const QString &text) { boxes.push_back({error, text}); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window && event->type() == QEvent::Show) {
+            window->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { showAll(); });
+        }
+        return false;
+    }
+
+private:
+    void showAll()
+    {
+        const std::vector<std::pair<bool, QString>> due = std::move(boxes);
+        MessageBoxDialogs &owner = dialogs;
+        // Boxes asked for from now on show at once; this waiter goes later.
+        owner.waiting.release()->deleteLater();
+        for (const auto &[error, text] : due)
+            owner.present(error, text);
+    }
+
+    MessageBoxDialogs &dialogs;
+    QWidget *window;
+    std::vector<std::pair<bool, QString>> boxes;
+};
+
+MessageBoxDialogs::MessageBoxDialogs(QWidget *parent, QWidget *mainWindow) : parent(parent), mainWindow(mainWindow) {}
+
+MessageBoxDialogs::~MessageBoxDialogs() = default;
+
+QWidget *MessageBoxDialogs::owner() const
+{
+    if (parent && parent->isVisible())
+        return parent;
+    return mainWindow ? mainWindow : parent;
+}
+
+void MessageBoxDialogs::present(bool error, const QString &text)
+{
+    QWidget *window = owner();
+    if (window && !window->isVisible()) {
+        if (!waiting)
+            waiting = std::make_unique<Waiting>(*this, window);
+        waiting->add(error, text);
+        return;
+    }
+    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, QStringLiteral("Quarnel Solo"),
+                    error ? errorBoxText(text) : text, QMessageBox::Ok, window);
+    box.exec();
+}
+
 void MessageBoxDialogs::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quarnel Solo"), text, QMessageBox::Ok, parent);
-    box.exec();
+    present(false, text);
 }
 
 void MessageBoxDialogs::showError(const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quarnel Solo"), errorBoxText(text), QMessageBox::Ok,
-                    parent);
-    box.exec();
+    present(true, text);
 }
 
 bool MessageBoxDialogs::confirm(const QString &question)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Quarnel Solo"), question,
-                    QMessageBox::Yes | QMessageBox::No, parent);
+                    QMessageBox::Yes | QMessageBox::No, owner());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 class QWidget;
 
@@ -18,16 +19,27 @@ public:
     virtual bool confirm(const QString &question) = 0;
 };
 
-// The real boxes, parented to a window so they stay on top of it.
+// The real boxes, parented to a window so they stand over it. A box asked
+// for while that window is hidden stands over `mainWindow` instead; at
+// start-up, before the main window is on screen, a message or error box
+// waits until it has been shown, so it appears over it rather than in a
+// corner of the screen. A question is never held back: it needs its answer.
 class MessageBoxDialogs : public Dialogs {
 public:
-    explicit MessageBoxDialogs(QWidget *parent) : parent(parent) {}
+    explicit MessageBoxDialogs(QWidget *parent, QWidget *mainWindow = nullptr);
+    ~MessageBoxDialogs() override;
     void showMessage(const QString &text) override;
     void showError(const QString &text) override;
     bool confirm(const QString &question) override;
 
 private:
+    class Waiting;
+    QWidget *owner() const;
+    void present(bool error, const QString &text);
+
     QWidget *parent;
+    QWidget *mainWindow;
+    std::unique_ptr<Waiting> waiting;
 };
 
 // "Text" -> "Text.", "Text!" stays: how the error box words a message.

@@ -22,8 +22,9 @@ public:
     bool Enabled() const { return enabledFlag; }
     void setEnabled(bool value);
 
-    // Paints the tiles onto the owner; runs at the start of every paint event.
-    void paintTiles(QPainter &painter) const;
+    // Paints the tiles that meet `area` (owner coordinates) onto the owner;
+    // runs at the start of every paint event with the region it asks for.
+    void paintTiles(QPainter &painter, const QRect &area) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

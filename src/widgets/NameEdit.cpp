@@ -1,5 +1,7 @@
 #include "NameEdit.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 
 NameEdit::NameEdit(QWidget *parent, int typingLimit) : QLineEdit(parent), limit(typingLimit)
@@ -15,4 +17,20 @@ void NameEdit::setName(const QString &name)
 {
     setMaxLength(std::max<int>(limit, int(name.size())));
     setText(name);
+}
+
+void NameEdit::selectForTyping()
+{
+    selectAll();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void NameEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        emit cancelled();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }

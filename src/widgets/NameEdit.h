@@ -13,6 +13,17 @@ public:
     void setName(const QString &name);
     int typingLimit() const { return limit; }
 
+    // Selects the whole text and takes the keyboard focus, so that what the
+    // player types replaces the name shown.
+    void selectForTyping();
+
+signals:
+    // Escape was pressed in the box (Return is QLineEdit::returnPressed).
+    void cancelled();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     int limit;
 };

@@ -1,5 +1,6 @@
 #include "PictureButton.h"
 
+#include "Accessible.h"
 #include "UiFonts.h"
 
 #include <QLinearGradient>
@@ -23,6 +24,7 @@ PictureButton::PictureButton(const QString &caption, QWidget *parent, Style styl
     setObjectName(caption);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    accessible::markAsButton(this, caption);
 }
 
 void PictureButton::paintEvent(QPaintEvent *)

@@ -22,6 +22,9 @@ public:
     QString caption() const { return text; }
     bool isPressed() const { return pressed; }
 
+    // Clicks the button as the mouse would (a screen reader's press).
+    Q_INVOKABLE void click() { emit clicked(); }
+
 signals:
     void clicked();
 

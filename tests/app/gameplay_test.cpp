@@ -4,6 +4,7 @@
 #include "PictureBox.h"
 #include "PictureButton.h"
 #include "GameTestOptions.h"
+#include "WholeTextLabel.h"
 #include "WordSlot.h"
 #include "mainform.h"
 #include "tempfolder.h"

@@ -1,10 +1,15 @@
+#include "BoardPaintBox.h"
 #include "FlatPanel.h"
 #include "NameEdit.h"
+#include "PictureBox.h"
 #include "PictureButton.h"
+#include "WholeTextLabel.h"
+#include "WordSlot.h"
 #include "GameTestOptions.h"
 #include "mainform.h"
 #include "tempfolder.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
@@ -48,7 +53,7 @@ TEST_F(MainWindowTest, FirstStartShowsGreetingAndNamePanelAtMinimumSize)
     EXPECT_FALSE(window->panel_update->isVisible());
     EXPECT_EQ(window->edit_name->text(), QStringLiteral("Guest"));
     EXPECT_EQ(window->edit_aname->text(), QStringLiteral("Guest"));
-    EXPECT_EQ(window->savedbounds, QRect(3, 3, 526, 575));
+    EXPECT_EQ(window->savedbounds, (WindowBounds{3, 3, 756, 575})) << "the place the window was given";
     EXPECT_TRUE(dialogs.said.isEmpty());
     EXPECT_FALSE(std::filesystem::exists(folder / "quarnelsolo.ini")) << "nothing is written at start-up";
 }
@@ -80,7 +85,7 @@ TEST_F(MainWindowTest, ResetScreenLocationRestoresFirstStartPlaceAndSize)
 // window writes back the bounds it started with.
 TEST_F(MainWindowTest, CloseWritesSevenKeysInOrder)
 {
-    folder.write("quarnelsolo.ini", "[quarnelsolo]\nTop=20\nLeft=30\nWidth=780\nHeight=600\nName=Ann\n");
+    folder.write("quarnelsolo.ini", "[quarnelsolo]\nTop=20\nLeft=30\nWidth=760\nHeight=560\nName=Ann\n");
     auto window = open();
     const QSize size = window->size();
     window->close();
@@ -136,6 +141,61 @@ TEST_F(MainWindowTest, NamePanelDoneCancelAndReopen)
     window->edit_name->setText(QStringLiteral("Typed Later"));
     window->ChangeName1Click();
     EXPECT_EQ(window->edit_aname->text(), QStringLiteral("Zed"));
+}
+
+// The name panel shows its name selected, so typing replaces it; Return in
+// the box means DONE and Escape means CANCEL.
+TEST_F(MainWindowTest, NameBoxSelectsItsTextAndAnswersReturnAndEscape)
+{
+    auto window = open();
+    EXPECT_EQ(window->edit_aname->selectedText(), QStringLiteral("Guest"));
+    QTest::keyClicks(window->edit_aname, QStringLiteral("Zed"));
+    EXPECT_EQ(window->edit_aname->text(), QStringLiteral("Zed"));
+    QTest::keyClick(window->edit_aname, Qt::Key_Return);
+    EXPECT_EQ(window->name(), QStringLiteral("Zed"));
+    EXPECT_FALSE(window->panel_name->isVisible());
+
+    window->ChangeName1Click();
+    EXPECT_TRUE(window->panel_name->isVisible());
+    EXPECT_EQ(window->edit_aname->selectedText(), QStringLiteral("Zed"));
+    QTest::keyClicks(window->edit_aname, QStringLiteral("Ann"));
+    QTest::keyClick(window->edit_aname, Qt::Key_Escape);
+    EXPECT_FALSE(window->panel_name->isVisible());
+    EXPECT_EQ(window->name(), QStringLiteral("Zed"));
+}
+
+// A screen reader hears every button by its caption, each word-line slot by
+// its letter, and the board by its name and a description.
+TEST_F(MainWindowTest, ControlsHaveNamesForScreenReaders)
+{
+    auto window = open();
+    QStringList captions;
+    for (PictureButton *button : window->findChildren<PictureButton *>()) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Button) << button->caption().toStdString();
+        EXPECT_EQ(face->text(QAccessible::Name), button->caption());
+        captions << face->text(QAccessible::Name);
+    }
+    for (const char *caption : {"ENTER", "CLEAR ALL", "START GAME", "DONE", "CANCEL", "SEND SCORE", "HIGH SCORE", "OK"})
+        EXPECT_TRUE(captions.contains(QString::fromLatin1(caption))) << caption;
+
+    QAccessibleInterface *slot = QAccessible::queryAccessibleInterface(window->image_word[2]);
+    EXPECT_EQ(slot->text(QAccessible::Name), QStringLiteral("empty"));
+    EXPECT_EQ(slot->text(QAccessible::Description), QStringLiteral("Word slot 3"));
+    window->showSlotTile(3, 11);
+    EXPECT_EQ(slot->text(QAccessible::Name), QStringLiteral("K"));
+    window->clearSlot(3);
+    EXPECT_EQ(slot->text(QAccessible::Name), QStringLiteral("empty"));
+
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(window->paintbox_board);
+    EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("Board"));
+    EXPECT_FALSE(board->text(QAccessible::Description).isEmpty());
+
+    // Pressing through the screen reader is a click.
+    QAccessibleInterface *done = QAccessible::queryAccessibleInterface(window->button_namedone);
+    done->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(window->panel_name->isVisible());
 }
 
 // Each toggle of a switch saves the whole file at once.
@@ -194,6 +254,28 @@ TEST_F(MainWindowTest, MenusMatchTheDesign)
     EXPECT_TRUE(window->updatecheck->isChecked());
 }
 
+// Every accepted word of up to twelve letters shows whole with its score,
+// inside the word list's backdrop; usual words keep the designed font.
+TEST_F(MainWindowTest, WordListShowsTwelveLetterWordsWithTheirScoresWhole)
+{
+    auto window = open();
+    const int backdropRight = window->Image2->geometry().right();
+    struct Case {
+        int n;
+        const char *text;
+        bool designedSize;
+    } cases[] = {{1, "QUIZ : 39", true}, {2, "INGLORIOUSLY : 90", true}, {3, "HUMMINGBIRDS : 99", true},
+                 {10, "WWWWWWWWWWWW : 188", false}};
+    for (const Case &c : cases) {
+        window->setWordLabel(c.n, c.text);
+        const QLabel *label = window->label_word[c.n - 1];
+        EXPECT_EQ(label->text(), QString::fromLatin1(c.text));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << c.text;
+        EXPECT_LE(label->geometry().right(), backdropRight) << c.text;
+        EXPECT_EQ(label->font().pixelSize() == 16, c.designedSize) << c.text;
+    }
+}
+
 // Controls stand where the design puts them.
 TEST_F(MainWindowTest, ControlsStandAtTheirDesignedPlaces)
 {
@@ -206,8 +288,8 @@ TEST_F(MainWindowTest, ControlsStandAtTheirDesignedPlaces)
         {"image_word1", {10, 15, 39, 39}},    {"image_word7", {249, 15, 39, 39}},  {"image_word12", {449, 15, 39, 39}},
         {"button_clear", {9, 57, 107, 24}},   {"Image3", {123, 57, 254, 24}},      {"image_timer", {125, 59, 250, 20}},
         {"button_done", {384, 57, 107, 24}},  {"panel_grid", {9, 84, 483, 403}},   {"paintbox_board", {1, 1, 481, 401}},
-        {"image_logo", {497, 22, 238, 46}},   {"Image2", {498, 85, 242, 269}},     {"label_word1", {540, 89, 135, 20}},
-        {"label_word10", {540, 299, 135, 20}}, {"label_score", {506, 327, 226, 20}}, {"button_start", {544, 360, 150, 24}},
+        {"image_logo", {497, 22, 238, 46}},   {"Image2", {498, 85, 242, 269}},     {"label_word1", {540, 89, 186, 20}},
+        {"label_word10", {540, 299, 186, 20}}, {"label_score", {506, 327, 226, 20}}, {"button_start", {544, 360, 150, 24}},
         {"panel_name", {75, 88, 329, 129}},   {"panel_cleared", {76, 137, 329, 233}}, {"panel_update", {83, 168, 329, 161}},
         {"edit_aname", {83, 52, 161, 32}},    {"edit_name", {83, 99, 161, 32}},    {"panel_wait", {27, 129, 288, 46}},
     };

@@ -3,11 +3,13 @@
 #include "LinkLabel.h"
 #include "URL.h"
 #include "PictureBox.h"
+#include "HelpTexts.h"
 #include "aboutform.h"
 #include "buildsettings.h"
 #include "helpform.h"
 #include "multiplayerform.h"
 
+#include <QAccessible>
 #include <QDate>
 #include <QLabel>
 #include <QPointer>
@@ -110,20 +112,42 @@ TEST_F(HelpWindowTest, AboutButtonShowsAboutBesideHelp)
     EXPECT_TRUE(help.isVisible());
 }
 
-// The designed lines stay exactly as written, trailing spaces included; the
-// history's newest entry is the version the about window shows.
-TEST_F(HelpWindowTest, TopicTextsKeepTheirLines)
+// The designed texts are kept word for word, but a line that ends in a blank
+// runs on into the next, so each sentence reads as one paragraph that the
+// box wraps at its own width; the history's newest entry is the version the
+// about window shows.
+TEST_F(HelpWindowTest, TopicTextsReadAsParagraphs)
 {
     EXPECT_EQ(help.memo1->toPlainText(),
-              QStringLiteral("Overview\n\nSolo version of The Vexhall's popular game Quarnel. I figured this game \n"
+              QStringLiteral("Overview\n\nSolo version of The Vexhall's popular game Quarnel. I figured this game "
                              "would work great as a solo game so here it is!"));
     const QStringList scoring = help.memo4->toPlainText().split(QLatin1Char('\n'));
-    ASSERT_EQ(scoring.size(), 18);
-    EXPECT_EQ(scoring[2], QStringLiteral("You receive points equal to the sum of the numbers listed on the tiles used in "));
-    EXPECT_EQ(scoring[12], QStringLiteral("  12 Letter Word = +50"));
-    EXPECT_EQ(help.memo3->toPlainText().split(QLatin1Char('\n')).size(), 12);
+    ASSERT_EQ(scoring.size(), 16);
+    EXPECT_EQ(scoring[2], QStringLiteral("You receive points equal to the sum of the numbers listed on the tiles used in "
+                                         "the word."));
+    EXPECT_EQ(scoring[11], QStringLiteral("  12 Letter Word = +50"));
+    EXPECT_EQ(scoring[15], QStringLiteral("At the end of the game, you can choose to send your score and your highest "
+                                          "scoring word to the high score list."));
+    EXPECT_EQ(help.memo3->toPlainText().split(QLatin1Char('\n')).size(), 11);
+    EXPECT_EQ(helptexts::scoring().split(QLatin1Char('\n')).size(), 18) << "the written lines themselves are kept";
     EXPECT_EQ(help.memo5->toPlainText().section(QLatin1Char('\n'), 2, 2).section(QLatin1Char(' '), 0, 1),
               QStringLiteral("Version 1.0.3.3"));
+}
+
+// A screen reader hears every topic button, and Done, by its caption, as a
+// button it can press.
+TEST_F(HelpWindowTest, ButtonsAreNamedPushButtonsForScreenReaders)
+{
+    for (TSelButton *button : help.findChildren<TSelButton *>()) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Button) << button->Caption().toStdString();
+        EXPECT_EQ(face->text(QAccessible::Name), button->Caption());
+    }
+    help.show();
+    QAccessibleInterface *scoring = QAccessible::queryAccessibleInterface(help.SelButton4);
+    scoring->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(help.label_caption->text(), QStringLiteral("Scoring"));
 }
 
 // The licence box carries the game's own licence and the word list's credit
@@ -189,6 +213,27 @@ TEST(AboutWindow, ShowsVersionInTwoLabelsAndTheYear)
     EXPECT_EQ(about.version->text(), QStringLiteral("1.0.3"));
     EXPECT_EQ(about.Label9->text(), QStringLiteral(".3"));
     EXPECT_EQ(about.label_year->text(), thisYear());
+}
+
+// The notice line reads "Copyright <start> - <year> <maker>" with one
+// blank's width between its parts, whatever the font's widths; the about
+// logo fills its designed box.
+TEST(AboutWindow, NoticeLineHasEvenGapsAndLogoFillsItsBox)
+{
+    auto gapAfter = [](const QLabel *before, const QLabel *after) {
+        return after->x() - (before->x() + before->fontMetrics().horizontalAdvance(before->text()));
+    };
+    Tabout about(backgroundTile());
+    const int blank = about.Label3->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    EXPECT_EQ(about.Label3->pos(), QPoint(4, 138));
+    EXPECT_EQ(gapAfter(about.Label3, about.label_year), blank);
+    EXPECT_EQ(gapAfter(about.label_year, about.Label4), blank);
+    EXPECT_EQ(about.Image1->geometry(), QRect(26, 10, 252, 52));
+    EXPECT_EQ(about.Image1->picture().deviceIndependentSize().toSize(), QSize(252, 52));
+
+    Thelp help(backgroundTile(), {});
+    EXPECT_EQ(help.Label3->pos(), QPoint(12, 368));
+    EXPECT_EQ(gapAfter(help.Label3, help.label_year), help.Label3->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
 }
 
 // The main window's logo opens the site through the about window's link,

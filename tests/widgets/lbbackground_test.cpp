@@ -52,6 +52,29 @@ TEST(TiledBackground, TilesWholeWindowThenRunsOwnPainting)
     EXPECT_GE(form.paints, 1);
 }
 
+// On a huge window only the tiles of the asked-for area are drawn, and they
+// stand at their places in the grid; painting the whole grid would take
+// hours at this size.
+TEST(TiledBackground, HugeWindowPaintsOnlyTheAskedForArea)
+{
+    QWidget form;
+    form.resize(60000, 60000);
+    TLbBackground background(&form);
+    background.setImage(checkerTile());
+    const QRect area(40001, 52000, 8, 8);
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    background.paintTiles(painter, area);
+    painter.end();
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const bool corner = (area.x() + x) % 4 == 0 && (area.y() + y) % 4 == 0;
+            EXPECT_EQ(image.pixelColor(x, y), QColor(corner ? Qt::yellow : Qt::blue)) << x << "," << y;
+        }
+}
+
 // Disabled, or with no picture, the background paints nothing but the
 // window's own paint handler still runs.
 TEST(TiledBackground, DisabledOrEmptyStillRunsOwnPainting)

@@ -1,0 +1,95 @@
+#include "WindowPlacer.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
+
+namespace {
+
+// The work area of the screen that holds `point`, else of the main screen.
+QRect availableAreaAt(QPoint point)
+{
+    const QScreen *screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Stored coordinates may lie anywhere in the int range; QPoint arithmetic
+// on them would overflow, so the look-up point is clamped first.
+QPoint lookupPoint(const WindowBounds &bounds)
+{
+    constexpr int limit = 1 << 24;
+    return {std::clamp(bounds.left, -limit, limit), std::clamp(bounds.top, -limit, limit)};
+}
+
+} // namespace
+
+WindowPlacer::WindowPlacer(QMainWindow &window, QSize minimumClient)
+    : QObject(&window), window(window), minimumClient(minimumClient)
+{
+    window.installEventFilter(this);
+}
+
+QSize WindowPlacer::minimumWindowSize() const
+{
+    return window.minimumSizeHint().expandedTo(minimumClient);
+}
+
+WindowBounds WindowPlacer::place(const WindowBounds &stored)
+{
+    const WindowBounds fitted = fitOnScreen(stored, availableAreaAt(lookupPoint(stored)), minimumWindowSize());
+    apply(fitted);
+    return current();
+}
+
+void WindowPlacer::apply(const WindowBounds &bounds)
+{
+    const QSize least = minimumWindowSize();
+    window.move(bounds.left, bounds.top);
+    window.resize(std::max(bounds.width, least.width()), std::max(bounds.height, least.height()));
+}
+
+WindowBounds WindowPlacer::current() const
+{
+    return {window.x(), window.y(), window.width(), window.height()};
+}
+
+// The layout keeps the central widget at its minimum even when the window
+// itself has been made smaller, so the window's own size is what tells.
+void WindowPlacer::keepMinimumClient()
+{
+    const QSize least = minimumWindowSize();
+    if (window.width() < least.width() || window.height() < least.height())
+        window.resize(window.size().expandedTo(least));
+}
+
+// The frame's size becomes known only after the window manager has framed
+// the window: at the show itself on some platforms, at the move that follows
+// the framing on X11. The first of these that shows a frame is the moment
+// to check that all of it is on the screen; later moves are the player's.
+void WindowPlacer::fitFrameOnce()
+{
+    if (frameChecked || !window.isVisible())
+        return;
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    if (frame == inner)
+        return; // no frame (yet): nothing sticks out beyond the window itself
+    frameChecked = true;
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                           frame.bottom() - inner.bottom());
+    const WindowBounds now = current();
+    const WindowBounds fitted = fitOnScreen(now, availableAreaAt(frame.topLeft()), minimumWindowSize(), margins);
+    if (fitted != now)
+        apply(fitted);
+}
+
+bool WindowPlacer::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == &window && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize))
+        fitFrameOnce();
+    return false;
+}
