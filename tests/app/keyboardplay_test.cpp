@@ -7,6 +7,7 @@
 #include "KeyboardPlay.h"
 #include "NameEdit.h"
 #include "PictureButton.h"
+#include "WholeTextLabel.h"
 #include "WordSlot.h"
 #include "builtinwordlist.h"
 #include "tempfolder.h"
