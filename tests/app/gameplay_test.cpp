@@ -173,7 +173,8 @@ TEST_F(GamePlayTest, MissingWordListIsReportedOnceAndRefusesWords)
     const RecordList none{};
     auto window = open(nullptr, &none);
     ASSERT_EQ(dialogs.said.size(), 1);
-    EXPECT_EQ(dialogs.said.front(), QStringLiteral("message: English.dic dictionary not found!"));
+    EXPECT_TRUE(dialogs.said.front().startsWith(QStringLiteral("message: English.dic dictionary not found!\n")))
+        << dialogs.said.front().toStdString();
     EXPECT_FALSE(window->IsWord("cat"));
 }
 

@@ -5,7 +5,7 @@
 #include "Mydict.h"
 #include "builtinwordlist.h"
 #include "diskcopy.h"
-#include "fileio.h"
+#include "DurableFile.h"
 #include "wordrecords.h"
 
 #include <cstdio>
@@ -76,7 +76,7 @@ int build(const std::vector<std::string> &args)
     // Everything is checked before OUTPUT is touched, and OUTPUT is replaced
     // in one step, so a bad list or a failed write leaves it as it was.
     auto records = buildWordRecords(text.str());
-    writeFileAtomically(args[1], records);
+    durable::replaceFile(args[1], records, 0644);
     std::cout << records.size() / wordRecordSize << " records written to " << args[1] << '\n';
     return 0;
 }
