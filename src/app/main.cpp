@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 #include "DataFolder.h"
+#include "EndSignals.h"
 #include "GameWindows.h"
+#include "Mydict.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -28,6 +30,21 @@ int main(int argc, char **argv)
     TmainOptions windowOptions;
     windowOptions.seed = options.seed;
     GameWindows windows(windowOptions);
+    // Logout, shutdown and Ctrl+C end the game the way closing its window does.
+    EndSignals endSignals([&windows] {
+        windows.tallylist().setQuietEnd();
+        windows.main().close();
+        QApplication::quit();
+    });
+    // A lost display ends the process from inside Qt, past all of the below:
+    // keep the tally and remove the word copy then.
+    setLastWords([&windows] {
+        windows.tallylist().setQuietEnd();
+        windows.tallylist().save();
+        windows.main().dictionary().close();
+    });
     windows.main().show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    setLastWords(nullptr);
+    return status;
 }

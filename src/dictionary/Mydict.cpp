@@ -49,8 +49,16 @@ TDictn::TDictn(TDictn &&other) noexcept
 
 TDictn::~TDictn()
 {
+    close();
+}
+
+void TDictn::close()
+{
     if (!ownedCopy.empty())
         closeWordCopy(std::move(wordFile), ownedCopy);
+    wordFile.reset();
+    ownedCopy.clear();
+    openFlag = false;
 }
 
 void TDictn::openFile(UniqueFd file)

@@ -42,6 +42,10 @@ public:
     // not open. Throws std::system_error when reading the file fails.
     bool IsWord(std::string_view word);
 
+    // Closes the word file now (deleting a copy no one else uses, as the
+    // destruction does); every word is refused from then on.
+    void close();
+
     bool isOpen() const { return openFlag; }
     // The disk copy in use, or empty when the component was opened from a
     // given file or opened nothing.
