@@ -69,3 +69,18 @@ TEST(DictTool, LeavesTheOutputAloneWhenTheListIsBad)
     EXPECT_EQ(testsupport::readFile(output), "keep me");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
+
+// --help goes to standard output with status 0; --dict may follow the words.
+TEST(DictTool, HelpAndOptionsInAnyOrder)
+{
+    testsupport::TempFolder folder;
+    for (const char *args : {"--help", "lookup cat --help", "build -h"}) {
+        auto run = runTool(folder.path(), args);
+        EXPECT_EQ(run.exitCode, 0) << args;
+        EXPECT_NE(run.output.find("usage: quarnelsolo-dict lookup"), std::string::npos) << args;
+    }
+    const auto records = folder.write("out.rec", dicttest::records({"CAT", "DOG"}));
+    auto run = runTool(folder.path(), "lookup dog bat --dict '" + records.string() + "'");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "dog yes\nbat no\n");
+}

@@ -1,6 +1,7 @@
 // quarnelsolo-dict: the game's dictionary from the command line.
 //   quarnelsolo-dict lookup [--dict FILE] WORD...
 //   quarnelsolo-dict build WORDLIST OUTPUT
+//   quarnelsolo-dict --help
 
 #include "Mydict.h"
 #include "builtinwordlist.h"
@@ -20,7 +21,8 @@
 namespace {
 
 constexpr const char *usage = "usage: quarnelsolo-dict lookup [--dict FILE] WORD...\n"
-                              "       quarnelsolo-dict build WORDLIST OUTPUT\n";
+                              "       quarnelsolo-dict build WORDLIST OUTPUT\n"
+                              "       quarnelsolo-dict --help\n";
 
 class StandardErrorMessages : public DictionaryMessages {
 public:
@@ -86,6 +88,15 @@ int build(const std::vector<std::string> &args)
 int main(int argc, char **argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    for (const auto &arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            std::cout << "quarnelsolo-dict: looks words up in the Quarnel Solo word list and builds record files.\n"
+                      << usage
+                      << "lookup answers yes or no for each WORD, from the built-in list or the record FILE;\n"
+                         "build turns a word list (one word a line) into a record file.\n";
+            return 0;
+        }
+    }
     if (args.empty()) {
         std::cerr << usage;
         return 2;
