@@ -1,5 +1,6 @@
 #include "BrisvaneStrgrid.h"
 #include "tempfolder.h"
+#include "testseed.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,8 @@ TEST(GridSave, CellsGoColumnByColumn)
 // Whatever savegrid writes comes back unchanged: blanks, LF, 8-bit bytes, empty cells.
 TEST(GridRoundTrip, FileGivesBackEveryCellByteForByte)
 {
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    const unsigned seed = testsupport::testSeed();
+    SCOPED_TRACE(testsupport::seedTrace(seed));
     std::mt19937 rng(seed);
     TempFolder folder;
     for (int round = 0; round < 20; ++round) {
