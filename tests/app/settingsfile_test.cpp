@@ -1,10 +1,9 @@
 #include "SettingsFile.h"
+#include "filesizelimit.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -164,19 +163,16 @@ TEST_F(SettingsFileTest, FullDiskKeepsTheOldFile)
     folder.write("quarnelsolo.ini", before);
     StoredSettings s;
     s.name = QStringLiteral("Bea");
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool failed = false;
-    try {
-        settingsfile::write(file(), QStringLiteral("quarnelsolo"), s);
-    } catch (const SettingsWriteError &error) {
-        failed = error.message() == QStringLiteral("Unable to write to ") + file();
+    {
+        testsupport::FileSizeLimit fullDisk(64);
+        ASSERT_TRUE(fullDisk.isActive());
+        try {
+            settingsfile::write(file(), QStringLiteral("quarnelsolo"), s);
+        } catch (const SettingsWriteError &error) {
+            failed = error.message() == QStringLiteral("Unable to write to ") + file();
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_TRUE(failed);
     EXPECT_EQ(testsupport::readFile(folder / "quarnelsolo.ini"), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a partial file is left";

@@ -1,13 +1,12 @@
 #include "DurableFile.h"
+#include "filesizelimit.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fcntl.h>
 #include <set>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,19 +52,16 @@ TEST(ReplaceFile, RefusedWriteLeavesTheOldFile)
 {
     TempFolder folder;
     folder.write("a", "old");
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool failed = false;
-    try {
-        durable::replaceFile(folder / "a", std::string(1000, 'n'));
-    } catch (const durable::FileError &error) {
-        failed = error.code().value() == EFBIG;
+    {
+        testsupport::FileSizeLimit fullDisk(100);
+        ASSERT_TRUE(fullDisk.isActive());
+        try {
+            durable::replaceFile(folder / "a", std::string(1000, 'n'));
+        } catch (const durable::FileError &error) {
+            failed = error.code().value() == EFBIG;
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_TRUE(failed);
     EXPECT_EQ(readFile(folder / "a"), "old");
     EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"a"});

@@ -1,6 +1,7 @@
 #include "BrisvaneStrgrid.h"
 #include "LZRW1.h"
 #include "TallyFile.h"
+#include "filesizelimit.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -143,19 +144,16 @@ TEST_F(TallyFileTest, FailedSaveLeavesTheEarlierFileAsItWas)
     TallyBook bigger = playedBook();
     for (int place = 1; place <= 10; ++place)
         bigger.checkscore(100 + place, "a long name " + std::to_string(place), "12/31/2099");
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &small);
     bool failed = false;
-    try {
-        TallyFile(tallyPath).save(bigger);
-    } catch (const std::system_error &) {
-        failed = true;
+    {
+        testsupport::FileSizeLimit fullDisk(16);
+        ASSERT_TRUE(fullDisk.isActive());
+        try {
+            TallyFile(tallyPath).save(bigger);
+        } catch (const std::system_error &) {
+            failed = true;
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
 
     EXPECT_TRUE(failed);
     EXPECT_EQ(readFile(tallyPath), before);
