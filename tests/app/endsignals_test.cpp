@@ -139,6 +139,22 @@ TEST_P(EndingSignal, EndsTheGameLikeClosingItsWindow)
 INSTANTIATE_TEST_SUITE_P(LogoutShutdownTerminal, EndingSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
                          [](const auto &info) { return std::string(sigabbrev_np(info.param)); });
 
+// A signal while the start-up message box is still open (here the tally path
+// holds a FIFO, which is put aside and reported) ends the game normally too.
+TEST_F(GameEnding, SignalDuringTheStartUpMessageEndsNormally)
+{
+    ASSERT_EQ(::mkfifo((config / "quarnelsolotally.tld").c_str(), 0600), 0);
+    const pid_t game = startGame({"QT_QPA_PLATFORM=offscreen"});
+    ASSERT_GT(game, 0);
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(config / "quarnelsolotally.tld.unreadable"); }, 30s));
+    std::this_thread::sleep_for(500ms);
+    ::kill(game, SIGTERM);
+    const auto status = waitForExit(game, 30s);
+    ASSERT_TRUE(status) << "the game did not end";
+    EXPECT_EQ(*status, 0);
+    expectNormalEnd("SIGTERM during the start-up message");
+}
+
 // When the display goes away Qt ends the process itself; the tally is still
 // written and the word copy removed. The settings are not: the window they
 // describe is gone.
