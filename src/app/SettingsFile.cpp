@@ -225,7 +225,7 @@ namespace settingsfile {
 StoredSettings read(const QString &path, const QString &section, int defaultWidth, int defaultHeight)
 {
     const std::filesystem::path file = fileName(path);
-    durable::clearLeftovers(durable::writeTarget(file));
+    durable::clearLeftovers(file);
     std::string bytes;
     try {
         bytes = loadBytes(file);

@@ -212,8 +212,9 @@ std::string readRegularFile(const fs::path &file, std::size_t maxBytes)
     }
 }
 
-int clearLeftovers(const fs::path &target, bool legacyNames)
-{
+int clearLeftovers(const fs::path &link, bool legacyNames) noexcept
+try {
+    const fs::path target = writeTarget(link);
     const std::string base = target.filename().string();
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     int removed = 0;
@@ -239,6 +240,9 @@ int clearLeftovers(const fs::path &target, bool legacyNames)
             ++removed;
     }
     return removed;
+} catch (...) {
+    // A loop of links, a name that cannot be had: nothing to clear then.
+    return 0;
 }
 
 } // namespace durable

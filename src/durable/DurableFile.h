@@ -102,10 +102,11 @@ UniqueFd openRegularFile(const std::filesystem::path &file);
 // with EFBIG when it holds more than maxBytes.
 std::string readRegularFile(const std::filesystem::path &file, std::size_t maxBytes);
 
-// Removes the temporary files of `target` that a killed run left beside it:
+// Removes the temporary files of `target` (or of the file it links to) that
+// a killed run left beside it:
 // regular files of this user named TARGET.partial-XXXXXX that nobody holds
 // locked. With `legacyNames` also TARGET.XXXXXX, for a folder that holds only
 // the game's own files. Never throws; returns how many were removed.
-int clearLeftovers(const std::filesystem::path &target, bool legacyNames = false);
+int clearLeftovers(const std::filesystem::path &target, bool legacyNames = false) noexcept;
 
 } // namespace durable

@@ -52,7 +52,7 @@ TallyBook readTally(const fs::path &file)
 
 bool TallyFile::load(TallyBook &book)
 {
-    durable::clearLeftovers(durable::writeTarget(file));
+    durable::clearLeftovers(file);
     std::error_code error;
     if (!fs::exists(fs::symlink_status(file, error)))
         return false;
@@ -90,10 +90,15 @@ fs::path TallyFile::backupName(const fs::path &file)
 // a link to a device), a rename of the name cannot lose anything. A link to a
 // regular file keeps the link: the file it names is put aside, and the next
 // save writes through the link again. Anything else (a folder, a device, a
-// dangling link) is moved away under the tally's own name.
+// dangling link, a loop of links) is moved away under the tally's own name.
 void TallyFile::putAside()
 {
-    const fs::path target = durable::writeTarget(file);
+    fs::path target = file;
+    try {
+        target = durable::writeTarget(file);
+    } catch (const durable::FileError &) {
+        // A loop of links: the link at the path itself goes.
+    }
     const fs::path moving = regularFile(target) ? target : file;
     // The name may be taken between the choice and the rename; choose again.
     for (int attempt = 0; attempt < 100; ++attempt) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -178,16 +179,31 @@ TEST_F(SettingsFileTest, FullDiskKeepsTheOldFile)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a partial file is left";
 }
 
-// A FIFO at the settings path is not waited on: defaults at load, and a save
-// fails without replacing it.
-TEST_F(SettingsFileTest, FifoIsNeitherWaitedOnNorReplaced)
+// Something at the settings path that is no file to read (a FIFO, a link to
+// itself) gives the defaults at once, and a save fails without replacing it.
+TEST_F(SettingsFileTest, WhatIsNoFileIsNeitherWaitedOnNorReplaced)
 {
-    ASSERT_EQ(::mkfifo((folder / "quarnelsolo.ini").c_str(), 0600), 0);
-    ::alarm(20); // a hang ends the test program
-    EXPECT_EQ(settingsfile::read(file(), QStringLiteral("quarnelsolo"), 526, 575).name, QStringLiteral("Guest"));
-    EXPECT_THROW(settingsfile::write(file(), QStringLiteral("quarnelsolo"), StoredSettings{}), SettingsWriteError);
-    ::alarm(0);
-    EXPECT_EQ(std::filesystem::status(folder / "quarnelsolo.ini").type(), std::filesystem::file_type::fifo);
+    const auto path = folder / "quarnelsolo.ini";
+    const struct {
+        const char *name;
+        std::function<void()> make;
+        std::filesystem::file_type kept;
+    } cases[] = {
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, std::filesystem::file_type::fifo},
+        {"link to itself", [&] { std::filesystem::create_symlink(path.filename(), path); },
+         std::filesystem::file_type::symlink},
+    };
+    for (const auto &c : cases) {
+        c.make();
+        ::alarm(20); // a hang ends the test program
+        EXPECT_EQ(settingsfile::read(file(), QStringLiteral("quarnelsolo"), 526, 575).name, QStringLiteral("Guest"))
+            << c.name;
+        EXPECT_THROW(settingsfile::write(file(), QStringLiteral("quarnelsolo"), StoredSettings{}), SettingsWriteError)
+            << c.name;
+        ::alarm(0);
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), c.kept) << c.name;
+        std::filesystem::remove(path);
+    }
 }
 
 // A failed save names the full path and leaves the file that was there.

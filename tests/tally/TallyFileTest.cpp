@@ -219,6 +219,7 @@ TEST_F(TallyFileTest, FilesThatCannotBeCopiedAreRenamedAside)
         {"folder", [&] { fs::create_directory(tallyPath); }, fs::file_type::directory},
         {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", tallyPath); }, fs::file_type::symlink},
         {"dangling link", [&] { fs::create_symlink(folder / "nowhere", tallyPath); }, fs::file_type::symlink},
+        {"link to itself", [&] { fs::create_symlink(tallyPath.filename(), tallyPath); }, fs::file_type::symlink},
         {"mode 000", [&] {
              folder.write("quarnelsolotally.tld", "garbage!");
              fs::permissions(tallyPath, fs::perms::none);
