@@ -127,7 +127,8 @@ TEST_P(EndingSignal, EndsTheGameLikeClosingItsWindow)
     const pid_t game = startGame({"QT_QPA_PLATFORM=offscreen"});
     ASSERT_GT(game, 0);
     ASSERT_TRUE(started());
-    // The window needs a moment past the copy before its handlers are wired.
+    // A moment for the window to come up, so the signal meets the running
+    // game rather than its construction (a test of its own below).
     std::this_thread::sleep_for(500ms);
     ::kill(game, GetParam());
     const auto status = waitForExit(game, 30s);
