@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the project in build/. Extra arguments go to the build.
+# Configures (once) and builds the project in build/ ($QS_BUILD_DIR). Extra
+# arguments go to the build; $QS_CMAKE_ARGS, to the first configure.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QS_BUILD_DIR:-$root/build}"
@@ -11,6 +12,7 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
+  read -r -a extra <<<"${QS_CMAKE_ARGS:-}"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "${extra[@]}"
 fi
 cmake --build "$build" "$@"

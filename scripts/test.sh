@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the whole test suite.
+# Installs what is missing, builds everything and runs the whole test suite,
+# then the sanitizer tier (scripts/test-sanitized.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 "$root/scripts/configure.sh"
-cd "${QS_BUILD_DIR:-$root/build}"
-ctest --output-on-failure -j "$(nproc)" "$@"
+(cd "${QS_BUILD_DIR:-$root/build}" && ctest --output-on-failure -j "$(nproc)" "$@")
+# The toolkit-free tests again, under AddressSanitizer and UBSan.
+"$root/scripts/test-sanitized.sh"

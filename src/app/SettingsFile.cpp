@@ -1,15 +1,18 @@
 #include "SettingsFile.h"
 
+#include "DurableFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
-// The file holds bytes and the game stores UTF-8 in them: no wide-character
-// conversion is needed.
-#define SI_NO_CONVERSION
-#include <SimpleIni.h>
-
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 SettingsWriteError::SettingsWriteError(const QString &path)
     : std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString())
@@ -18,19 +21,172 @@ SettingsWriteError::SettingsWriteError(const QString &path)
 
 namespace {
 
-// The whole value must be a decimal number: "12abc" is not 12.
-int wholeNumberOr(const char *value, int fallback)
+// The game's keys, in the order a save writes them. The seven before KeyCount
+// are always written; ShowBestWord only once a player has used it.
+enum Key { Top, Left, Width, Height, Name, Sounds, Update, KeyCount, ShowBestWord = KeyCount };
+constexpr std::array<std::string_view, KeyCount + 1> keyNames = {"Top",  "Left",   "Width",  "Height",
+                                                                 "Name", "Sounds", "Update", "ShowBestWord"};
+
+constexpr std::string_view blanks = " \t";
+
+std::string_view trimmed(std::string_view text)
 {
-    if (!value)
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// One line of the file: its text and its line end ("\n", "\r\n", or nothing
+// for a last line without one), kept apart so a line can be rewritten with
+// the end it had.
+struct Line {
+    std::string text;
+    std::string end;
+};
+
+// The file as lines, with what the INI layout makes of each: section names
+// and keys match without regard to letter case, as INI readers do; lines
+// starting with ';' or '#' are comments.
+class IniLines {
+public:
+    explicit IniLines(std::string_view bytes)
+    {
+        while (!bytes.empty()) {
+            const auto newline = bytes.find('\n');
+            std::string_view text = bytes.substr(0, newline);
+            std::string end = newline == std::string_view::npos ? "" : "\n";
+            if (!end.empty() && !text.empty() && text.back() == '\r') {
+                text.remove_suffix(1);
+                end = "\r\n";
+            }
+            lines.push_back({std::string(text), end});
+            bytes.remove_prefix(newline == std::string_view::npos ? bytes.size() : newline + 1);
+        }
+    }
+
+    // The line that holds key in section, the first one when there are more.
+    std::optional<std::size_t> find(std::string_view section, std::string_view key) const
+    {
+        bool inSection = false;
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            if (const auto name = sectionName(index)) {
+                inSection = sameName(*name, section);
+                continue;
+            }
+            if (inSection && keyOf(index) && sameName(*keyOf(index), key))
+                return index;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string_view> value(std::string_view section, std::string_view key) const
+    {
+        const auto index = find(section, key);
+        if (!index)
+            return std::nullopt;
+        const std::string_view text = lines[*index].text;
+        return trimmed(text.substr(text.find('=') + 1));
+    }
+
+    // Rewrites the key's line, or adds one after the section's last key (after
+    // its header when it has none), or a new section at the end of the file.
+    void set(std::string_view section, std::string_view key, std::string_view newValue)
+    {
+        std::string text = std::string(key) + "=" + std::string(newValue);
+        if (const auto index = find(section, key)) {
+            lines[*index].text = std::move(text);
+            return;
+        }
+        std::optional<std::size_t> after = lastLineOf(section);
+        if (!after) {
+            endLastLine();
+            lines.push_back({"[" + std::string(section) + "]", lineEnd()});
+            after = lines.size() - 1;
+        }
+        if (lines[*after].end.empty())
+            lines[*after].end = lineEnd();
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*after) + 1, Line{std::move(text), lineEnd()});
+    }
+
+    std::string bytes() const
+    {
+        std::string all;
+        for (const Line &line : lines)
+            all += line.text + line.end;
+        return all;
+    }
+
+private:
+    std::optional<std::string_view> sectionName(std::size_t index) const
+    {
+        const std::string_view text = trimmed(lines[index].text);
+        const auto close = text.find(']');
+        if (text.empty() || text.front() != '[' || close == std::string_view::npos)
+            return std::nullopt;
+        return trimmed(text.substr(1, close - 1));
+    }
+
+    std::optional<std::string_view> keyOf(std::size_t index) const
+    {
+        const std::string_view text = trimmed(lines[index].text);
+        const auto equals = text.find('=');
+        if (text.empty() || text.front() == ';' || text.front() == '#' || equals == std::string_view::npos)
+            return std::nullopt;
+        return trimmed(text.substr(0, equals));
+    }
+
+    // The last key line of the first section of that name, or its header.
+    std::optional<std::size_t> lastLineOf(std::string_view section) const
+    {
+        std::optional<std::size_t> last;
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            if (const auto name = sectionName(index)) {
+                if (last)
+                    break;
+                if (sameName(*name, section))
+                    last = index;
+            } else if (last && keyOf(index)) {
+                last = index;
+            }
+        }
+        return last;
+    }
+
+    // New lines end the way the file's lines already do.
+    std::string lineEnd() const
+    {
+        for (const Line &line : lines) {
+            if (!line.end.empty())
+                return line.end;
+        }
+        return "\n";
+    }
+
+    void endLastLine()
+    {
+        if (!lines.empty() && lines.back().end.empty())
+            lines.back().end = lineEnd();
+    }
+
+    std::vector<Line> lines;
+};
+
+// The whole value must be a decimal number: "12abc" is not 12.
+int wholeNumberOr(std::optional<std::string_view> value, int fallback)
+{
+    if (!value || value->empty())
         return fallback;
-    std::string text(value);
-    const auto first = text.find_first_not_of(" \t");
-    const auto last = text.find_last_not_of(" \t");
-    if (first == std::string::npos)
-        return fallback;
-    text = text.substr(first, last - first + 1);
-    if (!text.empty() && text.front() == '+')
-        text.erase(0, 1);
+    std::string_view text = *value;
+    if (text.front() == '+')
+        text.remove_prefix(1);
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size())
@@ -38,21 +194,29 @@ int wholeNumberOr(const char *value, int fallback)
     return number;
 }
 
-QByteArray loadBytes(const QString &path)
+std::filesystem::path fileName(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return QFile::encodeName(path).toStdString();
 }
 
-void loadInto(CSimpleIniA &ini, const QByteArray &bytes)
+// The file's bytes; nothing when there is no file. Throws durable::FileError
+// when a file is there but cannot be read whole.
+std::string loadBytes(const std::filesystem::path &file)
 {
-    ini.SetUnicode(false);
-    ini.SetMultiKey(false);
-    ini.SetMultiLine(false);
-    if (!bytes.isEmpty())
-        ini.LoadData(bytes.constData(), static_cast<size_t>(bytes.size()));
+    try {
+        return durable::readRegularFile(file, settingsfile::largestFile);
+    } catch (const durable::FileError &error) {
+        if (error.code().value() == ENOENT)
+            return {};
+        throw;
+    }
+}
+
+// A value stands on one line: a line break in a name would start a new key.
+std::string oneLine(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return text;
 }
 
 } // namespace
@@ -61,55 +225,55 @@ namespace settingsfile {
 
 StoredSettings read(const QString &path, const QString &section, int defaultWidth, int defaultHeight)
 {
-    CSimpleIniA ini;
-    loadInto(ini, loadBytes(path));
-    const QByteArray sectionName = section.toUtf8();
-    auto value = [&](const char *key) { return ini.GetValue(sectionName.constData(), key, nullptr); };
+    const std::filesystem::path file = fileName(path);
+    durable::clearLeftovers(file);
+    std::string bytes;
+    try {
+        bytes = loadBytes(file);
+    } catch (const durable::FileError &) {
+    }
+    const IniLines ini(bytes);
+    const std::string sectionName = section.toStdString();
+    auto value = [&](Key key) { return ini.value(sectionName, keyNames[key]); };
 
     StoredSettings settings;
-    settings.top = wholeNumberOr(value("Top"), 3);
-    settings.left = wholeNumberOr(value("Left"), 3);
-    settings.width = wholeNumberOr(value("Width"), defaultWidth);
-    settings.height = wholeNumberOr(value("Height"), defaultHeight);
+    settings.top = wholeNumberOr(value(Top), 3);
+    settings.left = wholeNumberOr(value(Left), 3);
+    settings.width = wholeNumberOr(value(Width), defaultWidth);
+    settings.height = wholeNumberOr(value(Height), defaultHeight);
     // Only the exact lower-case words switch a feature off.
-    const char *sounds = value("Sounds");
-    settings.sounds = !(sounds && std::string(sounds) == "no");
-    const char *update = value("Update");
-    settings.update = !(update && std::string(update) == "false");
-    const char *name = value("Name");
-    settings.name = name ? QString::fromUtf8(name) : QStringLiteral("Guest");
-    const char *showBest = value("ShowBestWord");
-    settings.showBestWord = showBest && std::string(showBest) == "yes";
+    settings.sounds = value(Sounds) != "no";
+    settings.update = value(Update) != "false";
+    if (const auto name = value(Name); name && name->size() <= longestName)
+        settings.name = QString::fromUtf8(name->data(), static_cast<qsizetype>(name->size()));
+    settings.showBestWord = value(ShowBestWord) == "yes";
     return settings;
 }
 
 void write(const QString &path, const QString &section, const StoredSettings &settings)
 {
-    CSimpleIniA ini;
-    loadInto(ini, loadBytes(path));
-    const QByteArray sectionName = section.toUtf8();
-    auto put = [&](const char *key, const std::string &text) {
-        ini.SetValue(sectionName.constData(), key, text.c_str());
-    };
-    put("Top", std::to_string(settings.top));
-    put("Left", std::to_string(settings.left));
-    put("Width", std::to_string(settings.width));
-    put("Height", std::to_string(settings.height));
-    put("Name", settings.name.toUtf8().toStdString());
-    put("Sounds", settings.sounds ? "yes" : "no");
-    put("Update", settings.update ? "true" : "false");
-    // An optional key: files of players who never switch it on keep their seven keys.
-    if (settings.showBestWord || ini.GetValue(sectionName.constData(), "ShowBestWord", nullptr))
-        put("ShowBestWord", settings.showBestWord ? "yes" : "no");
-
-    std::string text;
-    if (ini.Save(text) < 0)
+    const std::filesystem::path file = fileName(path);
+    try {
+        IniLines ini(loadBytes(file));
+        const std::array<std::string, KeyCount> values = {
+            std::to_string(settings.top),
+            std::to_string(settings.left),
+            std::to_string(settings.width),
+            std::to_string(settings.height),
+            oneLine(settings.name.toStdString()),
+            settings.sounds ? "yes" : "no",
+            settings.update ? "true" : "false",
+        };
+        const std::string sectionName = section.toStdString();
+        for (int key = 0; key < KeyCount; ++key)
+            ini.set(sectionName, keyNames[key], values[key]);
+        // An optional key: files of players who never switch it on keep their seven keys.
+        if (settings.showBestWord || ini.value(sectionName, keyNames[ShowBestWord]))
+            ini.set(sectionName, keyNames[ShowBestWord], settings.showBestWord ? "yes" : "no");
+        durable::replaceFile(file, ini.bytes(), 0644);
+    } catch (const durable::FileError &) {
         throw SettingsWriteError(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
-        || !file.commit())
-        throw SettingsWriteError(path);
+    }
 }
 
 } // namespace settingsfile

@@ -22,17 +22,29 @@ public:
 };
 
 // Reads and writes the INI settings file. Only section `section` and its
-// seven keys are the game's; every other key, section and comment in the
-// file is kept as it stands when the file is saved.
+// seven keys are the game's; a save rewrites exactly the lines of those keys
+// (as "Key=value") and adds the ones that are missing, and leaves every other
+// line of the file (other keys, sections, comments, blank lines, line ends)
+// byte for byte as it was.
 namespace settingsfile {
 
+// The most bytes of a settings file that are read; a larger file is not a
+// settings file the game wrote, and it is left alone.
+inline constexpr std::size_t largestFile = 1 << 20;
+// A stored name is shown whole up to this many bytes (UTF-8); a longer one
+// is refused and the default name used.
+inline constexpr std::size_t longestName = 255;
+
 // A missing or unreadable file, a missing key or a number that is not a
-// whole number gives that key's default.
+// whole number gives that key's default. A FIFO or device at the path is
+// not waited on. Also removes the temporary files of saves that were killed.
 StoredSettings read(const QString &path, const QString &section, int defaultWidth, int defaultHeight);
 
-// Writes all seven keys in their fixed order. The file is replaced only once
-// the new text is complete, so a failed save leaves the old file as it was.
-// Throws SettingsWriteError ("Unable to write to <path>") on failure.
+// Writes all seven keys in their fixed order. The new text is written beside
+// the file, synced and renamed over it (DurableFile.h), so a failed save
+// (a full disk included) leaves the old file as it was. A file that exists
+// but cannot be read, or is too large, is not replaced. Throws
+// SettingsWriteError ("Unable to write to <path>") on failure.
 void write(const QString &path, const QString &section, const StoredSettings &settings);
 
 } // namespace settingsfile

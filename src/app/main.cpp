@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 #include "DataFolder.h"
+#include "EndSignals.h"
 #include "GameWindows.h"
+#include "Mydict.h"
 #include "ServiceAddress.h"
 
 #include <QApplication>
@@ -33,7 +35,38 @@ int main(int argc, char **argv)
 
     TmainOptions windowOptions;
     windowOptions.seed = options.seed;
+    // Logout, shutdown and Ctrl+C end the game the way closing its window
+    // does. A signal that comes while the windows are still being built (a
+    // start-up message box may be open) ends the game once they are.
+    GameWindows *built = nullptr;
+    bool endAsked = false;
+    EndSignals endSignals([&built, &endAsked] {
+        endAsked = true;
+        if (built) {
+            built->tallylist().setQuietEnd();
+            built->main().close();
+        }
+        // exit(), not quit(): quit() does nothing before exec() runs, and
+        // exit() also ends a message box's loop.
+        QApplication::exit(0);
+    });
     GameWindows windows(windowOptions, service.base);
-    windows.main().show();
-    return QApplication::exec();
+    built = &windows;
+    // A lost display ends the process from inside Qt, past all of the below:
+    // keep the tally and remove the word copy then.
+    setLastWords([&windows] {
+        windows.tallylist().setQuietEnd();
+        windows.tallylist().save();
+        windows.main().dictionary().close();
+    });
+    int status = 0;
+    if (endAsked) {
+        windows.tallylist().setQuietEnd();
+        windows.main().close();
+    } else {
+        windows.main().show();
+        status = QApplication::exec();
+    }
+    setLastWords(nullptr);
+    return status;
 }

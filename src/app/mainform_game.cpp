@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QTimer>
+#include <system_error>
 
 namespace {
 MouseButton gameButton(Qt::MouseButton button)
@@ -171,7 +172,17 @@ void Tmain::playsounds(const std::string &sound)
     sounds->playsounds(sound);
 }
 
+// A read error of the word file must not cross the event loop: the word is
+// refused, the dictionary closed (every later word is refused too) and the
+// player told once.
 bool Tmain::IsWord(const std::string &word)
 {
-    return spell->IsWord(word);
+    try {
+        return spell->IsWord(word);
+    } catch (const std::system_error &error) {
+        spell->close();
+        dialogs->showError(QStringLiteral("The word list can no longer be read (%1); every word is refused from now on.")
+                               .arg(QString::fromLocal8Bit(error.what())));
+        return false;
+    }
 }

@@ -18,18 +18,23 @@ constexpr std::size_t longestWord = 255;
 TDictn::TDictn(const RecordList &wordList, const std::filesystem::path &copyFolder, DictionaryMessages &messages)
 {
     auto copyPath = wordCopyPath(copyFolder, wordList);
-    if (UniqueFd copy = openWordCopy(wordList, copyPath)) {
-        ownedCopy = copyPath;
-        openFile(std::move(copy));
+    std::string reason;
+    try {
+        openFile(openWordCopy(wordList, copyPath));
+        if (openFlag)
+            ownedCopy = copyPath;
+    } catch (const std::system_error &error) {
+        reason = error.what();
     }
     if (!openFlag)
-        messages.showMessage("English.dic dictionary not found!");
+        messages.showMessage(std::string(dictionaryNotFound) + "\n" + (reason.empty() ? copyPath.string() : reason));
 }
 
 TDictn TDictn::openRecordFile(const std::filesystem::path &recordFile)
 {
     TDictn dictionary;
-    dictionary.openFile(UniqueFd(::open(recordFile.c_str(), O_RDONLY | O_CLOEXEC)));
+    // Without blocking: a FIFO named here is refused, not waited on.
+    dictionary.openFile(UniqueFd(::open(recordFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)));
     return dictionary;
 }
 
@@ -44,8 +49,16 @@ TDictn::TDictn(TDictn &&other) noexcept
 
 TDictn::~TDictn()
 {
+    close();
+}
+
+void TDictn::close()
+{
     if (!ownedCopy.empty())
         closeWordCopy(std::move(wordFile), ownedCopy);
+    wordFile.reset();
+    ownedCopy.clear();
+    openFlag = false;
 }
 
 void TDictn::openFile(UniqueFd file)

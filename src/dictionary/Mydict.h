@@ -5,7 +5,7 @@
 // and searched there one record at a time, so it is never held in memory.
 
 #include "dictionarymessages.h"
-#include "fileio.h"
+#include "DurableFile.h"
 #include "wordrecords.h"
 
 #include <array>
@@ -15,11 +15,14 @@
 
 class TDictn {
 public:
+    using UniqueFd = durable::UniqueFd;
+
     // The game's component. Opens a disk copy of wordList kept in copyFolder
     // (see diskcopy.h), writing the copy when no good one is there. When that
     // fails (an empty wordList stands for a list the build did not embed)
-    // messages is told "English.dic dictionary not found!" once, here, and
-    // every word is refused from then on. The copy is deleted with the last
+    // messages is told "English.dic dictionary not found!" once, here, with
+    // the copy's path and the reason on the line below, and every word is
+    // refused from then on. The copy is deleted with the last
     // component that uses it.
     TDictn(const RecordList &wordList, const std::filesystem::path &copyFolder, DictionaryMessages &messages);
 
@@ -38,6 +41,10 @@ public:
     // Answers false for an empty or all-space word and whenever the file is
     // not open. Throws std::system_error when reading the file fails.
     bool IsWord(std::string_view word);
+
+    // Closes the word file now (deleting a copy no one else uses, as the
+    // destruction does); every word is refused from then on.
+    void close();
 
     bool isOpen() const { return openFlag; }
     // The disk copy in use, or empty when the component was opened from a

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The message of a dictionary that could not be opened.
+inline constexpr const char *dictionaryNotFound = "English.dic dictionary not found!";
+
 class DictionaryMessages {
 public:
     virtual ~DictionaryMessages() = default;

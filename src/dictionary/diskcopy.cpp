@@ -13,12 +13,16 @@
 
 namespace {
 
-bool usableFolder(const char *folder)
+// The runtime folder is the user's own only when the user owns it and nobody
+// else may enter it; in a shared folder (say /tmp) another user could put a
+// file or a link where the copy goes.
+bool privateFolder(const char *folder)
 {
     if (folder == nullptr || *folder != '/')
         return false;
     struct stat info {};
-    return ::stat(folder, &info) == 0 && S_ISDIR(info.st_mode) && ::access(folder, W_OK | X_OK) == 0;
+    return ::stat(folder, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+           && (info.st_mode & 0777) == 0700 && ::access(folder, W_OK | X_OK) == 0;
 }
 
 bool lockShared(int fd)
@@ -63,28 +67,26 @@ UniqueFd openExistingCopy(const RecordList &list, const std::filesystem::path &c
 
 UniqueFd writeNewCopy(const RecordList &list, const std::filesystem::path &copyFile)
 {
-    std::error_code ignored;
-    std::filesystem::create_directories(copyFile.parent_path(), ignored);
-    std::string temp = copyFile.string() + ".XXXXXX";
-    UniqueFd copy(::mkostemp(temp.data(), O_CLOEXEC));
-    if (!copy)
-        return {};
-    std::string_view bytes(reinterpret_cast<const char *>(list.bytes.data()), list.bytes.size());
-    // The lock is taken before the rename, so no closing user can delete the
-    // new copy in the moment it appears.
-    if (!writeAll(copy.get(), bytes) || ::fchmod(copy.get(), 0644) != 0 || !lockShared(copy.get())
-        || ::rename(temp.c_str(), copyFile.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return {};
-    }
-    return copy;
+    std::error_code error;
+    std::filesystem::create_directories(copyFile.parent_path(), error);
+    if (error)
+        throw durable::FileError(error.value(), "cannot create the folder of", copyFile);
+    // Whatever stands at the path is replaced, never written through.
+    std::filesystem::remove(copyFile, error);
+    durable::PendingFile copy(copyFile, 0644);
+    copy.write({reinterpret_cast<const char *>(list.bytes.data()), list.bytes.size()});
+    // The shared lock is taken before the rename, so no closing user can
+    // delete the new copy in the moment it appears.
+    if (!lockShared(copy.descriptor()))
+        throw durable::FileError(errno, "cannot lock", copyFile);
+    return copy.commit();
 }
 
 } // namespace
 
 std::filesystem::path defaultWordCopyFolder()
 {
-    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); usableFolder(runtime))
+    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); privateFolder(runtime))
         return std::filesystem::path(runtime) / "quarnelsolo";
     if (const char *cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && *cache == '/')
         return std::filesystem::path(cache) / "quarnelsolo";
@@ -102,8 +104,13 @@ std::filesystem::path wordCopyPath(const std::filesystem::path &folder, const Re
 
 UniqueFd openWordCopy(const RecordList &list, const std::filesystem::path &copyFile)
 {
-    if (list.bytes.empty() || copyFile.empty())
-        return {};
+    if (list.bytes.empty())
+        throw durable::FileError(ENOENT, "no word list was built into the program for", copyFile);
+    if (copyFile.empty())
+        throw durable::FileError(ENOENT, "no folder (neither XDG_RUNTIME_DIR, XDG_CACHE_HOME nor HOME) for",
+                                 "the word copy");
+    // Partial copies of runs that were killed; the folder is the game's own.
+    durable::clearLeftovers(copyFile, true);
     if (auto copy = openExistingCopy(list, copyFile))
         return copy;
     return writeNewCopy(list, copyFile);

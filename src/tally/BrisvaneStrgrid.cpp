@@ -1,5 +1,7 @@
 #include "BrisvaneStrgrid.h"
 
+#include "DurableFile.h"
+
 #include <cerrno>
 #include <algorithm>
 #include <charconv>
@@ -23,10 +25,8 @@ std::string systemMessage(int error)
     return std::strerror(error);
 }
 
-struct FileCloser {
-    void operator()(std::FILE *file) const { std::fclose(file); }
-};
-using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
+// MaxGridCells lines of any sensible length.
+constexpr std::size_t LargestGridText = 16 << 20;
 
 // Reads the text one count or one line at a time. Only CR ends a line; one LF
 // right after it belongs to the line end, any other LF is text.
@@ -90,6 +90,12 @@ private:
     std::size_t position = 0;
 };
 
+std::string tooLarge(int columns, int rows)
+{
+    return "Grid too large: " + std::to_string(columns) + " x " + std::to_string(rows) + " cells, at most "
+           + std::to_string(MaxGridCells) + " in all";
+}
+
 } // namespace
 
 std::string savegridText(const TextGrid &grid)
@@ -110,44 +116,39 @@ std::string savegridText(const TextGrid &grid)
 
 void savegrid(const TextGrid &grid, const std::filesystem::path &file)
 {
-    const std::string text = savegridText(grid);
-    FilePointer out(std::fopen(file.c_str(), "wb"));
-    if (!out)
-        throw GridFileError(systemMessage(errno));
-    const bool written = std::fwrite(text.data(), 1, text.size(), out.get()) == text.size();
-    const int writeError = errno;
-    // Closing flushes the buffered tail, so its result counts as well.
-    const bool closed = std::fclose(out.release()) == 0;
-    if (!written || !closed)
-        throw GridFileError(systemMessage(written ? errno : writeError));
+    try {
+        durable::replaceFile(file, savegridText(grid), 0644);
+    } catch (const durable::FileError &error) {
+        throw GridFileError(systemMessage(error.code().value()));
+    }
 }
 
 void loadgridText(TextGrid &grid, std::string_view text)
 {
     GridTextReader reader(text);
-    grid.setColCount(std::max(reader.readCount(), 1));
-    grid.setRowCount(std::max(reader.readCount(), 1));
+    const int columns = std::max(reader.readCount(), 1);
+    if (columns > MaxGridCells)
+        throw GridFileError(tooLarge(columns, 1));
+    grid.setColCount(columns);
+    const int rows = std::max(reader.readCount(), 1);
+    if (std::int64_t{columns} * rows > MaxGridCells)
+        throw GridFileError(tooLarge(columns, rows));
+    grid.setRowCount(rows);
     grid.clear();
-    const std::int64_t rows = grid.rowCount();
-    const std::int64_t cellCount = grid.colCount() * rows;
+    const int cellCount = columns * rows;
     // Past the end of the text every line reads as empty, and the cleared
     // cells already are.
-    for (std::int64_t index = 0; index < cellCount && !reader.atEnd(); ++index)
-        grid.setCell(static_cast<int>(index / rows), static_cast<int>(index % rows), std::string(reader.readLine()));
+    for (int index = 0; index < cellCount && !reader.atEnd(); ++index)
+        grid.setCell(index / rows, index % rows, std::string(reader.readLine()));
 }
 
 void loadgrid(TextGrid &grid, const std::filesystem::path &file)
 {
-    FilePointer in(std::fopen(file.c_str(), "rb"));
-    if (!in)
-        throw GridFileError(systemMessage(errno));
     std::string text;
-    char buffer[65536];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0)
-        text.append(buffer, got);
-    if (std::ferror(in.get()))
-        throw GridFileError(systemMessage(errno));
-    in.reset();
+    try {
+        text = durable::readRegularFile(file, LargestGridText);
+    } catch (const durable::FileError &error) {
+        throw GridFileError(systemMessage(error.code().value()));
+    }
     loadgridText(grid, text);
 }

@@ -12,9 +12,15 @@
 // byte for byte, so any grid whose cells hold no CR and no byte 26 is read
 // back unchanged. See docs/formats/grid-text.md for the reading rules.
 
+// The most cells a grid text may hold: the tally needs 9 x 12 = 108. A text
+// that claims more is refused as unreadable before any cell is read, so a
+// damaged file cannot make a save write billions of lines.
+inline constexpr int MaxGridCells = 4096;
+
 // Raised for every failure of the grid text: the file cannot be opened,
 // created or written ("File not found" when it does not exist), or a count is
-// no integer ("Invalid numeric input").
+// no integer ("Invalid numeric input"), or the counts claim more than
+// MaxGridCells cells ("Grid too large: C x R cells, at most 4096 in all").
 class GridFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -28,8 +34,8 @@ std::string savegridText(const TextGrid &grid);
 // Reads the file into the grid: the grid takes the counts found there (each at
 // least 1) and every cell inside them is overwritten; cells with no line in
 // the file become empty. A file that cannot be read fails before the grid is
-// touched. A bad column count fails with the grid unchanged; a bad row count
-// fails after the column count was set.
+// touched. A bad or too large column count fails with the grid unchanged; a
+// bad or too large row count fails after the column count was set.
 void loadgrid(TextGrid &grid, const std::filesystem::path &file);
 // The same rules, reading the text from memory.
 void loadgridText(TextGrid &grid, std::string_view text);

@@ -1,5 +1,6 @@
 #include "LZRW1.h"
 
+#include "DurableFile.h"
 #include "LittleEndian.h"
 
 #include <cerrno>
@@ -7,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +41,11 @@ struct Messages {
     std::string sizesDiffer() const
     {
         return "Lzrw1 (decompression LZRW1/KH) : Original and compressed sizes do not match !";
+    }
+    std::string tooLong(std::int64_t length, std::int64_t limit) const
+    {
+        return input + " : Lzrw1 decompression : the header claims " + std::to_string(length)
+               + " bytes, more than the " + std::to_string(limit) + " this reader takes !";
     }
     std::string fastOnly() const { return "Lzrw1 compression : only the fast method (LZRW1/KH) can be written !"; }
 };
@@ -107,34 +114,6 @@ public:
     std::string bytes;
 };
 
-// Owns a descriptor and closes it on every path.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor)
-        : fd(descriptor)
-    {
-    }
-    ~FileDescriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-
-    int get() const { return fd; }
-    // Closes now and tells whether the system accepted every byte.
-    bool close()
-    {
-        const int result = ::close(fd);
-        fd = -1;
-        return result == 0;
-    }
-
-private:
-    int fd;
-};
-
 class FileSource final : public Source {
 public:
     explicit FileSource(int descriptor)
@@ -169,85 +148,83 @@ public:
     }
     bool write(const unsigned char *src, std::size_t n) override
     {
-        std::size_t done = 0;
-        while (done < n) {
-            const ssize_t put = ::write(fd, src + done, n - done);
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0)
-                return false;
-            done += static_cast<std::size_t>(put);
-        }
-        return true;
+        return durable::writeAll(fd, {reinterpret_cast<const char *>(src), n});
     }
 
 private:
     int fd;
 };
 
-FileDescriptor openInput(const Tlzrw1 &codec, const Messages &messages)
+// Only a regular file is read, and the open never waits: a FIFO at the
+// input's path would otherwise hang the caller until someone writes to it.
+durable::UniqueFd openInput(const Tlzrw1 &codec, const Messages &messages)
 {
-    const int fd = ::open(codec.InputFile.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    try {
+        return durable::openRegularFile(codec.InputFile);
+    } catch (const durable::FileError &) {
         fail(messages.openInput());
-    return FileDescriptor(fd);
+    }
 }
 
-// Creates (or truncates) the output. The input is already open: naming it
-// again as output must not truncate it, so that is refused like any output
-// that cannot be created.
-int createOutput(const Tlzrw1 &codec, const Messages &messages, const FileDescriptor *input)
+bool sameFile(int fd, const std::filesystem::path &path)
 {
-    struct stat in {};
-    struct stat out {};
-    if (input && ::fstat(input->get(), &in) == 0 && ::stat(codec.OutputFile.c_str(), &out) == 0
-        && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
-        fail(messages.openOutput());
-    const int fd = ::open(codec.OutputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        fail(messages.openOutput());
-    return fd;
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev
+           && opened.st_ino == named.st_ino;
 }
 
-// The output file from its creation on: unless it is committed, it is closed
-// and removed, so a failed job leaves no output behind. Only a regular file is
-// removed; a device named as output (say /dev/null) stays where it is.
+// The output from its creation on. A regular file (or a new one) is written
+// as a new version beside it and put in place only when the job succeeded,
+// so a failed job leaves no partial output and an older output as it was.
+// A device or FIFO named as output (say /dev/null) is written directly and
+// never removed.
 class CreatedOutput {
 public:
-    CreatedOutput(const Tlzrw1 &codec, const Messages &messages, const FileDescriptor *input)
-        : path(codec.OutputFile)
-        , file(createOutput(codec, messages, input))
-        , writeMessage(messages.writeShort())
+    CreatedOutput(const Tlzrw1 &codec, const Messages &messages, const durable::UniqueFd *input)
+        : writeMessage(messages.writeShort())
     {
-        struct stat created {};
-        regular = ::fstat(file.get(), &created) == 0 && S_ISREG(created.st_mode);
-    }
-    ~CreatedOutput()
-    {
-        if (committed)
+        // Naming the open input again as output must not replace it.
+        if (input && sameFile(input->get(), codec.OutputFile))
+            fail(messages.openOutput());
+        struct stat existing {};
+        if (::stat(codec.OutputFile.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+            direct = durable::UniqueFd(::open(codec.OutputFile.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+            if (!direct)
+                fail(messages.openOutput());
             return;
-        file.close();
-        if (regular)
-            ::unlink(path.c_str());
+        }
+        try {
+            pending.emplace(codec.OutputFile, 0666 & ~currentUmask());
+        } catch (const durable::FileError &) {
+            fail(messages.openOutput());
+        }
     }
-    CreatedOutput(const CreatedOutput &) = delete;
-    CreatedOutput &operator=(const CreatedOutput &) = delete;
 
-    int get() const { return file.get(); }
+    int get() const { return pending ? pending->descriptor() : direct.get(); }
     void commit()
     {
-        // A failed close may have lost buffered bytes: the job failed.
-        if (!file.close())
+        try {
+            if (pending)
+                pending->commit();
+            else if (::close(direct.release()) != 0)
+                fail(writeMessage);
+        } catch (const durable::FileError &) {
             fail(writeMessage);
-        committed = true;
+        }
     }
 
 private:
-    std::filesystem::path path;
-    FileDescriptor file;
+    static mode_t currentUmask()
+    {
+        const mode_t mask = ::umask(022);
+        ::umask(mask);
+        return mask;
+    }
+
     std::string writeMessage;
-    bool regular = false;
-    bool committed = false;
+    std::optional<durable::PendingFile> pending;
+    durable::UniqueFd direct;
 };
 
 std::int64_t pack(TLZR &coder, WorkBuffers &buffers, Source &source, Sink &sink, std::int64_t length,
@@ -280,7 +257,8 @@ void readExactly(Source &source, unsigned char *dst, std::size_t n, const Messag
         fail(messages.readShort());
 }
 
-std::int64_t unpack(WorkBuffers &buffers, Source &source, Sink &sink, const Messages &messages)
+std::int64_t unpack(WorkBuffers &buffers, Source &source, Sink &sink, const Messages &messages,
+                    std::int64_t lengthLimit)
 {
     unsigned char field[4];
     readExactly(source, field, 4, messages);
@@ -291,6 +269,11 @@ std::int64_t unpack(WorkBuffers &buffers, Source &source, Sink &sink, const Mess
         fail(messages.noHeader());
     readExactly(source, field, 4, messages);
     const auto length = static_cast<std::int32_t>(littleendian::read32(field));
+    // No input unpacks to a negative length.
+    if (length < 0)
+        fail(messages.sizesDiffer());
+    if (length > lengthLimit)
+        fail(messages.tooLong(length, lengthLimit));
 
     std::int64_t written = 0;
     std::size_t chunkSize;
@@ -305,6 +288,10 @@ std::int64_t unpack(WorkBuffers &buffers, Source &source, Sink &sink, const Mess
         if (!unpacked)
             fail(messages.sizesDiffer());
         chunkSize = *unpacked;
+        // Stop as soon as the output passes the declared length, before it
+        // is kept: a damaged file cannot make the reader grow without end.
+        if (written + static_cast<std::int64_t>(chunkSize) > length)
+            fail(messages.sizesDiffer());
         if (!sink.write(buffers.chunk.get(), chunkSize))
             fail(messages.writeShort());
         written += static_cast<std::int64_t>(chunkSize);
@@ -317,7 +304,7 @@ std::int64_t unpack(WorkBuffers &buffers, Source &source, Sink &sink, const Mess
 // Runs job on a sink into a freshly created OutputFile, which is kept only
 // when the job and the closing both succeed.
 template <typename Job>
-std::int64_t intoOutputFile(const Tlzrw1 &codec, const Messages &messages, const FileDescriptor *input, Job job)
+std::int64_t intoOutputFile(const Tlzrw1 &codec, const Messages &messages, const durable::UniqueFd *input, Job job)
 {
     CreatedOutput output(codec, messages, input);
     FileSink sink(output.get());
@@ -352,7 +339,7 @@ std::int64_t Tlzrw1::Compress()
     // The header holds a signed 32-bit length; a larger file cannot be described.
     if (error || size > static_cast<std::uintmax_t>(MaxLength))
         fail(messages.sizeUnknown());
-    FileDescriptor input = openInput(*this, messages);
+    durable::UniqueFd input = openInput(*this, messages);
     FileSource source(input.get());
     return intoOutputFile(*this, messages, &input, [&](Sink &sink) {
         return pack(coder, buffers, source, sink, static_cast<std::int64_t>(size), messages);
@@ -363,10 +350,10 @@ std::int64_t Tlzrw1::Decompress()
 {
     const Messages messages = messagesFor(*this);
     WorkBuffers buffers(messages);
-    FileDescriptor input = openInput(*this, messages);
+    durable::UniqueFd input = openInput(*this, messages);
     FileSource source(input.get());
     return intoOutputFile(*this, messages, &input,
-                          [&](Sink &sink) { return unpack(buffers, source, sink, messages); });
+                          [&](Sink &sink) { return unpack(buffers, source, sink, messages, LengthLimit); });
 }
 
 std::int64_t Tlzrw1::CompressFromMemory(std::string_view data)
@@ -384,10 +371,10 @@ std::string Tlzrw1::DecompressToMemory()
 {
     const Messages messages = messagesFor(*this);
     WorkBuffers buffers(messages);
-    FileDescriptor input = openInput(*this, messages);
+    durable::UniqueFd input = openInput(*this, messages);
     FileSource source(input.get());
     MemorySink sink;
-    unpack(buffers, source, sink, messages);
+    unpack(buffers, source, sink, messages, LengthLimit);
     return std::move(sink.bytes);
 }
 
@@ -408,6 +395,6 @@ std::string Tlzrw1::DecompressMemory(std::string_view container)
     WorkBuffers buffers(messages);
     MemorySource source(container);
     MemorySink sink;
-    unpack(buffers, source, sink, messages);
+    unpack(buffers, source, sink, messages, LengthLimit);
     return std::move(sink.bytes);
 }

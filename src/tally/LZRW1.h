@@ -22,11 +22,16 @@ enum class TCompressMode { Good, Fast, Auto };
 // uncompressed length, little-endian) and, for the fast method, a chain of
 // independently packed 32 KiB blocks. See docs/formats/tally-container.md.
 //
-// Files: the input is opened before the output is created; when both name
-// the same file the output is refused and the file left as it was. A failure
-// before the output exists leaves any existing output untouched; a failure
-// after it was created closes and deletes it, so no partial output remains.
-// Every path closes its files and releases its buffers.
+// Files: the input must be a regular file; it is opened without blocking
+// before the output is created. When both name the same file the output is
+// refused and the file left as it was. The output is written beside its
+// place and renamed over it once complete and synced (see DurableFile.h), so
+// a failure at any point leaves no partial output and an existing output as
+// it was; a device named as output is written directly. Every path closes
+// its files and releases its buffers.
+//
+// Reading stops with the size message as soon as the output would pass the
+// declared length, and a negative declared length fails at once.
 //
 // Messages name InputFile and OutputFile as set, also in the memory variants,
 // so a caller that reads the file itself can still have it named.
@@ -39,6 +44,10 @@ public:
     std::filesystem::path InputFile;
     std::filesystem::path OutputFile;
     TCompressMode CompressMode = TCompressMode::Good;
+    // The longest uncompressed length a container may declare to be read; a
+    // longer one fails at once, before anything is unpacked. A reader that
+    // knows its files are small sets it lower.
+    std::int64_t LengthLimit = 0x7FFFFFFF;
 
     // Throws ELzrw1KHCompressor when the coder's table cannot be had.
     Tlzrw1() = default;

@@ -1,13 +1,14 @@
 #include "TallyFile.h"
 
+#include "DurableFile.h"
 #include "LZRW1.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <string>
 #include <system_error>
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -20,65 +21,22 @@ Tlzrw1 fastCodec()
     return codec;
 }
 
-[[noreturn]] void failSaving(const fs::path &file, int error)
+bool regularFile(const fs::path &path)
 {
-    throw std::system_error(error, std::generic_category(), "Failed to save the tally file " + file.string());
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// A temporary file created for the save alone, removed again unless it was
-// put in place.
-class SaveFile {
-public:
-    explicit SaveFile(const fs::path &file) : target(file)
-    {
-        std::string pattern = (file.parent_path() / (file.filename().string() + ".XXXXXX")).string();
-        descriptor = ::mkstemp(pattern.data());
-        if (descriptor < 0)
-            failSaving(target, errno);
-        name = pattern;
-    }
-    SaveFile(const SaveFile &) = delete;
-    SaveFile &operator=(const SaveFile &) = delete;
-    ~SaveFile()
-    {
-        if (descriptor >= 0)
-            ::close(descriptor);
-        if (!placed)
-            ::unlink(name.c_str());
-    }
-
-    void write(std::string_view bytes)
-    {
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                failSaving(target, written < 0 ? errno : EIO);
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        }
-    }
-
-    // Flushes the bytes to the disk and renames the file over the target.
-    void place()
-    {
-        if (::fsync(descriptor) != 0)
-            failSaving(target, errno);
-        const int closing = ::close(descriptor);
-        descriptor = -1;
-        if (closing != 0)
-            failSaving(target, errno);
-        if (std::rename(name.c_str(), target.c_str()) != 0)
-            failSaving(target, errno);
-        placed = true;
-    }
-
-private:
-    fs::path target;
-    std::string name;
-    int descriptor = -1;
-    bool placed = false;
-};
+// A backup that appeared since its name was chosen is never overwritten.
+int renameWithoutReplacing(const fs::path &from, const fs::path &to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    // Some file systems cannot promise that; the name was free a moment ago.
+    if (errno == EINVAL)
+        return std::rename(from.c_str(), to.c_str());
+    return -1;
+}
 
 } // namespace
 
@@ -86,6 +44,7 @@ TallyBook readTally(const fs::path &file)
 {
     Tlzrw1 codec = fastCodec();
     codec.InputFile = file;
+    codec.LengthLimit = MaxTallyTextLength;
     TallyBook book;
     book.loadText(codec.DecompressToMemory());
     return book;
@@ -93,6 +52,7 @@ TallyBook readTally(const fs::path &file)
 
 bool TallyFile::load(TallyBook &book)
 {
+    durable::clearLeftovers(file);
     std::error_code error;
     if (!fs::exists(fs::symlink_status(file, error)))
         return false;
@@ -100,6 +60,7 @@ bool TallyFile::load(TallyBook &book)
         book = readTally(file);
     } catch (...) {
         unreadable = true;
+        putAside();
         throw;
     }
     return true;
@@ -107,15 +68,12 @@ bool TallyFile::load(TallyBook &book)
 
 void TallyFile::save(const TallyBook &book)
 {
+    if (!recording())
+        throw std::system_error(EPERM, std::generic_category(), notRecordingReason);
     Tlzrw1 codec = fastCodec();
     codec.OutputFile = file;
     const std::string packed = codec.CompressMemory(book.saveText());
-    SaveFile next(file);
-    next.write(packed);
-    if (unreadable)
-        keepUnreadable();
-    next.place();
-    unreadable = false;
+    durable::replaceFile(file, packed, 0600);
 }
 
 fs::path TallyFile::backupName(const fs::path &file)
@@ -128,20 +86,41 @@ fs::path TallyFile::backupName(const fs::path &file)
     return candidate;
 }
 
-// Copied, not renamed: until the new file is in place the old one stays
-// where the player left it.
-void TallyFile::keepUnreadable() const
+// Renamed, never copied: a copy can fail (no permission to read it, a FIFO,
+// a link to a device), a rename of the name cannot lose anything. A link to a
+// regular file keeps the link: the file it names is put aside, and the next
+// save writes through the link again. Anything else (a folder, a device, a
+// dangling link, a loop of links) is moved away under the tally's own name.
+void TallyFile::putAside()
 {
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(file, error)))
-        return;
-    // copy_file refuses an existing target, so a backup that appears between
-    // the name's choice and the copy is never overwritten; choose again.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (fs::copy_file(file, backupName(file), fs::copy_options::none, error))
-            return;
-        if (error != std::errc::file_exists)
-            break;
+    fs::path target = file;
+    try {
+        target = durable::writeTarget(file);
+    } catch (const durable::FileError &) {
+        // A loop of links: the link at the path itself goes.
     }
-    throw fs::filesystem_error("Failed to keep the unreadable tally file", file, error);
+    const fs::path moving = regularFile(target) ? target : file;
+    // The name may be taken between the choice and the rename; choose again.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate = backupName(moving);
+        if (renameWithoutReplacing(moving, candidate) == 0) {
+            backup = candidate;
+            return;
+        }
+        if (errno == EEXIST)
+            continue;
+        notRecordingReason = "Games will not be recorded: " + file.string() + " cannot be put aside as "
+                             + candidate.string() + " (" + std::generic_category().message(errno) + ")";
+        return;
+    }
+    notRecordingReason = "Games will not be recorded: no free backup name for " + file.string();
+}
+
+std::string TallyFile::asideNote() const
+{
+    if (!recording())
+        return notRecordingReason + ".";
+    if (!backup.empty())
+        return "The unreadable file was kept as " + backup.string() + "; a new tally starts.";
+    return {};
 }

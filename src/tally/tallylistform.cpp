@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -142,18 +143,33 @@ void Ttallylist::FormCreate()
     try {
         storage.load(tally);
     } catch (const std::exception &error) {
-        dialogs->showError(text(error.what()));
+        const std::string note = storage.asideNote();
+        dialogs->showError(text(error.what()) + (note.empty() ? QString() : QStringLiteral("\n\n") + text(note)));
     }
     loadtally();
 }
 
-// A save that fails has nobody left to tell at program end; the old file
-// is still in place then.
 void Ttallylist::FormDestroy()
 {
+    save();
+}
+
+// Each finished game is kept at once, so a crash, a kill or a lost display
+// costs at most the game in play. A failed save is reported as the settings
+// file's is; the old file is still in place then. When recording is off the
+// player was told so at start-up, once.
+void Ttallylist::save()
+{
+    if (!storage.recording())
+        return;
     try {
         storage.save(tally);
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        const QString message = QStringLiteral("Unable to write to %1\n%2")
+                                    .arg(QString::fromStdString(storage.path().string()), text(error.what()));
+        std::fprintf(stderr, "quarnelsolo: %s\n", qPrintable(message));
+        if (!quietEnd)
+            dialogs->showError(message);
     }
 }
 
@@ -187,6 +203,7 @@ bool Ttallylist::checkscore(int score, const std::string &name)
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     const bool entered = tally.checkscore(score, name, today.toStdString());
     showPlaces();
+    save();
     return entered;
 }
 

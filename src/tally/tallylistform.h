@@ -30,7 +30,8 @@ struct TallylistSetup {
 // The tally list window: the player's statistics and local top ten. The data
 // lives in a TallyBook that the labels mirror; the game reports to it through
 // TallyRecorder, also while the window is hidden. Creation restores the tally
-// from its file, destruction writes it back.
+// from its file; every finished game (checkscore) and the destruction write
+// it back.
 class Ttallylist : public QWidget, public TallyRecorder {
     Q_OBJECT
 public:
@@ -52,6 +53,13 @@ public:
     void FormDestroy();
     void button_resetClick();
     void button_doneClick();
+
+    // Writes the tally now; a failure is shown to the player (and printed on
+    // standard error) as "Unable to write to <path>" with the reason below.
+    void save();
+    // From now on a failed save is only printed, not shown in a box: the
+    // session is ending and nobody may be there to close it.
+    void setQuietEnd() { quietEnd = true; }
 
     const TallyBook &book() const { return tally; }
     const TallyFile &file() const { return storage; }
@@ -89,4 +97,5 @@ private:
     Dialogs *dialogs = nullptr;
     QPointer<QWidget> mainWindow;
     bool placedOnce = false;
+    bool quietEnd = false;
 };

@@ -15,6 +15,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "Mydict.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
 namespace {
 
 // Takes every word, so that a test can play a whole game blind.
@@ -174,8 +180,35 @@ TEST_F(GamePlayTest, MissingWordListIsReportedOnceAndRefusesWords)
     const RecordList none{};
     auto window = open(nullptr, &none);
     ASSERT_EQ(dialogs.said.size(), 1);
-    EXPECT_EQ(dialogs.said.front(), QStringLiteral("message: English.dic dictionary not found!"));
+    EXPECT_TRUE(dialogs.said.front().startsWith(QStringLiteral("message: English.dic dictionary not found!\n")))
+        << dialogs.said.front().toStdString();
     EXPECT_FALSE(window->IsWord("cat"));
+}
+
+// A word file that can no longer be read (here its descriptor is made to
+// name a folder, so every read fails) refuses the word, says so once and
+// refuses every later word, instead of throwing across the event loop.
+TEST_F(GamePlayTest, WordFileThatCannotBeReadRefusesWordsWithOneMessage)
+{
+    auto window = open();
+    ASSERT_TRUE(window->IsWord("cat"));
+    const std::filesystem::path copy = window->dictionary().copyFile();
+    int wordFd = -1;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error) == copy)
+            wordFd = std::stoi(entry.path().filename().string());
+    }
+    ASSERT_GE(wordFd, 0);
+    const int folderFd = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::dup2(folderFd, wordFd), wordFd);
+    ::close(folderFd);
+
+    EXPECT_FALSE(window->IsWord("cat"));
+    EXPECT_FALSE(window->IsWord("dog"));
+    ASSERT_EQ(dialogs.said.size(), 1);
+    EXPECT_TRUE(dialogs.said.front().startsWith(QStringLiteral("error: The word list can no longer be read")))
+        << dialogs.said.front().toStdString();
 }
 
 } // namespace

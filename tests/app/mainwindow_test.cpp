@@ -89,9 +89,9 @@ TEST_F(MainWindowTest, CloseWritesSevenKeysInOrder)
     auto window = open();
     const QSize size = window->size();
     window->close();
-    const std::string expected = "[quarnelsolo]\nTop = 20\nLeft = 30\nWidth = " + std::to_string(size.width())
-                                 + "\nHeight = " + std::to_string(size.height())
-                                 + "\nName = Ann\nSounds = yes\nUpdate = true\n";
+    const std::string expected = "[quarnelsolo]\nTop=20\nLeft=30\nWidth=" + std::to_string(size.width())
+                                 + "\nHeight=" + std::to_string(size.height())
+                                 + "\nName=Ann\nSounds=yes\nUpdate=true\n";
     EXPECT_EQ(ini(), expected);
     EXPECT_TRUE(dialogs.said.isEmpty());
 }
@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, CloseShrinksOversizedWindowByThreePixels)
     window->resize(area.width() + 40, window->height());
     const int wide = window->width();
     window->close();
-    EXPECT_NE(ini().find("Width = " + std::to_string(wide - 3) + "\n"), std::string::npos) << ini();
+    EXPECT_NE(ini().find("Width=" + std::to_string(wide - 3) + "\n"), std::string::npos) << ini();
 }
 
 // A save that fails at close is reported with the full path, and the
@@ -204,13 +204,13 @@ TEST_F(MainWindowTest, TogglingSwitchesSavesEveryTime)
     auto window = open();
     window->PlaySounds1->trigger();
     EXPECT_FALSE(window->PlaySounds1->isChecked());
-    EXPECT_NE(ini().find("Sounds = no\n"), std::string::npos);
+    EXPECT_NE(ini().find("Sounds=no\n"), std::string::npos);
     window->PlaySounds1->trigger();
-    EXPECT_NE(ini().find("Sounds = yes\n"), std::string::npos);
+    EXPECT_NE(ini().find("Sounds=yes\n"), std::string::npos);
     window->updatecheck->trigger();
     EXPECT_FALSE(window->updatecheck->isChecked());
-    EXPECT_NE(ini().find("Update = false\n"), std::string::npos);
-    EXPECT_NE(ini().find("Top = 3\n"), std::string::npos);
+    EXPECT_NE(ini().find("Update=false\n"), std::string::npos);
+    EXPECT_NE(ini().find("Top=3\n"), std::string::npos);
 }
 
 // Stored switches and a name longer than the typing limit come back whole.

@@ -1,7 +1,12 @@
 #include "SettingsFile.h"
+#include "filesizelimit.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,24 +88,122 @@ TEST_F(SettingsFileTest, NewFileHoldsSevenKeysInOrder)
     s.update = true;
     settingsfile::write(file(), QStringLiteral("quarnelsolo"), s);
     EXPECT_EQ(testsupport::readFile(folder / "quarnelsolo.ini"),
-              "[quarnelsolo]\nTop = 10\nLeft = -4\nWidth = 770\nHeight = 600\nName = Zo\xc3\xab\nSounds = no\n"
-              "Update = true\n");
+              "[quarnelsolo]\nTop=10\nLeft=-4\nWidth=770\nHeight=600\nName=Zo\xc3\xab\nSounds=no\n"
+              "Update=true\n");
     const StoredSettings back = settingsfile::read(file(), QStringLiteral("quarnelsolo"), 526, 575);
     EXPECT_EQ(back.name, s.name);
     EXPECT_EQ(back.left, -4);
     EXPECT_FALSE(back.sounds);
 }
 
-// Keys, sections and comments the game does not write survive a save.
-TEST_F(SettingsFileTest, SaveKeepsForeignContent)
+// A save rewrites only the game's own lines, as "Key=value", and adds the
+// missing ones after the section's last key; every other byte of the file
+// stays as it was: foreign keys with their blanks, blank lines, a comment at
+// the very end without a line end, other sections.
+TEST_F(SettingsFileTest, SaveChangesOnlyTheGamesOwnLines)
 {
-    folder.write("quarnelsolo.ini", "; player's notes\n[quarnelsolo]\nTheme=dark\nTop=1\n\n[other]\nkey=value\n");
-    settingsfile::write(file(), QStringLiteral("quarnelsolo"), StoredSettings{});
-    const std::string text = testsupport::readFile(folder / "quarnelsolo.ini");
-    EXPECT_NE(text.find("; player's notes"), std::string::npos);
-    EXPECT_NE(text.find("Theme = dark"), std::string::npos);
-    EXPECT_NE(text.find("[other]\nkey = value"), std::string::npos);
-    EXPECT_NE(text.find("Top = 3"), std::string::npos);
+    const struct {
+        const char *name;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"foreign lines and a last comment",
+         "; player's notes\n[quarnelsolo]\nfoo=bar\nTop = 40\n  Theme =  dark \n\n[other]\nkey = value\n; the end",
+         "; player's notes\n[quarnelsolo]\nfoo=bar\nTop=3\n  Theme =  dark \nLeft=3\nWidth=526\nHeight=575\n"
+         "Name=Guest\nSounds=yes\nUpdate=true\n\n[other]\nkey = value\n; the end"},
+        {"keys in another order and case",
+         "[QuarnelSolo]\nupdate=false\nName=Ann\ntop=1\nLeft=2\nWidth=3\nHeight=4\nSounds=no\n",
+         "[QuarnelSolo]\nUpdate=true\nName=Guest\nTop=3\nLeft=3\nWidth=526\nHeight=575\nSounds=yes\n"},
+        {"CR LF line ends",
+         "# mine\r\n[quarnelsolo]\r\nfoo=bar\r\n",
+         "# mine\r\n[quarnelsolo]\r\nfoo=bar\r\nTop=3\r\nLeft=3\r\nWidth=526\r\nHeight=575\r\nName=Guest\r\n"
+         "Sounds=yes\r\nUpdate=true\r\n"},
+        {"no section yet, last line without a line end",
+         "[other]\nx=1",
+         "[other]\nx=1\n[quarnelsolo]\nTop=3\nLeft=3\nWidth=526\nHeight=575\nName=Guest\nSounds=yes\n"
+         "Update=true\n"},
+    };
+    for (const auto &c : cases) {
+        folder.write("quarnelsolo.ini", c.before);
+        settingsfile::write(file(), QStringLiteral("quarnelsolo"), StoredSettings{});
+        EXPECT_EQ(testsupport::readFile(folder / "quarnelsolo.ini"), c.after) << c.name;
+        // A second save changes nothing more.
+        settingsfile::write(file(), QStringLiteral("quarnelsolo"), StoredSettings{});
+        EXPECT_EQ(testsupport::readFile(folder / "quarnelsolo.ini"), c.after) << c.name;
+    }
+}
+
+// A line break in the name cannot start a key of its own.
+TEST_F(SettingsFileTest, NameWithALineBreakStaysOnItsLine)
+{
+    StoredSettings s;
+    s.name = QStringLiteral("Ann\nTop=99");
+    settingsfile::write(file(), QStringLiteral("quarnelsolo"), s);
+    const StoredSettings back = settingsfile::read(file(), QStringLiteral("quarnelsolo"), 526, 575);
+    EXPECT_EQ(back.top, 3);
+    EXPECT_EQ(back.name, QStringLiteral("Ann Top=99"));
+}
+
+// A long stored name is shown whole up to the bound; a longer one (a 10 MB
+// name took seconds and a gigabyte) is refused and the default taken.
+TEST_F(SettingsFileTest, StoredNameIsBounded)
+{
+    const std::string longest(settingsfile::longestName, 'n');
+    EXPECT_EQ(readText("[quarnelsolo]\nName=" + longest + "\n").name.size(), qsizetype(settingsfile::longestName));
+    EXPECT_EQ(readText("[quarnelsolo]\nName=" + longest + "n\n").name, QStringLiteral("Guest"));
+    EXPECT_EQ(readText("[quarnelsolo]\nName=" + std::string(settingsfile::largestFile, 'n') + "\nTop=7\n").top, 3)
+        << "a file past the size bound is not read";
+}
+
+// A full disk: the new text cannot be written whole. The save fails with the
+// path named and the old file, foreign keys and all, stays. A file-size limit
+// makes the write fail even for root.
+TEST_F(SettingsFileTest, FullDiskKeepsTheOldFile)
+{
+    const std::string before = "[quarnelsolo]\nName=Ann\nSounds=no\nmine=" + std::string(100, 'x') + "\n";
+    folder.write("quarnelsolo.ini", before);
+    StoredSettings s;
+    s.name = QStringLiteral("Bea");
+    bool failed = false;
+    {
+        testsupport::FileSizeLimit fullDisk(64);
+        ASSERT_TRUE(fullDisk.isActive());
+        try {
+            settingsfile::write(file(), QStringLiteral("quarnelsolo"), s);
+        } catch (const SettingsWriteError &error) {
+            failed = error.message() == QStringLiteral("Unable to write to ") + file();
+        }
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(testsupport::readFile(folder / "quarnelsolo.ini"), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a partial file is left";
+}
+
+// Something at the settings path that is no file to read (a FIFO, a link to
+// itself) gives the defaults at once, and a save fails without replacing it.
+TEST_F(SettingsFileTest, WhatIsNoFileIsNeitherWaitedOnNorReplaced)
+{
+    const auto path = folder / "quarnelsolo.ini";
+    const struct {
+        const char *name;
+        std::function<void()> make;
+        std::filesystem::file_type kept;
+    } cases[] = {
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, std::filesystem::file_type::fifo},
+        {"link to itself", [&] { std::filesystem::create_symlink(path.filename(), path); },
+         std::filesystem::file_type::symlink},
+    };
+    for (const auto &c : cases) {
+        c.make();
+        ::alarm(20); // a hang ends the test program
+        EXPECT_EQ(settingsfile::read(file(), QStringLiteral("quarnelsolo"), 526, 575).name, QStringLiteral("Guest"))
+            << c.name;
+        EXPECT_THROW(settingsfile::write(file(), QStringLiteral("quarnelsolo"), StoredSettings{}), SettingsWriteError)
+            << c.name;
+        ::alarm(0);
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), c.kept) << c.name;
+        std::filesystem::remove(path);
+    }
 }
 
 // A failed save names the full path and leaves the file that was there.

@@ -115,10 +115,18 @@ TEST(DictTool, BestRefusesBadBoardsAndUnsortedLists)
     EXPECT_NE(runTool(folder.path(), "best --dict '" + (folder / "missing.rec").string() + "' cat 2>/dev/null").exitCode, 0);
 }
 
-TEST(DictTool, HelpGoesToStandardOutput)
+// --help goes to standard output with status 0; --dict may follow the words.
+TEST(DictTool, HelpAndOptionsInAnyOrder)
 {
     testsupport::TempFolder folder;
-    auto run = runTool(folder.path(), "--help");
+    for (const char *args : {"--help", "lookup cat --help", "build -h"}) {
+        auto run = runTool(folder.path(), args);
+        EXPECT_EQ(run.exitCode, 0) << args;
+        EXPECT_NE(run.output.find("usage: quarnelsolo-dict lookup"), std::string::npos) << args;
+        EXPECT_NE(run.output.find("quarnelsolo-dict best [--dict FILE] COLUMN..."), std::string::npos) << args;
+    }
+    const auto records = folder.write("out.rec", dicttest::records({"CAT", "DOG"}));
+    auto run = runTool(folder.path(), "lookup dog bat --dict '" + records.string() + "'");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.output.find("quarnelsolo-dict best [--dict FILE] COLUMN..."), std::string::npos);
+    EXPECT_EQ(run.output, "dog yes\nbat no\n");
 }

@@ -193,12 +193,23 @@ TEST_F(DiskCopy, KeepsTheCopyWhileAnyComponentStillUsesIt)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The message keeps its text on the first line and names the copy's real
+// path and the reason on the second.
+void expectNotFoundNaming(const std::vector<std::string> &shown, const std::string &path, const std::string &reason)
+{
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].substr(0, shown[0].find('\n')), notFound);
+    EXPECT_NE(shown[0].find('\n'), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find(path), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find(reason), std::string::npos) << shown[0];
+}
+
 // Without a built-in list there is nothing to copy: one message, no file,
 // every word refused.
 TEST_F(DiskCopy, ReportsAMissingListOnceAndRefusesEveryWord)
 {
     TDictn dictionary(RecordList{}, copyFolder, messages);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{notFound});
+    expectNotFoundNaming(messages.shown, copyFolder.string(), "no word list was built into the program");
     EXPECT_FALSE(dictionary.isOpen());
     EXPECT_FALSE(dictionary.IsWord("cat"));
     EXPECT_TRUE(namesIn(copyFolder).empty());
@@ -210,11 +221,14 @@ TEST_F(DiskCopy, ReportsACopyThatCannotBeWrittenAndRefusesEveryWord)
 {
     temp.write("a file", "not a folder");
     fs::create_directories(ourPath() / "in the way");
-    const fs::path folders[] = {temp / "a file" / "cache", copyFolder};
-    for (const auto &folder : folders) {
+    const struct {
+        fs::path folder;
+        const char *reason;
+    } cases[] = {{temp / "a file" / "cache", "Not a directory"}, {copyFolder, "not a regular file"}};
+    for (const auto &[folder, reason] : cases) {
         RecordingMessages shown;
         TDictn dictionary(list.list(), folder, shown);
-        EXPECT_EQ(shown.shown, std::vector<std::string>{notFound}) << folder;
+        expectNotFoundNaming(shown.shown, (folder / ourPath().filename()).string(), reason);
         EXPECT_FALSE(dictionary.IsWord("cat")) << folder;
     }
     EXPECT_EQ(namesIn(copyFolder), std::vector<std::string>{ourPath().filename().string()});
@@ -257,6 +271,17 @@ TEST_F(DefaultCopyFolder, PrefersTheRuntimeFolderThenTheCache)
 {
     const std::string runtime = temp.path().string();
     const std::string missing = (temp / "missing").string();
+    // A folder that all users share, and one of another user, are not the
+    // user's runtime folder: another user could block the copy there.
+    const fs::path shared = temp / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path foreign = temp / "foreign";
+    fs::create_directory(foreign);
+    fs::permissions(foreign, fs::perms::owner_all);
+    const bool canGiveAway = ::geteuid() == 0 && ::chown(foreign.c_str(), 65534, 65534) == 0;
+    const std::string sharedText = shared.string();
+    const std::string foreignText = canGiveAway ? foreign.string() : sharedText;
     struct Case {
         const char *runtime;
         const char *cache;
@@ -265,6 +290,8 @@ TEST_F(DefaultCopyFolder, PrefersTheRuntimeFolderThenTheCache)
     } cases[] = {
         {runtime.c_str(), "/c", "/h", temp / "quarnelsolo"},
         {missing.c_str(), "/c", "/h", "/c/quarnelsolo"},
+        {sharedText.c_str(), "/c", "/h", "/c/quarnelsolo"},
+        {foreignText.c_str(), "/c", "/h", "/c/quarnelsolo"},
         {"relative", "/c", "/h", "/c/quarnelsolo"},
         {nullptr, "/c", "/h", "/c/quarnelsolo"},
         {nullptr, nullptr, "/h", "/h/.cache/quarnelsolo"},

@@ -1,5 +1,6 @@
 // Any text loads into a grid or fails with GridFileError; a grid that loaded
-// saves to a text that loads back to the same grid.
+// holds no more than MaxGridCells cells and saves to a text that loads back
+// to the same grid.
 #include "BrisvaneStrgrid.h"
 
 #include <cstdint>
@@ -13,9 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } catch (const GridFileError &) {
         return 0;
     }
-    // Saving writes every cell; keep that to grids of a sensible size.
-    if (std::int64_t{grid.colCount()} * grid.rowCount() > 100000)
-        return 0;
+    if (std::int64_t{grid.colCount()} * grid.rowCount() > MaxGridCells)
+        std::abort();
     TextGrid back(7, 7);
     loadgridText(back, savegridText(grid));
     if (!(back == grid))

@@ -11,11 +11,18 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static Tlzrw1 codec;
+    // As the tally reads: the declared length capped, so a success can never
+    // be larger than the cap.
+    static Tlzrw1 codec = [] {
+        Tlzrw1 capped;
+        capped.LengthLimit = 1 << 20;
+        return capped;
+    }();
     try {
         const std::string restored = codec.DecompressMemory({reinterpret_cast<const char *>(data), size});
         // Success means the header's length was met exactly.
-        if (size < Tlzrw1::HeaderSize || restored.size() != littleendian::read32(data + 4))
+        if (size < Tlzrw1::HeaderSize || restored.size() != littleendian::read32(data + 4)
+            || restored.size() > static_cast<std::size_t>(codec.LengthLimit))
             std::abort();
     } catch (const ELzrw1Exception &) {
     }

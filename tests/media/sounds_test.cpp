@@ -4,6 +4,8 @@
 #include "SoundOutput.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QSoundEffect>
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -152,17 +154,25 @@ TEST(GameSoundsMenu, FollowsTheCheckMarkOfPlaySounds)
     EXPECT_EQ(heard, (QStringList{QStringLiteral("turn"), QStringLiteral("clear")}));
 }
 
-// Without an audio device every sound returns at once and nothing fails.
+// Without an audio device every sound returns at once, and when the event
+// loop carries the requests out nothing is loaded or played.
 TEST(QtSoundOutputTest, WithoutAudioDevicePlaysNothingAndReturns)
 {
-    QtSoundOutput output;
-    if (output.hasDevice())
+    auto owned = std::make_unique<QtSoundOutput>();
+    QtSoundOutput *output = owned.get();
+    if (output->hasDevice())
         GTEST_SKIP() << "this machine has an audio output; the test would play aloud";
-    GameSounds sounds([] { return true; }, std::make_unique<QtSoundOutput>());
+    GameSounds sounds([] { return true; }, std::move(owned));
     for (const QString &name : builtInSounds())
         sounds.playsounds(name);
     sounds.playsounds(std::string("unknown"));
-    SUCCEED();
+    // Queued calls run in order: once this one has run, so have the plays.
+    bool playsRan = false;
+    QMetaObject::invokeMethod(output, [&playsRan] { playsRan = true; }, Qt::QueuedConnection);
+    for (int round = 0; round < 100 && !playsRan; ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(playsRan);
+    EXPECT_TRUE(output->findChildren<QSoundEffect *>().isEmpty()) << "sounds were loaded without a device";
 }
 
 } // namespace

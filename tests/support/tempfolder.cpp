@@ -18,6 +18,8 @@ TempFolder::TempFolder()
                          / ("qs-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-"
                             + std::to_string(entropy()));
         if (std::filesystem::create_directory(candidate)) {
+            // Private, as a user's own runtime folder is.
+            std::filesystem::permissions(candidate, std::filesystem::perms::owner_all);
             root = candidate;
             return;
         }

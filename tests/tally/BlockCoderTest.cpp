@@ -1,6 +1,7 @@
 #include "ByteStrings.h"
 #include "LZRW1.h"
 #include "LZRW1KH.h"
+#include "testseed.h"
 
 #include <gtest/gtest.h>
 
@@ -126,8 +127,8 @@ class RoundTrip : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(RoundTrip, ContainerGivesBackEveryKindOfInput)
 {
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    const unsigned seed = testsupport::testSeed();
+    SCOPED_TRACE(testsupport::seedTrace(seed));
     std::mt19937 rng(seed);
     Tlzrw1 codec;
     codec.CompressMode = TCompressMode::Fast;
@@ -147,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RoundTrip,
 // The block coder on its own, with canaries after the smallest buffers it may get.
 TEST(BlockCoder, PackedBlocksStayInsideTheirRoomAndUnpackToTheChunk)
 {
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    const unsigned seed = testsupport::testSeed();
+    SCOPED_TRACE(testsupport::seedTrace(seed));
     std::mt19937 rng(seed);
     TLZR coder;
     for (int round = 0; round < 200; ++round) {

@@ -33,17 +33,31 @@ void PrintTo(const Corrupt &block, std::ostream *os)
 class CorruptBlock : public testing::TestWithParam<Corrupt> {};
 
 // A damaged block is refused, and nothing outside the block or the output
-// buffer is touched on the way. The block sits at the very end of its own
-// allocation so that a read past it lands on the canary, not on its neighbour.
-TEST_P(CorruptBlock, IsRefusedWithoutWritingPastTheBuffer)
+// buffer is touched on the way. Reads: the block is decoded twice with a
+// different canary right after it; a decoder that read past the block would
+// carry the canary into its output, and the two outputs would differ. (In
+// the sanitizer build the block also sits alone at the end of an allocation
+// of exactly its size, so any read past it is reported.) Writes: a canary
+// after the output buffer must survive.
+TEST_P(CorruptBlock, IsRefusedWithoutReadingPastTheBlockOrWritingPastTheBuffer)
 {
-    constexpr unsigned char Canary = 0x5A;
+    constexpr unsigned char OutputCanary = 0x5A;
     const std::string &block = GetParam().block;
-    std::vector<unsigned char> in(block.begin(), block.end());
-    std::vector<unsigned char> out(TLZR::BufferSize + 64, Canary);
-    EXPECT_FALSE(TLZR::DecompressBlock(in.data(), in.size(), out.data()).has_value());
+    const std::vector<unsigned char> exact(block.begin(), block.end());
+    std::vector<unsigned char> out(TLZR::BufferSize + 64, OutputCanary);
+    EXPECT_FALSE(TLZR::DecompressBlock(exact.data(), exact.size(), out.data()).has_value());
     for (std::size_t i = TLZR::BufferSize; i < out.size(); ++i)
-        ASSERT_EQ(out[i], Canary) << "written past the buffer at " << i;
+        ASSERT_EQ(out[i], OutputCanary) << "written past the buffer at " << i;
+
+    std::vector<unsigned char> outputs[2];
+    const unsigned char inputCanaries[2] = {0x00, 0xFF};
+    for (int run = 0; run < 2; ++run) {
+        std::vector<unsigned char> in(block.begin(), block.end());
+        in.resize(block.size() + 64, inputCanaries[run]);
+        outputs[run].assign(TLZR::BufferSize, 0x33);
+        EXPECT_FALSE(TLZR::DecompressBlock(in.data(), block.size(), outputs[run].data()).has_value());
+    }
+    EXPECT_TRUE(outputs[0] == outputs[1]) << "the decoder read past the block";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 using testsupport::readFile;
@@ -73,7 +75,8 @@ TEST_F(Container, BytesAfterTheClosingBlockAreNotRead)
     EXPECT_EQ(readFile(codec.OutputFile), std::string(40000, 'q'));
 }
 
-// Every way a container can fail to read: exact message, and no output left.
+// Every way a container can fail to read: exact message, no partial output,
+// and an older output file left as it was.
 struct BadContainer {
     const char *name;
     std::string bytes;
@@ -88,7 +91,7 @@ void PrintTo(const BadContainer &bad, std::ostream *os)
 
 class BadContainerFile : public Container, public testing::WithParamInterface<BadContainer> {};
 
-TEST_P(BadContainerFile, FailsWithItsMessageAndLeavesNoOutput)
+TEST_P(BadContainerFile, FailsWithItsMessageAndKeepsTheOlderOutput)
 {
     folder.write("in", GetParam().bytes);
     folder.write("out", "an older file");
@@ -98,7 +101,8 @@ TEST_P(BadContainerFile, FailsWithItsMessageAndLeavesNoOutput)
     else if (GetParam().messageNamesInputOnly)
         message = in() + message;
     expectFailure([&] { codec.Decompress(); }, message);
-    EXPECT_FALSE(std::filesystem::exists(codec.OutputFile));
+    EXPECT_EQ(readFile(codec.OutputFile), "an older file");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << "a partial file is left";
     expectFailure([&] { codec.DecompressToMemory(); }, message);
 }
 
@@ -121,6 +125,20 @@ std::string withLength(std::string container, unsigned char first)
     return container;
 }
 
+std::string withLength32(std::string container, std::uint32_t length)
+{
+    for (int i = 0; i < 4; ++i)
+        container[4 + i] = static_cast<char>(length >> (8 * i));
+    return container;
+}
+
+// A first block that unpacks to a full chunk of 32768 bytes, then a block
+// cut short: reading on would end in the read message.
+std::string fullChunkThenCutBlock(std::uint32_t declared)
+{
+    return withLength32(fullChunkWithoutClosingBlock(), declared) + bytes("10 00 40");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     KnownBad, BadContainerFile,
     testing::Values(
@@ -140,7 +158,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadContainer{"HeaderLengthOneTooLong", withLength(fastOf("abc"), 4), false, sizesDiffer.c_str()},
         BadContainer{"HeaderLengthOneTooShort", withLength(fastOf("abc"), 2), false, sizesDiffer.c_str()},
         BadContainer{"CorruptBlock", bytes("57 52 5A 4C 01 00 00 00 04 00 40 80 00 00"), false,
-                     sizesDiffer.c_str()}),
+                     sizesDiffer.c_str()},
+        // A negative length fails before any block is read.
+        BadContainer{"NegativeLength", bytes("57 52 5A 4C FF FF FF FF"), false, sizesDiffer.c_str()},
+        // The output passes the declared 10 bytes with the first block: the
+        // reader stops there instead of unpacking the rest (here it would
+        // have met the cut block and given the read message).
+        BadContainer{"OutputPassesTheDeclaredLength", fullChunkThenCutBlock(10), false, sizesDiffer.c_str()},
+        BadContainer{"FullChunkThenCutBlock", fullChunkThenCutBlock(40000), false, ""}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 // Failures before the output exists leave an existing output as it was.
@@ -150,6 +175,30 @@ TEST_F(Container, MissingInputLeavesExistingOutputUntouched)
     expectFailure([&] { codec.Decompress(); }, "Lzrw1 (de)compression : Failed to open input file : " + in());
     expectFailure([&] { codec.Compress(); }, "Lzrw1 compression : Failed to obtain the size of : " + in());
     EXPECT_EQ(readFile(codec.OutputFile), "keep me");
+}
+
+// A reader may cap the length it takes: a longer declared length fails at
+// once with its own message, before anything is unpacked.
+TEST_F(Container, DeclaredLengthPastTheReadersLimitIsRefused)
+{
+    folder.write("in", fastOf(std::string(5000, 'a')));
+    codec.LengthLimit = 4999;
+    expectFailure([&] { codec.DecompressToMemory(); },
+                  in() + " : Lzrw1 decompression : the header claims 5000 bytes, more than the 4999 this reader takes !");
+    codec.LengthLimit = 5000;
+    EXPECT_EQ(codec.DecompressToMemory(), std::string(5000, 'a'));
+}
+
+// A FIFO as input is refused with the open message at once; reading it
+// would wait for a writer that never comes.
+TEST_F(Container, FifoAsInputIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(codec.InputFile.c_str(), 0600), 0);
+    ::alarm(20); // a hang ends the test program
+    expectFailure([&] { codec.Decompress(); }, "Lzrw1 (de)compression : Failed to open input file : " + in());
+    expectFailure([&] { codec.DecompressToMemory(); }, "Lzrw1 (de)compression : Failed to open input file : " + in());
+    ::alarm(0);
+    EXPECT_FALSE(std::filesystem::exists(codec.OutputFile));
 }
 
 TEST_F(Container, OutputThatCannotBeCreatedIsNamed)
@@ -177,7 +226,7 @@ TEST_F(Container, OnlyTheFastMethodIsWritten)
     EXPECT_EQ(readFile(codec.OutputFile), "keep me");
 }
 
-// A write that fails once the output exists costs the output, also an older one.
+// A write that fails leaves no partial output, and an older output as it was.
 class FileSizeLimit : public Container {
 protected:
     // From here on no file of this process may grow past 1000 bytes.
@@ -199,14 +248,15 @@ protected:
     bool limited = false;
 };
 
-TEST_F(FileSizeLimit, FailedCompressRemovesTheOutputItHadCreated)
+TEST_F(FileSizeLimit, FailedCompressKeepsTheOlderOutput)
 {
     std::mt19937 rng(3);
     folder.write("in", tallytest::sample(tallytest::Kind::Noise, 5000, rng));
     folder.write("out", "an older tally");
     limitFileSizes();
     expectFailure([&] { codec.Compress(); }, "Lzrw1 : Error writing to output file : " + out());
-    EXPECT_FALSE(std::filesystem::exists(codec.OutputFile));
+    EXPECT_EQ(readFile(codec.OutputFile), "an older tally");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << "a partial file is left";
 }
 
 TEST_F(FileSizeLimit, FailedDecompressLeavesNoPartialOutput)

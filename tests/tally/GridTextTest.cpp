@@ -1,7 +1,11 @@
 #include "BrisvaneStrgrid.h"
 #include "tempfolder.h"
+#include "testseed.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <random>
 
@@ -39,8 +43,8 @@ TEST(GridSave, CellsGoColumnByColumn)
 // Whatever savegrid writes comes back unchanged: blanks, LF, 8-bit bytes, empty cells.
 TEST(GridRoundTrip, FileGivesBackEveryCellByteForByte)
 {
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    const unsigned seed = testsupport::testSeed();
+    SCOPED_TRACE(testsupport::seedTrace(seed));
     std::mt19937 rng(seed);
     TempFolder folder;
     for (int round = 0; round < 20; ++round) {
@@ -112,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Reading{"ControlZEndsTheText", "1\r\n3\r\nab\x1A" "cd\r\nef\r\n", 1, 3, {"ab"}},
                     Reading{"LastLineWithoutLineEnd", "1\r\n2\r\nlast", 1, 2, {"last"}},
                     Reading{"LinesAfterTheLastCellIgnored", "1\r\n1\r\nkept\r\nignored\r\n", 1, 1, {"kept"}},
-                    Reading{"HugeCountsTakeNoMemory", "2000000000\r\n2000000000\r\nx\r\n", 2000000000, 2000000000,
-                            {"x"}}),
+                    Reading{"CountsUpToTheBound", "64\r\n64\r\nx\r\n", 64, 64, {"x"}}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 // A bad count: "Invalid numeric input"; the column count may already have changed.
@@ -150,6 +153,46 @@ TEST(GridReadingErrors, NumbersBeyondThirtyTwoBitsAndDoubleSignsAreNoCounts)
         TextGrid grid;
         EXPECT_THROW(loadgridText(grid, text), GridFileError) << text;
     }
+}
+
+// Counts that claim more than MaxGridCells cells are refused as an unreadable
+// grid: a grid of 2147483647 x 2147483647 cells loaded, and every save then
+// wrote one line per claimed cell until memory ran out.
+TEST(GridReadingErrors, CountsPastTheBoundAreRefused)
+{
+    const struct {
+        const char *text;
+        int columnsAfter; // the column count is set before the row count is read
+        const char *message;
+    } cases[] = {
+        {"2147483647\r\n2147483647\r\n", 3, "Grid too large: 2147483647 x 1 cells, at most 4096 in all"},
+        {"4097\r\n1\r\n", 3, "Grid too large: 4097 x 1 cells, at most 4096 in all"},
+        {"9\r\n2147483647\r\n", 9, "Grid too large: 9 x 2147483647 cells, at most 4096 in all"},
+        {"64\r\n65\r\n", 64, "Grid too large: 64 x 65 cells, at most 4096 in all"},
+    };
+    for (const auto &c : cases) {
+        TextGrid grid(3, 4);
+        try {
+            loadgridText(grid, c.text);
+            ADD_FAILURE() << "no failure for " << c.text;
+        } catch (const GridFileError &error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+        EXPECT_EQ(grid.colCount(), c.columnsAfter) << c.text;
+        EXPECT_EQ(grid.rowCount(), 4) << c.text;
+    }
+}
+
+// A FIFO at the path is refused at once, not waited on.
+TEST(GridFiles, FifoIsRefusedWithoutWaiting)
+{
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "temp.txt").c_str(), 0600), 0);
+    ::alarm(20); // a hang ends the test program
+    TextGrid grid(3, 4);
+    EXPECT_THROW(loadgrid(grid, folder / "temp.txt"), GridFileError);
+    ::alarm(0);
+    EXPECT_EQ(grid, TextGrid(3, 4));
 }
 
 TEST(GridFiles, MissingFileFailsWithFileNotFoundBeforeTouchingTheGrid)

@@ -1,11 +1,17 @@
 #include "BrisvaneStrgrid.h"
 #include "LZRW1.h"
 #include "TallyFile.h"
+#include "filesizelimit.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <set>
 #include <sys/resource.h>
 
@@ -138,19 +144,16 @@ TEST_F(TallyFileTest, FailedSaveLeavesTheEarlierFileAsItWas)
     TallyBook bigger = playedBook();
     for (int place = 1; place <= 10; ++place)
         bigger.checkscore(100 + place, "a long name " + std::to_string(place), "12/31/2099");
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &small);
     bool failed = false;
-    try {
-        TallyFile(tallyPath).save(bigger);
-    } catch (const std::system_error &) {
-        failed = true;
+    {
+        testsupport::FileSizeLimit fullDisk(16);
+        ASSERT_TRUE(fullDisk.isActive());
+        try {
+            TallyFile(tallyPath).save(bigger);
+        } catch (const std::system_error &) {
+            failed = true;
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
 
     EXPECT_TRUE(failed);
     EXPECT_EQ(readFile(tallyPath), before);
@@ -165,6 +168,139 @@ TEST_F(TallyFileTest, SaveIntoAFolderThatIsAFileFails)
     EXPECT_THROW(TallyFile(notAFolder / "quarnelsolotally.tld").save(playedBook()), std::system_error);
     EXPECT_EQ(readFile(notAFolder), "a plain file");
     EXPECT_EQ(filesIn(folder.path()), std::set<std::string>{"settings"});
+}
+
+// Damaged files that used to hang or run away: each is refused at once with
+// a clear message, put aside, and the next save writes a good file.
+TEST_F(TallyFileTest, DamagedFilesAreRefusedQuicklyAndPutAside)
+{
+    const std::string claimsHugeGrid = packed("2147483647\r\n2147483647\r\n");
+    std::string claimsTwoMiB = packed("9\r\n12\r\n");
+    claimsTwoMiB[4] = 0, claimsTwoMiB[5] = 0, claimsTwoMiB[6] = 0x20, claimsTwoMiB[7] = 0;
+    const struct {
+        const char *name;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"grid of 2^31-1 x 2^31-1 cells", claimsHugeGrid, "Grid too large: 2147483647 x 1 cells, at most 4096 in all"},
+        {"declared length of 2 MiB", claimsTwoMiB,
+         tallyPath.string() + " : Lzrw1 decompression : the header claims 2097152 bytes, more than the 1048576 this "
+                              "reader takes !"},
+    };
+    EXPECT_LT(claimsHugeGrid.size(), 40u);
+    for (const auto &c : cases) {
+        folder.write("quarnelsolotally.tld", c.bytes);
+        TallyBook book;
+        TallyFile file(tallyPath);
+        try {
+            file.load(book);
+            ADD_FAILURE() << "no error for " << c.name;
+        } catch (const std::exception &error) {
+            EXPECT_EQ(error.what(), c.message) << c.name;
+        }
+        EXPECT_EQ(readFile(file.keptAs()), c.bytes) << c.name;
+        file.save(playedBook());
+        EXPECT_EQ(readTally(tallyPath).grid(), playedBook().grid()) << c.name;
+        EXPECT_LT(fs::file_size(tallyPath), 1000u) << c.name;
+        fs::remove(file.keptAs());
+    }
+}
+
+// What cannot even be copied (a FIFO, a folder, a link to a device or to
+// nothing, a file nobody may read) is renamed aside, and recording goes on.
+TEST_F(TallyFileTest, FilesThatCannotBeCopiedAreRenamedAside)
+{
+    const struct {
+        const char *name;
+        std::function<void()> make;
+        fs::file_type kept;
+    } cases[] = {
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(tallyPath.c_str(), 0600), 0); }, fs::file_type::fifo},
+        {"folder", [&] { fs::create_directory(tallyPath); }, fs::file_type::directory},
+        {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", tallyPath); }, fs::file_type::symlink},
+        {"dangling link", [&] { fs::create_symlink(folder / "nowhere", tallyPath); }, fs::file_type::symlink},
+        {"link to itself", [&] { fs::create_symlink(tallyPath.filename(), tallyPath); }, fs::file_type::symlink},
+        {"mode 000", [&] {
+             folder.write("quarnelsolotally.tld", "garbage!");
+             fs::permissions(tallyPath, fs::perms::none);
+         }, fs::file_type::regular},
+    };
+    for (const auto &c : cases) {
+        c.make();
+        ::alarm(20); // a hang ends the test program
+        TallyBook book;
+        TallyFile file(tallyPath);
+        EXPECT_ANY_THROW(file.load(book)) << c.name;
+        ::alarm(0);
+        ASSERT_FALSE(file.keptAs().empty()) << c.name << ": " << file.notRecording();
+        EXPECT_EQ(fs::symlink_status(file.keptAs()).type(), c.kept) << c.name;
+        EXPECT_TRUE(file.recording());
+        EXPECT_NE(file.asideNote().find(file.keptAs().string()), std::string::npos) << file.asideNote();
+        file.save(playedBook());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(tallyPath))) << c.name;
+        EXPECT_EQ(readTally(tallyPath).grid(), playedBook().grid()) << c.name;
+        fs::remove(tallyPath);
+        fs::remove_all(file.keptAs());
+    }
+}
+
+// Where even the rename fails, the player is told at start-up that games will
+// not be recorded, with the path and the reason, and no save overwrites the
+// file. A backup name longer than the system allows makes the rename fail,
+// also for root.
+TEST_F(TallyFileTest, FileThatCannotBePutAsideStopsRecordingAndSaysWhy)
+{
+    const fs::path longName = folder / (std::string(250, 't') + ".tld");
+    folder.write(longName.filename().string(), "garbage!");
+    TallyBook book;
+    TallyFile file(longName);
+    EXPECT_ANY_THROW(file.load(book));
+    EXPECT_FALSE(file.recording());
+    EXPECT_TRUE(file.keptAs().empty());
+    EXPECT_NE(file.notRecording().find("Games will not be recorded"), std::string::npos);
+    EXPECT_NE(file.notRecording().find(longName.string()), std::string::npos);
+    EXPECT_NE(file.notRecording().find("File name too long"), std::string::npos) << file.notRecording();
+    EXPECT_THROW(file.save(playedBook()), std::system_error);
+    EXPECT_EQ(readFile(longName), "garbage!");
+}
+
+// A tally kept elsewhere through a symbolic link stays a link: saves write
+// the file it names.
+TEST_F(TallyFileTest, SaveWritesThroughASymbolicLink)
+{
+    const fs::path elsewhere = folder / "synced" / "tally.tld";
+    fs::create_directory(elsewhere.parent_path());
+    fs::create_symlink(elsewhere, tallyPath);
+    TallyFile(tallyPath).save(playedBook());
+    EXPECT_TRUE(fs::is_symlink(tallyPath));
+    EXPECT_EQ(readTally(elsewhere).grid(), playedBook().grid());
+    TallyBook more = playedBook();
+    more.addtomineincrease(1);
+    TallyFile(tallyPath).save(more);
+    EXPECT_TRUE(fs::is_symlink(tallyPath));
+    EXPECT_EQ(readTally(elsewhere).statisticText(1), "2");
+}
+
+// Temporary files that killed saves left behind are cleared on the next
+// load; one that a running save still holds, and files not of this pattern,
+// are not. The folder may be the player's own, so a name that only looks
+// like an old temporary name (".backup" has six letters, as the random part
+// had) is never taken for one.
+TEST_F(TallyFileTest, LoadClearsTemporaryFilesOfKilledSaves)
+{
+    folder.write("quarnelsolotally.tld.partial-Ab12Cd", "half a save");
+    folder.write("quarnelsolotally.tld.Qx81zP", "half a save, older style");
+    folder.write("quarnelsolotally.tld.partial-notours", "player's own");
+    folder.write("quarnelsolotally.tld.backup", "player's own");
+    const fs::path held = folder.write("quarnelsolotally.tld.partial-Held12", "being written");
+    const int fd = ::open(held.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    TallyBook book;
+    TallyFile(tallyPath).load(book);
+    ::close(fd);
+    EXPECT_EQ(filesIn(folder.path()),
+              (std::set<std::string>{"quarnelsolotally.tld.partial-notours", "quarnelsolotally.tld.backup",
+                                     "quarnelsolotally.tld.Qx81zP", "quarnelsolotally.tld.partial-Held12"}));
 }
 
 } // namespace

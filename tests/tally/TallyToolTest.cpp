@@ -143,3 +143,40 @@ TEST(TallyTool, ShowFailsOnAnUnreadableFile)
     EXPECT_EQ(missing.err, "Lzrw1 (de)compression : Failed to open input file : " + (folder / "none.tld").string() + "\n");
     EXPECT_NE(tally({"show", bad.string(), "--xml"}).status, 0);
 }
+
+// --help goes to standard output with status 0, wherever it stands; options
+// of show may come before or after the file.
+TEST(TallyTool, HelpAndOptionsInAnyOrder)
+{
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{"--help"}, {"show", "--help"}, {"pack", "a", "b", "-h"}}) {
+        const ToolRun run = tally(args);
+        EXPECT_EQ(run.status, 0) << args.front();
+        EXPECT_EQ(run.err, "");
+        EXPECT_NE(run.out.find("usage:"), std::string::npos);
+    }
+    TempFolder folder;
+    const std::string file = writePlayedTally(folder).string();
+    EXPECT_EQ(tally({"show", "--json", file}).out, tally({"show", file, "--json"}).out);
+    EXPECT_EQ(tally({"show", "--json", file}).status, 0);
+    const ToolRun unknown = tally({"show", "--xml", file});
+    EXPECT_NE(unknown.status, 0);
+    EXPECT_EQ(unknown.err, "show: unknown option --xml\n");
+}
+
+// Cells are stored byte for byte, so a damaged or foreign file may hold
+// bytes that are not UTF-8; JSON output must still be valid UTF-8.
+TEST(TallyTool, ShowJsonReplacesBytesThatAreNotUtf8)
+{
+    TempFolder folder;
+    TallyBook book;
+    // A lone continuation byte, a Latin-1 e-acute, a cut sequence, an
+    // encoded surrogate; and well-formed two- and four-byte sequences.
+    book.grid().setCell(3, 0, "a\x80" "b\xe9" "c\xe2\x82" "d\xed\xa0\x80" "e\xc3\xa9\xf0\x9f\x98\x80");
+    const auto file = folder / "t.tld";
+    TallyFile(file).save(book);
+    const ToolRun run = tally({"show", file.string(), "--json"});
+    EXPECT_NE(run.out.find("\"word\": \"a\\ufffdb\\ufffdc\\ufffd\\ufffdd\\ufffd\\ufffd\\ufffde\xc3\xa9\xf0\x9f\x98\x80\""),
+              std::string::npos)
+        << run.out;
+}

@@ -259,14 +259,17 @@ TEST_F(TallyWindowTest, StatisticThatIsNoNumberCountsFromZero)
     EXPECT_EQ(window->mylabel_[2]->text(), QStringLiteral("1"));
 }
 
-// An unreadable tally file is reported with its error's text; the window
-// starts empty, and the save at exit keeps the old bytes under a backup name.
+// An unreadable tally file is reported with its error's text and where it
+// was put; the window starts empty, and the save at exit writes a new file.
 TEST_F(TallyWindowTest, UnreadableTallyIsReportedAndKept)
 {
     folder.write("quarnelsolotally.tld", "garbage!");
     auto window = open();
-    EXPECT_EQ(dialogs.said, QStringList{QStringLiteral("error: ") + QString::fromStdString(tallyPath.string()) +
-                                        QStringLiteral(" : Lzrw1 decompression : this file has no valid header !")});
+    const QString path = QString::fromStdString(tallyPath.string());
+    EXPECT_EQ(dialogs.said, QStringList{QStringLiteral("error: ") + path +
+                                        QStringLiteral(" : Lzrw1 decompression : this file has no valid header !\n\n"
+                                                       "The unreadable file was kept as ") +
+                                        path + QStringLiteral(".unreadable; a new tally starts.")});
     EXPECT_EQ(window->mylabel_[3]->text(), QStringLiteral("0 (0)"));
     window->addtomineincrease(1);
     window.reset();
@@ -281,18 +284,47 @@ TEST_F(TallyWindowTest, UnreadableGridTextIsReported)
     codec.CompressMode = TCompressMode::Fast;
     folder.write("quarnelsolotally.tld", codec.CompressMemory("nine\r\n12\r\n"));
     auto window = open();
-    EXPECT_EQ(dialogs.said, QStringList{QStringLiteral("error: Invalid numeric input")});
+    ASSERT_EQ(dialogs.said.size(), 1);
+    EXPECT_TRUE(dialogs.said.front().startsWith(QStringLiteral("error: Invalid numeric input\n\nThe unreadable file")))
+        << dialogs.said.front().toStdString();
 }
 
-// A save that cannot be done at exit is dropped without a word and harms nothing.
-TEST_F(TallyWindowTest, FailedSaveAtExitIsSilent)
+// Each finished game is written at once, not only at the program's end, so
+// a kill loses at most the game in play.
+TEST_F(TallyWindowTest, EachFinishedGameIsSavedAtOnce)
+{
+    auto window = open();
+    window->addtomineincrease(1);
+    window->checkscore(57, "Guest");
+    EXPECT_EQ(readTally(tallyPath).scoreText(1), "57");
+    EXPECT_EQ(readTally(tallyPath).statisticText(1), "1");
+    window->checkscore(3, "Guest");
+    EXPECT_EQ(readTally(tallyPath).scoreText(2), "3");
+    EXPECT_TRUE(dialogs.said.isEmpty());
+}
+
+// A save that fails (here --config-dir names a plain file) is reported with
+// the path, at a game's end and at exit, and harms nothing; a quiet end only
+// prints it.
+TEST_F(TallyWindowTest, FailedSavesAreReported)
 {
     const fs::path notAFolder = folder.write("config", "plain file");
-    auto window = std::make_unique<Ttallylist>(TallylistSetup{notAFolder / "quarnelsolotally.tld", QPixmap(), &dialogs, nullptr});
+    const fs::path target = notAFolder / "quarnelsolotally.tld";
+    auto window = std::make_unique<Ttallylist>(TallylistSetup{target, QPixmap(), &dialogs, nullptr});
     window->addtomineincrease(1);
+    window->checkscore(57, "Guest");
+    window.reset();
+    const QString expected = QStringLiteral("error: Unable to write to ") + QString::fromStdString(target.string());
+    ASSERT_EQ(dialogs.said.size(), 2);
+    for (const QString &said : dialogs.said)
+        EXPECT_TRUE(said.startsWith(expected + QLatin1Char('\n'))) << said.toStdString();
+    EXPECT_EQ(readFile(notAFolder), "plain file");
+
+    dialogs.said.clear();
+    window = std::make_unique<Ttallylist>(TallylistSetup{target, QPixmap(), &dialogs, nullptr});
+    window->setQuietEnd();
     window.reset();
     EXPECT_TRUE(dialogs.said.isEmpty());
-    EXPECT_EQ(readFile(notAFolder), "plain file");
 }
 
 } // namespace

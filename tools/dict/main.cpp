@@ -2,13 +2,14 @@
 //   quarnelsolo-dict lookup [--dict FILE] WORD...
 //   quarnelsolo-dict build WORDLIST OUTPUT
 //   quarnelsolo-dict best [--dict FILE] COLUMN...
+//   quarnelsolo-dict --help
 
 #include "BestWord.h"
 #include "BoardText.h"
+#include "DurableFile.h"
 #include "Mydict.h"
 #include "builtinwordlist.h"
 #include "diskcopy.h"
-#include "fileio.h"
 #include "wordrecords.h"
 
 #include <algorithm>
@@ -27,7 +28,8 @@ namespace {
 
 constexpr const char *usage = "usage: quarnelsolo-dict lookup [--dict FILE] WORD...\n"
                               "       quarnelsolo-dict build WORDLIST OUTPUT\n"
-                              "       quarnelsolo-dict best [--dict FILE] COLUMN...\n";
+                              "       quarnelsolo-dict best [--dict FILE] COLUMN...\n"
+                              "       quarnelsolo-dict --help\n";
 
 constexpr const char *help =
     "lookup  answers yes or no for each WORD, from the built-in word list or a record file.\n"
@@ -150,7 +152,7 @@ int build(const std::vector<std::string> &args)
     // Everything is checked before OUTPUT is touched, and OUTPUT is replaced
     // in one step, so a bad list or a failed write leaves it as it was.
     auto records = buildWordRecords(text.str());
-    writeFileAtomically(args[1], records);
+    durable::replaceFile(args[1], records, 0644);
     std::cout << records.size() / wordRecordSize << " records written to " << args[1] << '\n';
     return 0;
 }
@@ -164,7 +166,8 @@ int main(int argc, char **argv)
         std::cerr << usage;
         return 2;
     }
-    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+    if (std::find_if(args.begin(), args.end(), [](const std::string &arg) { return arg == "--help" || arg == "-h"; }) !=
+        args.end()) {
         std::cout << usage << help;
         return std::cout.flush() ? 0 : 1;
     }

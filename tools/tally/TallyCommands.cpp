@@ -4,6 +4,7 @@
 #include "TallyFile.h"
 #include "TallyShow.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <span>
@@ -15,6 +16,9 @@ constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
 using Arguments = std::span<const std::string>;
+
+// Arguments that fit no form of the command: the usage is shown.
+struct UsageError {};
 
 struct Command {
     const char *name;
@@ -45,12 +49,22 @@ int unpack(Arguments args, std::ostream &)
     return 0;
 }
 
+// Options may stand before or after the file.
 int show(Arguments args, std::ostream &out)
 {
-    const bool json = args.size() == 2;
-    if (json && args[1] != "--json")
-        throw std::invalid_argument("show: unknown option " + args[1]);
-    const TallyBook book = readTally(args[0]);
+    bool json = false;
+    std::vector<std::string> files;
+    for (const std::string &arg : args) {
+        if (arg == "--json")
+            json = true;
+        else if (arg.size() > 1 && arg.front() == '-')
+            throw std::invalid_argument("show: unknown option " + arg);
+        else
+            files.push_back(arg);
+    }
+    if (files.size() != 1)
+        throw UsageError();
+    const TallyBook book = readTally(files.front());
     if (json)
         printTallyJson(book, out);
     else
@@ -74,12 +88,25 @@ void printUsage(std::ostream &err)
     err << "usage:\n";
     for (const Command &command : commands())
         err << "  quarnelsolo-tally " << command.name << ' ' << command.usage << '\n';
+    err << "  quarnelsolo-tally --help\n";
+}
+
+bool asksForHelp(const std::vector<std::string> &args)
+{
+    return std::find_if(args.begin(), args.end(), [](const std::string &arg) { return arg == "--help" || arg == "-h"; })
+           != args.end();
 }
 
 } // namespace
 
 int runTallyCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
+    if (asksForHelp(args)) {
+        out << "quarnelsolo-tally: packs, unpacks and shows Quarnel Solo tally files.\n";
+        printUsage(out);
+        out << "show prints the statistics and the top ten; --json prints them as one JSON object.\n";
+        return 0;
+    }
     if (args.empty()) {
         printUsage(err);
         return ExitUsage;
@@ -94,6 +121,9 @@ int runTallyCommand(const std::vector<std::string> &args, std::ostream &out, std
         }
         try {
             return command.run(rest, out);
+        } catch (const UsageError &) {
+            printUsage(err);
+            return ExitUsage;
         } catch (const std::exception &error) {
             err << error.what() << '\n';
             return ExitFailure;

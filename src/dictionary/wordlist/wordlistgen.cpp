@@ -2,7 +2,7 @@
 // the program, and a header with the file's digest.
 //   qs_wordlist_gen WORDS.txt OUT.rec OUT.h
 
-#include "fileio.h"
+#include "DurableFile.h"
 #include "recorddigest.h"
 #include "wordrecords.h"
 
@@ -36,8 +36,8 @@ int main(int argc, char **argv)
                       "inline constexpr std::uint64_t wordListDigest = 0x%016" PRIx64 "u;\n"
                       "inline constexpr std::uint64_t wordListSize = %zuu;\n",
                       digest, records.size());
-        writeFileAtomically(argv[2], records);
-        writeFileAtomically(argv[3], header);
+        durable::replaceFile(argv[2], records, 0644);
+        durable::replaceFile(argv[3], header, 0644);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
         return 1;

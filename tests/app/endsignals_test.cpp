@@ -1,0 +1,193 @@
+// The real game process, ended the ways a desktop session ends it: logout
+// and shutdown (SIGTERM), a closed terminal (SIGHUP), Ctrl+C (SIGINT) and a
+// display that goes away. Each must end like closing the window: settings
+// and tally written, the word copy removed.
+#include "tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <spawn.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+pid_t spawn(const std::vector<std::string> &argv, const std::vector<std::string> &extraEnvironment)
+{
+    std::vector<std::string> environment = extraEnvironment;
+    for (char **entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('='));
+        bool replaced = false;
+        for (const std::string &extra : extraEnvironment)
+            replaced = replaced || extra.compare(0, name.size() + 1, name + "=") == 0;
+        if (!replaced)
+            environment.push_back(text);
+    }
+    std::vector<char *> args, envp;
+    for (const std::string &arg : argv)
+        args.push_back(const_cast<char *>(arg.c_str()));
+    args.push_back(nullptr);
+    for (const std::string &entry : environment)
+        envp.push_back(const_cast<char *>(entry.c_str()));
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, argv[0].c_str(), nullptr, nullptr, args.data(), envp.data()) != 0)
+        return -1;
+    return pid;
+}
+
+// The exit status, or nothing when the process is still running after the
+// wait (it is then killed).
+std::optional<int> waitForExit(pid_t pid, std::chrono::seconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(50ms);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return std::nullopt;
+}
+
+bool waitUntil(const std::function<bool()> &condition, std::chrono::seconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+bool isEmptyFolder(const fs::path &folder)
+{
+    std::error_code error;
+    return fs::is_empty(folder, error) && !error;
+}
+
+class GameEnding : public ::testing::Test {
+protected:
+    GameEnding()
+    {
+        fs::create_directory(config);
+        fs::create_directory(runtime);
+        fs::permissions(runtime, fs::perms::owner_all);
+    }
+
+    pid_t startGame(const std::vector<std::string> &environment)
+    {
+        std::vector<std::string> all = environment;
+        all.push_back("XDG_RUNTIME_DIR=" + runtime.string());
+        return spawn({QS_GAME, "--config-dir", config.string()}, all);
+    }
+
+    // The word copy appears while the main window is built.
+    bool started() const
+    {
+        return waitUntil([&] { return !isEmptyFolder(runtime / "quarnelsolo"); }, 30s);
+    }
+
+    void expectNormalEnd(const char *how) const
+    {
+        EXPECT_TRUE(fs::exists(config / "quarnelsolo.ini")) << how << ": settings not written";
+        EXPECT_TRUE(fs::exists(config / "quarnelsolotally.tld")) << how << ": tally not written";
+        EXPECT_TRUE(isEmptyFolder(runtime / "quarnelsolo")) << how << ": word copy left behind";
+    }
+
+    testsupport::TempFolder temp;
+    fs::path config = temp / "config";
+    fs::path runtime = temp / "runtime";
+};
+
+class EndingSignal : public GameEnding, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EndingSignal, EndsTheGameLikeClosingItsWindow)
+{
+    const pid_t game = startGame({"QT_QPA_PLATFORM=offscreen"});
+    ASSERT_GT(game, 0);
+    ASSERT_TRUE(started());
+    // A moment for the window to come up, so the signal meets the running
+    // game rather than its construction (a test of its own below).
+    std::this_thread::sleep_for(500ms);
+    ::kill(game, GetParam());
+    const auto status = waitForExit(game, 30s);
+    ASSERT_TRUE(status) << "the game did not end";
+    EXPECT_EQ(*status, 0);
+    expectNormalEnd(strsignal(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(LogoutShutdownTerminal, EndingSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const auto &info) { return std::string(sigabbrev_np(info.param)); });
+
+// A signal while the start-up message box is still open (here the tally path
+// holds a FIFO, which is put aside and reported) ends the game normally too.
+TEST_F(GameEnding, SignalDuringTheStartUpMessageEndsNormally)
+{
+    ASSERT_EQ(::mkfifo((config / "quarnelsolotally.tld").c_str(), 0600), 0);
+    const pid_t game = startGame({"QT_QPA_PLATFORM=offscreen"});
+    ASSERT_GT(game, 0);
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(config / "quarnelsolotally.tld.unreadable"); }, 30s));
+    std::this_thread::sleep_for(500ms);
+    ::kill(game, SIGTERM);
+    const auto status = waitForExit(game, 30s);
+    ASSERT_TRUE(status) << "the game did not end";
+    EXPECT_EQ(*status, 0);
+    expectNormalEnd("SIGTERM during the start-up message");
+}
+
+// When the display goes away Qt ends the process itself; the tally is still
+// written and the word copy removed. The settings are not: the window they
+// describe is gone.
+TEST_F(GameEnding, LostDisplayKeepsTheTallyAndRemovesTheWordCopy)
+{
+    if (::access("/usr/bin/Xvfb", X_OK) != 0)
+        GTEST_SKIP() << "Xvfb is not installed";
+    int displayPipe[2];
+    ASSERT_EQ(::pipe(displayPipe), 0);
+    const pid_t server = spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(displayPipe[1]), "-nolisten", "tcp",
+                                "-screen", "0", "1024x768x24"},
+                               {});
+    ::close(displayPipe[1]);
+    ASSERT_GT(server, 0);
+    std::string number;
+    char c;
+    while (::read(displayPipe[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    ::close(displayPipe[0]);
+    ASSERT_FALSE(number.empty()) << "Xvfb gave no display number";
+
+    const pid_t game = startGame({"QT_QPA_PLATFORM=xcb", "DISPLAY=:" + number});
+    ASSERT_GT(game, 0);
+    const bool up = started();
+    std::this_thread::sleep_for(500ms);
+    ::kill(server, SIGTERM);
+    waitForExit(server, 10s);
+    ASSERT_TRUE(up);
+    const auto status = waitForExit(game, 30s);
+    ASSERT_TRUE(status) << "the game did not end";
+    EXPECT_TRUE(fs::exists(config / "quarnelsolotally.tld")) << "tally not written";
+    EXPECT_TRUE(isEmptyFolder(runtime / "quarnelsolo")) << "word copy left behind";
+}
+
+} // namespace
