@@ -139,13 +139,13 @@ TEST_F(ReviewTest, ShowBestWordAfterEachWordIsAnOptionSavedLast)
         window.close();
     }
     const std::string saved = testsupport::readFile(folder / "quarnelsolo.ini");
-    EXPECT_NE(saved.find("Update = true\nShowBestWord = yes\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Update=true\nShowBestWord=yes\n"), std::string::npos) << saved;
 
     auto reopened = open();
     EXPECT_TRUE(reopened->review().showBestWordAction()->isChecked());
     reopened->review().showBestWordAction()->trigger();
     reopened->main().close();
-    EXPECT_NE(testsupport::readFile(folder / "quarnelsolo.ini").find("ShowBestWord = no\n"), std::string::npos);
+    EXPECT_NE(testsupport::readFile(folder / "quarnelsolo.ini").find("ShowBestWord=no\n"), std::string::npos);
 }
 
 // File > Play Board Number… deals the board of the number typed in; a number

@@ -295,7 +295,8 @@ TEST_F(X11WindowTest, StartupMessageBoxStandsOverTheMainWindow)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (boxText.isEmpty() && std::chrono::steady_clock::now() < deadline)
         QTest::qWait(20);
-    EXPECT_EQ(boxText, QStringLiteral("English.dic dictionary not found!"));
+    // The designed first line; the copy's path and the reason follow it.
+    EXPECT_TRUE(boxText.startsWith(QStringLiteral("English.dic dictionary not found!\n"))) << boxText.toStdString();
     EXPECT_TRUE(mainFrame.contains(boxFrame.center()))
         << "box " << testing::PrintToString(boxFrame) << " main " << testing::PrintToString(mainFrame);
 }
