@@ -48,16 +48,27 @@ public:
     void showMessage(const std::string &text) override { std::cerr << text << '\n'; }
 };
 
+struct DictArguments {
+    std::optional<std::string> dictFile;
+    std::vector<std::string> operands;
+};
+
+// --dict FILE may stand anywhere among the operands.
+DictArguments splitDictOption(const std::vector<std::string> &args)
+{
+    DictArguments split;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--dict" && i + 1 < args.size() && !split.dictFile)
+            split.dictFile = args[++i];
+        else
+            split.operands.push_back(args[i]);
+    }
+    return split;
+}
+
 int lookup(const std::vector<std::string> &args)
 {
-    std::optional<std::string> dictFile;
-    std::vector<std::string> words;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--dict" && i + 1 < args.size() && !dictFile)
-            dictFile = args[++i];
-        else
-            words.push_back(args[i]);
-    }
+    const auto [dictFile, words] = splitDictOption(args);
     if (words.empty()) {
         std::cerr << usage;
         return 2;
@@ -105,14 +116,7 @@ std::string readRecordFile(const std::string &path)
 
 int best(const std::vector<std::string> &args)
 {
-    std::optional<std::string> dictFile;
-    std::vector<std::string> columns;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--dict" && i + 1 < args.size() && !dictFile)
-            dictFile = args[++i];
-        else
-            columns.push_back(args[i]);
-    }
+    const auto [dictFile, columns] = splitDictOption(args);
     if (columns.empty()) {
         std::cerr << usage;
         return 2;
