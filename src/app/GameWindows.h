@@ -3,9 +3,12 @@
 #include "mainform.h"
 #include "tallylistform.h"
 
+#include <functional>
 #include <memory>
 
 class HighScoreController;
+class UpdateController;
+struct UpdateSetup;
 class Tabout;
 class Thighscore;
 class Thelp;
@@ -17,7 +20,10 @@ class GameWindows {
 public:
     // `serviceBase`: the score server's address, ending in "/"; empty: the
     // one QUARNELSOLO_SERVICE_URL or the build names.
-    explicit GameWindows(const TmainOptions &options = TmainOptions(), const QString &serviceBase = QString());
+    // `update` adjusts the update's setup after the real game's defaults are
+    // filled in (tests point it elsewhere).
+    explicit GameWindows(const TmainOptions &options = TmainOptions(), const QString &serviceBase = QString(),
+                         const std::function<void(UpdateSetup &)> &update = {});
     ~GameWindows();
 
     Tmain &main() { return *mainWindow; }
@@ -27,6 +33,7 @@ public:
     Thighscore &highscore() { return *highscoreWindow; }
     HighScoreController &highscoreController() { return *onlineScores; }
     Tmultiplayer &multiplayer() { return *multiplayerWindow; }
+    UpdateController &updateController() { return *updates; }
 
 private:
     std::unique_ptr<Tmain> mainWindow;
@@ -36,4 +43,5 @@ private:
     std::unique_ptr<Thighscore> highscoreWindow;
     std::unique_ptr<HighScoreController> onlineScores;
     std::unique_ptr<Tmultiplayer> multiplayerWindow;
+    std::unique_ptr<UpdateController> updates;
 };
