@@ -38,12 +38,17 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+// The lines without their ends; the trusted comment is signed as it
+// stands, so nothing else is cut off here.
 std::vector<std::string_view> lines(std::string_view text)
 {
     std::vector<std::string_view> result;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        result.push_back(trimmed(text.substr(0, end)));
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        result.push_back(line);
         if (end == std::string_view::npos)
             break;
         text.remove_prefix(end + 1);
@@ -69,6 +74,7 @@ std::optional<std::vector<unsigned char>> decode(std::string_view text, std::siz
 std::optional<PublicKey> readPublicKey(std::string_view text)
 {
     for (std::string_view line : lines(text)) {
+        line = trimmed(line);
         if (line.empty() || line.starts_with(untrustedPrefix))
             continue;
         const auto bytes = decode(line, 2 + keyIdBytes + crypto_sign_PUBLICKEYBYTES);
@@ -87,8 +93,8 @@ std::optional<Signature> readSignature(std::string_view text)
     const std::vector<std::string_view> all = lines(text);
     if (all.size() < 4 || !all[0].starts_with(untrustedPrefix) || !all[2].starts_with(trustedPrefix))
         return std::nullopt;
-    const auto bytes = decode(all[1], 2 + keyIdBytes + crypto_sign_BYTES);
-    const auto global = decode(all[3], crypto_sign_BYTES);
+    const auto bytes = decode(trimmed(all[1]), 2 + keyIdBytes + crypto_sign_BYTES);
+    const auto global = decode(trimmed(all[3]), crypto_sign_BYTES);
     if (!bytes || !global || (*bytes)[0] != 'E')
         return std::nullopt;
     Signature signature;
