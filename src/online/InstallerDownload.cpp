@@ -1,6 +1,7 @@
 #include "InstallerDownload.h"
 
 #include "InstallerFile.h"
+#include "UpdateRules.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -27,6 +28,8 @@ void InstallerDownload::start(const std::string &url, InstallerFile &target, std
     maxBytes = limit;
     done = std::move(whenDone);
     QNetworkRequest request(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+    request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(updateservice::downloadAgent));
+    request.setRawHeader("Accept", updateservice::downloadAccept);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);

@@ -30,6 +30,11 @@ std::filesystem::path backupPath(const std::filesystem::path &executable);
 // The installer's local name: the text after the address's last "/".
 std::string lastSegment(std::string_view url);
 
+// How the installer download presents itself (the version text and the
+// signature go through the high-score fetcher and its headers).
+inline constexpr const char *downloadAgent = "Mozilla/3.0 (compatible)";
+inline constexpr const char *downloadAccept = "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*";
+
 // The switches a downloaded installer is started with: silent, no menu entries.
 inline constexpr const char *installerSwitches[] = {"/SP-", "/silent", "/noicons"};
 
