@@ -135,7 +135,6 @@ signals:
     void formShown();
 
 public:
-
     // Controls, named as designed.
     TLbBackground *LbBackground1 = nullptr;
     FlatPanel *panel_board = nullptr;
