@@ -13,6 +13,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth x11-utils openbox libxcb1-dev imagemagick sox xdotool time ccache
   libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql wrk openssl
+  libsodium-dev minisign makeself
 )
 
 missing=()

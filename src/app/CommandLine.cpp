@@ -1,6 +1,9 @@
 #include "CommandLine.h"
 
+#include "buildsettings.h"
+
 #include <QCommandLineParser>
+#include <cstring>
 
 CommandLine parseCommandLine(const QStringList &arguments)
 {
@@ -17,6 +20,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         QStringLiteral("service-url"),
         QStringLiteral("Post scores to and read the list from the server at <url> (also QUARNELSOLO_SERVICE_URL)."),
         QStringLiteral("url"));
+    parser.addOption(QCommandLineOption(QStringLiteral("version"), QStringLiteral("Print the version and end.")));
     parser.addOption(seedOption);
     parser.addOption(folderOption);
     parser.addOption(serviceOption);
@@ -47,4 +51,20 @@ bool displayAvailable()
 {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
            || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+bool asksForVersion(int argc, const char *const *argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            break;
+        if (std::strcmp(argv[i], "--version") == 0)
+            return true;
+    }
+    return false;
+}
+
+QString versionLine()
+{
+    return QStringLiteral("quarnelsolo ") + QString::fromLatin1(buildsettings::releaseVersion);
 }

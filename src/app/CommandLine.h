@@ -14,6 +14,12 @@ struct CommandLine {
 
 CommandLine parseCommandLine(const QStringList &arguments);
 
+// True when "--version" is among the arguments: the version is printed
+// before Qt starts, so no display is needed for it.
+bool asksForVersion(int argc, const char *const *argv);
+// "quarnelsolo <release version>", the line --version prints.
+QString versionLine();
+
 // True when Qt can reach a display: a platform was chosen explicitly, or an
 // X11 or Wayland display is named in the environment.
 bool displayAvailable();

@@ -6,6 +6,8 @@
 #include "KeyboardPlayController.h"
 #include "LetterDraw.h"
 #include "ServiceAddress.h"
+#include "UpdateController.h"
+#include "UpdateSetupDefaults.h"
 #include "builtinwordlist.h"
 #include "wordrecords.h"
 #include "aboutform.h"
@@ -13,7 +15,8 @@
 #include "highscoreform.h"
 #include "multiplayerform.h"
 
-GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase)
+GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase,
+                         const std::function<void(UpdateSetup &)> &update)
 {
     mainWindow = std::make_unique<Tmain>(options);
     tallylistWindow = std::make_unique<Ttallylist>(TallylistSetup{
@@ -29,6 +32,10 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     highscoreWindow = std::make_unique<Thighscore>(online, background, mainWindow.get());
     onlineScores = std::make_unique<HighScoreController>(*mainWindow, *highscoreWindow);
     multiplayerWindow = std::make_unique<Tmultiplayer>(background, mainWindow.get());
+    UpdateSetup updateSetup = realUpdateSetup(online.serviceBase, *tallylistWindow);
+    if (update)
+        update(updateSetup);
+    updates = std::make_unique<UpdateController>(*mainWindow, std::move(updateSetup));
     // The program ends with the main window, even while others are open.
     const QList<QWidget *> others{tallylistWindow.get(), aboutWindow.get(), helpWindow.get(), highscoreWindow.get(),
                                   multiplayerWindow.get()};
@@ -49,6 +56,7 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
 // its end, and it reads the main window's name while doing so.
 GameWindows::~GameWindows()
 {
+    updates.reset(); // puts the program back if an update was under way
     gameReview.reset();
     boardNumberPlay.reset();
     keyboardPlay.reset();

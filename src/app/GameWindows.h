@@ -3,12 +3,15 @@
 #include "mainform.h"
 #include "tallylistform.h"
 
+#include <functional>
 #include <memory>
 
 class BoardNumberController;
 class GameReviewController;
 class HighScoreController;
 class KeyboardPlayController;
+class UpdateController;
+struct UpdateSetup;
 class Tabout;
 class Thighscore;
 class Thelp;
@@ -20,7 +23,10 @@ class GameWindows {
 public:
     // `serviceBase`: the score server's address, ending in "/"; empty: the
     // one QUARNELSOLO_SERVICE_URL or the build names.
-    explicit GameWindows(const TmainOptions &options = TmainOptions(), const QString &serviceBase = QString());
+    // `update` adjusts the update's setup after the real game's defaults are
+    // filled in (tests point it elsewhere).
+    explicit GameWindows(const TmainOptions &options = TmainOptions(), const QString &serviceBase = QString(),
+                         const std::function<void(UpdateSetup &)> &update = {});
     ~GameWindows();
 
     Tmain &main() { return *mainWindow; }
@@ -33,6 +39,7 @@ public:
     KeyboardPlayController &keyboard() { return *keyboardPlay; }
     BoardNumberController &boardNumbers() { return *boardNumberPlay; }
     GameReviewController &review() { return *gameReview; }
+    UpdateController &updateController() { return *updates; }
 
 private:
     std::unique_ptr<Tmain> mainWindow;
@@ -46,4 +53,5 @@ private:
     std::unique_ptr<KeyboardPlayController> keyboardPlay;
     std::unique_ptr<BoardNumberController> boardNumberPlay;
     std::unique_ptr<GameReviewController> gameReview;
+    std::unique_ptr<UpdateController> updates;
 };

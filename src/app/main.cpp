@@ -10,6 +10,10 @@
 
 int main(int argc, char **argv)
 {
+    if (asksForVersion(argc, argv)) {
+        std::printf("%s\n", qPrintable(versionLine()));
+        return 0;
+    }
     // Without a display Qt would abort in its platform plugin; say why instead.
     if (!displayAvailable()) {
         std::fprintf(stderr, "quarnelsolo: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "

@@ -113,7 +113,7 @@ void Tmain::connectHandlers()
 void Tmain::FormCreate()
 {
     gamename = QStringLiteral("quarnelsolo");
-    installerName = QStringLiteral("qnssetup.exe");
+    installerName = QString::fromLatin1(buildsettings::updateInstaller);
     marker = std::make_unique<InstanceMarker>(gamename);
     defaultwidth = 526;
     defaultheight = 575;
@@ -126,7 +126,7 @@ void Tmain::FormCreate()
 
 void Tmain::FormShow()
 {
-    // The update check starts here once it is built.
+    emit formShown();
 }
 
 void Tmain::showEvent(QShowEvent *event)

@@ -137,6 +137,11 @@ public:
     void playsounds(const std::string &name) override;
     bool IsWord(const std::string &word) override;
 
+signals:
+    // Raised once, when the window is first shown (the update check starts).
+    void formShown();
+
+public:
     // Controls, named as designed.
     TLbBackground *LbBackground1 = nullptr;
     FlatPanel *panel_board = nullptr;

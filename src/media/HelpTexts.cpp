@@ -67,8 +67,8 @@ QString history()
                   "Backspace to give it back, Enter to submit, Escape to clear, F2 for a new game.",
                   "- Every game has a board number; File > Play Board Number deals the same board again.",
                   "- View > Game Review shows the best word that was possible on each of your turns.",
-                  "Not in this build yet: the automatic update check. The Automatically Check for Updates "
-                  "switch is kept, but no check runs."});
+                  "- With Options > Automatically Check for Updates on, the game looks for a newer version "
+                  "when it starts and offers to install it; only an installer signed by us is run."});
 }
 
 QString licence()

@@ -12,11 +12,11 @@
 #include <QLabel>
 
 namespace {
-// "1.0.3.3" -> "1.0.3" and ".3": the update check compares only the first part.
+// The release version ("1.0.3") is the one the update check compares with
+// the server's; the build's fourth number (".3") stands apart.
 QString releaseNumber()
 {
-    const QString full = QString::fromLatin1(buildsettings::version);
-    return full.section(QLatin1Char('.'), 0, 2);
+    return QString::fromLatin1(buildsettings::releaseVersion);
 }
 
 QString buildNumber()

@@ -137,6 +137,8 @@ protected:
         options.wordChecker = &words;
         windows = std::make_unique<GameWindows>(options, base);
         windows->highscoreController().setToday([today] { return today; });
+        // These servers count every request: the update check stays off.
+        windows->main().updatecheck->setChecked(false);
         windows->main().show();
         return *windows;
     }
@@ -268,6 +270,9 @@ TEST_F(OnlineScoresTest, NameAndDateAreSentEncodedInTheLocalesForm)
             [&] { return testsupport::readFile(folder / "access.log").find(expected) != std::string::npos; }, 10000))
             << testsupport::readFile(folder / "access.log");
     }
+    // The log lives in this body: the server that writes into it goes first.
+    windows.reset();
+    server.reset();
     std::fclose(logFile);
     const auto stored = store->best(10);
     ASSERT_EQ(stored.size(), 2u);

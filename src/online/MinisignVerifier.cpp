@@ -1,0 +1,180 @@
+#include "MinisignVerifier.h"
+
+#include <sodium.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+namespace minisign {
+namespace {
+
+constexpr std::size_t keyIdBytes = 8;
+constexpr std::string_view untrustedPrefix = "untrusted comment:";
+constexpr std::string_view trustedPrefix = "trusted comment: ";
+
+struct PublicKey {
+    std::array<unsigned char, keyIdBytes> id{};
+    std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> key{};
+};
+
+struct Signature {
+    bool prehashed = false;
+    std::array<unsigned char, keyIdBytes> id{};
+    std::array<unsigned char, crypto_sign_BYTES> bytes{};
+    std::string trustedComment;
+    std::array<unsigned char, crypto_sign_BYTES> global{};
+};
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The lines without their ends; the trusted comment is signed as it
+// stands, so nothing else is cut off here.
+std::vector<std::string_view> lines(std::string_view text)
+{
+    std::vector<std::string_view> result;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        result.push_back(line);
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return result;
+}
+
+// Decodes standard base64 into exactly `size` bytes.
+std::optional<std::vector<unsigned char>> decode(std::string_view text, std::size_t size)
+{
+    std::vector<unsigned char> bytes(size + 3);
+    std::size_t length = 0;
+    const char *end = nullptr;
+    if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &length, &end,
+                          sodium_base64_VARIANT_ORIGINAL)
+            != 0
+        || end != text.data() + text.size() || length != size)
+        return std::nullopt;
+    bytes.resize(size);
+    return bytes;
+}
+
+std::optional<PublicKey> readPublicKey(std::string_view text)
+{
+    for (std::string_view line : lines(text)) {
+        line = trimmed(line);
+        if (line.empty() || line.starts_with(untrustedPrefix))
+            continue;
+        const auto bytes = decode(line, 2 + keyIdBytes + crypto_sign_PUBLICKEYBYTES);
+        if (!bytes || (*bytes)[0] != 'E' || (*bytes)[1] != 'd')
+            return std::nullopt;
+        PublicKey key;
+        std::memcpy(key.id.data(), bytes->data() + 2, keyIdBytes);
+        std::memcpy(key.key.data(), bytes->data() + 2 + keyIdBytes, key.key.size());
+        return key;
+    }
+    return std::nullopt;
+}
+
+std::optional<Signature> readSignature(std::string_view text)
+{
+    const std::vector<std::string_view> all = lines(text);
+    if (all.size() < 4 || !all[0].starts_with(untrustedPrefix) || !all[2].starts_with(trustedPrefix))
+        return std::nullopt;
+    const auto bytes = decode(trimmed(all[1]), 2 + keyIdBytes + crypto_sign_BYTES);
+    const auto global = decode(trimmed(all[3]), crypto_sign_BYTES);
+    if (!bytes || !global || (*bytes)[0] != 'E')
+        return std::nullopt;
+    Signature signature;
+    if ((*bytes)[1] == 'D')
+        signature.prehashed = true;
+    else if ((*bytes)[1] != 'd')
+        return std::nullopt;
+    std::memcpy(signature.id.data(), bytes->data() + 2, keyIdBytes);
+    std::memcpy(signature.bytes.data(), bytes->data() + 2 + keyIdBytes, crypto_sign_BYTES);
+    signature.trustedComment = std::string(all[2].substr(trustedPrefix.size()));
+    std::memcpy(signature.global.data(), global->data(), crypto_sign_BYTES);
+    return signature;
+}
+
+// The signed message: the file itself (legacy) or its BLAKE2b-512 digest.
+std::optional<std::vector<unsigned char>> signedMessage(const std::filesystem::path &file, bool prehashed,
+                                                         std::size_t maxBytes)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > maxBytes)
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::vector<unsigned char> message;
+    crypto_generichash_state state;
+    if (prehashed)
+        crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
+    else
+        message.reserve(static_cast<std::size_t>(size));
+    std::vector<char> chunk(64 * 1024);
+    std::uintmax_t total = 0;
+    while (in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        total += got;
+        if (total > maxBytes)
+            return std::nullopt; // grew while being read
+        const auto *data = reinterpret_cast<const unsigned char *>(chunk.data());
+        if (prehashed)
+            crypto_generichash_update(&state, data, got);
+        else
+            message.insert(message.end(), data, data + got);
+    }
+    if (in.bad())
+        return std::nullopt;
+    if (prehashed) {
+        message.resize(crypto_generichash_BYTES_MAX);
+        crypto_generichash_final(&state, message.data(), message.size());
+    }
+    return message;
+}
+
+} // namespace
+
+Verdict verifyFile(std::string_view publicKey, std::string_view signatureText, const std::filesystem::path &file,
+                   std::size_t maxBytes)
+{
+    if (sodium_init() < 0)
+        return {false, "the signature library could not start"};
+    const std::optional<PublicKey> key = readPublicKey(publicKey);
+    if (!key)
+        return {false, "no usable public key"};
+    const std::optional<Signature> signature = readSignature(signatureText);
+    if (!signature)
+        return {false, "not a minisign signature"};
+    if (signature->id != key->id)
+        return {false, "signed with another key"};
+    const auto message = signedMessage(file, signature->prehashed, maxBytes);
+    if (!message)
+        return {false, "the file cannot be read or is too large"};
+    if (crypto_sign_verify_detached(signature->bytes.data(), message->data(), message->size(), key->key.data()) != 0)
+        return {false, "the signature does not match the file"};
+    // The trusted comment is bound to the signature by a second one.
+    std::vector<unsigned char> global(signature->bytes.begin(), signature->bytes.end());
+    global.insert(global.end(), signature->trustedComment.begin(), signature->trustedComment.end());
+    if (crypto_sign_verify_detached(signature->global.data(), global.data(), global.size(), key->key.data()) != 0)
+        return {false, "the trusted comment's signature does not match"};
+    return {true, {}};
+}
+
+} // namespace minisign

@@ -1,0 +1,46 @@
+#include "MinisignKeys.h"
+
+#include "tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+namespace testsupport {
+namespace {
+
+void run(const std::string &command)
+{
+    const int status = std::system((command + " </dev/null >/dev/null").c_str());
+    ASSERT_EQ(status, 0) << command;
+}
+
+std::string shellQuoted(const std::filesystem::path &path)
+{
+    return "'" + path.string() + "'";
+}
+
+} // namespace
+
+MinisignKey makeMinisignKey(const std::filesystem::path &folder, const std::string &name)
+{
+    MinisignKey key;
+    key.secretFile = folder / (name + ".key");
+    const std::filesystem::path publicFile = folder / (name + ".pub");
+    run("minisign -G -W -f -p " + shellQuoted(publicFile) + " -s " + shellQuoted(key.secretFile));
+    std::istringstream lines(readFile(publicFile));
+    std::string line;
+    while (std::getline(lines, line))
+        if (!line.empty() && line.rfind("untrusted comment:", 0) != 0)
+            key.publicLine = line;
+    return key;
+}
+
+void signWithMinisign(const MinisignKey &key, const std::filesystem::path &file, bool legacy)
+{
+    run(std::string("minisign -S ") + (legacy ? "-l " : "") + "-s " + shellQuoted(key.secretFile) + " -m " + shellQuoted(file)
+        + " -x " + shellQuoted(file.string() + ".minisig"));
+}
+
+} // namespace testsupport
