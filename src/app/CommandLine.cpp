@@ -4,46 +4,67 @@
 
 #include <QCommandLineParser>
 #include <cstring>
+#include <initializer_list>
+
+namespace {
+
+struct GameOptions {
+    QCommandLineOption seed{QStringLiteral("seed"),
+                            QStringLiteral("Seed the letter draw with <n>, so a game can be replayed."),
+                            QStringLiteral("n")};
+    QCommandLineOption folder{QStringLiteral("config-dir"),
+                              QStringLiteral("Keep the settings and tally files in <folder>."),
+                              QStringLiteral("folder")};
+    QCommandLineOption service{
+        QStringLiteral("service-url"),
+        QStringLiteral("Post scores to and read the list from the server at <url> (also QUARNELSOLO_SERVICE_URL)."),
+        QStringLiteral("url")};
+
+    void describe(QCommandLineParser &parser) const
+    {
+        parser.setApplicationDescription(QStringLiteral("Quarnel Solo, a word game"));
+        parser.addHelpOption();
+        parser.addOption(QCommandLineOption(QStringLiteral("version"), QStringLiteral("Print the version and end.")));
+        parser.addOption(seed);
+        parser.addOption(folder);
+        parser.addOption(service);
+    }
+};
+
+bool hasArgument(int argc, const char *const *argv, std::initializer_list<const char *> names)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            break;
+        for (const char *name : names)
+            if (std::strcmp(argv[i], name) == 0)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
 
 CommandLine parseCommandLine(const QStringList &arguments)
 {
+    const GameOptions options;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Quarnel Solo, a word game"));
-    parser.addHelpOption();
-    const QCommandLineOption seedOption(QStringLiteral("seed"),
-                                        QStringLiteral("Seed the letter draw with <n>, so a game can be replayed."),
-                                        QStringLiteral("n"));
-    const QCommandLineOption folderOption(QStringLiteral("config-dir"),
-                                          QStringLiteral("Keep the settings and tally files in <folder>."),
-                                          QStringLiteral("folder"));
-    const QCommandLineOption serviceOption(
-        QStringLiteral("service-url"),
-        QStringLiteral("Post scores to and read the list from the server at <url> (also QUARNELSOLO_SERVICE_URL)."),
-        QStringLiteral("url"));
-    parser.addOption(QCommandLineOption(QStringLiteral("version"), QStringLiteral("Print the version and end.")));
-    parser.addOption(seedOption);
-    parser.addOption(folderOption);
-    parser.addOption(serviceOption);
-
+    options.describe(parser);
     CommandLine result;
     if (!parser.parse(arguments)) {
         result.error = parser.errorText();
         return result;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        result.error = parser.helpText();
-        return result;
-    }
-    if (parser.isSet(seedOption)) {
+    if (parser.isSet(options.seed)) {
         bool ok = false;
-        const unsigned seed = parser.value(seedOption).toUInt(&ok);
+        const unsigned seed = parser.value(options.seed).toUInt(&ok);
         if (!ok)
             result.error = QStringLiteral("--seed needs a whole number from 0 to 4294967295");
         else
             result.seed = seed;
     }
-    result.configFolder = parser.value(folderOption);
-    result.serviceUrl = parser.value(serviceOption);
+    result.configFolder = parser.value(options.folder);
+    result.serviceUrl = parser.value(options.service);
     return result;
 }
 
@@ -55,13 +76,20 @@ bool displayAvailable()
 
 bool asksForVersion(int argc, const char *const *argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--") == 0)
-            break;
-        if (std::strcmp(argv[i], "--version") == 0)
-            return true;
-    }
-    return false;
+    return hasArgument(argc, argv, {"--version"});
+}
+
+bool asksForHelp(int argc, const char *const *argv)
+{
+    return hasArgument(argc, argv, {"--help", "-h", "--help-all"});
+}
+
+QString helpText()
+{
+    QCommandLineParser parser;
+    GameOptions().describe(parser);
+    // Without an application object the parser cannot name the program.
+    return parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("quarnelsolo"));
 }
 
 QString versionLine()

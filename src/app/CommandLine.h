@@ -17,6 +17,10 @@ CommandLine parseCommandLine(const QStringList &arguments);
 // True when "--version" is among the arguments: the version is printed
 // before Qt starts, so no display is needed for it.
 bool asksForVersion(int argc, const char *const *argv);
+// True when "--help" or "-h" is among the arguments; like the version, the
+// help goes to standard output before Qt starts.
+bool asksForHelp(int argc, const char *const *argv);
+QString helpText();
 // "quarnelsolo <release version>", the line --version prints.
 QString versionLine();
 

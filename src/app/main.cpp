@@ -10,6 +10,10 @@
 
 int main(int argc, char **argv)
 {
+    if (asksForHelp(argc, argv)) {
+        std::printf("%s", qPrintable(helpText()));
+        return 0;
+    }
     if (asksForVersion(argc, argv)) {
         std::printf("%s\n", qPrintable(versionLine()));
         return 0;
