@@ -11,7 +11,11 @@ configure_file(resources/desktop/quarnelsolo.metainfo.xml.in "${qs_desktop_dir}/
 set(QS_GAME_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/quarnelsolo")
 set(QS_SERVER_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/quarnelsolo-server")
 
-install(TARGETS quarnelsolo quarnelsolo-tally quarnelsolo-dict
+# The game goes where Debian keeps games (<prefix>/games, on the default PATH
+# for /usr and /usr/local); the tools go with other programs.
+set(QS_GAME_BINDIR "games" CACHE STRING "Folder of the game program, under the prefix")
+install(TARGETS quarnelsolo RUNTIME DESTINATION "${QS_GAME_BINDIR}" COMPONENT game)
+install(TARGETS quarnelsolo-tally quarnelsolo-dict
   RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT game)
 install(FILES "${qs_desktop_dir}/${QS_APP_ID}.desktop"
   DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/applications" COMPONENT game)
@@ -38,3 +42,4 @@ install(SCRIPT cmake/QsInstallUnit.cmake COMPONENT server)
 install(FILES LICENSE DESTINATION "${QS_SERVER_DOCDIR}" COMPONENT server)
 
 include(cmake/QsManPages.cmake)
+include(cmake/QsPackage.cmake)

@@ -22,7 +22,7 @@ test_packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-utils openbox libxcb1-dev imagemagick sox xdotool
   postgresql wrk openssl
-  desktop-file-utils appstream
+  desktop-file-utils appstream dpkg-dev lintian
 )
 
 case "${1:-test}" in
