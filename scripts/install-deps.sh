@@ -13,7 +13,7 @@ play_packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libcpp-httplib-dev libsqlite3-dev libpq-dev libxxhash-dev
   fonts-liberation2 fonts-dejavu-core
-  scdoc
+  scdoc dpkg-dev
 )
 # The test suite, the fuzzers, the benchmarks and the package checks.
 test_packages=(
@@ -22,7 +22,7 @@ test_packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-utils openbox libxcb1-dev imagemagick sox xdotool
   postgresql wrk openssl
-  desktop-file-utils appstream dpkg-dev lintian
+  desktop-file-utils appstream lintian
 )
 
 case "${1:-test}" in
