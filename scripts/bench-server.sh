@@ -12,7 +12,8 @@ seconds="${QS_BENCH_SECONDS:-10}"
 connections="${QS_BENCH_CONNECTIONS:-16}"
 rows="${QS_BENCH_ROWS:-100000}"
 workers="${QS_BENCH_WORKERS:-8}"
-"$root/scripts/configure.sh" --target quarnelsolo-server bench_bare_server bench_seed_scores >/dev/null
+QS_RECONFIGURE=1 QS_CMAKE_ARGS="-DQS_BUILD_BENCHMARKS=ON" \
+  "$root/scripts/configure.sh" --target quarnelsolo-server bench_bare_server bench_seed_scores >/dev/null
 
 work="$(mktemp -d)"
 server=""

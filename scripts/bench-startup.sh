@@ -8,7 +8,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QS_BUILD_DIR:-$root/build}"
 runs="${1:-9}"
-"$root/scripts/configure.sh" --target quarnelsolo qs_bare_window >/dev/null
+QS_RECONFIGURE=1 QS_CMAKE_ARGS="-DQS_BUILD_BENCHMARKS=ON" \
+  "$root/scripts/configure.sh" --target quarnelsolo qs_bare_window >/dev/null
 
 scratch="$(mktemp -d)"
 # Xvfb picks a free display itself and writes its number to the pipe; it

@@ -1,20 +1,36 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package the game, its tests and its tools need.
+# Installs the Debian 12 packages one purpose needs:
+#   install-deps.sh play   building and playing the game (scripts/play.sh)
+#   install-deps.sh test   that, plus what the tests, fuzzing and benchmarks
+#                          need (scripts/test.sh, the default)
 # Skips the work when everything is already there; uses sudo when not root.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ pkg-config python3
+# Building the game, its tools and the score server, and playing.
+play_packages=(
+  cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  liblz4-dev libxxhash-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  libcpp-httplib-dev libsqlite3-dev libpq-dev libxxhash-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth x11-utils openbox libxcb1-dev imagemagick sox xdotool time ccache
-  libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql wrk openssl
-  libsodium-dev minisign makeself
+  libsodium-dev
+  scdoc dpkg-dev
 )
+# The test suite, the fuzzers, the benchmarks and the package checks.
+test_packages=(
+  python3 ccache time
+  libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev
+  clang-14 libclang-rt-14-dev
+  xvfb xauth x11-utils openbox libxcb1-dev imagemagick sox xdotool
+  postgresql wrk openssl minisign makeself
+  desktop-file-utils appstream lintian
+)
+
+case "${1:-test}" in
+  play) packages=("${play_packages[@]}") ;;
+  test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [play|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

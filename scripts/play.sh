@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it.
+# Installs what building and playing need (no test or benchmark tools), builds
+# the game and starts it.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" play
+# A build folder that scripts/test.sh set up keeps its tests; a new one leaves
+# them and the benchmarks out, so their libraries are not needed.
+if [ ! -f "${QS_BUILD_DIR:-$root/build}/build.ninja" ]; then
+  export QS_CMAKE_ARGS="-DQS_BUILD_TESTS=OFF -DQS_BUILD_BENCHMARKS=OFF ${QS_CMAKE_ARGS:-}"
+fi
 "$root/scripts/configure.sh" --target quarnelsolo
 exec "${QS_BUILD_DIR:-$root/build}/src/app/quarnelsolo" "$@"

@@ -3,8 +3,10 @@
 # then the sanitizer tier (scripts/test-sanitized.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/install-deps.sh"
-"$root/scripts/configure.sh"
+"$root/scripts/install-deps.sh" test
+# A build folder that scripts/play.sh set up lacks the tests: switch them on.
+QS_CMAKE_ARGS="-DQS_BUILD_TESTS=ON -DQS_BUILD_BENCHMARKS=ON ${QS_CMAKE_ARGS:-}" QS_RECONFIGURE=1 \
+  "$root/scripts/configure.sh"
 (cd "${QS_BUILD_DIR:-$root/build}" && ctest --output-on-failure -j "$(nproc)" "$@")
 # The toolkit-free tests again, under AddressSanitizer and UBSan.
 "$root/scripts/test-sanitized.sh"

@@ -34,9 +34,15 @@ QString resolve()
     if (!fromEnvironment.isEmpty())
         return withSeparator(fromEnvironment);
     const QString programFolder = QCoreApplication::applicationDirPath();
-    if (!programFolder.isEmpty() && QFileInfo(programFolder).isWritable())
+    if (!programFolder.isEmpty() && !isInstalledProgramFolder(programFolder) && QFileInfo(programFolder).isWritable())
         return withSeparator(programFolder);
     return withSeparator(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+bool isInstalledProgramFolder(const QString &folder)
+{
+    const QString name = QFileInfo(QDir::cleanPath(folder)).fileName();
+    return name == QLatin1String("bin") || name == QLatin1String("sbin") || name == QLatin1String("games");
 }
 
 } // namespace datafolder

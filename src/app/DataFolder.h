@@ -4,8 +4,12 @@
 
 // Where the settings file and the tally file live. In order:
 //  1. the folder given with --config-dir, or in QUARNELSOLO_CONFIG_DIR;
-//  2. the folder of the executable, when it can be written to;
+//  2. the folder of the executable, when it can be written to and is not
+//     a folder of installed programs (see below);
 //  3. the user's configuration folder (~/.config/quarnelsolo).
+// A build folder or an unpacked copy keeps its files beside the program; an
+// installed game (/usr/games, /usr/local/games, ~/.local/bin) never writes
+// into the folder it shares with other programs, even when it could.
 // The result ends in a separator, ready for a file name to be appended.
 namespace datafolder {
 
@@ -15,5 +19,9 @@ inline constexpr const char *environmentVariable = "QUARNELSOLO_CONFIG_DIR";
 void setOverride(const QString &folder);
 
 QString resolve();
+
+// True for a folder that installs put programs in: one named bin, sbin or
+// games, such as /usr/games or ~/.local/bin.
+bool isInstalledProgramFolder(const QString &folder);
 
 } // namespace datafolder

@@ -1,3 +1,4 @@
+#include "AppIdentity.h"
 #include "CommandLine.h"
 #include "DataFolder.h"
 #include "EndSignals.h"
@@ -27,7 +28,7 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quarnelsolo"));
-    QApplication::setDesktopFileName(QStringLiteral("quarnelsolo"));
+    appidentity::apply();
 
     const CommandLine options = parseCommandLine(QApplication::arguments());
     if (!options.error.isEmpty()) {

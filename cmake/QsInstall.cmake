@@ -1,0 +1,45 @@
+# Install rules: the game and its tools (component "game"), the score server
+# (component "server"), and the desktop integration files, all named after
+# QS_APP_ID so that the menu entry, the AppStream data, the icon and the
+# running game agree.
+
+set(qs_desktop_dir "${PROJECT_BINARY_DIR}/desktop")
+configure_file(resources/desktop/quarnelsolo.desktop.in "${qs_desktop_dir}/${QS_APP_ID}.desktop" @ONLY)
+configure_file(resources/desktop/quarnelsolo.metainfo.xml.in "${qs_desktop_dir}/${QS_APP_ID}.metainfo.xml" @ONLY)
+
+# Debian wants the licence texts under /usr/share/doc/<package>.
+set(QS_GAME_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/quarnelsolo")
+set(QS_SERVER_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/quarnelsolo-server")
+
+# The game goes where Debian keeps games (<prefix>/games, on the default PATH
+# for /usr and /usr/local); the tools go with other programs.
+set(QS_GAME_BINDIR "games" CACHE STRING "Folder of the game program, under the prefix")
+install(TARGETS quarnelsolo RUNTIME DESTINATION "${QS_GAME_BINDIR}" COMPONENT game)
+install(TARGETS quarnelsolo-tally quarnelsolo-dict
+  RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT game)
+install(FILES "${qs_desktop_dir}/${QS_APP_ID}.desktop"
+  DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/applications" COMPONENT game)
+install(FILES "${qs_desktop_dir}/${QS_APP_ID}.metainfo.xml"
+  DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/metainfo" COMPONENT game)
+install(FILES resources/icons/quarnelsolo.svg
+  DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps"
+  RENAME "${QS_APP_ID}.svg" COMPONENT game)
+foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
+  install(FILES "resources/icons/quarnelsolo-${size}.png"
+    DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps"
+    RENAME "${QS_APP_ID}.png" COMPONENT game)
+endforeach()
+install(FILES LICENSE resources/words/LICENSE-word-list.txt
+  DESTINATION "${QS_GAME_DOCDIR}" COMPONENT game)
+
+install(TARGETS quarnelsolo-server
+  RUNTIME DESTINATION "${CMAKE_INSTALL_SBINDIR}" COMPONENT server)
+set(QS_SYSTEMD_UNITDIR "lib/systemd/system" CACHE STRING "Folder of the server's systemd unit, under the prefix")
+install(CODE "set(qs_unit_source \"${PROJECT_SOURCE_DIR}/src/server/quarnelsolo-server.service\")
+set(qs_unit_dir \"${QS_SYSTEMD_UNITDIR}\")
+set(qs_sbindir \"${CMAKE_INSTALL_SBINDIR}\")" COMPONENT server)
+install(SCRIPT cmake/QsInstallUnit.cmake COMPONENT server)
+install(FILES LICENSE DESTINATION "${QS_SERVER_DOCDIR}" COMPONENT server)
+
+include(cmake/QsManPages.cmake)
+include(cmake/QsPackage.cmake)

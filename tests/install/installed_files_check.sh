@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary root and checks what a desktop reads
+# there: the desktop entry and the AppStream data validate, the icon is in
+# every size under the id they name, the licences, manual pages and programs
+# are in place.
+# Usage: installed_files_check.sh <build dir> <application id>
+set -euo pipefail
+build="$1" id="$2"
+root="$(mktemp -d)"
+trap 'rm -rf "$root"' EXIT
+
+cmake --install "$build" --prefix "$root/usr" >/dev/null
+share="$root/usr/share"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+desktop-file-validate "$share/applications/$id.desktop"
+appstreamcli validate --no-net --pedantic "$share/metainfo/$id.metainfo.xml"
+
+grep -qx "Icon=$id" "$share/applications/$id.desktop" || fail "desktop entry names another icon"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" ||
+  fail "AppStream data launches another desktop entry"
+[ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
+for size in 16 22 24 32 48 64 128 256; do
+  png="$share/icons/hicolor/${size}x${size}/apps/$id.png"
+  [ -f "$png" ] || fail "no ${size}px icon"
+  # A PNG's width and height are the big-endian words at bytes 16 and 20.
+  read -r w h < <(od -An -tu1 -j16 -N8 "$png" |
+    awk '{ print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }')
+  [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "${size}px icon is ${w}x${h}"
+done
+for f in LICENSE LICENSE-word-list.txt; do
+  [ -f "$share/doc/quarnelsolo/$f" ] || fail "no $f"
+done
+for p in games/quarnelsolo bin/quarnelsolo-tally bin/quarnelsolo-dict sbin/quarnelsolo-server; do
+  [ -x "$root/usr/$p" ] || fail "no $p"
+done
+for page in man6/quarnelsolo.6 man1/quarnelsolo-tally.1 man1/quarnelsolo-dict.1 man8/quarnelsolo-server.8; do
+  gz="$share/man/$page.gz"
+  [ -f "$gz" ] || fail "no manual page $page"
+  zcat "$gz" | grep -q '^\.TH' || fail "manual page $page is not roff"
+done
+unit="$root/usr/lib/systemd/system/quarnelsolo-server.service"
+[ -f "$unit" ] || fail "no server unit"
+grep -qx "ExecStart=$root/usr/sbin/quarnelsolo-server" "$unit" || fail "server unit starts another program"
+echo "installed files check passed"
