@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BoardCells.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -37,8 +39,13 @@ protected:
 
 private:
     void ensureSurface();
+    // The cells as drawn, kept so that a screen reader can be told which
+    // tiles may be taken: the drawing itself says nothing to one.
+    void noteCell(int x, int y, int code);
+
 
     TileFaces &faces;
     QPixmap background;
     QPixmap backing;
+    BoardCells drawnCells;
 };

@@ -1,7 +1,7 @@
 #include "WordSlot.h"
 
 #include "Accessible.h"
-#include "Tiles.h"
+#include "SpokenTiles.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,8 +18,7 @@ WordSlot::WordSlot(int slotNumber, QWidget *parent) : QWidget(parent), number(QS
 void WordSlot::setTag(int tile)
 {
     code = tile;
-    const bool letter = tile >= 1 && tile <= 26;
-    setAccessibleName(letter ? QString::fromStdString(convertoletter(tile)).toUpper() : QStringLiteral("empty"));
+    setAccessibleName(QString::fromStdString(spokenTile(tile)));
 }
 
 void WordSlot::showFace(const QPixmap &face)

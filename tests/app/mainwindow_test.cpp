@@ -1,8 +1,10 @@
 #include "BoardPaintBox.h"
 #include "FlatPanel.h"
+#include "GameCore.h"
 #include "NameEdit.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "SpokenTiles.h"
 #include "WholeTextLabel.h"
 #include "WordSlot.h"
 #include "GameTestOptions.h"
@@ -165,7 +167,8 @@ TEST_F(MainWindowTest, NameBoxSelectsItsTextAndAnswersReturnAndEscape)
 }
 
 // A screen reader hears every button by its caption, each word-line slot by
-// its letter, and the board by its name and a description.
+// its letter and value, and the board by its name and a description that
+// names the tile each column offers, kept up to date as play goes on.
 TEST_F(MainWindowTest, ControlsHaveNamesForScreenReaders)
 {
     auto window = open();
@@ -184,13 +187,29 @@ TEST_F(MainWindowTest, ControlsHaveNamesForScreenReaders)
     EXPECT_EQ(slot->text(QAccessible::Name), QStringLiteral("empty"));
     EXPECT_EQ(slot->text(QAccessible::Description), QStringLiteral("Word slot 3"));
     window->showSlotTile(3, 11);
-    EXPECT_EQ(slot->text(QAccessible::Name), QStringLiteral("K"));
+    EXPECT_EQ(slot->text(QAccessible::Name), QStringLiteral("K, 7 points"));
+    window->showSlotTile(3, 5);
+    EXPECT_EQ(slot->text(QAccessible::Name), QStringLiteral("E, 1 point"));
     window->clearSlot(3);
     EXPECT_EQ(slot->text(QAccessible::Name), QStringLiteral("empty"));
 
     QAccessibleInterface *board = QAccessible::queryAccessibleInterface(window->paintbox_board);
     EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("Board"));
-    EXPECT_FALSE(board->text(QAccessible::Description).isEmpty());
+    EXPECT_TRUE(board->text(QAccessible::Description).contains(QStringLiteral("Column 1: empty.")));
+    window->StartGame1Click();
+    auto offered = [&](int column) {
+        const auto &cells = window->game().board();
+        int row = 1;
+        while (row < 10 && cells[column][row] == 0)
+            ++row;
+        return cells[column][row];
+    };
+    const QString firstColumn = QStringLiteral("Column 1: %1.").arg(QString::fromStdString(spokenTile(offered(1))));
+    EXPECT_TRUE(board->text(QAccessible::Description).contains(firstColumn)) << board->text(QAccessible::Description).toStdString();
+    window->game().paintbox_boardMouseUp(MouseButton::left, 5, 3 * 40 + 5);
+    const QString afterTake = QStringLiteral("Column 1: %1.").arg(QString::fromStdString(spokenTile(offered(1))));
+    EXPECT_NE(afterTake, firstColumn);
+    EXPECT_TRUE(board->text(QAccessible::Description).contains(afterTake)) << board->text(QAccessible::Description).toStdString();
 
     // Pressing through the screen reader is a click.
     QAccessibleInterface *done = QAccessible::queryAccessibleInterface(window->button_namedone);

@@ -1,0 +1,29 @@
+#include "SpokenTiles.h"
+
+#include "Tiles.h"
+
+#include <cctype>
+
+std::string spokenTile(int code)
+{
+    if (code < 1 || code > letterCodes)
+        return "empty";
+    const int worth = letterworth(code);
+    std::string letter = convertoletter(code);
+    letter[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
+    return letter + ", " + std::to_string(worth) + (worth == 1 ? " point" : " points");
+}
+
+std::string spokenTopTiles(const BoardCells &cells)
+{
+    std::string text;
+    for (int column = 1; column <= BoardCells::columns; ++column) {
+        int top = noTile;
+        for (int row = 1; row <= BoardCells::rows && top == noTile; ++row)
+            top = cells[column][row];
+        if (!text.empty())
+            text += ' ';
+        text += "Column " + std::to_string(column) + ": " + spokenTile(top) + '.';
+    }
+    return text;
+}
