@@ -11,12 +11,23 @@ QString applicationId()
     return QString::fromLatin1(buildsettings::appId);
 }
 
+QString builtInIconFile(int size)
+{
+    return QStringLiteral(":/icons/quarnelsolo-%1.png").arg(size);
+}
+
 QIcon applicationIcon()
 {
+    if (QIcon::hasThemeIcon(applicationId()))
+        return QIcon::fromTheme(applicationId());
+    // A window's icon is shown at most 64 pixels wide (title bar, task bar,
+    // switcher); launchers take the larger sizes from the installed theme.
+    // Every size added here is decoded at once and sent to the X server with
+    // each window, so the large ones would only slow the start.
     QIcon builtIn;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        builtIn.addFile(QStringLiteral(":/icons/quarnelsolo-%1.png").arg(size), QSize(size, size));
-    return QIcon::fromTheme(applicationId(), builtIn);
+    for (int size : windowIconSizes)
+        builtIn.addFile(builtInIconFile(size), QSize(size, size));
+    return builtIn;
 }
 
 void apply()

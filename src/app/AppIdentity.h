@@ -10,8 +10,14 @@ namespace appidentity {
 // The reverse-DNS id, e.g. "com.example.QuarnelSolo" (the build's QS_APP_ID).
 QString applicationId();
 
+// The sizes the program carries built in (resources/icons), and those of
+// them a window's icon uses.
+inline constexpr int builtInIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+inline constexpr int windowIconSizes[] = {16, 22, 24, 32, 48, 64};
+QString builtInIconFile(int size);
+
 // The installed theme icon of that name when the desktop has one, else the
-// icon built into the program in sizes from 16 to 256 pixels.
+// icon built into the program, in the window icon's sizes.
 QIcon applicationIcon();
 
 // Sets both on the running application; call once after QApplication exists.

@@ -79,7 +79,10 @@ UniqueFd writeNewCopy(const RecordList &list, const std::filesystem::path &copyF
     // delete the new copy in the moment it appears.
     if (!lockShared(copy.descriptor()))
         throw durable::FileError(errno, "cannot lock", copyFile);
-    return copy.commit();
+    // A copy is reused only when its size and digest match, so one that a
+    // crash left torn is written again: flushing it to the disk would only
+    // slow every start.
+    return copy.commit(durable::Durability::cache);
 }
 
 } // namespace

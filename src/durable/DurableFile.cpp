@@ -160,14 +160,16 @@ void PendingFile::write(std::string_view bytes)
         throw FileError(errno, "cannot write", finalPath);
 }
 
-UniqueFd PendingFile::commit()
+UniqueFd PendingFile::commit(Durability durability)
 {
-    if (::fsync(file.get()) != 0)
+    const bool synced = durability == Durability::synced;
+    if (synced && ::fsync(file.get()) != 0)
         throw FileError(errno, "cannot write", finalPath);
     if (::rename(temporary.c_str(), finalPath.c_str()) != 0)
         throw FileError(errno, "cannot replace", finalPath);
     committed = true;
-    syncFolder(finalPath.parent_path(), finalPath);
+    if (synced)
+        syncFolder(finalPath.parent_path(), finalPath);
     return std::move(file);
 }
 

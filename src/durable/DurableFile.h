@@ -60,6 +60,11 @@ public:
 // of symbolic links that starts there (also when that end does not exist yet).
 std::filesystem::path writeTarget(const std::filesystem::path &file);
 
+// `synced`: the new version survives a crash once commit() returns.
+// `cache`: only the atomic rename, for a copy that is checked before every
+// use and rebuilt when a crash has torn it; it spares the disk's flush.
+enum class Durability { synced, cache };
+
 // A new version of one file, written beside it and put in its place by
 // commit(). Until then the target is untouched; a PendingFile destroyed
 // without commit() removes its temporary file.
@@ -79,7 +84,7 @@ public:
     // The returned descriptor still has the file open (read and write), for
     // a caller that goes on using it; it may simply be dropped. Throws
     // FileError, leaving the old target in place.
-    UniqueFd commit();
+    UniqueFd commit(Durability durability = Durability::synced);
 
     const std::filesystem::path &target() const { return finalPath; }
 

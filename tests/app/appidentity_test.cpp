@@ -1,6 +1,7 @@
 #include "AppIdentity.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -18,14 +19,15 @@ TEST(AppIdentity, IdIsReverseDnsAndReachesTheDesktop)
 }
 
 // Without an installed theme icon the built-in one serves every size a
-// desktop asks for, from the title bar's 16 pixels to the switcher's 256.
+// window shows, from the title bar's 16 pixels to the switcher's 64; the
+// larger pictures are built in too, at their true sizes.
 TEST(AppIdentity, BuiltInIconCoversEverySize)
 {
     const QIcon icon = appidentity::applicationIcon();
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : appidentity::windowIconSizes) {
         const QPixmap pixmap = icon.pixmap(QSize(size, size));
         EXPECT_EQ(pixmap.size(), QSize(size, size)) << size;
     }
-    EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
-    EXPECT_TRUE(icon.availableSizes().contains(QSize(256, 256)));
+    for (int size : appidentity::builtInIconSizes)
+        EXPECT_EQ(QImage(appidentity::builtInIconFile(size)).size(), QSize(size, size)) << size;
 }
