@@ -2,6 +2,8 @@
 // Key pairs and signatures made by Debian's minisign tool, for the tests of
 // the update's signature check.
 
+#include "tempfolder.h"
+
 #include <filesystem>
 #include <string>
 
@@ -17,5 +19,12 @@ MinisignKey makeMinisignKey(const std::filesystem::path &folder, const std::stri
 
 // Signs `file` into `file`.minisig; `legacy` uses the older, unhashed form.
 void signWithMinisign(const MinisignKey &key, const std::filesystem::path &file, bool legacy = false);
+
+// The maker's key and a stranger's, made once for a suite in a folder of their own.
+struct MakerAndStrangerKeys {
+    TempFolder folder;
+    MinisignKey maker = makeMinisignKey(folder.path(), "maker");
+    MinisignKey stranger = makeMinisignKey(folder.path(), "stranger");
+};
 
 } // namespace testsupport

@@ -54,15 +54,14 @@ class SignatureCheck : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        keys = new testsupport::TempFolder;
-        maker = new testsupport::MinisignKey(testsupport::makeMinisignKey(keys->path(), "maker"));
-        stranger = new testsupport::MinisignKey(testsupport::makeMinisignKey(keys->path(), "stranger"));
+        keys = new testsupport::MakerAndStrangerKeys;
+        maker = &keys->maker;
+        stranger = &keys->stranger;
     }
     static void TearDownTestSuite()
     {
-        delete stranger;
-        delete maker;
         delete keys;
+        keys = nullptr;
     }
 
     fs::path signedFile(const std::string &content, const testsupport::MinisignKey &key, bool legacy = false)
@@ -73,7 +72,7 @@ protected:
     }
     std::string signatureOf(const fs::path &file) { return testsupport::readFile(file.string() + ".minisig"); }
 
-    static inline testsupport::TempFolder *keys = nullptr;
+    static inline testsupport::MakerAndStrangerKeys *keys = nullptr;
     static inline testsupport::MinisignKey *maker = nullptr;
     static inline testsupport::MinisignKey *stranger = nullptr;
     testsupport::TempFolder folder;
@@ -88,7 +87,7 @@ TEST_F(SignatureCheck, AcceptsBothFormsByTheMakersKey)
     }
     // The whole .pub file is taken as well as its key line.
     const fs::path file = signedFile("payload", *maker);
-    EXPECT_TRUE(minisign::verifyFile(testsupport::readFile(keys->path() / "maker.pub"), signatureOf(file), file, 100)
+    EXPECT_TRUE(minisign::verifyFile(testsupport::readFile(keys->folder.path() / "maker.pub"), signatureOf(file), file, 100)
                     .valid);
 }
 

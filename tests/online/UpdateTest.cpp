@@ -42,15 +42,14 @@ class UpdateTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        keys = new testsupport::TempFolder;
-        maker = new testsupport::MinisignKey(testsupport::makeMinisignKey(keys->path(), "maker"));
-        stranger = new testsupport::MinisignKey(testsupport::makeMinisignKey(keys->path(), "stranger"));
+        keys = new testsupport::MakerAndStrangerKeys;
+        maker = &keys->maker;
+        stranger = &keys->stranger;
     }
     static void TearDownTestSuite()
     {
-        delete stranger;
-        delete maker;
         delete keys;
+        keys = nullptr;
     }
 
     void SetUp() override
@@ -159,7 +158,7 @@ protected:
         return lines;
     }
 
-    static inline testsupport::TempFolder *keys = nullptr;
+    static inline testsupport::MakerAndStrangerKeys *keys = nullptr;
     static inline testsupport::MinisignKey *maker = nullptr;
     static inline testsupport::MinisignKey *stranger = nullptr;
 
