@@ -1,5 +1,7 @@
 #include "InstallerFile.h"
 
+#include "DurableFile.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -33,17 +35,9 @@ bool InstallerFile::create(const std::filesystem::path &folder)
 
 bool InstallerFile::write(const char *data, std::size_t size)
 {
-    while (size > 0) {
-        const ssize_t done = ::write(descriptor, data, size);
-        if (done < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail();
-        }
-        data += done;
-        size -= static_cast<std::size_t>(done);
-        written += static_cast<std::uintmax_t>(done);
-    }
+    if (!durable::writeAll(descriptor, {data, size}))
+        return fail();
+    written += size;
     return true;
 }
 
