@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -41,7 +40,7 @@ constexpr const char *help =
 
 // A record file read whole for the finder, which needs the records in memory.
 // The built-in list is 4 MB; anything far larger is not a word list.
-constexpr std::uintmax_t largestRecordFile = 64u << 20;
+constexpr std::size_t largestRecordFile = 64u << 20;
 
 class StandardErrorMessages : public DictionaryMessages {
 public:
@@ -94,16 +93,7 @@ int lookup(const std::vector<std::string> &args)
 
 std::string readRecordFile(const std::string &path)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error)
-        throw std::runtime_error("cannot read record file " + path + ": " + error.message());
-    if (size > largestRecordFile)
-        throw std::runtime_error("record file " + path + " is larger than 64 MB");
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        throw std::runtime_error("cannot read record file " + path);
+    std::string bytes = durable::readRegularFile(path, largestRecordFile);
     bytes.resize(bytes.size() - bytes.size() % wordRecordSize);
     // The finder halves ranges of the list, which only works on sorted records.
     for (std::size_t at = wordRecordSize; at < bytes.size(); at += wordRecordSize) {
