@@ -1,6 +1,7 @@
 #include "InstallerDownload.h"
 
 #include "InstallerFile.h"
+#include "ServiceRequest.h"
 #include "UpdateRules.h"
 
 #include <QNetworkAccessManager>
@@ -27,13 +28,8 @@ void InstallerDownload::start(const std::string &url, InstallerFile &target, std
     file = &target;
     maxBytes = limit;
     done = std::move(whenDone);
-    QNetworkRequest request(QUrl(QString::fromStdString(url), QUrl::StrictMode));
-    request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(updateservice::downloadAgent));
-    request.setRawHeader("Accept", updateservice::downloadAccept);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    reply = network.get(request);
+    reply = network.get(serviceRequest(QUrl(QString::fromStdString(url), QUrl::StrictMode),
+                                       updateservice::downloadAgent, updateservice::downloadAccept));
     reply->setReadBufferSize(256 * 1024);
     connect(reply, &QNetworkReply::readyRead, this, &InstallerDownload::readSome);
     connect(reply, &QNetworkReply::finished, this, [this] {

@@ -1,6 +1,7 @@
 #include "NetworkTextFetcher.h"
 
 #include "ScoreRequest.h"
+#include "ServiceRequest.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -32,14 +33,8 @@ bool NetworkTextFetcher::fetch(const std::string &url, const FetchLimits &limits
     if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return false;
 
-    QNetworkRequest request(address);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(scoreservice::agent));
-    request.setRawHeader("Accept", scoreservice::acceptTypes);
+    QNetworkRequest request = serviceRequest(address, scoreservice::agent, scoreservice::acceptTypes);
     request.setRawHeader("Cache-Control", "no-cache");
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    // Redirects stay on the same scheme or go to a safer one.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
 
     body.clear();
     maxBytes = limits.maxBytes;
