@@ -47,14 +47,17 @@ int main(int argc, char **argv)
     // Logout, shutdown and Ctrl+C end the game the way closing its window
     // does. A signal that comes while the windows are still being built (a
     // start-up message box may be open) ends the game once they are.
+    // No message box may hold up such an end: tally errors go to stderr.
+    const auto endQuietly = [](GameWindows &windows) {
+        windows.tallylist().setQuietEnd();
+        windows.main().close();
+    };
     GameWindows *built = nullptr;
     bool endAsked = false;
-    EndSignals endSignals([&built, &endAsked] {
+    EndSignals endSignals([&built, &endAsked, &endQuietly] {
         endAsked = true;
-        if (built) {
-            built->tallylist().setQuietEnd();
-            built->main().close();
-        }
+        if (built)
+            endQuietly(*built);
         // exit(), not quit(): quit() does nothing before exec() runs, and
         // exit() also ends a message box's loop.
         QApplication::exit(0);
@@ -70,8 +73,7 @@ int main(int argc, char **argv)
     });
     int status = 0;
     if (endAsked) {
-        windows.tallylist().setQuietEnd();
-        windows.main().close();
+        endQuietly(windows);
     } else {
         windows.main().show();
         status = QApplication::exec();
