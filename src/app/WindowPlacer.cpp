@@ -39,14 +39,20 @@ QSize WindowPlacer::minimumWindowSize() const
 
 WindowBounds WindowPlacer::place(const WindowBounds &stored)
 {
-    const WindowBounds fitted = fitOnScreen(stored, availableAreaAt(lookupPoint(stored)), minimumWindowSize());
-    apply(fitted);
+    // The minimum comes from a layout pass over the whole window: work it
+    // out once for both steps.
+    const QSize least = minimumWindowSize();
+    apply(fitOnScreen(stored, availableAreaAt(lookupPoint(stored)), least), least);
     return current();
 }
 
 void WindowPlacer::apply(const WindowBounds &bounds)
 {
-    const QSize least = minimumWindowSize();
+    apply(bounds, minimumWindowSize());
+}
+
+void WindowPlacer::apply(const WindowBounds &bounds, QSize least)
+{
     window.move(bounds.left, bounds.top);
     window.resize(std::max(bounds.width, least.width()), std::max(bounds.height, least.height()));
 }
@@ -81,9 +87,10 @@ void WindowPlacer::fitFrameOnce()
     const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                            frame.bottom() - inner.bottom());
     const WindowBounds now = current();
-    const WindowBounds fitted = fitOnScreen(now, availableAreaAt(frame.topLeft()), minimumWindowSize(), margins);
+    const QSize least = minimumWindowSize();
+    const WindowBounds fitted = fitOnScreen(now, availableAreaAt(frame.topLeft()), least, margins);
     if (fitted != now)
-        apply(fitted);
+        apply(fitted, least);
 }
 
 bool WindowPlacer::eventFilter(QObject *watched, QEvent *event)

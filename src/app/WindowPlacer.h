@@ -41,6 +41,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void apply(const WindowBounds &bounds, QSize least);
     void fitFrameOnce();
 
     QMainWindow &window;
