@@ -1,10 +1,12 @@
 #include "Mydict.h"
 
 #include "diskcopy.h"
+#include "recorddigest.h"
 #include "wordtext.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
@@ -16,13 +18,16 @@ constexpr std::size_t longestWord = 255;
 } // namespace
 
 TDictn::TDictn(const RecordList &wordList, const std::filesystem::path &copyFolder, DictionaryMessages &messages)
+    : source(wordList), messages(&messages)
 {
     auto copyPath = wordCopyPath(copyFolder, wordList);
     std::string reason;
     try {
         openFile(openWordCopy(wordList, copyPath));
-        if (openFlag)
+        if (openFlag) {
             ownedCopy = copyPath;
+            noteCopyState();
+        }
     } catch (const std::system_error &error) {
         reason = error.what();
     }
@@ -41,9 +46,12 @@ TDictn TDictn::openRecordFile(const std::filesystem::path &recordFile)
 TDictn::TDictn(TDictn &&other) noexcept
     : wordFile(std::move(other.wordFile)), compareWidth(other.compareWidth), recordSize(other.recordSize),
       recordsDelivered(other.recordsDelivered), lastRecordIndex(other.lastRecordIndex), openFlag(other.openFlag),
-      recordBuffer(other.recordBuffer), ownedCopy(std::move(other.ownedCopy))
+      recordBuffer(other.recordBuffer), ownedCopy(std::move(other.ownedCopy)), source(other.source),
+      messages(other.messages), copyState(other.copyState), inMemory(other.inMemory),
+      damageReported(other.damageReported)
 {
     other.openFlag = false;
+    other.inMemory = false;
     other.ownedCopy.clear();
 }
 
@@ -59,6 +67,61 @@ void TDictn::close()
     wordFile.reset();
     ownedCopy.clear();
     openFlag = false;
+    inMemory = false;
+}
+
+void TDictn::noteCopyState()
+{
+    if (::fstat(wordFile.get(), &copyState) != 0)
+        copyState = {};
+}
+
+// The cheap look comes first: a copy no one touched keeps its size and its
+// change time, which no writer can set back. Only when either moved is the
+// whole copy read for its digest.
+bool TDictn::copyStillGood()
+{
+    struct stat now {};
+    if (::fstat(wordFile.get(), &now) != 0)
+        return false;
+    if (now.st_size == copyState.st_size && now.st_ctim.tv_sec == copyState.st_ctim.tv_sec
+        && now.st_ctim.tv_nsec == copyState.st_ctim.tv_nsec)
+        return true;
+    const bool good = static_cast<std::uintmax_t>(now.st_size) == source.bytes.size()
+                      && fileDigest(wordFile.get()) == source.digest;
+    if (good)
+        copyState = now;
+    return good;
+}
+
+// Writes the copy again (openWordCopy replaces whatever is at its path that
+// does not match the list) and lets go of the damaged one; when no copy can
+// be written, the lookup reads the list in memory from then on.
+void TDictn::replaceDamagedCopy()
+{
+    const std::string damagedPath = ownedCopy.string();
+    std::string outcome;
+    try {
+        UniqueFd fresh = openWordCopy(source, ownedCopy);
+        UniqueFd damaged = std::move(wordFile);
+        openFile(std::move(fresh));
+        noteCopyState();
+        closeWordCopy(std::move(damaged), ownedCopy);
+        outcome = "It has been written again.";
+    } catch (const std::system_error &error) {
+        closeWordCopy(std::move(wordFile), ownedCopy);
+        ownedCopy.clear();
+        inMemory = true;
+        openFlag = true;
+        lastRecordIndex = static_cast<std::int32_t>(source.bytes.size() / wordRecordSize) - 1;
+        outcome = std::string("It could not be written again (") + error.what()
+                  + "), so the game goes on with the word list in memory.";
+    }
+    if (!damageReported && messages) {
+        damageReported = true;
+        messages->showMessage("The word list copy " + damagedPath + " was changed while the game ran.\n"
+                              + outcome);
+    }
 }
 
 void TDictn::openFile(UniqueFd file)
@@ -79,6 +142,13 @@ void TDictn::openFile(UniqueFd file)
 
 bool TDictn::readRecord(std::int32_t index)
 {
+    if (inMemory) {
+        const auto at = static_cast<std::size_t>(index) * recordSize;
+        recordsDelivered = at + recordSize <= source.bytes.size() ? 1 : 0;
+        if (recordsDelivered == 1)
+            std::memcpy(recordBuffer.data(), source.bytes.data() + at, recordSize);
+        return recordsDelivered == 1;
+    }
     auto offset = static_cast<off_t>(index) * recordSize;
     ssize_t got;
     do
@@ -112,6 +182,21 @@ bool TDictn::IsWord(std::string_view word)
         return false;
     fitToWidth(key, compareWidth, false);
 
+    const bool ownCopy = !ownedCopy.empty() && !inMemory;
+    if (ownCopy && !copyStillGood())
+        replaceDamagedCopy();
+    if (search(key))
+        return true;
+    // The copy may have been cut or overwritten during the search itself.
+    if (ownCopy && !inMemory && !copyStillGood()) {
+        replaceDamagedCopy();
+        return search(key);
+    }
+    return false;
+}
+
+bool TDictn::search(const std::string &key)
+{
     std::int32_t lo = 0;
     std::int32_t hi = lastRecordIndex;
     while (hi >= lo) {

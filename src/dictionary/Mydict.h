@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <sys/stat.h>
 
 class TDictn {
 public:
@@ -24,6 +25,12 @@ public:
     // the copy's path and the reason on the line below, and every word is
     // refused from then on. The copy is deleted with the last
     // component that uses it.
+    // While the game runs, every lookup first makes sure the copy is still
+    // the one that was opened: when its size or change time moved, its size
+    // and digest are checked as at the start, and a copy that turned short or
+    // changed is written again; when that fails the lookup goes on in
+    // wordList's bytes in memory. Either way messages is told once.
+    // wordList's bytes and messages must outlive the component.
     TDictn(const RecordList &wordList, const std::filesystem::path &copyFolder, DictionaryMessages &messages);
 
     // Opens an existing record file as it is: no copy, no message, and the
@@ -47,6 +54,8 @@ public:
     void close();
 
     bool isOpen() const { return openFlag; }
+    // True once a damaged copy made the lookup turn to the list in memory.
+    bool searchesInMemory() const { return inMemory; }
     // The disk copy in use, or empty when the component was opened from a
     // given file or opened nothing.
     const std::filesystem::path &copyFile() const { return ownedCopy; }
@@ -57,6 +66,10 @@ private:
     bool readRecord(std::int32_t index);
     std::string recordText() const;
     bool recordMatches(std::int32_t index, const std::string &key);
+    bool search(const std::string &key);
+    void noteCopyState();
+    bool copyStillGood();
+    void replaceDamagedCopy();
 
     UniqueFd wordFile;
     std::uint8_t compareWidth = 0;
@@ -66,4 +79,10 @@ private:
     bool openFlag = false;
     std::array<char, wordRecordSize> recordBuffer{};
     std::filesystem::path ownedCopy;
+    // What the copy was made from, and what it looked like when opened.
+    RecordList source;
+    DictionaryMessages *messages = nullptr;
+    struct stat copyState {};
+    bool inMemory = false;
+    bool damageReported = false;
 };

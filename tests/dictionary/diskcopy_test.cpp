@@ -1,14 +1,19 @@
 #include "Mydict.h"
 #include "diskcopy.h"
+#include "filesizelimit.h"
 #include "recordfiles.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using dicttest::listOf;
@@ -304,5 +309,66 @@ TEST_F(DefaultCopyFolder, PrefersTheRuntimeFolderThenTheCache)
         set("HOME", c.home);
         EXPECT_EQ(defaultWordCopyFolder(), c.expected)
             << (c.runtime ? c.runtime : "-") << ' ' << (c.cache ? c.cache : "-") << ' ' << (c.home ? c.home : "-");
+    }
+}
+
+// A copy cut short, overwritten or grown while the game runs is noticed at
+// the next lookup: it is written again when it can be, otherwise the lookup
+// goes on with the list in memory. Either way the player is told once, and
+// every answer stays right.
+TEST_F(DiskCopy, ACopyDamagedWhileInUseIsWrittenAgainOrLeftForTheListInMemory)
+{
+    const auto overwrite = [](const fs::path &file, std::size_t at, const std::string &bytes) {
+        std::FILE *stream = std::fopen(file.c_str(), "r+b");
+        ASSERT_NE(stream, nullptr);
+        std::fseek(stream, static_cast<long>(at), SEEK_SET);
+        std::fwrite(bytes.data(), 1, bytes.size(), stream);
+        std::fclose(stream);
+    };
+    const struct {
+        const char *what;
+        std::function<void(const fs::path &)> damage;
+    } damages[] = {
+        {"cut to one record", [](const fs::path &file) { fs::resize_file(file, 15); }},
+        {"cut to nothing", [](const fs::path &file) { fs::resize_file(file, 0); }},
+        {"overwritten in place", [&](const fs::path &file) { overwrite(file, 0, records({"AAA", "AAB", "AAC", "AAD"})); }},
+        {"grown by a record", [&](const fs::path &file) { overwrite(file, fs::file_size(file), records({"ZZZ"})); }},
+    };
+    for (const auto &[what, damage] : damages) {
+        for (const bool writable : {true, false}) {
+            SCOPED_TRACE(std::string(what) + (writable ? ", written again" : ", in memory"));
+            RecordingMessages shown;
+            TDictn dictionary(list.list(), copyFolder, shown);
+            ASSERT_TRUE(dictionary.IsWord("cat"));
+            // A change in the same clock tick as the copy's writing would keep
+            // its change time; real damage comes later than that.
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            damage(ourPath());
+            {
+                std::optional<testsupport::FileSizeLimit> fullDisk;
+                if (!writable)
+                    fullDisk.emplace(16);
+                for (int round = 0; round < 2; ++round) {
+                    EXPECT_TRUE(dictionary.IsWord("bat"));
+                    EXPECT_TRUE(dictionary.IsWord("zymurgy"));
+                    EXPECT_FALSE(dictionary.IsWord("aaa"));
+                    EXPECT_FALSE(dictionary.IsWord("cow"));
+                }
+            }
+            ASSERT_EQ(shown.shown.size(), 1u);
+            EXPECT_NE(shown.shown[0].find(ourPath().string()), std::string::npos) << shown.shown[0];
+            EXPECT_NE(shown.shown[0].find(writable ? "written again" : "word list in memory"), std::string::npos)
+                << shown.shown[0];
+            EXPECT_EQ(dictionary.searchesInMemory(), !writable);
+            if (writable) {
+                EXPECT_EQ(testsupport::readFile(ourPath()), list.bytes) << "the copy is whole again";
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                damage(ourPath());
+                EXPECT_TRUE(dictionary.IsWord("dog"));
+                EXPECT_EQ(shown.shown.size(), 1u) << "told once, however often it happens";
+            } else {
+                EXPECT_TRUE(namesIn(copyFolder).empty()) << "the damaged copy is not left behind";
+            }
+        }
     }
 }
