@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-SettingsWriteError::SettingsWriteError(const QString &path)
-    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString())
+SettingsWriteError::SettingsWriteError(const QString &path, const std::string &reason)
+    : std::runtime_error(QStringLiteral("Unable to write to %1\n%2").arg(path, QString::fromStdString(reason)).toStdString())
 {
 }
 
@@ -271,8 +271,8 @@ void write(const QString &path, const QString &section, const StoredSettings &se
         if (settings.showBestWord || ini.value(sectionName, keyNames[ShowBestWord]))
             ini.set(sectionName, keyNames[ShowBestWord], settings.showBestWord ? "yes" : "no");
         durable::replaceFile(file, ini.bytes(), 0644);
-    } catch (const durable::FileError &) {
-        throw SettingsWriteError(path);
+    } catch (const durable::FileError &error) {
+        throw SettingsWriteError(path, error.what());
     }
 }
 

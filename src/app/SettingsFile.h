@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <stdexcept>
+#include <string>
 
 // What the settings file keeps between runs, with the defaults of a first run.
 struct StoredSettings {
@@ -17,7 +18,9 @@ struct StoredSettings {
 
 class SettingsWriteError : public std::runtime_error {
 public:
-    explicit SettingsWriteError(const QString &path);
+    // The message names the file on its first line and why the write failed
+    // on the second, as the tally's save does.
+    SettingsWriteError(const QString &path, const std::string &reason);
     QString message() const { return QString::fromStdString(what()); }
 };
 
@@ -44,7 +47,8 @@ StoredSettings read(const QString &path, const QString &section, int defaultWidt
 // the file, synced and renamed over it (DurableFile.h), so a failed save
 // (a full disk included) leaves the old file as it was. A file that exists
 // but cannot be read, or is too large, is not replaced. Throws
-// SettingsWriteError ("Unable to write to <path>") on failure.
+// SettingsWriteError ("Unable to write to <path>", then the reason on a line
+// of its own) on failure.
 void write(const QString &path, const QString &section, const StoredSettings &settings);
 
 } // namespace settingsfile

@@ -21,6 +21,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 class MainWindowTest : public ::testing::Test {
@@ -109,8 +112,8 @@ TEST_F(MainWindowTest, CloseShrinksOversizedWindowByThreePixels)
     EXPECT_NE(ini().find("Width=" + std::to_string(wide - 3) + "\n"), std::string::npos) << ini();
 }
 
-// A save that fails at close is reported with the full path, and the
-// window still closes.
+// A save that fails at close is reported with the full path and the reason,
+// and the window still closes.
 TEST_F(MainWindowTest, FailedSaveAtCloseIsReportedAndWindowStillCloses)
 {
     folder.write("blocker", "x");
@@ -120,8 +123,10 @@ TEST_F(MainWindowTest, FailedSaveAtCloseIsReportedAndWindowStillCloses)
     window.show();
     EXPECT_TRUE(window.close());
     ASSERT_EQ(dialogs.said.size(), 1);
-    EXPECT_EQ(dialogs.said.front(),
-              QStringLiteral("error: Unable to write to ") + options.dataFolder + QStringLiteral("quarnelsolo.ini"));
+    const QStringList lines = dialogs.said.front().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << dialogs.said.front().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("error: Unable to write to ") + options.dataFolder + QStringLiteral("quarnelsolo.ini"));
+    EXPECT_TRUE(lines[1].contains(QString::fromLocal8Bit(std::strerror(ENOTDIR)))) << lines[1].toStdString();
 }
 
 // DONE copies the typed name (even an empty one); CANCEL keeps the old name;

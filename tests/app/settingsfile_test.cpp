@@ -2,8 +2,12 @@
 #include "filesizelimit.h"
 #include "tempfolder.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -164,17 +168,20 @@ TEST_F(SettingsFileTest, FullDiskKeepsTheOldFile)
     folder.write("quarnelsolo.ini", before);
     StoredSettings s;
     s.name = QStringLiteral("Bea");
-    bool failed = false;
+    QString message;
     {
         testsupport::FileSizeLimit fullDisk(64);
         ASSERT_TRUE(fullDisk.isActive());
         try {
             settingsfile::write(file(), QStringLiteral("quarnelsolo"), s);
         } catch (const SettingsWriteError &error) {
-            failed = error.message() == QStringLiteral("Unable to write to ") + file();
+            message = error.message();
         }
     }
-    EXPECT_TRUE(failed);
+    const QStringList lines = message.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << message.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Unable to write to ") + file());
+    EXPECT_TRUE(lines[1].contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << "the reason: " << message.toStdString();
     EXPECT_EQ(testsupport::readFile(folder / "quarnelsolo.ini"), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a partial file is left";
 }
@@ -216,7 +223,10 @@ TEST_F(SettingsFileTest, FailedWriteReportsThePathAndKeepsOldFile)
         settingsfile::write(target, QStringLiteral("quarnelsolo"), StoredSettings{});
         FAIL() << "no error";
     } catch (const SettingsWriteError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Unable to write to ") + target);
+        const QStringList lines = error.message().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << error.what();
+        EXPECT_EQ(lines[0], QStringLiteral("Unable to write to ") + target);
+        EXPECT_TRUE(lines[1].contains(QString::fromLocal8Bit(std::strerror(ENOTDIR)))) << "the reason: " << error.what();
     }
     EXPECT_EQ(testsupport::readFile(folder / "blocker"), "not a folder");
 }
