@@ -26,11 +26,11 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     const QPixmap &background = mainWindow->backgroundPicture();
     aboutWindow = std::make_unique<Tabout>(background, mainWindow.get());
     helpWindow = std::make_unique<Thelp>(background, [main = mainWindow.get()] { main->About1Click(); }, mainWindow.get());
-    Thighscore::Setup online;
+    HighScoreController::Setup online;
     online.serviceBase = serviceBase.isEmpty() ? resolveServiceAddress(QString()).base : serviceBase;
     online.gamename = mainWindow->gamename;
-    highscoreWindow = std::make_unique<Thighscore>(online, background, mainWindow.get());
-    onlineScores = std::make_unique<HighScoreController>(*mainWindow, *highscoreWindow);
+    highscoreWindow = std::make_unique<Thighscore>(background, mainWindow.get());
+    onlineScores = std::make_unique<HighScoreController>(*mainWindow, *highscoreWindow, online);
     multiplayerWindow = std::make_unique<Tmultiplayer>(background, mainWindow.get());
     UpdateSetup updateSetup = realUpdateSetup(online.serviceBase, *tallylistWindow);
     if (update)

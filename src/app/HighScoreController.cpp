@@ -4,6 +4,7 @@
 #include "GameCore.h"
 #include "NameEdit.h"
 #include "PictureButton.h"
+#include "NetworkTextFetcher.h"
 #include "PostDate.h"
 #include "ScoreRequest.h"
 #include "highscoreform.h"
@@ -12,17 +13,38 @@
 #include <QAction>
 #include <QLabel>
 #include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QTimer>
 
-HighScoreController::HighScoreController(Tmain &main, Thighscore &window)
+HighScoreController::HighScoreController(Tmain &main, Thighscore &window, const Setup &setup)
     : main(main), window(window), today([] { return QDate::currentDate(); })
 {
+    // Through whatever proxy the desktop is set to use.
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    network = new QNetworkAccessManager(this);
+    poster = std::make_unique<NetworkTextFetcher>(*network);
+    lister = std::make_unique<NetworkTextFetcher>(*network);
+    ScoreClient::Handlers handlers;
+    handlers.posted = [this] { apply(postWait.accepted()); };
+    handlers.refused = [this] { apply(postWait.refused()); };
+    handlers.listed = [this](const ListOutcome &outcome) { showListOutcome(outcome); };
+    scores = std::make_unique<ScoreClient>(setup.serviceBase.toStdString(), setup.gamename.toStdString(), *poster,
+                                           *lister, std::move(handlers));
+    window.setPageAddress(QUrl(QString::fromStdString(scores->listAddress())));
+
     connect(main.button_sendscore, &PictureButton::clicked, this, &HighScoreController::button_sendscoreClick);
     connect(main.button_highscores, &PictureButton::clicked, this, &HighScoreController::button_highscoresClick);
     connect(main.ViewHighScoreList1, &QAction::triggered, this, &HighScoreController::ViewHighScoreList1Click);
     connect(main.Timer1, &QTimer::timeout, this, &HighScoreController::Timer1Timer);
-    connect(&window, &Thighscore::scorePosted, this, [this] { apply(postWait.accepted()); });
-    connect(&window, &Thighscore::postRefused, this, [this] { apply(postWait.refused()); });
+}
+
+// The fetchers go before the network manager that their replies belong to.
+HighScoreController::~HighScoreController()
+{
+    scores.reset();
+    poster.reset();
+    lister.reset();
 }
 
 void HighScoreController::button_sendscoreClick()
@@ -32,8 +54,8 @@ void HighScoreController::button_sendscoreClick()
     const GameCore &game = main.game();
     // A post that cannot even start (one still under way) is left to the
     // countdown, which then reports the failure.
-    window.sendscore(main.edit_name->text(), postDateText(today(), QLocale()), QString::number(game.totalscore()),
-                     QString::fromStdString(game.bestword()), QString::number(game.bestscore()));
+    scores->post({main.edit_name->text().toStdString(), postDateText(today(), QLocale()).toStdString(),
+                  std::to_string(game.totalscore()), game.bestword(), std::to_string(game.bestscore())});
     postWait.start();
     main.Timer1->start();
     main.panel_wait->show();
@@ -67,10 +89,19 @@ void HighScoreController::apply(const PostWait::Step &step)
 
 void HighScoreController::showList()
 {
-    window.loadit();
+    scores->fetchList(); // one under way already brings its page
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+void HighScoreController::showListOutcome(const ListOutcome &outcome)
+{
+    // A failed, empty or oversized fetch keeps what the window shows.
+    if (outcome.kind == ListOutcome::Kind::list)
+        window.showList(outcome.list);
+    else if (outcome.kind == ListOutcome::Kind::notice)
+        window.showNotice(QString::fromStdString(outcome.notice));
 }
 
 void HighScoreController::button_highscoresClick()

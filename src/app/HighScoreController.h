@@ -1,20 +1,32 @@
 #pragma once
 
 #include "PostWait.h"
+#include "ScoreClient.h"
 
 #include <QDate>
 #include <QObject>
 #include <functional>
+#include <memory>
 
+class NetworkTextFetcher;
+class QNetworkAccessManager;
 class Thighscore;
 class Tmain;
 
 // The main window's part of the online high-score list: SEND SCORE, HIGH
 // SCORE, View > View High Score List and the wait display driven by Timer1.
+// It owns the service client: it posts, then fetches the list, and hands the
+// window only what to show.
 class HighScoreController : public QObject {
     Q_OBJECT
 public:
-    HighScoreController(Tmain &main, Thighscore &window);
+    struct Setup {
+        QString serviceBase; // absolute http(s) address ending in "/"
+        QString gamename = QStringLiteral("quarnelsolo");
+    };
+
+    HighScoreController(Tmain &main, Thighscore &window, const Setup &setup);
+    ~HighScoreController() override;
 
     // What gives the date a post carries; the system's date unless set.
     void setToday(std::function<QDate()> source) { today = std::move(source); }
@@ -25,9 +37,11 @@ public:
     void Timer1Timer();
 
     const PostWait &wait() const { return postWait; }
+    ScoreClient &client() { return *scores; }
 
 private:
     void showList();
+    void showListOutcome(const ListOutcome &outcome);
     void apply(const PostWait::Step &step);
     void showWaitCaption();
 
@@ -35,4 +49,8 @@ private:
     Thighscore &window;
     std::function<QDate()> today;
     PostWait postWait;
+    QNetworkAccessManager *network = nullptr;
+    std::unique_ptr<NetworkTextFetcher> poster;
+    std::unique_ptr<NetworkTextFetcher> lister;
+    std::unique_ptr<ScoreClient> scores;
 };

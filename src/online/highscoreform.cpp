@@ -2,19 +2,15 @@
 
 #include "Artwork.h"
 #include "FlatPanel.h"
-#include "HighScoreViewer.h"
 #include "LinkFilter.h"
-#include "NetworkTextFetcher.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
-#include "ScoreRequest.h"
+#include "ScoreListView.h"
 #include "URL.h"
 #include "UiFonts.h"
 #include "WinColor.h"
 
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
 #include <QPainter>
 
 namespace {
@@ -42,16 +38,13 @@ QPixmap squareLogo(qreal dpr)
 }
 } // namespace
 
-Thighscore::Thighscore(const Setup &setup, const QPixmap &background, QWidget *mainWindow)
+Thighscore::Thighscore(const QPixmap &background, QWidget *mainWindow)
     : InfoWindow(QStringLiteral("highscore"), QStringLiteral("Quarnel Solo - High Scores"), QSize(603, 546), background,
-                 mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      serviceBase(setup.serviceBase), gamename(setup.gamename)
+                 mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setFixedSize(603, 546);
     setBackgroundColor(Qt::white);
     setFont(uifonts::sans(11));
-    postLimits = {scoreservice::postReplyLimit, std::chrono::seconds(scoreservice::postTimeoutSeconds)};
-    listLimits = {scoreservice::listReplyLimit, std::chrono::seconds(scoreservice::listTimeoutSeconds)};
 
     Image1 = new PictureBox(this, QStringLiteral("Image1"), squareLogo);
     Image1->setGeometry(11, 8, 90, 90);
@@ -60,9 +53,9 @@ Thighscore::Thighscore(const Setup &setup, const QPixmap &background, QWidget *m
     panel_main->setFrameColor(Qt::white);
     panel_main->setFill(winColor(palette::darkBlue));
     panel_main->setGeometry(112, 1, 481, 514);
-    displayhtml = new HighScoreViewer(panel_main);
+    displayhtml = new ScoreListView(panel_main);
     displayhtml->setGeometry(1, 1, 479, 512);
-    connect(displayhtml, &HighScoreViewer::hotSpotClicked, this, &Thighscore::displayhtmlHotSpotClick);
+    connect(displayhtml, &ScoreListView::hotSpotClicked, this, &Thighscore::displayhtmlHotSpotClick);
 
     button_done = new PictureButton(QStringLiteral("DONE"), this);
     button_done->setObjectName(QStringLiteral("button_done"));
@@ -75,22 +68,6 @@ Thighscore::Thighscore(const Setup &setup, const QPixmap &background, QWidget *m
     URL1 = new TURL(this);
     URL1->setObjectName(QStringLiteral("URL1"));
     URL1->setURLType(TURLType::utnone);
-
-    sendit = setup.sendit;
-    getit = setup.getit;
-    if (!sendit || !getit) {
-        // Through whatever proxy the desktop is set to use.
-        QNetworkProxyFactory::setUseSystemConfiguration(true);
-        network = new QNetworkAccessManager(this);
-        if (!sendit) {
-            ownSendit = std::make_unique<NetworkTextFetcher>(*network);
-            sendit = ownSendit.get();
-        }
-        if (!getit) {
-            ownGetit = std::make_unique<NetworkTextFetcher>(*network);
-            getit = ownGetit.get();
-        }
-    }
     FormCreate();
 }
 
@@ -104,47 +81,19 @@ void Thighscore::button_doneClick()
     hide();
 }
 
-QUrl Thighscore::listAddress() const
+void Thighscore::showList(const scorelist::ScoreList &list)
 {
-    return QUrl(serviceBase + QString::fromLatin1(scoreservice::listPath));
+    displayhtml->showList(list);
 }
 
-bool Thighscore::sendscore(const QString &name, const QString &date, const QString &score, const QString &word,
-                           const QString &wordscore)
+void Thighscore::showNotice(const QString &notice)
 {
-    const scoreservice::ScorePost post{name.toStdString(), date.toStdString(), score.toStdString(),
-                                       word.toStdString(), wordscore.toStdString()};
-    const std::string url = serviceBase.toStdString() + scoreservice::postPath(gamename.toStdString(), post);
-    return sendit->fetch(url, postLimits, [this](const FetchResult &result) { senditDoneString(result); });
-}
-
-void Thighscore::senditDoneString(const FetchResult &result)
-{
-    // Only a 2xx reply means the server took the result; an error page or
-    // a reply cut off for its size does not.
-    if (result.success())
-        emit scorePosted();
-    else
-        emit postRefused();
-}
-
-void Thighscore::loadit()
-{
-    getit->fetch(listAddress().toString().toStdString(), listLimits,
-                 [this](const FetchResult &result) { getitDoneString(result); });
-}
-
-void Thighscore::getitDoneString(const FetchResult &result)
-{
-    // A failed, empty or oversized fetch keeps the page shown before.
-    if (result.outcome != FetchResult::Outcome::reply || result.body.empty())
-        return;
-    displayhtml->showPage(QString::fromUtf8(result.body.data(), static_cast<qsizetype>(result.body.size())));
+    displayhtml->showNotice(notice);
 }
 
 void Thighscore::displayhtmlHotSpotClick(const QString &target)
 {
-    const QUrl link = openableLink(target, listAddress());
+    const QUrl link = openableLink(target, pageAddress);
     if (link.isEmpty())
         return;
     URL1->setURL(link.toString(QUrl::FullyEncoded));

@@ -1,75 +1,45 @@
 #pragma once
 
 #include "InfoWindow.h"
-#include "TextFetcher.h"
 
 #include <QUrl>
-#include <memory>
 
 class FlatPanel;
-class HighScoreViewer;
-class NetworkTextFetcher;
 class PictureBox;
 class PictureButton;
 class QLabel;
-class QNetworkAccessManager;
+class ScoreListView;
 class TURL;
+namespace scorelist {
+struct ScoreList;
+}
 
-// The online high-score window: posts a finished game's result and shows
-// the list page. Modeless, shown over the main window, only hidden by DONE;
-// the page last shown stays until a new one arrives.
+// The online high-score window. It only shows: what to show comes from
+// HighScoreController, which posts and fetches. Modeless, shown over the
+// main window, only hidden by DONE; what was shown last stays until the
+// controller gives something new.
 class Thighscore : public InfoWindow {
     Q_OBJECT
 public:
-    struct Setup {
-        QString serviceBase;        // absolute http(s) address ending in "/"
-        QString gamename = QStringLiteral("quarnelsolo");
-        TextFetcher *sendit = nullptr; // null: over the network
-        TextFetcher *getit = nullptr;
-    };
-
-    Thighscore(const Setup &setup, const QPixmap &background, QWidget *mainWindow = nullptr);
+    Thighscore(const QPixmap &background, QWidget *mainWindow = nullptr);
     ~Thighscore() override;
 
-    // Starts posting one result and returns at once; false when it could not
-    // be started (a post still under way, an unusable address).
-    bool sendscore(const QString &name, const QString &date, const QString &score, const QString &word,
-                   const QString &wordscore);
-    // Starts fetching the list page; ignored while a fetch is under way.
-    void loadit();
+    void showList(const scorelist::ScoreList &list);
+    void showNotice(const QString &notice);
+    // Where the page shown came from; its relative links resolve against it.
+    void setPageAddress(const QUrl &address) { pageAddress = address; }
 
-    void senditDoneString(const FetchResult &result);
-    void getitDoneString(const FetchResult &result);
     void displayhtmlHotSpotClick(const QString &target);
     void FormCreate();
     void button_doneClick();
 
-    // Where the list page is fetched from; relative links resolve against it.
-    QUrl listAddress() const;
-
-    // Bounds on the replies; tests shorten the times.
-    FetchLimits postLimits;
-    FetchLimits listLimits;
-
     PictureBox *Image1 = nullptr;
     FlatPanel *panel_main = nullptr;
-    HighScoreViewer *displayhtml = nullptr;
+    ScoreListView *displayhtml = nullptr;
     PictureButton *button_done = nullptr;
     QLabel *Label1 = nullptr;
     TURL *URL1 = nullptr;
-    TextFetcher *sendit = nullptr;
-    TextFetcher *getit = nullptr;
-
-signals:
-    // A post was answered with a 2xx status.
-    void scorePosted();
-    // A post was refused (an error status) or could not be delivered.
-    void postRefused();
 
 private:
-    QString serviceBase;
-    QString gamename;
-    QNetworkAccessManager *network = nullptr;
-    std::unique_ptr<NetworkTextFetcher> ownSendit;
-    std::unique_ptr<NetworkTextFetcher> ownGetit;
+    QUrl pageAddress;
 };

@@ -6,7 +6,10 @@
 #include "GameTestOptions.h"
 #include "GameWindows.h"
 #include "HighScoreController.h"
-#include "HighScoreViewer.h"
+#include "EndSignals.h"
+#include "HostilePages.h"
+#include "ListPage.h"
+#include "ScoreListView.h"
 #include "PictureBox.h"
 #include "LoopbackServer.h"
 #include "NameEdit.h"
@@ -17,7 +20,11 @@
 
 #include <httplib.h>
 
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QAction>
+#include <QPushButton>
+#include <QTableView>
 #include <QLabel>
 #include <QLocale>
 #include <QSslConfiguration>
@@ -30,6 +37,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <mutex>
 #include <thread>
 
@@ -178,7 +186,8 @@ protected:
         return windows->main().panel_wait->findChild<QLabel *>(QStringLiteral("label_wait"))->text();
     }
 
-    QString pageText() const { return windows->highscore().displayhtml->toPlainText(); }
+    QString pageText() const { return windows->highscore().displayhtml->shownText(); }
+    ScoreClient &client() { return windows->highscoreController().client(); }
 
     // The game still plays: a new game starts and takes a tile.
     void expectGameStillPlays()
@@ -285,7 +294,7 @@ TEST_F(OnlineScoresTest, ServerThatNeverAnswersFailsAfterFortyTicksOnce)
 {
     SilentPort silent;
     Tmain &main = openGame(silent.base()).main();
-    windows->highscore().postLimits.timeout = std::chrono::minutes(5);
+    client().postLimits.timeout = std::chrono::minutes(5);
     finishGame();
     pressSendScore();
     main.Timer1->stop(); // the test gives the ticks itself
@@ -422,7 +431,7 @@ TEST_F(OnlineScoresTest, ListComesOverHttpsToo)
     ASSERT_EQ(std::system(make.c_str()), 0) << "openssl could not make a certificate";
     httplib::SSLServer secure(certificate.c_str(), key.c_str());
     secure.Get("/counter/quarnelsolo.shtml", [](const httplib::Request &, httplib::Response &response) {
-        response.set_content("<p>Secure list</p>", "text/html");
+        response.set_content(listpage::render({{"Secure", "1/1/26", 90, "ZAX", 40}}), "text/html");
     });
     const int port = secure.bind_to_any_port("127.0.0.1");
     std::thread serving([&secure] { secure.listen_after_bind(); });
@@ -430,8 +439,8 @@ TEST_F(OnlineScoresTest, ListComesOverHttpsToo)
     // Not yet trusted: the page is refused, as a stranger's would be.
     openGame(QStringLiteral("https://127.0.0.1:%1/").arg(port));
     QTest::mouseClick(windows->main().button_highscores, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !windows->highscore().getit->busy(); }, 10000));
-    EXPECT_FALSE(pageText().contains(QStringLiteral("Secure list")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !client().listBusy(); }, 10000));
+    EXPECT_FALSE(pageText().contains(QStringLiteral("Secure")));
 
     QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
     const QSslConfiguration previous = trusted;
@@ -439,7 +448,7 @@ TEST_F(OnlineScoresTest, ListComesOverHttpsToo)
     QSslConfiguration::setDefaultConfiguration(trusted);
     openGame(QStringLiteral("https://127.0.0.1:%1/").arg(port));
     QTest::mouseClick(windows->main().button_highscores, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pageText().contains(QStringLiteral("Secure list")); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pageText().contains(QStringLiteral("Secure")); }, 10000));
     windows.reset();
     QSslConfiguration::setDefaultConfiguration(previous);
     while (!secure.is_running())
@@ -466,10 +475,13 @@ TEST_F(OnlineScoresTest, HostileListPagesAreShownSafelyOrDropped)
             response.status = 500;
             response.set_content("<h1>Server Error</h1>", "text/html");
         } else if (current == "bytes") {
-            response.set_content(std::string("<p>ok \xFF\xFE\xC3 end</p>"), "text/html");
+            response.set_content(std::string("<h2>Quarnel Solo High Scores</h2><p>ok \xFF\xFE\xC3 end</p>"), "text/html");
+        } else if (current == "other") {
+            response.set_content("<html><body><p>Buy now</p></body></html>", "text/html");
         } else {
             response.set_content("<html><head><link rel=stylesheet href=\"http://127.0.0.1:1/s.css\">"
                                  "<script>document.write('ran')</script></head><body>"
+                                 "<h2>Quarnel Solo High Scores</h2>"
                                  "<img src=\"/picture.png\"><iframe src=\"/frame.html\"></iframe>"
                                  "<p>Tags page</p><a href=\"file:///etc/passwd\">x</a></body></html>",
                                  "text/html");
@@ -477,13 +489,12 @@ TEST_F(OnlineScoresTest, HostileListPagesAreShownSafelyOrDropped)
     });
     hostile.start();
     openGame(hostile.base());
-    Thighscore &list = windows->highscore();
-    list.listLimits.timeout = std::chrono::milliseconds(1500);
+    client().listLimits.timeout = std::chrono::milliseconds(1500);
     const auto load = [&](const std::string &kind) {
         current = kind;
         const std::size_t before = hostile.asked().size();
-        list.loadit();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !list.getit->busy(); }, 10000)) << kind;
+        client().fetchList();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !client().listBusy(); }, 10000)) << kind;
         EXPECT_EQ(hostile.asked().size(), before + 1) << kind;
     };
 
@@ -495,9 +506,12 @@ TEST_F(OnlineScoresTest, HostileListPagesAreShownSafelyOrDropped)
     load("trickle");
     EXPECT_TRUE(pageText().contains(QStringLiteral("Tags page"))) << "a page still arriving is given up";
     load("error");
-    EXPECT_TRUE(pageText().contains(QStringLiteral("Server Error"))) << "an error page is shown like any page";
+    EXPECT_EQ(pageText(), QStringLiteral("The high-score server answered with an error (HTTP 500)."))
+        << "an error page gives a notice, not the page";
+    load("other");
+    EXPECT_EQ(pageText(), QString::fromLatin1(notAListNotice));
     load("bytes");
-    EXPECT_TRUE(pageText().startsWith(QStringLiteral("ok ")));
+    EXPECT_TRUE(pageText().contains(QStringLiteral("ok \uFFFD")));
     EXPECT_TRUE(pageText().endsWith(QStringLiteral(" end")));
 
     for (const std::string &path : hostile.asked())
@@ -505,6 +519,129 @@ TEST_F(OnlineScoresTest, HostileListPagesAreShownSafelyOrDropped)
     EXPECT_TRUE(opened.isEmpty());
     expectGameStillPlays();
     windows.reset(); // closes the game's connections before the server stops
+}
+
+// The pages that froze the old viewer for seconds to minutes, or crashed it,
+// served by a hostile server while the list window is open: the window's
+// event loop keeps turning throughout (the gap between ticks of a 10 ms
+// timer stays far below those stalls; the real figure is in the list page
+// benchmark), and SIGTERM still ends the game the normal way.
+TEST_F(OnlineScoresTest, HostilePagesKeepTheWindowResponsiveAndSigtermEndsIt)
+{
+    constexpr auto generousGap = std::chrono::milliseconds(1500);
+    MisbehavingServer hostile;
+    const std::vector<testsupport::HostilePage> pages = testsupport::hostilePages();
+    std::size_t current = 0;
+    hostile.http.Get("/counter/quarnelsolo.shtml", [&](const httplib::Request &, httplib::Response &response) {
+        response.set_content(pages[current].html, "text/html");
+    });
+    hostile.start();
+    openGame(hostile.base());
+    Thighscore &list = windows->highscore();
+    QTest::mouseClick(windows->main().button_highscores, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !client().listBusy(); }, 10000));
+    ASSERT_TRUE(list.isVisible());
+
+    for (current = 0; current < pages.size(); ++current) {
+        const std::string &name = pages[current].name;
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point last = Clock::now();
+        Clock::duration longest{};
+        QTimer ticker;
+        ticker.setInterval(10);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            const Clock::time_point now = Clock::now();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        ticker.start();
+        list.displayhtml->showNotice(QString());
+        ASSERT_TRUE(client().fetchList()) << name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !client().listBusy() && !pageText().isEmpty(); }, 20000)) << name;
+        list.repaint(); // the page laid out and painted, not only handed over
+        QTest::qWait(100);
+        ticker.stop();
+        EXPECT_LT(longest, generousGap) << name << ": the window stood still for "
+                                        << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count()
+                                        << " ms";
+        if (pages[current].isList) {
+            EXPECT_EQ(list.displayhtml->table()->model()->rowCount(), static_cast<int>(scorelist::mostRows)) << name;
+        } else {
+            EXPECT_EQ(pageText(), QString::fromLatin1(notAListNotice)) << name;
+            EXPECT_FALSE(pageText().contains(QStringLiteral("deep"))) << name;
+        }
+
+        // The end signal goes through the event loop, which is free to take it.
+        bool ended = false;
+        {
+            EndSignals endSignals([&ended] { ended = true; });
+            ASSERT_EQ(::raise(SIGTERM), 0);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 5000)) << name;
+        }
+    }
+    windows.reset();
+}
+
+// The list as a screen reader meets it: the table is a table, its header
+// and cells read as the page wrote them, and the window's parts have names.
+TEST_F(OnlineScoresTest, ListIsReadableByScreenReaders)
+{
+    store = openScoreStore((folder / "scores.sqlite").string(), 1);
+    store->add({"Zed", "1/1/26", 500, "QUARTZ", 55}, 1);
+    store->add({"<b>Amy</b>", "1/2/26", 400, "ZAX", 40}, 2);
+    server = std::make_unique<LoopbackServer>(*store);
+    Tmain &main = openGame(QString::fromStdString(server->base())).main();
+    main.ViewHighScoreList1->trigger();
+    ScoreListView &view = *windows->highscore().displayhtml;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageText().contains(QStringLiteral("Zed")); }, 10000));
+
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view.table());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("High score table"));
+    QAccessibleTableInterface *cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), 2);
+    EXPECT_EQ(cells->columnCount(), 6);
+    EXPECT_EQ(cells->columnDescription(4), QStringLiteral("Best Word"));
+    const QStringList expected[] = {{"1", "Zed", "1/1/26", "500", "QUARTZ", "55"},
+                                    {"2", "<b>Amy</b>", "1/2/26", "400", "ZAX", "40"}};
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 6; ++column) {
+            QAccessibleInterface *cell = cells->cellAt(row, column);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->text(QAccessible::Name), expected[row][column]) << row << "," << column;
+        }
+    QAccessibleInterface *viewInterface = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(viewInterface, nullptr);
+    EXPECT_EQ(viewInterface->text(QAccessible::Name), QStringLiteral("High scores"));
+    const QStringList lines = pageText().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.value(0), QStringLiteral("Quarnel Solo High Scores"));
+    EXPECT_EQ(lines.value(1), QStringLiteral("The best 2 results."));
+}
+
+// The links a list page carries are buttons; pressing one goes through the
+// same filter as before, so only web and mail addresses reach the desktop.
+TEST_F(OnlineScoresTest, LinksOfAListPageGoThroughTheFilter)
+{
+    MisbehavingServer hostile;
+    hostile.http.Get("/counter/quarnelsolo.shtml", [](const httplib::Request &, httplib::Response &response) {
+        response.set_content("<h2>Quarnel Solo High Scores</h2><p><a href=\"file:///etc/passwd\">local</a>"
+                             "<a href=\"rules.html\">Rules</a><a href=\"javascript:alert(1)\">run</a></p>",
+                             "text/html");
+    });
+    hostile.start();
+    openGame(hostile.base());
+    QTest::mouseClick(windows->main().button_highscores, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageText().contains(QStringLiteral("Rules")); }, 10000));
+    for (const char *name : {"link1", "link2", "link3"}) {
+        auto *link = windows->highscore().displayhtml->findChild<QPushButton *>(QString::fromLatin1(name));
+        ASSERT_NE(link, nullptr);
+        ASSERT_TRUE(link->isVisible()) << name;
+        QTest::mouseClick(link, Qt::LeftButton);
+    }
+    EXPECT_EQ(opened, QStringList{hostile.base() + QStringLiteral("counter/rules.html")});
+    windows.reset();
 }
 
 // A 2xx reply larger than a post reply can be, or one that trickles in past
@@ -528,7 +665,7 @@ TEST_F(OnlineScoresTest, HostilePostRepliesFailThePost)
         current = kind;
         dialogs.said.clear();
         Tmain &main = openGame(hostile.base()).main();
-        windows->highscore().postLimits.timeout = std::chrono::milliseconds(1500);
+        client().postLimits.timeout = std::chrono::milliseconds(1500);
         finishGame();
         pressSendScore();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.said.isEmpty(); }, 10000)) << kind;

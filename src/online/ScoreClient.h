@@ -1,0 +1,67 @@
+#pragma once
+// The high-score service as the game uses it, with no window and no toolkit:
+// post one result, fetch the list and say what to show. The fetches go
+// through two TextFetcher (one for posts, one for the list), so the same
+// client runs over Qt Network in the game and over anything else in tools.
+
+#include "ScoreListPage.h"
+#include "ScoreRequest.h"
+#include "TextFetcher.h"
+
+#include <functional>
+#include <string>
+
+// What the list window is to show after a fetch: the list, or a short notice.
+struct ListOutcome {
+    enum class Kind {
+        list,   // a list page arrived; `list` holds it
+        notice, // a reply arrived that is no list; `notice` says so
+        none,   // nothing usable arrived: the window keeps what it shows
+    };
+    Kind kind = Kind::none;
+    scorelist::ScoreList list;
+    std::string notice;
+};
+
+// The notices, plain text.
+inline constexpr const char *listErrorNotice = "The high-score server answered with an error (HTTP %d).";
+inline constexpr const char *notAListNotice = "The high-score server sent a page that is not a high-score list.";
+
+// What a list reply means for the window: failed, empty and oversized
+// fetches leave it alone, an error status or a page that is not a list gives
+// a notice, and only a list page gives rows.
+ListOutcome listOutcome(const FetchResult &result);
+
+class ScoreClient {
+public:
+    struct Handlers {
+        std::function<void()> posted;                     // a 2xx answer to a post
+        std::function<void()> refused;                    // any other end of a post
+        std::function<void(const ListOutcome &)> listed; // every end of a list fetch
+    };
+
+    // `serviceBase`: absolute http(s) address ending in "/".
+    ScoreClient(std::string serviceBase, std::string gamename, TextFetcher &poster, TextFetcher &lister,
+                Handlers handlers);
+
+    // Starts posting one result and returns at once; false when it could not
+    // be started (a post still under way, an unusable address).
+    bool post(const scoreservice::ScorePost &result);
+    // Starts fetching the list; ignored (false) while a fetch is under way.
+    bool fetchList();
+
+    bool listBusy() const { return lister.busy(); }
+    // Where the list comes from; relative links of the page resolve against it.
+    std::string listAddress() const { return serviceBase + scoreservice::listPath; }
+
+    // Bounds on the replies; tests shorten the times.
+    FetchLimits postLimits{scoreservice::postReplyLimit, std::chrono::seconds(scoreservice::postTimeoutSeconds)};
+    FetchLimits listLimits{scoreservice::listReplyLimit, std::chrono::seconds(scoreservice::listTimeoutSeconds)};
+
+private:
+    std::string serviceBase;
+    std::string gamename;
+    TextFetcher &poster;
+    TextFetcher &lister;
+    Handlers handlers;
+};

@@ -1,0 +1,222 @@
+#include "ScoreListView.h"
+
+#include "UiFonts.h"
+#include "WinColor.h"
+
+#include <QAbstractTableModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+constexpr std::uint32_t pageBackground = 0xE7F5F4; // pale cream
+constexpr std::uint32_t pageText = 0x804000;       // dark blue
+constexpr std::uint32_t linkColour = 0x000080;     // maroon
+constexpr int rowHeight = 22;
+
+QString text(const std::string &utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QLabel *plainLabel(QWidget *parent, const QString &name, const QFont &font)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    // Plain text only: a label would otherwise take text that looks like
+    // markup for markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setFont(font);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+} // namespace
+
+// The rows as the table view reads them: cells turned into text only when
+// shown, so a long list costs no more than its strings.
+class ScoreRowsModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setRows(std::vector<scorelist::Row> rows)
+    {
+        beginResetModel();
+        shown = std::move(rows);
+        endResetModel();
+    }
+    const std::vector<scorelist::Row> &rows() const { return shown; }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(shown.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(scorelist::columnCount);
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::TextAlignmentRole))
+            return {};
+        if (role == Qt::TextAlignmentRole)
+            return numeric(index.column()) ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
+        return text(shown[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        if (orientation == Qt::Vertical)
+            return section + 1;
+        const std::string_view name = scorelist::columns[static_cast<std::size_t>(section)];
+        return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    }
+
+private:
+    // Place, Score and Word Score line up on the right, as on the page.
+    static bool numeric(int column) { return column == 0 || column == 3 || column == 5; }
+
+    std::vector<scorelist::Row> shown;
+};
+
+ScoreListView::ScoreListView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("displayhtml"));
+    setAccessibleName(QStringLiteral("High scores"));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+        colours.setColor(role, winColor(pageBackground));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        colours.setColor(role, winColor(pageText));
+    colours.setColor(QPalette::ButtonText, winColor(linkColour));
+    colours.setColor(QPalette::Link, winColor(linkColour));
+    setPalette(colours);
+    setFont(uifonts::serif(16));
+
+    heading = plainLabel(this, QStringLiteral("heading"), uifonts::serif(24, true));
+    notes = plainLabel(this, QStringLiteral("notes"), uifonts::serif(16));
+    notice = plainLabel(this, QStringLiteral("notice"), uifonts::serif(16));
+    notice->setAlignment(Qt::AlignCenter);
+
+    model = new ScoreRowsModel(this);
+    rows = new QTableView(this);
+    rows->setObjectName(QStringLiteral("rows"));
+    rows->setAccessibleName(QStringLiteral("High score table"));
+    rows->setModel(model);
+    rows->setFont(uifonts::serif(16));
+    rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rows->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rows->setSelectionMode(QAbstractItemView::SingleSelection);
+    rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rows->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    rows->setWordWrap(false);
+    rows->setTextElideMode(Qt::ElideRight);
+    rows->setFrameShape(QFrame::NoFrame);
+    rows->verticalHeader()->hide();
+    rows->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    rows->verticalHeader()->setDefaultSectionSize(rowHeight);
+    rows->horizontalHeader()->setFont(uifonts::serif(16, true));
+    rows->horizontalHeader()->setSectionsClickable(false);
+    rows->horizontalHeader()->setHighlightSections(false);
+    // Fixed widths: nothing is measured against the rows, however many.
+    rows->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    const int widths[scorelist::columnCount] = {52, 118, 72, 62, 90, 0};
+    for (int column = 0; column < 5; ++column)
+        rows->setColumnWidth(column, widths[column]);
+    rows->horizontalHeader()->setStretchLastSection(true);
+
+    auto *linkRow = new QHBoxLayout;
+    linkRow->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        auto *link = new QPushButton(this);
+        link->setObjectName(QStringLiteral("link%1").arg(i + 1));
+        link->setFlat(true);
+        link->setCursor(Qt::PointingHandCursor);
+        QFont underlined = uifonts::serif(16);
+        underlined.setUnderline(true);
+        link->setFont(underlined);
+        link->hide();
+        connect(link, &QPushButton::clicked, this, [this, i] { emit hotSpotClicked(targets[i]); });
+        linkRow->addWidget(link);
+        links[i] = link;
+    }
+    linkRow->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 0, 4);
+    layout->addWidget(heading);
+    layout->addWidget(notes);
+    layout->addWidget(notice, 1);
+    layout->addWidget(rows, 1);
+    layout->addLayout(linkRow);
+    showNotice(QString());
+}
+
+ScoreListView::~ScoreListView() = default;
+
+void ScoreListView::showList(const scorelist::ScoreList &list)
+{
+    heading->setText(text(list.heading));
+    heading->setVisible(!list.heading.empty());
+    QStringList paragraphs;
+    for (const std::string &note : list.notes)
+        paragraphs << text(note);
+    notes->setText(paragraphs.join(QStringLiteral("\n")));
+    notes->setVisible(!paragraphs.isEmpty());
+    notice->clear();
+    notice->hide();
+    model->setRows(list.rows);
+    rows->setVisible(!list.rows.empty());
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const bool used = i < list.links.size();
+        targets[i] = used ? text(list.links[i].target) : QString();
+        links[i]->setText(used ? text(list.links[i].text) : QString());
+        links[i]->setAccessibleDescription(targets[i]);
+        links[i]->setVisible(used);
+    }
+}
+
+void ScoreListView::showNotice(const QString &message)
+{
+    heading->hide();
+    notes->hide();
+    rows->hide();
+    model->setRows({});
+    for (QPushButton *link : links)
+        link->hide();
+    notice->setText(message);
+    notice->setVisible(!message.isEmpty());
+}
+
+QString ScoreListView::shownText() const
+{
+    if (notice->isVisibleTo(this))
+        return notice->text();
+    QStringList lines;
+    if (heading->isVisibleTo(this))
+        lines << heading->text();
+    if (notes->isVisibleTo(this))
+        lines << notes->text();
+    if (!model->rows().empty()) {
+        QStringList header;
+        for (const std::string_view name : scorelist::columns)
+            header << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        lines << header.join(QLatin1Char('\t'));
+        for (const scorelist::Row &row : model->rows()) {
+            QStringList cells;
+            for (const std::string &cell : row)
+                cells << text(cell);
+            lines << cells.join(QLatin1Char('\t'));
+        }
+    }
+    for (const QPushButton *link : links)
+        if (link->isVisibleTo(this))
+            lines << link->text();
+    return lines.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ScoreListPage.h"
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+class ScoreRowsModel;
+
+// The high-score list as the window shows it: a heading, the page's notes,
+// the table of results and the page's links, in widgets made once and only
+// filled with plain text, never with the server's markup. Or, in place of
+// all that, one short notice. The look is the list page's: pale cream, dark
+// blue serif text, maroon links, a vertical scroll bar only.
+class ScoreListView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScoreListView(QWidget *parent = nullptr);
+    ~ScoreListView() override;
+
+    // Replaces what is shown.
+    void showList(const scorelist::ScoreList &list);
+    void showNotice(const QString &notice);
+
+    // Everything shown, as plain text, one part a line: heading, notes, the
+    // header and rows with cells split by tabs, links; or the notice.
+    QString shownText() const;
+
+    QTableView *table() const { return rows; }
+
+signals:
+    // A link was pressed; target as the page wrote it.
+    void hotSpotClicked(const QString &target);
+
+private:
+    QLabel *heading = nullptr;
+    QLabel *notes = nullptr;
+    QLabel *notice = nullptr;
+    QTableView *rows = nullptr;
+    ScoreRowsModel *model = nullptr;
+    std::array<QPushButton *, scorelist::mostLinks> links{};
+    std::array<QString, scorelist::mostLinks> targets;
+};
