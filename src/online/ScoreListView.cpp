@@ -124,12 +124,14 @@ ScoreListView::ScoreListView(QWidget *parent) : QWidget(parent)
     rows->horizontalHeader()->setFont(uifonts::serif(16, true));
     rows->horizontalHeader()->setSectionsClickable(false);
     rows->horizontalHeader()->setHighlightSections(false);
-    // Fixed widths: nothing is measured against the rows, however many.
+    // Fixed widths, the name taking what is left: nothing is measured
+    // against the rows, however many there are.
     rows->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const int widths[scorelist::columnCount] = {52, 118, 72, 62, 90, 0};
-    for (int column = 0; column < 5; ++column)
-        rows->setColumnWidth(column, widths[column]);
-    rows->horizontalHeader()->setStretchLastSection(true);
+    rows->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    const int widths[scorelist::columnCount] = {50, 0, 72, 56, 92, 92};
+    for (int column = 0; column < static_cast<int>(scorelist::columnCount); ++column)
+        if (widths[column] > 0)
+            rows->setColumnWidth(column, widths[column]);
 
     auto *linkRow = new QHBoxLayout;
     linkRow->setContentsMargins(0, 0, 0, 0);
@@ -149,7 +151,7 @@ ScoreListView::ScoreListView(QWidget *parent) : QWidget(parent)
     linkRow->addStretch();
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 0, 4);
+    layout->setContentsMargins(6, 8, 0, 4);
     layout->addWidget(heading);
     layout->addWidget(notes);
     layout->addWidget(notice, 1);
