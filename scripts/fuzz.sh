@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the tally formats (tests/fuzz, clang 14 with
-# AddressSanitizer and UndefinedBehaviorSanitizer) and runs each for a while.
+# Builds the libFuzzer targets of the tally formats and the list page reader
+# (tests/fuzz, clang 14 with AddressSanitizer and UndefinedBehaviorSanitizer)
+# and runs each for a while.
 #
-#   scripts/fuzz.sh [--seconds N] [--target unpack|loadgrid|roundtrip]...
+#   scripts/fuzz.sh [--seconds N] [--target unpack|loadgrid|roundtrip|listpage]...
 #
 # N defaults to 60 seconds per target. The saved corpus in tests/fuzz/corpus
 # seeds every run and is never written to; new inputs go to a work folder in
@@ -21,7 +22,7 @@ while [ $# -gt 0 ]; do
     *) echo "usage: $0 [--seconds N] [--target NAME]..." >&2; exit 2 ;;
   esac
 done
-[ ${#targets[@]} -eq 0 ] && targets=(unpack loadgrid roundtrip)
+[ ${#targets[@]} -eq 0 ] && targets=(unpack loadgrid roundtrip listpage)
 
 compiler="${QS_FUZZ_CXX:-clang++-14}"
 if ! command -v "$compiler" >/dev/null; then
@@ -34,8 +35,8 @@ fi
 cmake --build "$build" -j2
 
 # Longest inputs: enough for a container of a few blocks, a grid of a few
-# hundred cells.
-declare -A max_len=([unpack]=70000 [loadgrid]=8192 [roundtrip]=70000)
+# hundred cells, a list page of some dozens of rows.
+declare -A max_len=([unpack]=70000 [loadgrid]=8192 [roundtrip]=70000 [listpage]=16384)
 for target in "${targets[@]}"; do
   work="$build/work/$target"
   mkdir -p "$work" "$build/artifacts"
