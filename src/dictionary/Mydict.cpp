@@ -78,12 +78,14 @@ void TDictn::noteCopyState()
 
 // The cheap look comes first: a copy no one touched keeps its size and its
 // change time, which no writer can set back. Only when either moved is the
-// whole copy read for its digest.
+// whole copy read for its digest. What this looks for is the copy's content
+// changing; a descriptor that no longer reads the copy at all is a read
+// error, which the lookup reports as such.
 bool TDictn::copyStillGood()
 {
     struct stat now {};
-    if (::fstat(wordFile.get(), &now) != 0)
-        return false;
+    if (::fstat(wordFile.get(), &now) != 0 || now.st_dev != copyState.st_dev || now.st_ino != copyState.st_ino)
+        return true;
     if (now.st_size == copyState.st_size && now.st_ctim.tv_sec == copyState.st_ctim.tv_sec
         && now.st_ctim.tv_nsec == copyState.st_ctim.tv_nsec)
         return true;
