@@ -86,6 +86,13 @@ bool isEmptyFolder(const fs::path &folder)
     return fs::is_empty(folder, error) && !error;
 }
 
+// False also while the folder does not exist yet.
+bool holdsEntries(const fs::path &folder)
+{
+    std::error_code error;
+    return !fs::is_empty(folder, error) && !error;
+}
+
 class GameEnding : public ::testing::Test {
 protected:
     GameEnding()
@@ -105,7 +112,7 @@ protected:
     // The word copy appears while the main window is built.
     bool started() const
     {
-        return waitUntil([&] { return !isEmptyFolder(runtime / "quarnelsolo"); }, 30s);
+        return waitUntil([&] { return holdsEntries(runtime / "quarnelsolo"); }, 30s);
     }
 
     void expectNormalEnd(const char *how) const
