@@ -1,23 +1,18 @@
 #include "HighScoreController.h"
 
-#include "FlatPanel.h"
 #include "GameCore.h"
-#include "NameEdit.h"
+#include "MainWindowSeam.h"
 #include "NetworkTextFetcher.h"
-#include "PictureButton.h"
 #include "PostDate.h"
 #include "ScoreRequest.h"
 #include "highscoreform.h"
-#include "mainform.h"
 
-#include <QAction>
-#include <QLabel>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QTimer>
 
-HighScoreController::HighScoreController(Tmain &main, Thighscore &window, const Setup &setup)
+HighScoreController::HighScoreController(MainWindowSeam &main, Thighscore &window, const Setup &setup)
     : main(main), window(window), today([] { return QDate::currentDate(); })
 {
     // Through whatever proxy the desktop is set to use.
@@ -33,10 +28,11 @@ HighScoreController::HighScoreController(Tmain &main, Thighscore &window, const 
                                            *lister, std::move(handlers));
     window.setPageAddress(QUrl(QString::fromStdString(scores->listAddress())));
 
-    connect(main.button_sendscore, &PictureButton::clicked, this, &HighScoreController::button_sendscoreClick);
-    connect(main.button_highscores, &PictureButton::clicked, this, &HighScoreController::button_highscoresClick);
-    connect(main.ViewHighScoreList1, &QAction::triggered, this, &HighScoreController::ViewHighScoreList1Click);
-    connect(main.Timer1, &QTimer::timeout, this, &HighScoreController::Timer1Timer);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(&main.events(), &MainWindowEvents::sendScoreAsked, this, &HighScoreController::button_sendscoreClick);
+    connect(&main.events(), &MainWindowEvents::highScoresAsked, this, &HighScoreController::button_highscoresClick);
+    connect(Timer1, &QTimer::timeout, this, &HighScoreController::Timer1Timer);
 }
 
 // The fetchers go before the network manager that their replies belong to.
@@ -49,17 +45,16 @@ HighScoreController::~HighScoreController()
 
 void HighScoreController::button_sendscoreClick()
 {
-    if (main.edit_name->text().isEmpty())
-        main.edit_name->setName(QString::fromLatin1(scoreservice::guestName));
+    if (main.scoreName().isEmpty())
+        main.setScoreName(QString::fromLatin1(scoreservice::guestName));
     const GameCore &game = main.game();
     // A post that cannot even start (one still under way) is left to the
     // countdown, which then reports the failure.
-    scores->post({main.edit_name->text().toStdString(), postDateText(today(), QLocale()).toStdString(),
+    scores->post({main.scoreName().toStdString(), postDateText(today(), QLocale()).toStdString(),
                   std::to_string(game.totalscore()), game.bestword(), std::to_string(game.bestscore())});
     postWait.start();
-    main.Timer1->start();
-    main.panel_wait->show();
-    main.panel_wait->raise();
+    Timer1->start();
+    main.showWaitPanel();
 }
 
 void HighScoreController::Timer1Timer()
@@ -71,16 +66,15 @@ void HighScoreController::Timer1Timer()
 
 void HighScoreController::showWaitCaption()
 {
-    if (auto *caption = main.panel_wait->findChild<QLabel *>(QStringLiteral("label_wait")))
-        caption->setText(QString::fromStdString(postWait.caption()));
+    main.setWaitCaption(QString::fromStdString(postWait.caption()));
 }
 
 void HighScoreController::apply(const PostWait::Step &step)
 {
     if (step.stopTimer)
-        main.Timer1->stop();
+        Timer1->stop();
     if (step.showList) {
-        main.panel_cleared->hide();
+        main.closeGameOverPanel();
         showList();
     }
     if (step.showFailure)

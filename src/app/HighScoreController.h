@@ -11,12 +11,13 @@
 class NetworkTextFetcher;
 class QNetworkAccessManager;
 class Thighscore;
-class Tmain;
+class MainWindowSeam;
+class QTimer;
 
 // The main window's part of the online high-score list: SEND SCORE, HIGH
-// SCORE, View > View High Score List and the wait display driven by Timer1.
-// It owns the service client: it posts, then fetches the list, and hands the
-// window only what to show.
+// SCORE, View > View High Score List and the wait display driven by its
+// one-second countdown. It owns the service client: it posts, then fetches
+// the list, and hands the window only what to show.
 class HighScoreController : public QObject {
     Q_OBJECT
 public:
@@ -25,7 +26,7 @@ public:
         QString gamename = QStringLiteral("quarnelsolo");
     };
 
-    HighScoreController(Tmain &main, Thighscore &window, const Setup &setup);
+    HighScoreController(MainWindowSeam &main, Thighscore &window, const Setup &setup);
     ~HighScoreController() override;
 
     // What gives the date a post carries; the system's date unless set.
@@ -38,6 +39,8 @@ public:
 
     const PostWait &wait() const { return postWait; }
     ScoreClient &client() { return *scores; }
+    // The countdown's ticks come from this timer; each one is a Timer1Timer().
+    QTimer &countdown() { return *Timer1; }
 
 private:
     void showList();
@@ -45,10 +48,11 @@ private:
     void apply(const PostWait::Step &step);
     void showWaitCaption();
 
-    Tmain &main;
+    MainWindowSeam &main;
     Thighscore &window;
     std::function<QDate()> today;
     PostWait postWait;
+    QTimer *Timer1 = nullptr;
     QNetworkAccessManager *network = nullptr;
     std::unique_ptr<NetworkTextFetcher> poster;
     std::unique_ptr<NetworkTextFetcher> lister;

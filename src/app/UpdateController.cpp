@@ -1,26 +1,21 @@
 #include "UpdateController.h"
 
-#include "FlatPanel.h"
+#include "MainWindowSeam.h"
 #include "MinisignVerifier.h"
 #include "NetworkTextFetcher.h"
-#include "PictureButton.h"
 #include "UpdateRules.h"
-#include "mainform.h"
-
-#include <QAction>
-#include <QLabel>
 
 namespace us = updateservice;
 
-UpdateController::UpdateController(Tmain &main, UpdateSetup updateSetup)
+UpdateController::UpdateController(MainWindowSeam &main, UpdateSetup updateSetup)
     : main(main), setup(std::move(updateSetup)), swap(setup.executable)
 {
     versionFetch = std::make_unique<NetworkTextFetcher>(network);
     signatureFetch = std::make_unique<NetworkTextFetcher>(network);
     download = std::make_unique<InstallerDownload>(network);
-    connect(&main, &Tmain::formShown, this, &UpdateController::FormShow);
-    connect(main.button_updateyes, &PictureButton::clicked, this, &UpdateController::button_updateyesClick);
-    connect(main.button_updatecancel, &PictureButton::clicked, this, &UpdateController::button_updatecancelClick);
+    connect(&main.events(), &MainWindowEvents::firstShown, this, &UpdateController::FormShow);
+    connect(&main.events(), &MainWindowEvents::updateAccepted, this, &UpdateController::button_updateyesClick);
+    connect(&main.events(), &MainWindowEvents::updateDeclined, this, &UpdateController::button_updatecancelClick);
 }
 
 UpdateController::~UpdateController()
@@ -48,10 +43,10 @@ std::string UpdateController::address(const std::string &path) const
 
 void UpdateController::FormShow()
 {
-    if (!main.updatecheck->isChecked())
+    if (!main.updateCheckWanted())
         return;
     const FetchLimits limits{us::versionReplyLimit, us::versionTimeout};
-    versionFetch->fetch(address(us::versionPath(main.gamename.toStdString())), limits,
+    versionFetch->fetch(address(us::versionPath(main.gameName().toStdString())), limits,
                         [this](const FetchResult &result) { checkupdateDoneString(result); });
 }
 
@@ -60,23 +55,21 @@ void UpdateController::checkupdateDoneString(const FetchResult &result)
     if (!us::offersUpdate(result.status, result.outcome == FetchResult::Outcome::reply, result.body,
                           setup.runningVersion))
         return;
-    main.panel_update->show();
-    main.panel_update->raise();
+    main.showUpdatePanel();
 }
 
 void UpdateController::button_updatecancelClick()
 {
-    main.panel_update->hide();
+    main.hideUpdatePanel();
 }
 
 void UpdateController::button_updateyesClick()
 {
-    main.button_updateyes->hide();
-    main.button_updatecancel->hide();
-    main.label_update->setText(QString::fromLatin1(us::updatingText));
+    main.showUpdateUnderWay();
+    main.setStatusLine(QString::fromLatin1(us::updatingText));
     // A copy installed for the whole system is left as it is.
     if (!swap.folderWritable()) {
-        main.showMessage(us::failureMessage(main.gamename.toStdString(), setup.serviceBase.toStdString()));
+        main.showMessage(us::failureMessage(main.gameName().toStdString(), setup.serviceBase.toStdString()));
         return;
     }
     swap.moveAside();
@@ -85,7 +78,7 @@ void UpdateController::button_updateyesClick()
 
 void UpdateController::downloadit()
 {
-    const std::string url = address(us::installerPath(main.gamename.toStdString(), main.installerName.toStdString()));
+    const std::string url = address(us::installerPath(main.gameName().toStdString(), main.installerName().toStdString()));
     installerTarget = setup.executable.parent_path() / us::lastSegment(url);
     if (!installer.create(installerTarget.parent_path())) {
         swap.restore();
@@ -112,10 +105,10 @@ void UpdateController::installerArrived(InstallerDownload::Outcome result)
         fail(std::string(), installer.error());
         return;
     }
-    main.label_update->setText(QString::fromStdString(us::receivedText(installer.size())));
-    main.label_update->setText(QString::fromLatin1(us::installingText));
+    main.setStatusLine(QString::fromStdString(us::receivedText(installer.size())));
+    main.setStatusLine(QString::fromLatin1(us::installingText));
 
-    const std::string failure = us::failureMessage(main.gamename.toStdString(), setup.serviceBase.toStdString());
+    const std::string failure = us::failureMessage(main.gameName().toStdString(), setup.serviceBase.toStdString());
     const minisign::Verdict verdict =
         minisign::verifyFile(setup.publicKey, signature, installer.path(), us::installerLimit);
     if (!verdict.valid || !installer.install(installerTarget)) {
@@ -147,7 +140,7 @@ void UpdateController::fail(const std::string &statusText, const std::string &me
     installer.discard();
     swap.restore();
     if (!statusText.empty())
-        main.label_update->setText(QString::fromStdString(statusText));
+        main.setStatusLine(QString::fromStdString(statusText));
     if (!message.empty())
         main.showMessage(message);
 }

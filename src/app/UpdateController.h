@@ -15,7 +15,7 @@
 #include <string>
 
 class NetworkTextFetcher;
-class Tmain;
+class MainWindowSeam;
 
 // What the update needs from outside the main window; the defaults of the
 // real game are filled in by GameWindows, tests set their own.
@@ -36,7 +36,7 @@ struct UpdateSetup {
 class UpdateController : public QObject {
     Q_OBJECT
 public:
-    UpdateController(Tmain &main, UpdateSetup setup);
+    UpdateController(MainWindowSeam &main, UpdateSetup setup);
     // Closing the game during an update abandons it and puts the program back.
     ~UpdateController() override;
 
@@ -54,7 +54,7 @@ private:
     void fail(const std::string &statusText, const std::string &message);
     std::string address(const std::string &path) const;
 
-    Tmain &main;
+    MainWindowSeam &main;
     UpdateSetup setup;
     QNetworkAccessManager network;
     std::unique_ptr<NetworkTextFetcher> versionFetch;

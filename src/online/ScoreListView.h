@@ -30,6 +30,8 @@ public:
     QString shownText() const;
 
     QTableView *table() const { return rows; }
+    // The button of the page's link `index` (from 0); hidden when unused.
+    QPushButton *link(std::size_t index) const { return links.at(index); }
 
 signals:
     // A link was pressed; target as the page wrote it.

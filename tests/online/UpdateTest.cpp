@@ -3,6 +3,7 @@
 // installers signed by minisign keys made by the test.
 #include "FlatPanel.h"
 #include "GameTestOptions.h"
+#include "MainWindowProbe.h"
 #include "GameWindows.h"
 #include "LoopbackServer.h"
 #include "MinisignKeys.h"
@@ -131,12 +132,12 @@ protected:
     void accept()
     {
         Tmain &main = windows->main();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return main.panel_update->isVisible(); }, 10000));
-        QTest::mouseClick(main.button_updateyes, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main.updatePanelShown(); }, 10000));
+        QTest::mouseClick(controlsOf(main).button_updateyes, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !update().downloading(); }, 20000));
     }
 
-    QString statusLine() { return windows->main().label_update->text(); }
+    QString statusLine() { return windows->main().statusLine(); }
 
     // Nothing of the update is left in the program's folder but the program.
     void expectProgramBackAlone()
@@ -192,7 +193,7 @@ TEST_F(UpdateTest, TheOfferFollowsAnExactComparisonOfThe200Reply)
         publishVersion(c.text);
         Tmain &main = openGame();
         waitForCheck();
-        EXPECT_EQ(main.panel_update->isVisible(), c.offered) << '"' << c.text << '"';
+        EXPECT_EQ(main.updatePanelShown(), c.offered) << '"' << c.text << '"';
         windows.reset();
     }
     const std::vector<std::string> lines = requested();
@@ -206,16 +207,16 @@ TEST_F(UpdateTest, TheOfferPanelAndItsTexts)
     startServer();
     publishVersion("1.0.4");
     Tmain &main = openGame();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main.panel_update->isVisible(); }, 10000));
-    EXPECT_EQ(main.panel_update->geometry(), QRect(83, 168, 329, 161));
-    EXPECT_EQ(main.button_updateyes->geometry(), QRect(43, 90, 107, 24));
-    EXPECT_EQ(main.button_updatecancel->geometry(), QRect(171, 90, 107, 24));
-    EXPECT_EQ(main.panel_update->findChild<QLabel *>(QStringLiteral("Label15"))->text(), QStringLiteral("Update Available"));
-    EXPECT_EQ(main.panel_update->findChild<QLabel *>(QStringLiteral("Label17"))->text(),
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.updatePanelShown(); }, 10000));
+    EXPECT_EQ(controlsOf(main).panel_update->geometry(), QRect(83, 168, 329, 161));
+    EXPECT_EQ(controlsOf(main).button_updateyes->geometry(), QRect(43, 90, 107, 24));
+    EXPECT_EQ(controlsOf(main).button_updatecancel->geometry(), QRect(171, 90, 107, 24));
+    EXPECT_EQ(controlsOf(main).Label15->text(), QStringLiteral("Update Available"));
+    EXPECT_EQ(controlsOf(main).Label17->text(),
               QStringLiteral("Would you like to update now?"));
     EXPECT_TRUE(statusLine().isEmpty());
-    QTest::mouseClick(main.button_updatecancel, Qt::LeftButton);
-    EXPECT_FALSE(main.panel_update->isVisible());
+    QTest::mouseClick(controlsOf(main).button_updatecancel, Qt::LeftButton);
+    EXPECT_FALSE(main.updatePanelShown());
     EXPECT_EQ(testsupport::readFile(program), "old program");
 }
 
@@ -225,7 +226,7 @@ TEST_F(UpdateTest, NoVersionTextNoOffer)
     startServer();
     openGame();
     waitForCheck();
-    EXPECT_FALSE(windows->main().panel_update->isVisible());
+    EXPECT_FALSE(windows->main().updatePanelShown());
     ASSERT_EQ(requested().size(), 1u);
     EXPECT_NE(requested()[0].find("\" 404 "), std::string::npos) << requested()[0];
     windows.reset();
@@ -240,7 +241,7 @@ TEST_F(UpdateTest, NoVersionTextNoOffer)
     base = QStringLiteral("http://127.0.0.1:%1/").arg(port);
     openGame();
     waitForCheck();
-    EXPECT_FALSE(windows->main().panel_update->isVisible());
+    EXPECT_FALSE(windows->main().updatePanelShown());
     windows.reset();
     failing.stop();
     serving.join();
@@ -252,10 +253,10 @@ TEST_F(UpdateTest, UncheckedMeansNoRequestAtAll)
     publishVersion("1.0.4");
     writeFile(settingsFile(), "[quarnelsolo]\nUpdate=false\n");
     Tmain &main = openGame();
-    EXPECT_FALSE(main.updatecheck->isChecked());
+    EXPECT_FALSE(main.updateCheckWanted());
     EXPECT_FALSE(update().checking());
     QTest::qWait(300);
-    EXPECT_FALSE(main.panel_update->isVisible());
+    EXPECT_FALSE(main.updatePanelShown());
     EXPECT_TRUE(requested().empty());
 }
 
@@ -301,8 +302,8 @@ TEST_F(UpdateTest, AMissingInstallerAbortsTheDownload)
     EXPECT_TRUE(dialogs.said.isEmpty()) << dialogs.said.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(endedWith);
     expectProgramBackAlone();
-    EXPECT_FALSE(windows->main().button_updateyes->isVisible());
-    EXPECT_TRUE(windows->main().panel_update->isVisible());
+    EXPECT_FALSE(controlsOf(windows->main()).button_updateyes->isVisible());
+    EXPECT_TRUE(windows->main().updatePanelShown());
 }
 
 TEST_F(UpdateTest, AnInstallerWithoutTheMakersSignatureNeverRuns)
@@ -353,8 +354,8 @@ TEST_F(UpdateTest, ClosingTheGameDuringTheDownloadPutsTheProgramBack)
     std::thread serving([&] { slow.listen_after_bind(); });
     base = QStringLiteral("http://127.0.0.1:%1/").arg(port);
     Tmain &main = openGame();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main.panel_update->isVisible(); }, 10000));
-    QTest::mouseClick(main.button_updateyes, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.updatePanelShown(); }, 10000));
+    QTest::mouseClick(controlsOf(main).button_updateyes, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return update().downloading() && !fs::exists(program); }, 10000));
     QTest::qWait(200);
     windows.reset();
