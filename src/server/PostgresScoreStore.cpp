@@ -1,5 +1,6 @@
 #include "PostgresScoreStore.h"
 
+#include "NameFolding.h"
 #include "SchemaSteps.h"
 
 #include <libpq-fe.h>
@@ -48,6 +49,7 @@ constexpr Statement statements[] = {
     // Serialises posts with the same name, so two identical posts arriving
     // together through different connections or servers are stored once.
     {"lock_name", "SELECT pg_advisory_xact_lock(hashtext($1))", 1},
+    {"is_refused", "SELECT 1 FROM refused_names WHERE folded = $1", 1},
     {"insert_new",
      "INSERT INTO scores (name, date_text, score, word, wordscore, received_at)"
      " SELECT $1, $2, $3::integer, $4, $5::integer, $6::bigint WHERE NOT EXISTS ("
@@ -82,13 +84,11 @@ PostgresScoreStore::PostgresScoreStore(const std::string &address, int connectio
     pg_conn *first = connect();
     try {
         migrate(first);
+        prepareSession(first);
     } catch (...) {
         PQfinish(first);
         throw;
     }
-    for (const Statement &statement : statements)
-        expect(first, PQprepare(first, statement.name, statement.sql, statement.parameters, nullptr),
-               PGRES_COMMAND_OK, "cannot prepare a statement");
     idle.push_back(first);
     open = 1;
 }
@@ -123,9 +123,12 @@ pg_conn *PostgresScoreStore::take()
     guard.unlock();
     try {
         pg_conn *connection = connect();
-        for (const Statement &statement : statements)
-            expect(connection, PQprepare(connection, statement.name, statement.sql, statement.parameters, nullptr),
-                   PGRES_COMMAND_OK, "cannot prepare a statement");
+        try {
+            prepareSession(connection);
+        } catch (...) {
+            PQfinish(connection);
+            throw;
+        }
         return connection;
     } catch (...) {
         const std::lock_guard again(lock);
@@ -133,6 +136,16 @@ pg_conn *PostgresScoreStore::take()
         returned.notify_one();
         throw;
     }
+}
+
+void PostgresScoreStore::prepareSession(pg_conn *connection)
+{
+    // An acknowledged post must survive a power cut: the commit waits for
+    // its WAL flush even where the database or role default says otherwise.
+    run(connection, "SET synchronous_commit = on", PGRES_COMMAND_OK, "cannot set up the session");
+    for (const Statement &statement : statements)
+        expect(connection, PQprepare(connection, statement.name, statement.sql, statement.parameters, nullptr),
+               PGRES_COMMAND_OK, "cannot prepare a statement");
 }
 
 void PostgresScoreStore::giveBack(pg_conn *connection, bool healthy)
@@ -200,6 +213,15 @@ ScoreStore::Added PostgresScoreStore::add(const ScoreEntry &entry, std::int64_t 
     try {
         expect(connection, PQexecPrepared(connection, "lock_name", 1, values, nullptr, nullptr, 0), PGRES_TUPLES_OK,
                "cannot lock the name");
+        const std::string folded = namefolding::fold(entry.name);
+        const char *foldedValue[1] = {folded.c_str()};
+        const Result refused = expect(connection,
+                                      PQexecPrepared(connection, "is_refused", 1, foldedValue, nullptr, nullptr, 0),
+                                      PGRES_TUPLES_OK, "cannot look the name up among the refused");
+        if (PQntuples(refused.get()) > 0) {
+            run(connection, "COMMIT", PGRES_COMMAND_OK, "cannot end a transaction");
+            return Added::refusedName;
+        }
         const Result inserted = expect(connection,
                                        PQexecPrepared(connection, "insert_new", 7, values, nullptr, nullptr, 0),
                                        PGRES_COMMAND_OK, "cannot store a result");
@@ -249,4 +271,128 @@ int PostgresScoreStore::schemaVersion()
 std::string PostgresScoreStore::describe() const
 {
     return "PostgreSQL";
+}
+
+namespace {
+
+// A statement with text parameters, for the rarely run moderation calls.
+Result query(pg_conn *connection, const char *sql, const std::vector<std::string> &parameters, ExecStatusType wanted,
+             const char *what)
+{
+    std::vector<const char *> values;
+    for (const std::string &parameter : parameters)
+        values.push_back(parameter.c_str());
+    return expect(connection,
+                  PQexecParams(connection, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr,
+                               nullptr, 0),
+                  wanted, what);
+}
+
+constexpr const char *resultColumns = "SELECT id, name, date_text, score, word, wordscore, received_at FROM scores";
+
+StoredResult resultAt(const PGresult *result, int row)
+{
+    return {std::stoll(PQgetvalue(result, row, 0)),
+            {PQgetvalue(result, row, 1), PQgetvalue(result, row, 2), std::stoi(PQgetvalue(result, row, 3)),
+             PQgetvalue(result, row, 4), std::stoi(PQgetvalue(result, row, 5))},
+            std::stoll(PQgetvalue(result, row, 6))};
+}
+
+} // namespace
+
+template <typename Change>
+void PostgresScoreStore::moderate(std::int64_t nowSeconds, const char *action, Change change)
+{
+    Lease lease(*this);
+    pg_conn *connection = lease.get();
+    run(connection, "BEGIN", PGRES_COMMAND_OK, "cannot start a transaction");
+    try {
+        const std::optional<std::string> detail = change(connection);
+        if (detail) {
+            query(connection, "INSERT INTO moderation_log (at, action, detail) VALUES ($1::bigint, $2, $3)",
+                  {std::to_string(nowSeconds), action, *detail}, PGRES_COMMAND_OK, "cannot write the moderation log");
+        }
+        run(connection, "COMMIT", PGRES_COMMAND_OK, "cannot commit");
+    } catch (...) {
+        PQclear(PQexec(connection, "ROLLBACK"));
+        throw;
+    }
+}
+
+std::vector<StoredResult> PostgresScoreStore::recent(int limit)
+{
+    Lease lease(*this);
+    const Result result = query(lease.get(), (std::string(resultColumns) + " ORDER BY id DESC LIMIT $1::integer").c_str(),
+                                {std::to_string(limit)}, PGRES_TUPLES_OK, "cannot read the recent results");
+    std::vector<StoredResult> rows;
+    for (int row = 0; row < PQntuples(result.get()); ++row)
+        rows.push_back(resultAt(result.get(), row));
+    return rows;
+}
+
+std::optional<StoredResult> PostgresScoreStore::remove(std::int64_t id, std::int64_t nowSeconds)
+{
+    std::optional<StoredResult> removed;
+    moderate(nowSeconds, "remove", [&](pg_conn *connection) -> std::optional<std::string> {
+        const Result result = query(
+            connection,
+            "DELETE FROM scores WHERE id = $1::bigint RETURNING id, name, date_text, score, word, wordscore, received_at",
+            {std::to_string(id)}, PGRES_TUPLES_OK, "cannot remove a result");
+        if (PQntuples(result.get()) == 0)
+            return std::nullopt;
+        removed = resultAt(result.get(), 0);
+        return describeResult(*removed);
+    });
+    return removed;
+}
+
+bool PostgresScoreStore::refuseName(const std::string &name, std::int64_t nowSeconds)
+{
+    bool added = false;
+    moderate(nowSeconds, "refuse-name", [&](pg_conn *connection) -> std::optional<std::string> {
+        const Result result = query(connection,
+                                    "INSERT INTO refused_names (folded, name, added_at) VALUES ($1, $2, $3::bigint)"
+                                    " ON CONFLICT (folded) DO NOTHING",
+                                    {namefolding::fold(name), name, std::to_string(nowSeconds)}, PGRES_COMMAND_OK,
+                                    "cannot refuse a name");
+        added = std::string(PQcmdTuples(result.get())) == "1";
+        return added ? std::optional<std::string>(name) : std::nullopt;
+    });
+    return added;
+}
+
+bool PostgresScoreStore::allowName(const std::string &name, std::int64_t nowSeconds)
+{
+    bool removed = false;
+    moderate(nowSeconds, "allow-name", [&](pg_conn *connection) -> std::optional<std::string> {
+        const Result result = query(connection, "DELETE FROM refused_names WHERE folded = $1",
+                                    {namefolding::fold(name)}, PGRES_COMMAND_OK, "cannot allow a name");
+        removed = std::string(PQcmdTuples(result.get())) == "1";
+        return removed ? std::optional<std::string>(name) : std::nullopt;
+    });
+    return removed;
+}
+
+std::vector<std::string> PostgresScoreStore::refusedNames()
+{
+    Lease lease(*this);
+    // COLLATE "C": the same byte order as SQLite, whatever the database's locale.
+    const Result result = query(lease.get(), "SELECT name FROM refused_names ORDER BY folded COLLATE \"C\"", {},
+                                PGRES_TUPLES_OK, "cannot read the refused names");
+    std::vector<std::string> names;
+    for (int row = 0; row < PQntuples(result.get()); ++row)
+        names.emplace_back(PQgetvalue(result.get(), row, 0));
+    return names;
+}
+
+std::vector<ModerationRecord> PostgresScoreStore::moderationLog(int limit)
+{
+    Lease lease(*this);
+    const Result result = query(lease.get(), "SELECT at, action, detail FROM moderation_log ORDER BY id DESC LIMIT $1::integer",
+                                {std::to_string(limit)}, PGRES_TUPLES_OK, "cannot read the moderation log");
+    std::vector<ModerationRecord> records;
+    for (int row = 0; row < PQntuples(result.get()); ++row)
+        records.push_back({std::stoll(PQgetvalue(result.get(), row, 0)), PQgetvalue(result.get(), row, 1),
+                           PQgetvalue(result.get(), row, 2)});
+    return records;
 }

@@ -21,11 +21,22 @@ public:
     std::vector<ScoreEntry> best(int limit) override;
     std::int64_t count() override;
     int schemaVersion() override;
+    std::vector<StoredResult> recent(int limit) override;
+    std::optional<StoredResult> remove(std::int64_t id, std::int64_t nowSeconds) override;
+    bool refuseName(const std::string &name, std::int64_t nowSeconds) override;
+    bool allowName(const std::string &name, std::int64_t nowSeconds) override;
+    std::vector<std::string> refusedNames() override;
+    std::vector<ModerationRecord> moderationLog(int limit) override;
     std::string describe() const override;
 
 private:
     class Lease;
+    // Runs `change` in one transaction with the moderation log line it
+    // returns (none: nothing changed, nothing logged).
+    template <typename Change>
+    void moderate(std::int64_t nowSeconds, const char *action, Change change);
     pg_conn *connect();
+    void prepareSession(pg_conn *connection);
     void migrate(pg_conn *connection);
     pg_conn *take();
     void giveBack(pg_conn *connection, bool healthy);

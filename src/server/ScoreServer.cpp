@@ -75,7 +75,10 @@ void ScoreServer::routes()
         const ScoreEntry &entry = std::get<ScoreEntry>(checked);
         try {
             const ScoreStore::Added added = store.add(entry, config.clock());
-            reply(response, 200, added == ScoreStore::Added::stored ? "Score recorded." : "Score already recorded.");
+            if (added == ScoreStore::Added::refusedName)
+                reply(response, 400, "Score not accepted: name is not accepted on this list.");
+            else
+                reply(response, 200, added == ScoreStore::Added::stored ? "Score recorded." : "Score already recorded.");
         } catch (const StoreError &error) {
             std::fprintf(stderr, "quarnelsolo-server: %s\n", error.what());
             response.set_header("Retry-After", "10");
