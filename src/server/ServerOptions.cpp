@@ -14,8 +14,10 @@ constexpr Setting releaseSetting{"--release-dir", "QUARNELSOLO_SERVER_RELEASE_DI
 constexpr Setting rateSetting{"--rate-limit", "QUARNELSOLO_SERVER_RATE_LIMIT"};
 constexpr Setting workersSetting{"--workers", "QUARNELSOLO_SERVER_WORKERS"};
 constexpr Setting logSetting{"--access-log", "QUARNELSOLO_SERVER_ACCESS_LOG"};
-constexpr const Setting *settings[] = {&listenSetting, &dbSetting,      &releaseSetting,
-                                       &rateSetting,   &workersSetting, &logSetting};
+constexpr Setting proxySetting{"--trusted-proxy", "QUARNELSOLO_SERVER_TRUSTED_PROXY"};
+constexpr Setting metricsSetting{"--metrics-from", "QUARNELSOLO_SERVER_METRICS_FROM"};
+constexpr const Setting *settings[] = {&listenSetting,  &dbSetting,  &releaseSetting, &rateSetting,
+                                       &workersSetting, &logSetting, &proxySetting,   &metricsSetting};
 
 bool readWhole(const std::string &text, int low, int high, int &value)
 {
@@ -65,6 +67,12 @@ std::string apply(ServerOptions &options, const Setting &setting, const std::str
             return from + " needs a whole number from 1 to 1024, not \"" + value + "\"";
     } else if (&setting == &logSetting) {
         options.accessLog = value;
+    } else if (&setting == &proxySetting || &setting == &metricsSetting) {
+        const auto addresses = netaddress::AddressSet::parse(value);
+        if (!addresses)
+            return from + " needs addresses or networks separated by commas, as 10.0.0.1,192.168.0.0/16,::1, not \""
+                   + value + "\"";
+        (&setting == &proxySetting ? options.trustedProxies : options.metricsFrom) = *addresses;
     }
     return {};
 }
@@ -134,9 +142,16 @@ std::string serverUsage()
            "  --workers N           requests handled at once; default 8        QUARNELSOLO_SERVER_WORKERS\n"
            "  --access-log FILE     common-format access log; - is standard output (default), off is none\n"
            "                                                                   QUARNELSOLO_SERVER_ACCESS_LOG\n"
+           "  --trusted-proxy LIST  addresses or networks (ADDR[/BITS], comma-separated) of reverse proxies\n"
+           "                        whose X-Forwarded-For names the client; default none\n"
+           "                                                                   QUARNELSOLO_SERVER_TRUSTED_PROXY\n"
+           "  --metrics-from LIST   who may read /metrics; default 127.0.0.0/8,::1\n"
+           "                                                                   QUARNELSOLO_SERVER_METRICS_FROM\n"
            "  --help                this text\n"
            "\n"
            "Requests: GET /cgi-bin/quarnelsolo.cgi?name=&date=&score=&word=&wordscore= stores a result;\n"
-           "GET /counter/quarnelsolo.shtml is the list page; GET /healthz answers \"ok\".\n"
+           "GET /counter/quarnelsolo.shtml is the list page; GET /healthz answers \"ok\";\n"
+           "GET /metrics gives the counters in the Prometheus text format.\n"
+           "quarnelsolo-server admin --help lists the moderation commands.\n"
            "SIGTERM or SIGINT stops the server after the requests under way are answered.\n";
 }

@@ -1,6 +1,7 @@
 // quarnelsolo-server: the high-score service the game posts results to.
 
 #include "AccessLog.h"
+#include "AdminCommand.h"
 #include "ScoreServer.h"
 #include "ScoreStore.h"
 #include "ServerOptions.h"
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <pthread.h>
 #include <thread>
 #include <unistd.h>
@@ -29,6 +31,11 @@ sigset_t stopSignals()
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "admin") {
+        const AdminContext context{[](const char *name) { return std::getenv(name); }, std::cout, std::cerr,
+                                   [] { return static_cast<std::int64_t>(std::time(nullptr)); }};
+        return runAdmin(std::vector<std::string>(argv + 2, argv + argc), context);
+    }
     const ParsedOptions parsed =
         parseServerOptions(std::vector<std::string>(argv + 1, argv + argc), [](const char *name) { return std::getenv(name); });
     if (parsed.help) {
