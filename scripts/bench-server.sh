@@ -4,7 +4,8 @@
 # SQLite and on PostgreSQL, beside a bare handler of the same HTTP library
 # that stores nothing (the ceiling). Prints a Markdown table.
 # Settings: QS_BENCH_SECONDS (10 per run), QS_BENCH_CONNECTIONS (16),
-# QS_BENCH_ROWS (100000), QS_BENCH_WORKERS (8).
+# QS_BENCH_ROWS (100000), QS_BENCH_WORKERS (8), QS_BENCH_ENGINES ("bare sqlite
+# postgresql": which rows of the table to run).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QS_BUILD_DIR:-$root/build}"
@@ -12,6 +13,7 @@ seconds="${QS_BENCH_SECONDS:-10}"
 connections="${QS_BENCH_CONNECTIONS:-16}"
 rows="${QS_BENCH_ROWS:-100000}"
 workers="${QS_BENCH_WORKERS:-8}"
+read -r -a engines <<<"${QS_BENCH_ENGINES:-bare sqlite postgresql}"
 QS_RECONFIGURE=1 QS_CMAKE_ARGS="-DQS_BUILD_BENCHMARKS=ON" \
   "$root/scripts/configure.sh" --target quarnelsolo-server bench_bare_server bench_seed_scores >/dev/null
 
@@ -59,7 +61,7 @@ stop_server() {
 }
 count_rows() { "$build/bench/server/bench_seed_scores" "$db" count; }
 
-for engine in bare sqlite postgresql; do
+for engine in "${engines[@]}"; do
   case "$engine" in
     sqlite) db="$work/scores.sqlite" ;;
     postgresql) db="$pg_url" ;;
@@ -69,8 +71,7 @@ for engine in bare sqlite postgresql; do
     "$build/bench/server/bench_seed_scores" "$db" "$rows"
     before="$(count_rows)"
   fi
-  # Posts, then a clean stop, then the rows are counted: the SQLite file is
-  # the server's alone while it runs.
+  # Posts, then a clean stop, then the rows are counted.
   start_server "$engine"
   posts="$(wrk -t2 -c"$connections" -d"${seconds}s" -s "$root/bench/server/posts.lua" "http://127.0.0.1:$port/")"
   stop_server
