@@ -111,4 +111,10 @@ bool AddressSet::contains(std::string_view address) const
     return parsed && contains(*parsed);
 }
 
+const AddressSet &loopback()
+{
+    static const AddressSet thisMachine = *AddressSet::parse("127.0.0.0/8,::1");
+    return thisMachine;
+}
+
 } // namespace netaddress

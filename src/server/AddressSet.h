@@ -51,4 +51,7 @@ private:
     std::vector<Network> networks;
 };
 
+// 127.0.0.0/8 and ::1: this machine.
+const AddressSet &loopback();
+
 } // namespace netaddress

@@ -56,6 +56,10 @@ public:
     // How many results are stored.
     virtual std::int64_t count() = 0;
 
+    // Throws StoreError, saying why, when a result could not be stored now
+    // (the database unreachable or read-only, its disk nearly full).
+    virtual void checkWritable() { count(); }
+
     // The schema version the database is at.
     virtual int schemaVersion() = 0;
 

@@ -14,10 +14,15 @@ constexpr Setting releaseSetting{"--release-dir", "QUARNELSOLO_SERVER_RELEASE_DI
 constexpr Setting rateSetting{"--rate-limit", "QUARNELSOLO_SERVER_RATE_LIMIT"};
 constexpr Setting workersSetting{"--workers", "QUARNELSOLO_SERVER_WORKERS"};
 constexpr Setting logSetting{"--access-log", "QUARNELSOLO_SERVER_ACCESS_LOG"};
+constexpr Setting connectionsSetting{"--max-connections", "QUARNELSOLO_SERVER_MAX_CONNECTIONS"};
+constexpr Setting perAddressSetting{"--max-per-address", "QUARNELSOLO_SERVER_MAX_PER_ADDRESS"};
+constexpr Setting headerTimeoutSetting{"--header-timeout", "QUARNELSOLO_SERVER_HEADER_TIMEOUT"};
 constexpr Setting proxySetting{"--trusted-proxy", "QUARNELSOLO_SERVER_TRUSTED_PROXY"};
 constexpr Setting metricsSetting{"--metrics-from", "QUARNELSOLO_SERVER_METRICS_FROM"};
-constexpr const Setting *settings[] = {&listenSetting,  &dbSetting,  &releaseSetting, &rateSetting,
-                                       &workersSetting, &logSetting, &proxySetting,   &metricsSetting};
+constexpr const Setting *settings[] = {&listenSetting,      &dbSetting,         &releaseSetting,
+                                       &rateSetting,        &workersSetting,    &logSetting,
+                                       &connectionsSetting, &perAddressSetting, &headerTimeoutSetting,
+                                       &proxySetting,       &metricsSetting};
 
 bool readWhole(const std::string &text, int low, int high, int &value)
 {
@@ -67,6 +72,15 @@ std::string apply(ServerOptions &options, const Setting &setting, const std::str
             return from + " needs a whole number from 1 to 1024, not \"" + value + "\"";
     } else if (&setting == &logSetting) {
         options.accessLog = value;
+    } else if (&setting == &connectionsSetting) {
+        if (!readWhole(value, 1, 100000, options.maxConnections))
+            return from + " needs a whole number from 1 to 100000, not \"" + value + "\"";
+    } else if (&setting == &perAddressSetting) {
+        if (!readWhole(value, 1, 100000, options.maxPerAddress))
+            return from + " needs a whole number from 1 to 100000, not \"" + value + "\"";
+    } else if (&setting == &headerTimeoutSetting) {
+        if (!readWhole(value, 1, 3600, options.headerTimeout))
+            return from + " needs a whole number of seconds from 1 to 3600, not \"" + value + "\"";
     } else if (&setting == &proxySetting || &setting == &metricsSetting) {
         const auto addresses = netaddress::AddressSet::parse(value);
         if (!addresses)
@@ -142,6 +156,12 @@ std::string serverUsage()
            "  --workers N           requests handled at once; default 8        QUARNELSOLO_SERVER_WORKERS\n"
            "  --access-log FILE     common-format access log; - is standard output (default), off is none\n"
            "                                                                   QUARNELSOLO_SERVER_ACCESS_LOG\n"
+           "  --max-connections N   open connections in all; default 1000  QUARNELSOLO_SERVER_MAX_CONNECTIONS\n"
+           "  --max-per-address N   open connections from one address; default 32\n"
+           "                                                                   QUARNELSOLO_SERVER_MAX_PER_ADDRESS\n"
+           "  --header-timeout S    seconds a client has for a request line and its headers, from\n"
+           "                        connecting or from the last reply; default 10\n"
+           "                                                                   QUARNELSOLO_SERVER_HEADER_TIMEOUT\n"
            "  --trusted-proxy LIST  addresses or networks (ADDR[/BITS], comma-separated) of reverse proxies\n"
            "                        whose X-Forwarded-For names the client; default none\n"
            "                                                                   QUARNELSOLO_SERVER_TRUSTED_PROXY\n"
@@ -150,8 +170,9 @@ std::string serverUsage()
            "  --help                this text\n"
            "\n"
            "Requests: GET /cgi-bin/quarnelsolo.cgi?name=&date=&score=&word=&wordscore= stores a result;\n"
-           "GET /counter/quarnelsolo.shtml is the list page; GET /healthz answers \"ok\";\n"
-           "GET /metrics gives the counters in the Prometheus text format.\n"
+           "GET /counter/quarnelsolo.shtml is the list page; GET /healthz answers \"ok\" while results\n"
+           "can be stored; GET /metrics gives the counters in the Prometheus text format.\n"
+           "A connection past either cap is closed at once.\n"
            "quarnelsolo-server admin --help lists the moderation commands.\n"
            "SIGTERM or SIGINT stops the server after the requests under way are answered.\n";
 }

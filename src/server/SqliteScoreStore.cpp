@@ -4,6 +4,9 @@
 #include "SchemaSteps.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+
+#include <filesystem>
 
 namespace {
 // Resets a statement however the step ends, so it never holds a read lock.
@@ -63,6 +66,23 @@ SqliteScoreStore::SqliteScoreStore(const std::string &path) : path(path)
         close();
         throw;
     }
+}
+
+void SqliteScoreStore::checkWritable()
+{
+    // Below this, a commit may fail for want of room for the log.
+    constexpr unsigned long long leastFreeBytes = 1024 * 1024;
+    {
+        const std::lock_guard guard(lock);
+        if (sqlite3_db_readonly(db, "main") == 1)
+            throw StoreError(path + " is open read-only");
+    }
+    std::error_code ignored;
+    const std::filesystem::path folder = std::filesystem::absolute(path, ignored).parent_path();
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) == 0
+        && static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < leastFreeBytes)
+        throw StoreError("less than 1 MiB is free on the disk of " + path);
 }
 
 SqliteScoreStore::~SqliteScoreStore()

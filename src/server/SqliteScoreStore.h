@@ -23,6 +23,7 @@ public:
     Added add(const ScoreEntry &entry, std::int64_t nowSeconds) override;
     std::vector<ScoreEntry> best(int limit) override;
     std::int64_t count() override;
+    void checkWritable() override;
     int schemaVersion() override;
     std::vector<StoredResult> recent(int limit) override;
     std::optional<StoredResult> remove(std::int64_t id, std::int64_t nowSeconds) override;

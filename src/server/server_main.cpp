@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <iostream>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -26,6 +27,17 @@ sigset_t stopSignals()
     sigaddset(&set, SIGTERM);
     sigaddset(&set, SIGINT);
     return set;
+}
+
+// Each open connection is a descriptor: the usual soft limit of 1024 would
+// cap connections below --max-connections, so take what the hard limit allows.
+void raiseDescriptorLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
 }
 } // namespace
 
@@ -56,6 +68,7 @@ int main(int argc, char **argv)
     const sigset_t signals = stopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    raiseDescriptorLimit();
 
     std::FILE *logStream = nullptr;
     if (options.accessLog == "-") {
@@ -80,8 +93,13 @@ int main(int argc, char **argv)
     ScoreServerConfig config;
     config.rateLimit = options.rateLimit;
     config.workers = options.workers;
+    config.maxConnections = options.maxConnections;
+    config.maxPerAddress = options.maxPerAddress;
+    config.headerTimeoutSeconds = options.headerTimeout;
     config.releaseDir = options.releaseDir;
     config.accessLog = &accessLog;
+    config.trustedProxies = options.trustedProxies;
+    config.metricsFrom = options.metricsFrom;
     ScoreServer server(*store, config);
     const int port = server.bind(options.host, options.port);
     if (port < 0) {

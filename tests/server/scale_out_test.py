@@ -112,8 +112,8 @@ def main():
         assert lists[0] and lists[0][0] == 200 and lists[0] == lists[1], "the servers show different lists"
 
         # The repeat rule holds across servers: the same post to each is one result.
-        first = get(ports[0], post_target("Twice", 321), source="127.2.0.1")
-        second = get(ports[1], post_target("Twice", 321), source="127.2.0.1")
+        first = get(ports[0], post_target("Twice", 250), source="127.2.0.1")
+        second = get(ports[1], post_target("Twice", 250), source="127.2.0.1")
         assert first == (200, "Score recorded.\n"), first
         assert second == (200, "Score already recorded.\n"), second
         assert sum(1 for _, name, _ in stored_results(program, db) if name == "Twice") == 1
