@@ -66,14 +66,25 @@ bool Network::contains(const Address &address) const
     return (base.bytes[static_cast<std::size_t>(whole)] & mask) == (address.bytes[static_cast<std::size_t>(whole)] & mask);
 }
 
+std::vector<std::string_view> commaItems(std::string_view list)
+{
+    std::vector<std::string_view> items;
+    for (;;) {
+        const std::size_t comma = list.find(',');
+        items.push_back(trimmed(list.substr(0, comma)));
+        if (comma == std::string_view::npos)
+            return items;
+        list.remove_prefix(comma + 1);
+    }
+}
+
 std::optional<AddressSet> AddressSet::parse(std::string_view text)
 {
     AddressSet set;
-    text = trimmed(text);
-    while (!text.empty()) {
-        const std::size_t comma = text.find(',');
-        const std::string_view item = trimmed(text.substr(0, comma));
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    if (trimmed(text).empty())
+        return set;
+    // An empty item (",," or a trailing comma) is a cut-off list: refused.
+    for (const std::string_view item : commaItems(text)) {
         const std::size_t slash = item.find('/');
         const std::optional<Address> base = netaddress::parse(item.substr(0, slash));
         if (!base)
@@ -90,8 +101,6 @@ std::optional<AddressSet> AddressSet::parse(std::string_view text)
             network.prefixBits = prefix + (128 - widest);
         }
         set.networks.push_back(network);
-        if (comma != std::string_view::npos && text.empty())
-            return std::nullopt; // a trailing comma is a cut-off list
     }
     return set;
 }

@@ -51,6 +51,10 @@ private:
     std::vector<Network> networks;
 };
 
+// The items of a comma-separated list, blanks around each dropped; empty
+// items are kept, so a caller can refuse them.
+std::vector<std::string_view> commaItems(std::string_view list);
+
 // 127.0.0.0/8 and ::1: this machine.
 const AddressSet &loopback();
 

@@ -3,23 +3,13 @@
 namespace clientaddress {
 
 namespace {
-// The comma-separated entries of all fields, in order, trimmed.
+// The entries of all fields, in order, as one list.
 std::vector<std::string_view> entries(const std::vector<std::string_view> &fields)
 {
     std::vector<std::string_view> out;
-    for (std::string_view field : fields) {
-        while (true) {
-            const std::size_t comma = field.find(',');
-            std::string_view item = field.substr(0, comma);
-            while (!item.empty() && (item.front() == ' ' || item.front() == '\t'))
-                item.remove_prefix(1);
-            while (!item.empty() && (item.back() == ' ' || item.back() == '\t'))
-                item.remove_suffix(1);
+    for (const std::string_view field : fields) {
+        for (const std::string_view item : netaddress::commaItems(field))
             out.push_back(item);
-            if (comma == std::string_view::npos)
-                break;
-            field.remove_prefix(comma + 1);
-        }
     }
     return out;
 }
