@@ -11,7 +11,7 @@ play_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libcpp-httplib-dev libsqlite3-dev libpq-dev libxxhash-dev
+  libmicrohttpd-dev libcpp-httplib-dev libsqlite3-dev libpq-dev libxxhash-dev
   fonts-liberation2 fonts-dejavu-core
   libsodium-dev
   scdoc dpkg-dev

@@ -42,8 +42,9 @@ struct Connection {
 struct Exchange {
     HttpRequest request;
     HttpReply reply;
-    std::atomic<bool> ready{false};
-    bool counted = false; // in the requests under way
+    std::atomic<bool> ready{false}; // the reply is made
+    bool queued = false;            // and handed to the library
+    bool counted = false;           // in the requests under way
 };
 
 std::string addressText(const sockaddr *address)
@@ -218,39 +219,28 @@ struct HttpDaemon::Internals {
         return nullptr;
     }
 
+    // The library calls this first when the headers are in, and again for
+    // the end of the request. A reply queued at the first call makes it
+    // close the connection afterwards, so the work starts at the second;
+    // the connection waits suspended meanwhile, and the call after it is
+    // resumed queues the reply.
     static MHD_Result onRequest(void *self, MHD_Connection *connection, const char *, const char *method,
                                 const char *version, const char *, std::size_t *uploadSize, void **context)
     {
         auto &in = *static_cast<Internals *>(self);
         auto *exchange = static_cast<Exchange *>(*context);
-        if (exchange) {
-            *uploadSize = 0;
-            return exchange->ready ? queue(connection, exchange->reply) : MHD_YES;
-        }
-
-        // The line and headers are in: the deadline is met.
-        Connection *open = connectionOf(connection);
-        in.setDeadline(open, never);
-        exchange = new Exchange;
-        *context = exchange;
-        HttpRequest &request = exchange->request;
-        if (open) {
-            request.peer = open->peer;
-            request.target = std::move(open->target);
-        }
-        request.method = method ? method : "";
-        request.version = version ? version : "";
-        MHD_get_connection_values(connection, MHD_HEADER_KIND, collectHeader, &request.headers);
-
-        if (announcesBody(request) || in.closing) {
-            exchange->reply = in.closing ? HttpReply::text(503, "The server is stopping; try again later.")
-                                         : HttpReply::text(413, "A request body is not accepted.");
-            exchange->reply.headers.emplace_back("Connection", "close");
-            in.observe(*exchange, {});
-            exchange->ready = true;
+        if (!exchange) {
+            exchange = in.begin(connection, method, version);
+            *context = exchange;
+            if (!exchange->ready)
+                return MHD_YES;
             return queue(connection, exchange->reply);
         }
-
+        *uploadSize = 0;
+        if (exchange->ready)
+            return exchange->queued ? MHD_YES : (exchange->queued = true, queue(connection, exchange->reply));
+        if (exchange->counted)
+            return MHD_YES;
         {
             const std::lock_guard guard(in.stateLock);
             ++in.underWay;
@@ -262,6 +252,33 @@ struct HttpDaemon::Internals {
             MHD_resume_connection(connection);
         });
         return MHD_YES;
+    }
+
+    // The request as handlers see it; a request that cannot be served is
+    // answered here at once, and its connection closed after the reply.
+    Exchange *begin(MHD_Connection *connection, const char *method, const char *version)
+    {
+        // The line and headers are in: the deadline is met.
+        Connection *open = connectionOf(connection);
+        setDeadline(open, never);
+        auto *exchange = new Exchange;
+        HttpRequest &request = exchange->request;
+        if (open) {
+            request.peer = open->peer;
+            request.target = std::move(open->target);
+        }
+        request.method = method ? method : "";
+        request.version = version ? version : "";
+        MHD_get_connection_values(connection, MHD_HEADER_KIND, collectHeader, &request.headers);
+        if (announcesBody(request) || closing) {
+            exchange->reply = closing ? HttpReply::text(503, "The server is stopping; try again later.")
+                                      : HttpReply::text(413, "A request body is not accepted.");
+            exchange->reply.headers.emplace_back("Connection", "close");
+            observe(*exchange, {});
+            exchange->ready = true;
+            exchange->queued = true;
+        }
+        return exchange;
     }
 
     static void onCompleted(void *self, MHD_Connection *connection, void **context, MHD_RequestTerminationCode)

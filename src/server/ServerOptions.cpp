@@ -53,6 +53,16 @@ bool readListen(const std::string &text, std::string &host, int &port)
     return true;
 }
 
+// The error for a number outside [low, high]; empty when `value` is read.
+std::string wholeFrom(const std::string &value, int low, int high, int &target, const std::string &from,
+                      const char *unit = "")
+{
+    if (readWhole(value, low, high, target))
+        return {};
+    return from + " needs a whole number" + unit + " from " + std::to_string(low) + " to " + std::to_string(high)
+           + ", not \"" + value + "\"";
+}
+
 std::string apply(ServerOptions &options, const Setting &setting, const std::string &value, const std::string &from)
 {
     if (&setting == &listenSetting) {
@@ -68,19 +78,15 @@ std::string apply(ServerOptions &options, const Setting &setting, const std::str
         if (!readWhole(value, 0, 1000000, options.rateLimit))
             return from + " needs a whole number of posts per minute (0 turns the limit off), not \"" + value + "\"";
     } else if (&setting == &workersSetting) {
-        if (!readWhole(value, 1, 1024, options.workers))
-            return from + " needs a whole number from 1 to 1024, not \"" + value + "\"";
+        return wholeFrom(value, 1, 1024, options.workers, from);
     } else if (&setting == &logSetting) {
         options.accessLog = value;
     } else if (&setting == &connectionsSetting) {
-        if (!readWhole(value, 1, 100000, options.maxConnections))
-            return from + " needs a whole number from 1 to 100000, not \"" + value + "\"";
+        return wholeFrom(value, 1, 100000, options.maxConnections, from);
     } else if (&setting == &perAddressSetting) {
-        if (!readWhole(value, 1, 100000, options.maxPerAddress))
-            return from + " needs a whole number from 1 to 100000, not \"" + value + "\"";
+        return wholeFrom(value, 1, 100000, options.maxPerAddress, from);
     } else if (&setting == &headerTimeoutSetting) {
-        if (!readWhole(value, 1, 3600, options.headerTimeout))
-            return from + " needs a whole number of seconds from 1 to 3600, not \"" + value + "\"";
+        return wholeFrom(value, 1, 3600, options.headerTimeout, from, " of seconds");
     } else if (&setting == &proxySetting || &setting == &metricsSetting) {
         const auto addresses = netaddress::AddressSet::parse(value);
         if (!addresses)

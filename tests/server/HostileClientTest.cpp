@@ -94,6 +94,26 @@ TEST_P(HostileClientTest, ClientsPastTheHeaderDeadlineAreClosed)
     EXPECT_TRUE(idleAfterReply.closedByServerWithin(10ms)) << "an idle kept-alive connection";
 }
 
+// The bounds leave well-behaved clients alone: a kept-alive connection
+// carries several requests, and a request body is refused with its reason.
+TEST_P(HostileClientTest, KeptAliveConnectionCarriesSeveralRequests)
+{
+    LoopbackServer server(*store);
+    RawClient client(server.port());
+    ASSERT_TRUE(client.send(getRequest("/healthz", {}, true) + getRequest("/nothing", {}, true)
+                            + getRequest("/healthz")));
+    const std::string replies = client.readUntilClosed(atOnce);
+    EXPECT_EQ(statusOf(replies), 200) << replies;
+    EXPECT_NE(replies.find("HTTP/1.1 404"), std::string::npos) << replies;
+    EXPECT_NE(replies.rfind("HTTP/1.1 200"), replies.find("HTTP/1.1 200")) << replies;
+    EXPECT_EQ(replies.find("Connection: close"), replies.rfind("Connection: close"))
+        << "only the last reply closes: " << replies;
+
+    RawClient withBody(server.port());
+    ASSERT_TRUE(withBody.send("GET /healthz HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello"));
+    EXPECT_EQ(statusOf(withBody.readUntilClosed(atOnce)), 413);
+}
+
 struct GreedyCase {
     const char *name;
     std::string extraHeaders;
