@@ -52,7 +52,8 @@ TEST_P(BackupTest, CopyTakenUnderLoadRestoresEveryEarlierPost)
         const std::lock_guard guard(lock);
         return acknowledged;
     };
-    while (acknowledgedSoFar().size() < 200)
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (acknowledgedSoFar().size() < 200 && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 
     const std::set<Post> before = acknowledgedSoFar();
@@ -62,6 +63,7 @@ TEST_P(BackupTest, CopyTakenUnderLoadRestoresEveryEarlierPost)
     for (std::thread &poster : posters)
         poster.join();
     ASSERT_EQ(status, 0) << command;
+    ASSERT_GE(before.size(), 200u) << "the server did not take posts";
     EXPECT_GT(acknowledgedSoFar().size(), before.size()) << "posts went on while the copy was taken";
 
     // Restoring is putting the copy where the server's file was, with the

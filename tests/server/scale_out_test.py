@@ -111,6 +111,10 @@ def main():
         lists = [get(port, "/counter/quarnelsolo.shtml") for port in ports]
         assert lists[0] and lists[0][0] == 200 and lists[0] == lists[1], "the servers show different lists"
 
+        # The counters are read from each server, never through the front door.
+        assert get(front, "/metrics")[0] == 403, "haproxy passed /metrics on"
+        assert all(get(port, "/metrics")[0] == 200 for port in ports)
+
         # The repeat rule holds across servers: the same post to each is one result.
         first = get(ports[0], post_target("Twice", 250), source="127.2.0.1")
         second = get(ports[1], post_target("Twice", 250), source="127.2.0.1")
