@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Load test of quarnelsolo-server on loopback with wrk, bounded in time:
 # posts per second and list-page latency with 100,000 stored results, on
-# SQLite and on PostgreSQL, beside a bare handler of the same HTTP library
-# that stores nothing (the ceiling). Prints a Markdown table.
+# SQLite and on PostgreSQL, beside a bare cpp-httplib handler that stores
+# nothing (a ceiling). Prints a Markdown table.
 # Settings: QS_BENCH_SECONDS (10 per run), QS_BENCH_CONNECTIONS (16),
 # QS_BENCH_ROWS (100000), QS_BENCH_WORKERS (8). QS_BENCH_BASELINE names
 # another quarnelsolo-server (say, one built from an older commit) to measure

@@ -237,9 +237,13 @@ struct HttpDaemon::Internals {
             return queue(connection, exchange->reply);
         }
         *uploadSize = 0;
-        if (exchange->ready)
-            return exchange->queued ? MHD_YES : (exchange->queued = true, queue(connection, exchange->reply));
-        if (exchange->counted)
+        if (exchange->ready) {
+            if (exchange->queued)
+                return MHD_YES;
+            exchange->queued = true;
+            return queue(connection, exchange->reply);
+        }
+        if (exchange->counted) // at a worker
             return MHD_YES;
         {
             const std::lock_guard guard(in.stateLock);

@@ -58,12 +58,18 @@ TEST_P(HostileClientTest, ConnectionsPastACapAreClosedAtOnceAndOthersServed)
             const std::string reply = other.readUntilClosed(atOnce);
             EXPECT_EQ(statusOf(reply), 200) << reply;
         }
-        // A place that comes free is taken again.
+        // A place that comes free is taken again, once the server has seen
+        // the connection close.
         held.pop_back();
-        std::this_thread::sleep_for(300ms);
-        RawClient again(server.port(), c.heldFrom[2]);
-        ASSERT_TRUE(again.send(getRequest("/healthz")));
-        EXPECT_EQ(statusOf(again.readUntilClosed(atOnce)), 200);
+        int status = 0;
+        for (const auto giveUp = std::chrono::steady_clock::now() + 10s;
+             status != 200 && std::chrono::steady_clock::now() < giveUp;) {
+            std::this_thread::sleep_for(100ms);
+            RawClient again(server.port(), c.heldFrom[2]);
+            again.send(getRequest("/healthz"));
+            status = statusOf(again.readUntilClosed(atOnce));
+        }
+        EXPECT_EQ(status, 200);
     }
 }
 
