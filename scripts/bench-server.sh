@@ -6,7 +6,8 @@
 # Settings: QS_BENCH_SECONDS (10 per run), QS_BENCH_CONNECTIONS (16),
 # QS_BENCH_ROWS (100000), QS_BENCH_WORKERS (8). QS_BENCH_BASELINE names
 # another quarnelsolo-server (say, one built from an older commit) to measure
-# side by side with this one in the same run.
+# side by side with this one in the same run. QS_BENCH_ENGINES ("bare sqlite
+# postgresql") chooses the rows of the table.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QS_BUILD_DIR:-$root/build}"
@@ -15,6 +16,7 @@ connections="${QS_BENCH_CONNECTIONS:-16}"
 rows="${QS_BENCH_ROWS:-100000}"
 workers="${QS_BENCH_WORKERS:-8}"
 baseline="${QS_BENCH_BASELINE:-}"
+read -r -a engines <<<"${QS_BENCH_ENGINES:-bare sqlite postgresql}"
 QS_RECONFIGURE=1 QS_CMAKE_ARGS="-DQS_BUILD_BENCHMARKS=ON" \
   "$root/scripts/configure.sh" --target quarnelsolo-server bench_bare_server bench_seed_scores >/dev/null
 
@@ -62,8 +64,12 @@ stop_server() {
 }
 count_rows() { "$build/bench/server/bench_seed_scores" "$db" count; }
 
-runs=("bare:-")
-for engine in sqlite postgresql; do
+runs=()
+for engine in "${engines[@]}"; do
+  if [ "$engine" = bare ]; then
+    runs+=("bare:-")
+    continue
+  fi
   [ -n "$baseline" ] && runs+=("$engine:$baseline")
   runs+=("$engine:$build/src/server/quarnelsolo-server")
 done
@@ -86,8 +92,7 @@ for run in "${runs[@]}"; do
       before="$(count_rows)"
     fi
   fi
-  # Posts, then a clean stop, then the rows are counted: the SQLite file is
-  # the server's alone while it runs.
+  # Posts, then a clean stop, then the rows are counted.
   start_server "$engine" "$program"
   run_number=$((${run_number:-0} + 1))
   posts="$(QS_BENCH_DATE="1/$run_number/26" wrk -t2 -c"$connections" -d"${seconds}s" -s "$root/bench/server/posts.lua" "http://127.0.0.1:$port/")"

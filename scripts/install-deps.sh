@@ -22,7 +22,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-utils openbox libxcb1-dev imagemagick sox xdotool
-  postgresql wrk openssl minisign makeself
+  postgresql sqlite3 haproxy python3-prometheus-client wrk openssl minisign makeself
   desktop-file-utils appstream lintian
 )
 

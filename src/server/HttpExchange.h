@@ -18,6 +18,8 @@ struct HttpRequest {
 
     // The first header of that name (any case); empty when there is none.
     std::string_view header(std::string_view name) const;
+    // Every header of that name (any case), in arrival order.
+    std::vector<std::string_view> headerValues(std::string_view name) const;
 };
 
 // A file sent as the body: the HTTP layer owns and closes the descriptor.

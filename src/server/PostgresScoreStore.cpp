@@ -1,5 +1,6 @@
 #include "PostgresScoreStore.h"
 
+#include "NameFolding.h"
 #include "SchemaSteps.h"
 
 #include <libpq-fe.h>
@@ -16,8 +17,10 @@ using Clock = PostgresScoreStore::Clock;
 // Any number: it only has to be the same in every server process.
 constexpr const char *migrationLock = "SELECT pg_advisory_lock(5717001)";
 constexpr const char *migrationUnlock = "SELECT pg_advisory_unlock(5717001)";
-// The server gives up a statement after this long, in milliseconds.
-constexpr const char *sessionSetup = "SET statement_timeout = 1500";
+// The server gives up a statement after this long, in milliseconds. And an
+// acknowledged post must survive a power cut: a commit waits for its WAL
+// flush even where the database's or the role's default says otherwise.
+constexpr const char *sessionSetup = "SET statement_timeout = 1500; SET synchronous_commit = on";
 
 // The database did not answer by the deadline: the connection is lost to
 // us, and the database likely to every other connection too.
@@ -123,6 +126,7 @@ constexpr Statement statements[] = {
     // Serialises posts with the same name, so two identical posts arriving
     // together through different connections or servers are stored once.
     {"lock_name", "SELECT pg_advisory_xact_lock(hashtext($1))", 1},
+    {"is_refused", "SELECT 1 FROM refused_names WHERE folded = $1", 1},
     {"insert_new",
      "INSERT INTO scores (name, date_text, score, word, wordscore, received_at)"
      " SELECT $1, $2, $3::integer, $4, $5::integer, $6::bigint WHERE NOT EXISTS ("
@@ -362,6 +366,14 @@ ScoreStore::Added PostgresScoreStore::add(const ScoreEntry &entry, std::int64_t 
     return lease.use([&values](pg_conn *connection, Clock::time_point deadline) {
         run(connection, "BEGIN", PGRES_COMMAND_OK, "cannot start a transaction", deadline);
         runPrepared(connection, "lock_name", 1, values, PGRES_TUPLES_OK, "cannot lock the name", deadline);
+        const std::string folded = namefolding::fold(values[0]);
+        const char *foldedValue[1] = {folded.c_str()};
+        const Result refused = runPrepared(connection, "is_refused", 1, foldedValue, PGRES_TUPLES_OK,
+                                           "cannot look the name up among the refused", deadline);
+        if (PQntuples(refused.get()) > 0) {
+            run(connection, "COMMIT", PGRES_COMMAND_OK, "cannot end a transaction", deadline);
+            return Added::refusedName;
+        }
         const Result inserted =
             runPrepared(connection, "insert_new", 7, values, PGRES_COMMAND_OK, "cannot store a result", deadline);
         const bool stored = std::string(PQcmdTuples(inserted.get())) == "1";
@@ -422,4 +434,137 @@ int PostgresScoreStore::schemaVersion()
 std::string PostgresScoreStore::describe() const
 {
     return "PostgreSQL";
+}
+
+namespace {
+
+// A statement with text parameters, for the rarely run moderation calls.
+Result query(pg_conn *connection, const char *sql, const std::vector<std::string> &parameters, ExecStatusType wanted,
+             const char *what, Clock::time_point deadline)
+{
+    std::vector<const char *> values;
+    for (const std::string &parameter : parameters)
+        values.push_back(parameter.c_str());
+    if (!PQsendQueryParams(connection, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr,
+                           0))
+        throw StoreError(std::string(what) + ": " + errorText(connection));
+    return finish(connection, deadline, wanted, what);
+}
+
+constexpr const char *resultColumns = "SELECT id, name, date_text, score, word, wordscore, received_at FROM scores";
+
+StoredResult resultAt(const PGresult *result, int row)
+{
+    return {std::stoll(PQgetvalue(result, row, 0)),
+            {PQgetvalue(result, row, 1), PQgetvalue(result, row, 2), std::stoi(PQgetvalue(result, row, 3)),
+             PQgetvalue(result, row, 4), std::stoi(PQgetvalue(result, row, 5))},
+            std::stoll(PQgetvalue(result, row, 6))};
+}
+
+} // namespace
+
+template <typename Change>
+void PostgresScoreStore::moderate(std::int64_t nowSeconds, const char *action, Change change)
+{
+    // A failure closes the connection, which rolls the transaction back.
+    Lease lease(*this, Clock::now() + callTimeout);
+    lease.use([&](pg_conn *connection, Clock::time_point deadline) {
+        run(connection, "BEGIN", PGRES_COMMAND_OK, "cannot start a transaction", deadline);
+        const std::optional<std::string> detail = change(connection, deadline);
+        if (detail) {
+            query(connection, "INSERT INTO moderation_log (at, action, detail) VALUES ($1::bigint, $2, $3)",
+                  {std::to_string(nowSeconds), action, *detail}, PGRES_COMMAND_OK, "cannot write the moderation log",
+                  deadline);
+        }
+        run(connection, "COMMIT", PGRES_COMMAND_OK, "cannot commit", deadline);
+    });
+}
+
+std::vector<StoredResult> PostgresScoreStore::recent(int limit)
+{
+    Lease lease(*this, Clock::now() + callTimeout);
+    return lease.use([limit](pg_conn *connection, Clock::time_point deadline) {
+        const Result result = query(connection, (std::string(resultColumns) + " ORDER BY id DESC LIMIT $1::integer").c_str(),
+                                    {std::to_string(limit)}, PGRES_TUPLES_OK, "cannot read the recent results", deadline);
+        std::vector<StoredResult> rows;
+        for (int row = 0; row < PQntuples(result.get()); ++row)
+            rows.push_back(resultAt(result.get(), row));
+        return rows;
+    });
+}
+
+std::optional<StoredResult> PostgresScoreStore::remove(std::int64_t id, std::int64_t nowSeconds)
+{
+    std::optional<StoredResult> removed;
+    moderate(nowSeconds, "remove", [&](pg_conn *connection, Clock::time_point deadline) -> std::optional<std::string> {
+        const Result result = query(
+            connection,
+            "DELETE FROM scores WHERE id = $1::bigint RETURNING id, name, date_text, score, word, wordscore, received_at",
+            {std::to_string(id)}, PGRES_TUPLES_OK, "cannot remove a result", deadline);
+        if (PQntuples(result.get()) == 0)
+            return std::nullopt;
+        removed = resultAt(result.get(), 0);
+        return describeResult(*removed);
+    });
+    return removed;
+}
+
+bool PostgresScoreStore::refuseName(const std::string &name, std::int64_t nowSeconds)
+{
+    bool added = false;
+    moderate(nowSeconds, "refuse-name",
+             [&](pg_conn *connection, Clock::time_point deadline) -> std::optional<std::string> {
+                 const Result result =
+                     query(connection,
+                           "INSERT INTO refused_names (folded, name, added_at) VALUES ($1, $2, $3::bigint)"
+                           " ON CONFLICT (folded) DO NOTHING",
+                           {namefolding::fold(name), name, std::to_string(nowSeconds)}, PGRES_COMMAND_OK,
+                           "cannot refuse a name", deadline);
+                 added = std::string(PQcmdTuples(result.get())) == "1";
+                 return added ? std::optional<std::string>(name) : std::nullopt;
+             });
+    return added;
+}
+
+bool PostgresScoreStore::allowName(const std::string &name, std::int64_t nowSeconds)
+{
+    bool removed = false;
+    moderate(nowSeconds, "allow-name",
+             [&](pg_conn *connection, Clock::time_point deadline) -> std::optional<std::string> {
+                 const Result result = query(connection, "DELETE FROM refused_names WHERE folded = $1",
+                                             {namefolding::fold(name)}, PGRES_COMMAND_OK, "cannot allow a name",
+                                             deadline);
+                 removed = std::string(PQcmdTuples(result.get())) == "1";
+                 return removed ? std::optional<std::string>(name) : std::nullopt;
+             });
+    return removed;
+}
+
+std::vector<std::string> PostgresScoreStore::refusedNames()
+{
+    Lease lease(*this, Clock::now() + callTimeout);
+    return lease.use([](pg_conn *connection, Clock::time_point deadline) {
+        // COLLATE "C": the same byte order as SQLite, whatever the database's locale.
+        const Result result = query(connection, "SELECT name FROM refused_names ORDER BY folded COLLATE \"C\"", {},
+                                    PGRES_TUPLES_OK, "cannot read the refused names", deadline);
+        std::vector<std::string> names;
+        for (int row = 0; row < PQntuples(result.get()); ++row)
+            names.emplace_back(PQgetvalue(result.get(), row, 0));
+        return names;
+    });
+}
+
+std::vector<ModerationRecord> PostgresScoreStore::moderationLog(int limit)
+{
+    Lease lease(*this, Clock::now() + callTimeout);
+    return lease.use([limit](pg_conn *connection, Clock::time_point deadline) {
+        const Result result =
+            query(connection, "SELECT at, action, detail FROM moderation_log ORDER BY id DESC LIMIT $1::integer",
+                  {std::to_string(limit)}, PGRES_TUPLES_OK, "cannot read the moderation log", deadline);
+        std::vector<ModerationRecord> records;
+        for (int row = 0; row < PQntuples(result.get()); ++row)
+            records.push_back({std::stoll(PQgetvalue(result.get(), row, 0)), PQgetvalue(result.get(), row, 1),
+                               PQgetvalue(result.get(), row, 2)});
+        return records;
+    });
 }

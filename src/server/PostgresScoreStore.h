@@ -37,10 +37,20 @@ public:
     std::int64_t count() override;
     void checkWritable() override;
     int schemaVersion() override;
+    std::vector<StoredResult> recent(int limit) override;
+    std::optional<StoredResult> remove(std::int64_t id, std::int64_t nowSeconds) override;
+    bool refuseName(const std::string &name, std::int64_t nowSeconds) override;
+    bool allowName(const std::string &name, std::int64_t nowSeconds) override;
+    std::vector<std::string> refusedNames() override;
+    std::vector<ModerationRecord> moderationLog(int limit) override;
     std::string describe() const override;
 
 private:
     class Lease;
+    // Runs `change` in one transaction with the moderation log line it
+    // returns (none: nothing changed, nothing logged).
+    template <typename Change>
+    void moderate(std::int64_t nowSeconds, const char *action, Change change);
     pg_conn *connect(Clock::time_point deadline);
     void prepareSession(pg_conn *connection, Clock::time_point deadline);
     void migrate(pg_conn *connection, Clock::time_point deadline);

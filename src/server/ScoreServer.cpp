@@ -1,20 +1,17 @@
 #include "ScoreServer.h"
 
+#include "ClientAddress.h"
 #include "ListPage.h"
 #include "PostRules.h"
 #include "ReleaseFiles.h"
 #include "RequestTarget.h"
+#include "ServicePaths.h"
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 
 namespace {
-
-constexpr std::string_view postPath = "/cgi-bin/quarnelsolo.cgi";
-constexpr std::string_view listPath = "/counter/quarnelsolo.shtml";
-constexpr std::string_view healthPath = "/healthz";
-constexpr std::string_view releasePrefix = "/quarnelsolo/";
 
 std::int64_t unixSeconds()
 {
@@ -49,7 +46,9 @@ HttpLimits limitsOf(const ScoreServerConfig &config)
 ScoreServer::ScoreServer(ScoreStore &store, ScoreServerConfig given)
     : store(store), config(std::move(given)), limiter(config.rateLimit),
       http(limitsOf(config), [this](const HttpRequest &request) { return handle(request); },
-           [this](const HttpRequest &request, const HttpReply &reply, auto) { observe(request, reply); })
+           [this](const HttpRequest &request, const HttpReply &reply, std::chrono::steady_clock::duration handling) {
+               observe(request, reply, handling);
+           })
 {
     if (!config.clock)
         config.clock = unixSeconds;
@@ -67,36 +66,62 @@ HttpReply ScoreServer::handle(const HttpRequest &request)
         return refused;
     }
     const std::string path = requesttarget::path(request.target);
-    if (path == postPath)
-        return noStore(post(request));
-    if (path == listPath)
+    if (path == servicepaths::post)
+        return noStore(post(request, clientOf(request)));
+    if (path == servicepaths::list)
         return noStore(list());
-    if (path == healthPath)
+    if (path == servicepaths::health)
         return noStore(health());
-    if (path.starts_with(releasePrefix) && !config.releaseDir.empty())
-        return releasefiles::serve(config.releaseDir, std::string_view(path).substr(releasePrefix.size()),
+    if (path == servicepaths::metrics)
+        return noStore(metricsPage(request));
+    if (path.starts_with(servicepaths::releasePrefix) && !config.releaseDir.empty())
+        return releasefiles::serve(config.releaseDir, std::string_view(path).substr(servicepaths::releasePrefix.size()),
                                    request.header("Range"));
     return HttpReply::text(404, "Not found.");
 }
 
-HttpReply ScoreServer::post(const HttpRequest &request)
+std::string ScoreServer::clientOf(const HttpRequest &request) const
 {
-    if (!limiter.allow(request.peer, config.clock())) {
+    if (config.trustedProxies.empty())
+        return request.peer;
+    return clientaddress::resolve(request.peer, request.headerValues("X-Forwarded-For"), config.trustedProxies);
+}
+
+HttpReply ScoreServer::post(const HttpRequest &request, const std::string &client)
+{
+    using Refusal = ScoreMetrics::Refusal;
+    if (!limiter.allow(client, config.clock())) {
+        counts.refused(Refusal::rateLimited);
         HttpReply limited = HttpReply::text(429, "Too many posts from your address; try again in a minute.");
         limited.headers.emplace_back("Retry-After", "60");
         return limited;
     }
     const auto checked = postrules::check(requesttarget::query(request.target));
-    if (const auto *refusal = std::get_if<postrules::Refusal>(&checked))
+    if (const auto *refusal = std::get_if<postrules::Refusal>(&checked)) {
+        counts.refused(Refusal::invalid);
         return HttpReply::text(400, "Score not accepted: " + refusal->reason + ".");
+    }
     const ScoreEntry &entry = std::get<ScoreEntry>(checked);
     try {
         const std::int64_t now = config.clock();
         const ScoreStore::Added added = store.add(entry, now);
         lastFailedWrite = 0;
-        return HttpReply::text(200, added == ScoreStore::Added::stored ? "Score recorded." : "Score already recorded.");
+        switch (added) {
+        case ScoreStore::Added::stored:
+            counts.stored();
+            return HttpReply::text(200, "Score recorded.");
+        case ScoreStore::Added::repeated:
+            counts.repeated();
+            return HttpReply::text(200, "Score already recorded.");
+        case ScoreStore::Added::refusedName:
+            break;
+        }
+        counts.refused(Refusal::refusedName);
+        return HttpReply::text(400, "Score not accepted: name is not accepted on this list.");
     } catch (const StoreError &error) {
         logStoreError(error);
+        counts.refused(Refusal::unavailable);
+        counts.databaseError();
         lastFailedWrite = unixSeconds();
         HttpReply failed = HttpReply::text(503, "The score could not be stored; try again later.");
         failed.headers.emplace_back("Retry-After", "10");
@@ -113,6 +138,7 @@ HttpReply ScoreServer::list()
         return page;
     } catch (const StoreError &error) {
         logStoreError(error);
+        counts.databaseError();
         HttpReply failed = HttpReply::text(503, "The list is not available just now; try again later.");
         failed.headers.emplace_back("Retry-After", "10");
         return failed;
@@ -129,17 +155,33 @@ HttpReply ScoreServer::health()
         return HttpReply::text(200, "ok");
     } catch (const StoreError &error) {
         logStoreError(error);
+        counts.databaseError();
         return HttpReply::text(503, "unavailable: results cannot be stored just now");
     }
 }
 
-void ScoreServer::observe(const HttpRequest &request, const HttpReply &reply)
+// Read by the operator's monitoring only: the connection's own address
+// decides, never a header a client could write.
+HttpReply ScoreServer::metricsPage(const HttpRequest &request) const
 {
+    if (!config.metricsFrom.contains(std::string_view(request.peer)))
+        return HttpReply::text(403, "Metrics are not served to your address.");
+    HttpReply page;
+    page.contentType = metrics::Registry::contentType;
+    page.body = registry.render();
+    return page;
+}
+
+void ScoreServer::observe(const HttpRequest &request, const HttpReply &reply,
+                          std::chrono::steady_clock::duration handling)
+{
+    counts.answered(ScoreMetrics::routeOf(request.target), reply.status,
+                    std::chrono::duration<double>(handling).count());
     if (!config.accessLog)
         return;
     // A HEAD reply carries no body.
     const std::uint64_t bytes = request.method == "HEAD" ? 0 : reply.bodyBytes();
-    config.accessLog->write({request.peer, request.method, request.target, request.version, reply.status,
+    config.accessLog->write({clientOf(request), request.method, request.target, request.version, reply.status,
                              static_cast<std::size_t>(bytes), std::time(nullptr)});
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// The score service: the post, the list page, the release files and the
-// health check, answered through the HTTP layer (HttpDaemon).
+// The score service: the post, the list page, the release files, the
+// health check and the metrics, answered through the HTTP layer (HttpDaemon).
 
 #include "AccessLog.h"
+#include "AddressSet.h"
 #include "HttpDaemon.h"
+#include "Metrics.h"
 #include "RateLimiter.h"
+#include "ScoreMetrics.h"
 #include "ScoreStore.h"
 
 #include <atomic>
@@ -20,6 +23,10 @@ struct ScoreServerConfig {
     int headerTimeoutSeconds = 10;   // to send a request line and headers
     std::string releaseDir;          // served under /quarnelsolo/; empty: nothing
     AccessLog *accessLog = nullptr;
+    // Peers whose X-Forwarded-For names the client; empty: never read.
+    netaddress::AddressSet trustedProxies;
+    // Peers that may read /metrics.
+    netaddress::AddressSet metricsFrom = netaddress::loopback();
     // Unix time in seconds; tests may turn it.
     std::function<std::int64_t()> clock;
 };
@@ -50,14 +57,19 @@ public:
     HttpReply handle(const HttpRequest &request);
 
 private:
-    HttpReply post(const HttpRequest &request);
+    HttpReply post(const HttpRequest &request, const std::string &client);
     HttpReply list();
     HttpReply health();
-    void observe(const HttpRequest &request, const HttpReply &reply);
+    HttpReply metricsPage(const HttpRequest &request) const;
+    // The client's address: the peer, or whom a trusted proxy names.
+    std::string clientOf(const HttpRequest &request) const;
+    void observe(const HttpRequest &request, const HttpReply &reply, std::chrono::steady_clock::duration handling);
 
     ScoreStore &store;
     ScoreServerConfig config;
     RateLimiter limiter;
+    metrics::Registry registry;
+    ScoreMetrics counts{registry};
     std::atomic<std::int64_t> lastFailedWrite{0}; // Unix seconds; 0: none since the last stored post
     HttpDaemon http;
 };

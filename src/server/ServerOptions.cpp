@@ -17,9 +17,12 @@ constexpr Setting logSetting{"--access-log", "QUARNELSOLO_SERVER_ACCESS_LOG"};
 constexpr Setting connectionsSetting{"--max-connections", "QUARNELSOLO_SERVER_MAX_CONNECTIONS"};
 constexpr Setting perAddressSetting{"--max-per-address", "QUARNELSOLO_SERVER_MAX_PER_ADDRESS"};
 constexpr Setting headerTimeoutSetting{"--header-timeout", "QUARNELSOLO_SERVER_HEADER_TIMEOUT"};
-constexpr const Setting *settings[] = {&listenSetting,      &dbSetting,          &releaseSetting,
-                                       &rateSetting,        &workersSetting,     &logSetting,
-                                       &connectionsSetting, &perAddressSetting, &headerTimeoutSetting};
+constexpr Setting proxySetting{"--trusted-proxy", "QUARNELSOLO_SERVER_TRUSTED_PROXY"};
+constexpr Setting metricsSetting{"--metrics-from", "QUARNELSOLO_SERVER_METRICS_FROM"};
+constexpr const Setting *settings[] = {&listenSetting,      &dbSetting,         &releaseSetting,
+                                       &rateSetting,        &workersSetting,    &logSetting,
+                                       &connectionsSetting, &perAddressSetting, &headerTimeoutSetting,
+                                       &proxySetting,       &metricsSetting};
 
 bool readWhole(const std::string &text, int low, int high, int &value)
 {
@@ -84,6 +87,12 @@ std::string apply(ServerOptions &options, const Setting &setting, const std::str
         return wholeFrom(value, 1, 100000, options.maxPerAddress, from);
     } else if (&setting == &headerTimeoutSetting) {
         return wholeFrom(value, 1, 3600, options.headerTimeout, from, " of seconds");
+    } else if (&setting == &proxySetting || &setting == &metricsSetting) {
+        const auto addresses = netaddress::AddressSet::parse(value);
+        if (!addresses)
+            return from + " needs addresses or networks separated by commas, as 10.0.0.1,192.168.0.0/16,::1, not \""
+                   + value + "\"";
+        (&setting == &proxySetting ? options.trustedProxies : options.metricsFrom) = *addresses;
     }
     return {};
 }
@@ -159,10 +168,17 @@ std::string serverUsage()
            "  --header-timeout S    seconds a client has for a request line and its headers, from\n"
            "                        connecting or from the last reply; default 10\n"
            "                                                                   QUARNELSOLO_SERVER_HEADER_TIMEOUT\n"
+           "  --trusted-proxy LIST  addresses or networks (ADDR[/BITS], comma-separated) of reverse proxies\n"
+           "                        whose X-Forwarded-For names the client; default none\n"
+           "                                                                   QUARNELSOLO_SERVER_TRUSTED_PROXY\n"
+           "  --metrics-from LIST   who may read /metrics; default 127.0.0.0/8,::1\n"
+           "                                                                   QUARNELSOLO_SERVER_METRICS_FROM\n"
            "  --help                this text\n"
            "\n"
            "Requests: GET /cgi-bin/quarnelsolo.cgi?name=&date=&score=&word=&wordscore= stores a result;\n"
            "GET /counter/quarnelsolo.shtml is the list page; GET /healthz answers \"ok\" while results\n"
-           "can be stored. A connection past either cap is closed at once.\n"
+           "can be stored; GET /metrics gives the counters in the Prometheus text format.\n"
+           "A connection past either cap is closed at once.\n"
+           "quarnelsolo-server admin --help lists the moderation commands.\n"
            "SIGTERM or SIGINT stops the server after the requests under way are answered.\n";
 }

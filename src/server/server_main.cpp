@@ -1,6 +1,7 @@
 // quarnelsolo-server: the high-score service the game posts results to.
 
 #include "AccessLog.h"
+#include "AdminCommand.h"
 #include "ScoreServer.h"
 #include "ScoreStore.h"
 #include "ServerOptions.h"
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <thread>
@@ -41,6 +43,11 @@ void raiseDescriptorLimit()
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "admin") {
+        const AdminContext context{[](const char *name) { return std::getenv(name); }, std::cout, std::cerr,
+                                   [] { return static_cast<std::int64_t>(std::time(nullptr)); }};
+        return runAdmin(std::vector<std::string>(argv + 2, argv + argc), context);
+    }
     const ParsedOptions parsed =
         parseServerOptions(std::vector<std::string>(argv + 1, argv + argc), [](const char *name) { return std::getenv(name); });
     if (parsed.help) {
@@ -91,6 +98,8 @@ int main(int argc, char **argv)
     config.headerTimeoutSeconds = options.headerTimeout;
     config.releaseDir = options.releaseDir;
     config.accessLog = &accessLog;
+    config.trustedProxies = options.trustedProxies;
+    config.metricsFrom = options.metricsFrom;
     ScoreServer server(*store, config);
     const int port = server.bind(options.host, options.port);
     if (port < 0) {

@@ -144,6 +144,25 @@ TEST(ServerOptions, DefaultsEnvironmentAndArgumentsInAnyOrder)
     EXPECT_TRUE(parse({{"--db", "a", "--help"}, {}, ""}).help);
 }
 
+// Nobody's X-Forwarded-For is believed and only this machine reads the
+// metrics, unless the operator says otherwise.
+TEST(ServerOptions, ProxiesAndMetricsReadersAreAddressLists)
+{
+    const ParsedOptions none = parse({});
+    EXPECT_TRUE(none.options.trustedProxies.empty());
+    EXPECT_TRUE(none.options.metricsFrom.contains(std::string_view("127.0.0.1")));
+    EXPECT_TRUE(none.options.metricsFrom.contains(std::string_view("::1")));
+    EXPECT_FALSE(none.options.metricsFrom.contains(std::string_view("192.0.2.1")));
+
+    const ParsedOptions set = parse({{"--metrics-from", "192.0.2.0/24"},
+                                     {{"QUARNELSOLO_SERVER_TRUSTED_PROXY", "10.0.0.1,10.0.0.2"}},
+                                     ""});
+    ASSERT_TRUE(set.error.empty()) << set.error;
+    EXPECT_TRUE(set.options.trustedProxies.contains(std::string_view("10.0.0.2")));
+    EXPECT_TRUE(set.options.metricsFrom.contains(std::string_view("192.0.2.77")));
+    EXPECT_FALSE(set.options.metricsFrom.contains(std::string_view("127.0.0.1"))) << "the list replaces the default";
+}
+
 TEST(ServerOptions, ConnectionBoundsFromEitherSource)
 {
     const ParsedOptions none = parse({});
@@ -175,6 +194,9 @@ TEST(ServerOptions, BadValuesAreNamed)
         {{}, {{"QUARNELSOLO_SERVER_HEADER_TIMEOUT", "9999"}}, "QUARNELSOLO_SERVER_HEADER_TIMEOUT needs"},
         {{"--port", "1"}, {}, "unknown argument \"--port\""},
         {{}, {{"QUARNELSOLO_SERVER_RATE_LIMIT", "many"}}, "QUARNELSOLO_SERVER_RATE_LIMIT needs"},
+        {{"--trusted-proxy", "proxy.example.org"}, {}, "--trusted-proxy needs addresses or networks"},
+        {{"--metrics-from", "10.0.0.0/8,"}, {}, "--metrics-from needs addresses or networks"},
+        {{}, {{"QUARNELSOLO_SERVER_TRUSTED_PROXY", "10.0.0.1 10.0.0.2"}}, "QUARNELSOLO_SERVER_TRUSTED_PROXY needs"},
     };
     for (const OptionsCase &c : cases) {
         const ParsedOptions parsed = parse(c);
