@@ -45,6 +45,7 @@ struct Exchange {
     std::atomic<bool> ready{false}; // the reply is made
     bool queued = false;            // and handed to the library
     bool counted = false;           // in the requests under way
+    bool suspended = false;         // its connection waits for a worker
 };
 
 std::string addressText(const sockaddr *address)
@@ -105,6 +106,7 @@ struct HttpDaemon::Internals {
     bool stopping = false;
     std::atomic<bool> closing{false}; // no new requests go to the workers
     int underWay = 0;                 // handed to a worker, reply not yet sent
+    int suspended = 0;                // waiting for a worker's reply
 
     Clock::duration headerTimeout() const { return std::chrono::seconds(limits.headerTimeoutSeconds); }
 
@@ -241,14 +243,21 @@ struct HttpDaemon::Internals {
             if (exchange->queued)
                 return MHD_YES;
             exchange->queued = true;
+            in.resumed(*exchange);
             return queue(connection, exchange->reply);
         }
         if (exchange->counted) // at a worker
             return MHD_YES;
         {
             const std::lock_guard guard(in.stateLock);
+            if (in.closing) {
+                in.refuseWhileClosing(*exchange);
+                return queue(connection, exchange->reply);
+            }
             ++in.underWay;
+            ++in.suspended;
             exchange->counted = true;
+            exchange->suspended = true;
         }
         MHD_suspend_connection(connection);
         in.pool->post([&in, connection, exchange] {
@@ -274,15 +283,39 @@ struct HttpDaemon::Internals {
         request.method = method ? method : "";
         request.version = version ? version : "";
         MHD_get_connection_values(connection, MHD_HEADER_KIND, collectHeader, &request.headers);
-        if (announcesBody(request) || closing) {
-            exchange->reply = closing ? HttpReply::text(503, "The server is stopping; try again later.")
-                                      : HttpReply::text(413, "A request body is not accepted.");
-            exchange->reply.headers.emplace_back("Connection", "close");
-            observe(*exchange, {});
-            exchange->ready = true;
-            exchange->queued = true;
+        if (closing) {
+            refuseWhileClosing(*exchange);
+        } else if (announcesBody(request)) {
+            answerAtOnce(*exchange, HttpReply::text(413, "A request body is not accepted."));
         }
         return exchange;
+    }
+
+    // The connection of `exchange` is back from its worker: with its reply,
+    // or closed by the client meanwhile.
+    void resumed(Exchange &exchange)
+    {
+        if (!exchange.suspended)
+            return;
+        exchange.suspended = false;
+        const std::lock_guard guard(stateLock);
+        --suspended;
+        changed.notify_all();
+    }
+
+    // A reply made on the socket thread, after which the connection closes.
+    void answerAtOnce(Exchange &exchange, HttpReply reply)
+    {
+        exchange.reply = std::move(reply);
+        exchange.reply.headers.emplace_back("Connection", "close");
+        observe(exchange, {});
+        exchange.ready = true;
+        exchange.queued = true;
+    }
+
+    void refuseWhileClosing(Exchange &exchange)
+    {
+        answerAtOnce(exchange, HttpReply::text(503, "The server is stopping; try again later."));
     }
 
     static void onCompleted(void *self, MHD_Connection *connection, void **context, MHD_RequestTerminationCode)
@@ -294,6 +327,7 @@ struct HttpDaemon::Internals {
             return;
         if (exchange->reply.file.descriptor >= 0)
             close(exchange->reply.file.descriptor);
+        in.resumed(*exchange);
         if (exchange->counted) {
             const std::lock_guard guard(in.stateLock);
             --in.underWay;
@@ -389,12 +423,15 @@ bool HttpDaemon::run()
     if (listening != MHD_INVALID_SOCKET)
         close(listening);
     in->listener = -1;
-    in->closing = true;
     {
         std::unique_lock guard(in->stateLock);
+        in->closing = true;
         in->changed.wait_for(guard, sendingGrace, [this] { return in->underWay == 0; });
+        // The library must not be stopped with a connection still suspended:
+        // every request at a worker comes back first. Workers are bounded in
+        // time by the store's own deadlines.
+        in->changed.wait(guard, [this] { return in->suspended == 0; });
     }
-    // The library must not be stopped with a request still at a worker.
     in->pool->drain();
     MHD_stop_daemon(in->daemon);
     in->daemon = nullptr;
