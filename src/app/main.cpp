@@ -3,8 +3,10 @@
 #include "DataFolder.h"
 #include "EndSignals.h"
 #include "GameWindows.h"
+#include "InstallProgressWindow.h"
 #include "Mydict.h"
 #include "ServiceAddress.h"
+#include "UpdateController.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -40,6 +42,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "quarnelsolo: %s\n", qPrintable(service.error));
         return 2;
     }
+    if (!options.installProgress.isEmpty()) {
+        // Shown until the installer ends this process.
+        InstallProgressWindow progress(options.installProgress);
+        progress.show();
+        return QApplication::exec();
+    }
     datafolder::setOverride(options.configFolder);
 
     TmainOptions windowOptions;
@@ -62,7 +70,8 @@ int main(int argc, char **argv)
         // exit() also ends a message box's loop.
         QApplication::exit(0);
     });
-    GameWindows windows(windowOptions, service.base);
+    GameWindows windows(windowOptions, service.base,
+                        [&options](UpdateSetup &update) { update.justUpdated = options.updated; });
     built = &windows;
     // A lost display ends the process from inside Qt, past all of the below:
     // keep the tally and remove the word copy then.
