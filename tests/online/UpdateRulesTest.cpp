@@ -14,7 +14,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 
 namespace {
 
@@ -198,10 +197,7 @@ TEST(UpdateRules, OnlyTheOfferedLaterReleaseOfThisGameMayBeInstalled)
 TEST_F(SignatureCheck, TheTrustedCommentIsReadBeforeTheFileIsThere)
 {
     const fs::path file = folder.write("qnssetup.run", "the real installer");
-    ASSERT_EQ(std::system(("minisign -S -s '" + maker->secretFile.string() + "' -m '" + file.string()
-                           + "' -t 'game=quarnelsolo version=1.0.4 file=qnssetup.run' </dev/null >/dev/null")
-                              .c_str()),
-              0);
+    testsupport::signWithMinisign(*maker, file, false, "game=quarnelsolo version=1.0.4 file=qnssetup.run");
     const std::string signature = signatureOf(file);
     fs::remove(file);
     const minisign::TrustedSignature trusted = minisign::checkSignature(maker->publicLine, signature);
