@@ -43,8 +43,14 @@ fi
 
 progress=""
 if [ "$silent" = yes ] && [ "$display" = yes ]; then
-  ./quarnelsolo --install-progress "$version" </dev/null >/dev/null 2>&1 &
+  ./quarnelsolo --install-progress "$version" </dev/null >./progress.out 2>/dev/null &
   progress=$!
+  # Up to ten seconds for the window to show; the install goes on without it.
+  for _ in $(seq 100); do
+    grep -q shown ./progress.out 2>/dev/null && break
+    kill -0 "$progress" 2>/dev/null || break
+    sleep 0.1
+  done
 fi
 end_progress() {
   if [ -n "$progress" ]; then

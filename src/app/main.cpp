@@ -9,6 +9,7 @@
 #include "UpdateController.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -43,9 +44,14 @@ int main(int argc, char **argv)
         return 2;
     }
     if (!options.installProgress.isEmpty()) {
-        // Shown until the installer ends this process.
+        // Shown until the installer ends this process; the installer waits
+        // for the line "shown" before it goes on.
         InstallProgressWindow progress(options.installProgress);
         progress.show();
+        QTimer::singleShot(0, [] {
+            std::printf("shown\n");
+            std::fflush(stdout);
+        });
         return QApplication::exec();
     }
     datafolder::setOverride(options.configFolder);
