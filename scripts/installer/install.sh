@@ -8,7 +8,7 @@
 #       the old program's backup.
 #   no switches: asks for a folder (default ~/.local/share/quarnelsolo),
 #       installs there and adds a desktop menu entry with its icon.
-# Exit status: 0 installed, 1 failed, 2 an unknown switch.
+# Exit status: 0 installed, 2 an unknown switch, any other: not installed.
 set -eu
 
 silent=no
