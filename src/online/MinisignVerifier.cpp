@@ -4,11 +4,9 @@
 
 #include <sodium.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <unistd.h>
 #include <vector>
 
 namespace minisign {
@@ -118,24 +116,14 @@ std::optional<std::vector<unsigned char>> signedMessage(int fd, bool prehashed, 
     crypto_generichash_state state;
     if (prehashed)
         crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
-    std::vector<unsigned char> chunk(64 * 1024);
-    std::uintmax_t total = 0;
-    for (;;) {
-        const ssize_t got = ::pread(fd, chunk.data(), chunk.size(), static_cast<off_t>(total));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        total += static_cast<std::uintmax_t>(got);
-        if (total > maxBytes)
-            return std::nullopt;
+    const bool read = durable::readChunks(fd, maxBytes, [&](std::span<const unsigned char> chunk) {
         if (prehashed)
-            crypto_generichash_update(&state, chunk.data(), static_cast<std::size_t>(got));
+            crypto_generichash_update(&state, chunk.data(), chunk.size());
         else
-            message.insert(message.end(), chunk.data(), chunk.data() + got);
-    }
+            message.insert(message.end(), chunk.begin(), chunk.end());
+    });
+    if (!read)
+        return std::nullopt;
     if (prehashed) {
         message.resize(crypto_generichash_BYTES_MAX);
         crypto_generichash_final(&state, message.data(), message.size());
