@@ -56,6 +56,11 @@ TEST(SystemInstall, ProgramsOfTheSystemOrOfOthersAreNeverOurs)
     EXPECT_TRUE(installedForSystem(program, {{"/usr", "/opt"}, lists, me}));
     folder.write("dpkg-info/quarnelsolo.list", "/.\n" + program.string() + ".old\n");
     EXPECT_FALSE(installedForSystem(program, {{"/usr", "/opt"}, lists, me}));
+
+    // The system's own package lists, with no folder rule to help: a program
+    // of a package is found there.
+    if (fs::exists("/var/lib/dpkg/info/coreutils.list"))
+        EXPECT_TRUE(installedForSystem("/usr/bin/env", {{}, "/var/lib/dpkg/info", me}));
 }
 
 TEST(SystemInstall, RootDoesNotTakeAnotherUsersFolder)
