@@ -4,6 +4,7 @@
 #include "Labels.h"
 #include "NetworkTextFetcher.h"
 #include "PictureButton.h"
+#include "SystemInstall.h"
 #include "UiFonts.h"
 #include "UpdateRules.h"
 #include "mainform.h"
@@ -15,8 +16,9 @@ namespace us = updateservice;
 
 namespace {
 
-// The status line sits in the title strip, right of the greeting.
-const QRect statusPlace(510, 5, 236, 17);
+// The status line sits in the title strip, right of the greeting (at most
+// "Good Luck " and a name of ten letters).
+const QRect statusPlace(200, 5, 546, 17);
 
 } // namespace
 
@@ -44,13 +46,15 @@ UpdateController::~UpdateController()
     swap.dropBackup();
 }
 
-// A download killed half way leaves a locked-out partial file; the first
-// start of a new version also removes the installer and the old program.
+// A download killed half way leaves a partial file nobody holds, removed at
+// the next start where the program's folder is ours; the first start of a
+// new version also removes the installer and the old program.
 void UpdateController::finishEarlierUpdate()
 {
     if (setup.executable.empty())
         return;
-    InstallerFile::sweep(installerTarget);
+    if (!inSystemPlace(setup.executable))
+        InstallerFile::sweep(installerTarget);
     if (!setup.justUpdated)
         return;
     status->setText(QString::fromStdString(us::updatedText(setup.runningVersion)));

@@ -46,13 +46,21 @@ bool listedByAPackage(const fs::path &program, const fs::path &lists)
     return false;
 }
 
-} // namespace
-
-bool installedForSystem(const fs::path &program, const SystemInstallProbe &probe)
+// The program's real path: links followed, made absolute; empty when it
+// cannot be had.
+fs::path realPath(const fs::path &program)
 {
     std::error_code error;
     const fs::path real = fs::weakly_canonical(fs::absolute(program, error), error);
-    if (error)
+    return error ? fs::path() : real;
+}
+
+} // namespace
+
+bool inSystemPlace(const fs::path &program, const SystemInstallProbe &probe)
+{
+    const fs::path real = realPath(program);
+    if (real.empty())
         return true; // what cannot be placed is not changed
     const fs::path folder = real.parent_path();
     for (const fs::path &system : probe.systemFolders) {
@@ -64,8 +72,14 @@ bool installedForSystem(const fs::path &program, const SystemInstallProbe &probe
         return true;
     if (file.st_uid != probe.user || dir.st_uid != probe.user)
         return true;
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    return ::access(folder.c_str(), W_OK | X_OK) != 0;
+}
+
+bool installedForSystem(const fs::path &program, const SystemInstallProbe &probe)
+{
+    if (inSystemPlace(program, probe))
         return true;
+    const fs::path real = realPath(program);
     return listedByAPackage(real, probe.packageLists)
            || (real != program && program.is_absolute() && listedByAPackage(program, probe.packageLists));
 }

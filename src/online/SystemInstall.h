@@ -23,3 +23,6 @@ struct SystemInstallProbe {
 // folder this user may not write. The program's real path counts, links
 // followed.
 bool installedForSystem(const std::filesystem::path &program, const SystemInstallProbe &probe = {});
+// The same rules without the package lists, which take a while to read: a
+// false here may still be a program of a package.
+bool inSystemPlace(const std::filesystem::path &program, const SystemInstallProbe &probe = {});

@@ -119,7 +119,7 @@ std::string refusalReason(const SignedRelease &release, std::string_view gamenam
     if (release.file != installerName)
         return "the installer is signed under another file name";
     if (release.version != offeredVersion)
-        return "the installer is signed for version " + release.version + ", not for the offered version";
+        return "the installer is signed for " + release.version + ", not the offered version";
     if (!laterVersion(release.version, runningVersion)) {
         if (laterVersion(runningVersion, release.version))
             return "the offered installer is older than this game";

@@ -54,13 +54,15 @@ TEST(SystemInstall, ProgramsOfTheSystemOrOfOthersAreNeverOurs)
     // A package that lists the program owns it, wherever it lies.
     folder.write("dpkg-info/quarnelsolo.list", "/.\n/srv\n" + program.string() + "\n");
     EXPECT_TRUE(installedForSystem(program, {{"/usr", "/opt"}, lists, me}));
+    EXPECT_FALSE(inSystemPlace(program, {{"/usr", "/opt"}, lists, me})) << "the quick rules know no packages";
     folder.write("dpkg-info/quarnelsolo.list", "/.\n" + program.string() + ".old\n");
     EXPECT_FALSE(installedForSystem(program, {{"/usr", "/opt"}, lists, me}));
 
     // The system's own package lists, with no folder rule to help: a program
     // of a package is found there.
-    if (fs::exists("/var/lib/dpkg/info/coreutils.list"))
+    if (fs::exists("/var/lib/dpkg/info/coreutils.list")) {
         EXPECT_TRUE(installedForSystem("/usr/bin/env", {{}, "/var/lib/dpkg/info", me}));
+    }
 }
 
 TEST(SystemInstall, RootDoesNotTakeAnotherUsersFolder)

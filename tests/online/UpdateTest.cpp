@@ -385,7 +385,7 @@ TEST_F(UpdateTest, ARefusedInstallerNeverRuns)
         {"older release", "1.0.2", Signed::byMaker, std::nullopt, "1.0.2", false,
          "the offered installer is older than this game"},
         {"another version than offered", "1.0.4", Signed::byMaker, std::nullopt, "1.0.5", false,
-         "the installer is signed for version 1.0.5, not for the offered version"},
+         "the installer is signed for 1.0.5, not the offered version"},
         {"no signature", "1.0.4", Signed::none, std::nullopt, "1.0.4", false,
          "the installer's signature could not be fetched"},
         {"another key", "1.0.4", Signed::byStranger, std::nullopt, "1.0.4", false,
@@ -524,11 +524,14 @@ TEST_F(UpdateTest, TheNewVersionsFirstStartClearsUp)
     expectProgramBackAlone();
     windows.reset();
 
-    // A later start without the option keeps what it does not know.
+    // A later start without the option keeps what it does not know, but
+    // removes what a killed download left.
     writeFile(gameFolder / buildsettings::updateInstaller, "the installer");
+    writeFile(gameFolder / (std::string(buildsettings::updateInstaller) + ".partial-Xy34Zw"), "a killed download");
     openGame();
     EXPECT_TRUE(statusLine().isEmpty());
     EXPECT_TRUE(fs::exists(gameFolder / buildsettings::updateInstaller));
+    EXPECT_FALSE(fs::exists(gameFolder / (std::string(buildsettings::updateInstaller) + ".partial-Xy34Zw")));
 }
 
 } // namespace
