@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the tally formats (tests/fuzz, clang 14 with
-# AddressSanitizer and UndefinedBehaviorSanitizer) and runs each for a while.
+# Builds the libFuzzer targets (tests/fuzz, clang 14 with AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each for a while: the tally formats and
+# the parsers at the edge (UTF-8, post rules, minisign, the settings file).
 #
-#   scripts/fuzz.sh [--seconds N] [--target unpack|loadgrid|roundtrip]...
+#   scripts/fuzz.sh [--seconds N] [--target unpack|loadgrid|roundtrip|utf8|postrules|minisign|ini]...
 #
 # N defaults to 60 seconds per target. The saved corpus in tests/fuzz/corpus
 # seeds every run and is never written to; new inputs go to a work folder in
@@ -21,7 +22,7 @@ while [ $# -gt 0 ]; do
     *) echo "usage: $0 [--seconds N] [--target NAME]..." >&2; exit 2 ;;
   esac
 done
-[ ${#targets[@]} -eq 0 ] && targets=(unpack loadgrid roundtrip)
+[ ${#targets[@]} -eq 0 ] && targets=(unpack loadgrid roundtrip utf8 postrules minisign ini)
 
 compiler="${QS_FUZZ_CXX:-clang++-14}"
 if ! command -v "$compiler" >/dev/null; then
@@ -34,8 +35,9 @@ fi
 cmake --build "$build" -j2
 
 # Longest inputs: enough for a container of a few blocks, a grid of a few
-# hundred cells.
-declare -A max_len=([unpack]=70000 [loadgrid]=8192 [roundtrip]=70000)
+# hundred cells, a long query, a key with a signature file, a settings file.
+declare -A max_len=([unpack]=70000 [loadgrid]=8192 [roundtrip]=70000 [utf8]=4096 [postrules]=4096 [minisign]=4096
+  [ini]=8192)
 for target in "${targets[@]}"; do
   work="$build/work/$target"
   mkdir -p "$work" "$build/artifacts"

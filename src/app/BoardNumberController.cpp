@@ -5,7 +5,7 @@
 #include "Labels.h"
 #include "UiFonts.h"
 #include "WinColor.h"
-#include "mainform.h"
+#include "MainWindowSeam.h"
 
 #include <QAction>
 #include <QInputDialog>
@@ -16,13 +16,13 @@ namespace {
 const QString numberRange = QStringLiteral("Board numbers are whole numbers from 0 to 4294967295.");
 } // namespace
 
-BoardNumberController::BoardNumberController(Tmain &window, std::uint32_t runSeed, AskNumber ask)
+BoardNumberController::BoardNumberController(MainWindowSeam &window, std::uint32_t runSeed, AskNumber ask)
     : QObject(nullptr), main(window), askNumber(std::move(ask))
 {
     if (!askNumber) {
         askNumber = [this]() -> std::optional<QString> {
             bool ok = false;
-            const QString typed = QInputDialog::getText(&main, QStringLiteral("Play Board Number"),
+            const QString typed = QInputDialog::getText(&main.topWindow(), QStringLiteral("Play Board Number"),
                                                         QStringLiteral("Board number, 0 to 4294967295:"), QLineEdit::Normal, QString(), &ok);
             if (!ok)
                 return std::nullopt;
@@ -31,18 +31,18 @@ BoardNumberController::BoardNumberController(Tmain &window, std::uint32_t runSee
     }
     main.game().dealBoardNumbers(BoardNumbers(runSeed));
 
-    auto *file = main.findChild<QMenu *>(QStringLiteral("file1"));
-    PlayBoardNumber1 = new QAction(QStringLiteral("Play Board Number…"), &main);
+    QMenu &file = main.menu(MenuPlace::file);
+    PlayBoardNumber1 = new QAction(QStringLiteral("Play Board Number…"), &main.topWindow());
     PlayBoardNumber1->setObjectName(QStringLiteral("PlayBoardNumber1"));
-    const QList<QAction *> items = file->actions();
-    file->insertAction(items.size() > 1 ? items.at(1) : nullptr, PlayBoardNumber1); // after Start Game
+    const QList<QAction *> items = file.actions();
+    file.insertAction(items.size() > 1 ? items.at(1) : nullptr, PlayBoardNumber1); // after Start Game
     connect(PlayBoardNumber1, &QAction::triggered, this, &BoardNumberController::PlayBoardNumber1Click);
 
     // Below the game-over panel's CANCEL button.
-    label_boardnumber = makeLabel(main.panel_cleared, QStringLiteral("label_boardnumber"), QString(),
+    label_boardnumber = makeLabel(&main.gameOverPanel(), QStringLiteral("label_boardnumber"), QString(),
                                   uifonts::sans(12, true), winColor(palette::darkBlue));
     label_boardnumber->setAlignment(Qt::AlignCenter);
-    label_boardnumber->setGeometry(1, 208, main.panel_cleared->width() - 2, 20);
+    label_boardnumber->setGeometry(1, 208, main.gameOverPanel().width() - 2, 20);
     main.game().onWordAccepted([this](const PlayedTurn &) { showNumber(); });
 }
 

@@ -12,7 +12,7 @@
 
 class QAction;
 class QLabel;
-class Tmain;
+class MainWindowSeam;
 
 class BoardNumberController : public QObject {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
     using AskNumber = std::function<std::optional<QString>()>;
 
     // `ask` empty: a plain input box over the window.
-    BoardNumberController(Tmain &window, std::uint32_t runSeed, AskNumber ask = {});
+    BoardNumberController(MainWindowSeam &window, std::uint32_t runSeed, AskNumber ask = {});
 
     QAction *playBoardNumberAction() const { return PlayBoardNumber1; }
     QLabel *numberLabel() const { return label_boardnumber; }
@@ -32,7 +32,7 @@ public:
 private:
     void showNumber();
 
-    Tmain &main;
+    MainWindowSeam &main;
     AskNumber askNumber;
     QAction *PlayBoardNumber1 = nullptr;
     QLabel *label_boardnumber = nullptr;

@@ -8,35 +8,33 @@
 #include "Scoring.h"
 #include "UiFonts.h"
 #include "WinColor.h"
-#include "mainform.h"
+#include "MainWindowSeam.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 
-GameReviewController::GameReviewController(Tmain &mainWindow, std::span<const std::byte> records)
+GameReviewController::GameReviewController(MainWindowSeam &mainWindow, std::span<const std::byte> records)
     : QObject(nullptr), main(mainWindow), finder(records)
 {
-    auto *view = main.findChild<QMenu *>(QStringLiteral("View1"));
-    GameReview1 = view->addAction(QStringLiteral("Game Review"));
+    GameReview1 = main.menu(MenuPlace::view).addAction(QStringLiteral("Game Review"));
     GameReview1->setObjectName(QStringLiteral("GameReview1"));
     connect(GameReview1, &QAction::triggered, this, &GameReviewController::GameReview1Click);
 
-    auto *options = main.findChild<QMenu *>(QStringLiteral("Options1"));
-    ShowBestWord1 = options->addAction(QStringLiteral("Show Best Word After Each Word"));
+    ShowBestWord1 = main.menu(MenuPlace::options).addAction(QStringLiteral("Show Best Word After Each Word"));
     ShowBestWord1->setObjectName(QStringLiteral("ShowBestWord1"));
     ShowBestWord1->setCheckable(true);
-    ShowBestWord1->setChecked(main.showBestWord);
+    ShowBestWord1->setChecked(main.bestWordWanted());
     connect(ShowBestWord1, &QAction::triggered, this, &GameReviewController::ShowBestWord1Click);
 
     // Beside the game-over panel's CANCEL button.
-    button_review = new PictureButton(QStringLiteral("REVIEW"), main.panel_cleared);
+    button_review = new PictureButton(QStringLiteral("REVIEW"), &main.gameOverPanel());
     button_review->setObjectName(QStringLiteral("button_review"));
     button_review->setGeometry(222, 181, 95, 24);
     connect(button_review, &PictureButton::clicked, this, &GameReviewController::GameReview1Click);
 
     // Under START GAME, in the player's view.
-    label_bestpossible = makeLabel(main.button_start->parentWidget(), QStringLiteral("label_bestpossible"), QString(),
+    label_bestpossible = makeLabel(&main.playArea(), QStringLiteral("label_bestpossible"), QString(),
                                    uifonts::sans(12, true), winColor(palette::darkBlue));
     label_bestpossible->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label_bestpossible->setWordWrap(true);
@@ -44,8 +42,7 @@ GameReviewController::GameReviewController(Tmain &mainWindow, std::span<const st
 
     main.game().onWordAccepted([this](const PlayedTurn &turn) { wordAccepted(turn); });
     // A new game starts without the last game's best word on show.
-    connect(main.button_start, &PictureButton::clicked, this, &GameReviewController::forgetShownBest);
-    connect(main.StartGame1, &QAction::triggered, this, &GameReviewController::forgetShownBest);
+    connect(&main.events(), &MainWindowEvents::startAsked, this, &GameReviewController::forgetShownBest);
 }
 
 GameReviewController::~GameReviewController() = default;
@@ -70,8 +67,8 @@ void GameReviewController::forgetShownBest()
 
 void GameReviewController::ShowBestWord1Click()
 {
-    main.showBestWord = ShowBestWord1->isChecked();
-    if (!main.showBestWord) {
+    main.setBestWordWanted(ShowBestWord1->isChecked());
+    if (!main.bestWordWanted()) {
         label_bestpossible->clear();
         heldBack.clear();
     }
@@ -89,7 +86,7 @@ void GameReviewController::wordAccepted(const PlayedTurn &turn)
         heldBack.clear();
     if (gameOver)
         lastGame = reviewGame(game.playedTurns(), game.boardNumber(), finder);
-    if (!main.showBestWord)
+    if (!main.bestWordWanted())
         return;
     const int number = static_cast<int>(game.playedTurns().size());
     heldBack.push_back({number, gameOver ? lastGame->turns.back() : reviewTurn(turn, finder)});

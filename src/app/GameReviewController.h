@@ -18,13 +18,13 @@ class GameReviewWindow;
 class PictureButton;
 class QAction;
 class QLabel;
-class Tmain;
+class MainWindowSeam;
 
 class GameReviewController : public QObject {
     Q_OBJECT
 public:
     // `records`: the word list the game checks words against.
-    GameReviewController(Tmain &window, std::span<const std::byte> records);
+    GameReviewController(MainWindowSeam &window, std::span<const std::byte> records);
     ~GameReviewController() override;
 
     // View > Game Review and REVIEW: the last finished game, or a message
@@ -48,7 +48,7 @@ private:
         ReviewedTurn reviewed;
     };
 
-    Tmain &main;
+    MainWindowSeam &main;
     BestWordFinder finder;
     std::vector<HeldBest> heldBack; // best words of this game not shown yet
     std::unique_ptr<GameReviewWindow> window;

@@ -1,26 +1,53 @@
 #include "GameWindows.h"
 
 #include "BoardNumberController.h"
+#include "DataFolder.h"
 #include "GameReviewController.h"
+#include "GameSounds.h"
 #include "HighScoreController.h"
+#include "InstanceMarker.h"
 #include "KeyboardPlayController.h"
 #include "LetterDraw.h"
+#include "Mydict.h"
 #include "ServiceAddress.h"
 #include "UpdateController.h"
 #include "UpdateSetupDefaults.h"
+#include "WindowPlacer.h"
 #include "builtinwordlist.h"
+#include "diskcopy.h"
 #include "wordrecords.h"
 #include "aboutform.h"
 #include "helpform.h"
 #include "highscoreform.h"
 #include "multiplayerform.h"
 
+std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options)
+{
+    std::unique_ptr<Tmain> main(new Tmain(options));
+    MainWindowParts parts;
+    const QString folder = options.dataFolder.isEmpty() ? datafolder::resolve() : options.dataFolder;
+    parts.settingsPath = folder + main->gameName() + QStringLiteral(".ini");
+    parts.sounds = std::make_unique<GameSounds>([window = main.get()] { return window->soundsWanted(); },
+                                                options.soundOutput ? options.soundOutput() : nullptr);
+    parts.placer = std::make_unique<WindowPlacer>(*main, main->minimumClient());
+    // The dictionary writes and opens its disk copy before the window's own
+    // creation handler runs; a failure is reported here, once.
+    const RecordList builtIn = builtInWordList();
+    const std::filesystem::path copyFolder =
+        options.wordCopyFolder.empty() ? defaultWordCopyFolder() : options.wordCopyFolder;
+    parts.dictionary = std::make_unique<TDictn>(options.wordList ? *options.wordList : builtIn, copyFolder,
+                                                static_cast<DictionaryMessages &>(*main));
+    parts.marker = std::make_unique<InstanceMarker>(main->gameName());
+    main->open(std::move(parts), options.seed ? *options.seed : clockSeed(), options.wordChecker);
+    return main;
+}
+
 GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase,
                          const std::function<void(UpdateSetup &)> &update)
 {
-    mainWindow = std::make_unique<Tmain>(options);
+    mainWindow = openMainWindow(options);
     tallylistWindow = std::make_unique<Ttallylist>(TallylistSetup{
-        tallyFileBeside(mainWindow->settingsPath(), mainWindow->gamename), mainWindow->backgroundPicture(),
+        tallyFileBeside(mainWindow->settingsPath(), mainWindow->gameName()), mainWindow->backgroundPicture(),
         options.dialogs, mainWindow.get()});
     mainWindow->setTally(*tallylistWindow);
     const QPixmap &background = mainWindow->backgroundPicture();
@@ -28,7 +55,7 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     helpWindow = std::make_unique<Thelp>(background, [main = mainWindow.get()] { main->About1Click(); }, mainWindow.get());
     Thighscore::Setup online;
     online.serviceBase = serviceBase.isEmpty() ? resolveServiceAddress(QString()).base : serviceBase;
-    online.gamename = mainWindow->gamename;
+    online.gamename = mainWindow->gameName();
     highscoreWindow = std::make_unique<Thighscore>(online, background, mainWindow.get());
     onlineScores = std::make_unique<HighScoreController>(*mainWindow, *highscoreWindow);
     multiplayerWindow = std::make_unique<Tmultiplayer>(background, mainWindow.get());

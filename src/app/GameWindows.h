@@ -17,6 +17,10 @@ class Thighscore;
 class Thelp;
 class Tmultiplayer;
 
+// The main window alone, built as GameWindows builds it: this is where its
+// dictionary, sounds, settings file, placer and instance marker are made.
+std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options = TmainOptions());
+
 // Every window of the game, created hidden in a fixed order: the main window
 // first, since the others take its background picture and its game name.
 class GameWindows {

@@ -1,43 +1,38 @@
 #include "HighScoreController.h"
 
-#include "FlatPanel.h"
 #include "GameCore.h"
-#include "NameEdit.h"
-#include "PictureButton.h"
+#include "MainWindowSeam.h"
 #include "PostDate.h"
 #include "ScoreRequest.h"
 #include "highscoreform.h"
-#include "mainform.h"
 
-#include <QAction>
-#include <QLabel>
 #include <QLocale>
 #include <QTimer>
 
-HighScoreController::HighScoreController(Tmain &main, Thighscore &window)
+HighScoreController::HighScoreController(MainWindowSeam &main, Thighscore &window)
     : main(main), window(window), today([] { return QDate::currentDate(); })
 {
-    connect(main.button_sendscore, &PictureButton::clicked, this, &HighScoreController::button_sendscoreClick);
-    connect(main.button_highscores, &PictureButton::clicked, this, &HighScoreController::button_highscoresClick);
-    connect(main.ViewHighScoreList1, &QAction::triggered, this, &HighScoreController::ViewHighScoreList1Click);
-    connect(main.Timer1, &QTimer::timeout, this, &HighScoreController::Timer1Timer);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(&main.events(), &MainWindowEvents::sendScoreAsked, this, &HighScoreController::button_sendscoreClick);
+    connect(&main.events(), &MainWindowEvents::highScoresAsked, this, &HighScoreController::button_highscoresClick);
+    connect(Timer1, &QTimer::timeout, this, &HighScoreController::Timer1Timer);
     connect(&window, &Thighscore::scorePosted, this, [this] { apply(postWait.accepted()); });
     connect(&window, &Thighscore::postRefused, this, [this] { apply(postWait.refused()); });
 }
 
 void HighScoreController::button_sendscoreClick()
 {
-    if (main.edit_name->text().isEmpty())
-        main.edit_name->setName(QString::fromLatin1(scoreservice::guestName));
+    if (main.scoreName().isEmpty())
+        main.setScoreName(QString::fromLatin1(scoreservice::guestName));
     const GameCore &game = main.game();
     // A post that cannot even start (one still under way) is left to the
     // countdown, which then reports the failure.
-    window.sendscore(main.edit_name->text(), postDateText(today(), QLocale()), QString::number(game.totalscore()),
+    window.sendscore(main.scoreName(), postDateText(today(), QLocale()), QString::number(game.totalscore()),
                      QString::fromStdString(game.bestword()), QString::number(game.bestscore()));
     postWait.start();
-    main.Timer1->start();
-    main.panel_wait->show();
-    main.panel_wait->raise();
+    Timer1->start();
+    main.showWaitPanel();
 }
 
 void HighScoreController::Timer1Timer()
@@ -49,16 +44,15 @@ void HighScoreController::Timer1Timer()
 
 void HighScoreController::showWaitCaption()
 {
-    if (auto *caption = main.panel_wait->findChild<QLabel *>(QStringLiteral("label_wait")))
-        caption->setText(QString::fromStdString(postWait.caption()));
+    main.setWaitCaption(QString::fromStdString(postWait.caption()));
 }
 
 void HighScoreController::apply(const PostWait::Step &step)
 {
     if (step.stopTimer)
-        main.Timer1->stop();
+        Timer1->stop();
     if (step.showList) {
-        main.panel_cleared->hide();
+        main.closeGameOverPanel();
         showList();
     }
     if (step.showFailure)

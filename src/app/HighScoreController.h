@@ -7,14 +7,16 @@
 #include <functional>
 
 class Thighscore;
-class Tmain;
+class MainWindowSeam;
+class QTimer;
 
 // The main window's part of the online high-score list: SEND SCORE, HIGH
-// SCORE, View > View High Score List and the wait display driven by Timer1.
+// SCORE, View > View High Score List and the wait display driven by its
+// one-second countdown.
 class HighScoreController : public QObject {
     Q_OBJECT
 public:
-    HighScoreController(Tmain &main, Thighscore &window);
+    HighScoreController(MainWindowSeam &main, Thighscore &window);
 
     // What gives the date a post carries; the system's date unless set.
     void setToday(std::function<QDate()> source) { today = std::move(source); }
@@ -25,14 +27,17 @@ public:
     void Timer1Timer();
 
     const PostWait &wait() const { return postWait; }
+    // The countdown's ticks come from this timer; each one is a Timer1Timer().
+    QTimer &countdown() { return *Timer1; }
 
 private:
     void showList();
     void apply(const PostWait::Step &step);
     void showWaitCaption();
 
-    Tmain &main;
+    MainWindowSeam &main;
     Thighscore &window;
     std::function<QDate()> today;
     PostWait postWait;
+    QTimer *Timer1 = nullptr;
 };

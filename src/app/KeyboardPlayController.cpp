@@ -1,11 +1,8 @@
 #include "KeyboardPlayController.h"
 
-#include "BoardPaintBox.h"
 #include "GameCore.h"
 #include "KeyboardPlay.h"
-#include "PictureButton.h"
-#include "WordSlot.h"
-#include "mainform.h"
+#include "MainWindowSeam.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +16,7 @@ namespace {
 // the board without taking its clicks.
 class ColumnHints : public QWidget {
 public:
-    ColumnHints(BoardPaintBox *surface, const Board &cells, KeyboardPlay &keys)
+    ColumnHints(QWidget *surface, const Board &cells, KeyboardPlay &keys)
         : QWidget(surface), play(keys), board(cells)
     {
         setObjectName(QStringLiteral("columnhints"));
@@ -50,20 +47,13 @@ private:
 
 } // namespace
 
-KeyboardPlayController::KeyboardPlayController(Tmain &window)
-    : main(window), keys(std::make_unique<KeyboardPlay>(window.game(), window))
+KeyboardPlayController::KeyboardPlayController(MainWindowSeam &window)
+    : main(window), keys(std::make_unique<KeyboardPlay>(window.game(), window.speaker()))
 {
-    hints = new ColumnHints(window.paintbox_board, window.game().board(), *keys);
-    // The mouse changes the tops too; these run after the game's own handlers.
-    auto refresh = [this] { hints->update(); };
-    connect(window.paintbox_board, &BoardPaintBox::released, hints, refresh);
-    connect(window.button_clear, &PictureButton::clicked, hints, refresh);
-    connect(window.button_done, &PictureButton::clicked, hints, refresh);
-    for (WordSlot *slot : window.image_word)
-        connect(slot, &WordSlot::clicked, hints, refresh);
-    QList<QKeySequence> startKeys = window.StartGame1->shortcuts();
-    startKeys.append(QKeySequence(Qt::Key_F2));
-    window.StartGame1->setShortcuts(startKeys);
+    hints = new ColumnHints(&window.boardSurface(), window.game().board(), *keys);
+    // The mouse changes the tops too; this comes after the game's own handlers.
+    connect(&window.events(), &MainWindowEvents::playChanged, hints, [this] { hints->update(); });
+    window.addStartShortcut(QKeySequence(Qt::Key_F2));
     qApp->installEventFilter(this);
 }
 
@@ -75,7 +65,7 @@ KeyboardPlayController::~KeyboardPlayController()
 bool KeyboardPlayController::inThisWindow(QObject *watched) const
 {
     auto *widget = qobject_cast<QWidget *>(watched);
-    return widget && widget->window() == &main;
+    return widget && widget->window() == &main.topWindow();
 }
 
 bool KeyboardPlayController::eventFilter(QObject *watched, QEvent *event)

@@ -13,15 +13,17 @@
 class KeyboardPlay;
 class QKeyEvent;
 class QWidget;
-class Tmain;
+class MainWindowSeam;
 
 class KeyboardPlayController : public QObject {
     Q_OBJECT
 public:
-    explicit KeyboardPlayController(Tmain &window);
+    explicit KeyboardPlayController(MainWindowSeam &window);
     ~KeyboardPlayController() override;
 
     KeyboardPlay &play() { return *keys; }
+    // The frames over the board.
+    QWidget *hintFrames() const { return hints; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -30,7 +32,7 @@ private:
     bool handle(const QKeyEvent &key);
     bool inThisWindow(QObject *watched) const;
 
-    Tmain &main;
+    MainWindowSeam &main;
     std::unique_ptr<KeyboardPlay> keys;
     QPointer<QWidget> hints;
 };

@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 
+#include "Decimal.h"
 #include "DurableFile.h"
 
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -182,16 +182,9 @@ private:
 // The whole value must be a decimal number: "12abc" is not 12.
 int wholeNumberOr(std::optional<std::string_view> value, int fallback)
 {
-    if (!value || value->empty())
+    if (!value)
         return fallback;
-    std::string_view text = *value;
-    if (text.front() == '+')
-        text.remove_prefix(1);
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        return fallback;
-    return number;
+    return decimal::parse<int>(*value).value_or(fallback);
 }
 
 std::filesystem::path fileName(const QString &path)

@@ -1,15 +1,12 @@
 #include "UpdateController.h"
 
-#include "FlatPanel.h"
 #include "Labels.h"
+#include "MainWindowSeam.h"
 #include "NetworkTextFetcher.h"
-#include "PictureButton.h"
 #include "SystemInstall.h"
 #include "UiFonts.h"
 #include "UpdateRules.h"
-#include "mainform.h"
 
-#include <QAction>
 #include <QLabel>
 
 namespace us = updateservice;
@@ -22,19 +19,19 @@ const QRect statusPlace(200, 5, 546, 17);
 
 } // namespace
 
-UpdateController::UpdateController(Tmain &main, UpdateSetup updateSetup)
+UpdateController::UpdateController(MainWindowSeam &main, UpdateSetup updateSetup)
     : main(main), setup(std::move(updateSetup)), swap(setup.executable)
 {
     versionFetch = std::make_unique<NetworkTextFetcher>(network);
     signatureFetch = std::make_unique<NetworkTextFetcher>(network);
     download = std::make_unique<InstallerDownload>(network);
-    status = makeLabel(main.panel_board, QStringLiteral("label_status"), QString(), uifonts::sans(13, true));
+    status = makeLabel(&main.titleStrip(), QStringLiteral("label_status"), QString(), uifonts::sans(13, true));
     status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     status->setGeometry(statusPlace);
-    installerTarget = setup.executable.parent_path() / main.installerName.toStdString();
-    connect(&main, &Tmain::formShown, this, &UpdateController::FormShow);
-    connect(main.button_updateyes, &PictureButton::clicked, this, &UpdateController::button_updateyesClick);
-    connect(main.button_updatecancel, &PictureButton::clicked, this, &UpdateController::button_updatecancelClick);
+    installerTarget = setup.executable.parent_path() / main.installerName().toStdString();
+    connect(&main.events(), &MainWindowEvents::firstShown, this, &UpdateController::FormShow);
+    connect(&main.events(), &MainWindowEvents::updateAccepted, this, &UpdateController::button_updateyesClick);
+    connect(&main.events(), &MainWindowEvents::updateDeclined, this, &UpdateController::button_updatecancelClick);
     finishEarlierUpdate();
 }
 
@@ -83,15 +80,15 @@ std::string UpdateController::address(const std::string &path) const
 
 std::string UpdateController::failure() const
 {
-    return us::failureMessage(main.gamename.toStdString(), setup.serviceBase.toStdString());
+    return us::failureMessage(main.gameName().toStdString(), setup.serviceBase.toStdString());
 }
 
 void UpdateController::FormShow()
 {
-    if (!main.updatecheck->isChecked())
+    if (!main.updateCheckWanted())
         return;
     const FetchLimits limits{us::versionReplyLimit, us::versionTimeout};
-    versionFetch->fetch(address(us::versionPath(main.gamename.toStdString())), limits,
+    versionFetch->fetch(address(us::versionPath(main.gameName().toStdString())), limits,
                         [this](const FetchResult &result) { checkupdateDoneString(result); });
 }
 
@@ -101,20 +98,18 @@ void UpdateController::checkupdateDoneString(const FetchResult &result)
                           setup.runningVersion))
         return;
     offeredVersion = result.body;
-    main.panel_update->show();
-    main.panel_update->raise();
+    main.showUpdatePanel();
 }
 
 void UpdateController::button_updatecancelClick()
 {
-    main.panel_update->hide();
+    main.hideUpdatePanel();
 }
 
 void UpdateController::button_updateyesClick()
 {
-    main.button_updateyes->hide();
-    main.button_updatecancel->hide();
-    main.label_update->setText(QString::fromLatin1(us::updatingText));
+    main.showUpdateUnderWay();
+    main.setStatusLine(QString::fromLatin1(us::updatingText));
     if (!setup.installedForSystem || setup.installedForSystem(setup.executable)) {
         refuse("this copy is installed for the whole system", us::systemInstallText);
         return;
@@ -126,7 +121,7 @@ void UpdateController::button_updateyesClick()
 // older or another release is refused before a byte of it is fetched.
 void UpdateController::downloadit()
 {
-    const std::string url = address(us::installerPath(main.gamename.toStdString(), main.installerName.toStdString()));
+    const std::string url = address(us::installerPath(main.gameName().toStdString(), main.installerName().toStdString()));
     const FetchLimits limits{us::signatureReplyLimit, us::signatureTimeout};
     signatureFetch->fetch(url + us::signatureSuffix, limits,
                           [this](const FetchResult &result) { signatureArrived(result); });
@@ -148,8 +143,8 @@ void UpdateController::signatureArrived(const FetchResult &result)
         refuse("the installer's signature names no release", failure());
         return;
     }
-    const std::string refusal = us::refusalReason(*release, main.gamename.toStdString(),
-                                                  main.installerName.toStdString(), offeredVersion,
+    const std::string refusal = us::refusalReason(*release, main.gameName().toStdString(),
+                                                  main.installerName().toStdString(), offeredVersion,
                                                   setup.runningVersion);
     if (!refusal.empty()) {
         refuse(refusal, failure());
@@ -159,7 +154,7 @@ void UpdateController::signatureArrived(const FetchResult &result)
         refuse("the installer file cannot be created", us::cannotCreateText(installerTarget));
         return;
     }
-    const std::string url = address(us::installerPath(main.gamename.toStdString(), main.installerName.toStdString()));
+    const std::string url = address(us::installerPath(main.gameName().toStdString(), main.installerName().toStdString()));
     download->start(url, installer, us::installerLimit, us::installerTimeout,
                     [this](InstallerDownload::Outcome outcome) { installerArrived(outcome); });
 }
@@ -168,7 +163,7 @@ void UpdateController::installerArrived(InstallerDownload::Outcome result)
 {
     if (result == InstallerDownload::Outcome::aborted) {
         installer.discard();
-        main.label_update->setText(QString::fromLatin1(us::abortedText));
+        main.setStatusLine(QString::fromLatin1(us::abortedText));
         end(QString::fromLatin1(us::abortedText), std::string());
         return;
     }
@@ -178,8 +173,8 @@ void UpdateController::installerArrived(InstallerDownload::Outcome result)
         refuse("the installer could not be saved", why);
         return;
     }
-    main.label_update->setText(QString::fromStdString(us::receivedText(installer.size())));
-    main.label_update->setText(QString::fromLatin1(us::installingText));
+    main.setStatusLine(QString::fromStdString(us::receivedText(installer.size())));
+    main.setStatusLine(QString::fromLatin1(us::installingText));
     const minisign::Verdict verdict = minisign::verifyFile(signature, installer.descriptor(), us::installerLimit);
     if (!verdict.valid) {
         installer.discard();
@@ -226,9 +221,7 @@ void UpdateController::refuse(const std::string &why, const std::string &message
 
 void UpdateController::end(const QString &statusText, const std::string &message)
 {
-    main.panel_update->hide();
-    main.button_updateyes->show();
-    main.button_updatecancel->show();
+    main.hideUpdatePanel();
     status->setText(statusText);
     if (!message.empty())
         main.showMessage(message);

@@ -18,7 +18,7 @@
 #include <string>
 
 class NetworkTextFetcher;
-class Tmain;
+class MainWindowSeam;
 
 // What the update needs from outside the main window; the defaults of the
 // real game are filled in by GameWindows, tests set their own.
@@ -46,7 +46,7 @@ struct UpdateSetup {
 class UpdateController : public QObject {
     Q_OBJECT
 public:
-    UpdateController(Tmain &main, UpdateSetup setup);
+    UpdateController(MainWindowSeam &main, UpdateSetup setup);
     // Closing the game during an update abandons it; the program never left.
     ~UpdateController() override;
 
@@ -74,7 +74,7 @@ private:
     std::string address(const std::string &path) const;
     std::string failure() const;
 
-    Tmain &main;
+    MainWindowSeam &main;
     UpdateSetup setup;
     QNetworkAccessManager network;
     std::unique_ptr<NetworkTextFetcher> versionFetch;

@@ -1,25 +1,20 @@
 #include "mainform.h"
 
-#include "DataFolder.h"
 #include "Dialogs.h"
 #include "FlatPanel.h"
 #include "GameCore.h"
-#include "GameSounds.h"
 #include "InstanceMarker.h"
 #include "Mydict.h"
 #include "NameEdit.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
-#include "SoundOutput.h"
 #include "TileFaces.h"
 #include "URL.h"
 #include "UiFonts.h"
 #include "WindowPlacer.h"
 #include "WinColor.h"
 #include "aboutform.h"
-#include "builtinwordlist.h"
 #include "buildsettings.h"
-#include "diskcopy.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -28,7 +23,8 @@
 #include <QScreen>
 #include <QTimer>
 
-Tmain::Tmain(const Options &options) : dataFolder(options.dataFolder)
+Tmain::Tmain(const Options &options)
+    : gamename(QStringLiteral("quarnelsolo")), installer(QString::fromLatin1(buildsettings::updateInstaller))
 {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Quarnel Solo"));
@@ -45,19 +41,18 @@ Tmain::Tmain(const Options &options) : dataFolder(options.dataFolder)
     faces = std::make_unique<TileFaces>();
     buildControls();
     buildMenus();
-    sounds = std::make_unique<GameSounds>(PlaySounds1, options.soundOutput ? options.soundOutput() : nullptr);
     connectHandlers();
     setGeometry(3, 3, 762, 575);
-    placer = new WindowPlacer(*this, centralWidget()->minimumSize());
+}
 
-    // The dictionary writes and opens its disk copy before the window's own
-    // creation handler runs; a failure is reported here, once.
-    const RecordList builtIn = builtInWordList();
-    const std::filesystem::path copyFolder =
-        options.wordCopyFolder.empty() ? defaultWordCopyFolder() : options.wordCopyFolder;
-    spell = std::make_unique<TDictn>(options.wordList ? *options.wordList : builtIn, copyFolder,
-                                     static_cast<DictionaryMessages &>(*this));
-    wordChecker = options.wordChecker ? options.wordChecker : this;
+void Tmain::open(MainWindowParts parts, std::uint32_t seed, WordChecker *checker)
+{
+    settingsFile = parts.settingsPath;
+    spell = std::move(parts.dictionary);
+    sounds = std::move(parts.sounds);
+    placer = std::move(parts.placer);
+    marker = std::move(parts.marker);
+    wordChecker = checker ? checker : this;
 
     GameServices services;
     services.canvas = this;
@@ -65,7 +60,6 @@ Tmain::Tmain(const Options &options) : dataFolder(options.dataFolder)
     services.clock = this;
     services.sound = this;
     services.dictionary = wordChecker;
-    const std::uint32_t seed = options.seed ? *options.seed : clockSeed();
     core = std::make_unique<GameCore>(services, seededOutcomes(seed), buildsettings::supportEmail);
     connectGame();
     FormCreate();
@@ -78,43 +72,50 @@ const QPixmap &Tmain::backgroundPicture() const
     return background;
 }
 
-QString Tmain::settingsPath() const
+QSize Tmain::minimumClient() const
 {
-    const QString folder = dataFolder.isEmpty() ? datafolder::resolve() : dataFolder;
-    return folder + gamename + QStringLiteral(".ini");
+    return centralWidget()->minimumSize();
+}
+
+bool Tmain::soundsWanted() const
+{
+    return ui.PlaySounds1->isChecked();
 }
 
 QString Tmain::name() const
 {
-    return edit_name->text();
+    return ui.edit_name->text();
 }
 
 void Tmain::connectHandlers()
 {
-    connect(StartGame1, &QAction::triggered, this, &Tmain::StartGame1Click);
-    connect(Exit1, &QAction::triggered, this, &Tmain::Exit1Click);
-    connect(PlaySounds1, &QAction::triggered, this, &Tmain::PlaySounds1Click);
-    connect(updatecheck, &QAction::triggered, this, &Tmain::updatecheckClick);
-    connect(ResetScreenLocation1, &QAction::triggered, this, &Tmain::ResetScreenLocation1Click);
-    connect(ChangeName1, &QAction::triggered, this, &Tmain::ChangeName1Click);
-    connect(TallyList1, &QAction::triggered, this, &Tmain::TallyList1Click);
-    connect(Help2, &QAction::triggered, this, &Tmain::Help2Click);
-    connect(About1, &QAction::triggered, this, &Tmain::About1Click);
-    connect(MultiplayerQuarnel1, &QAction::triggered, this, &Tmain::MultiplayerQuarnel1Click);
-    connect(button_namedone, &PictureButton::clicked, this, &Tmain::button_namedoneClick);
-    connect(button_namecancel, &PictureButton::clicked, this, &Tmain::button_namecancelClick);
+    connect(ui.StartGame1, &QAction::triggered, this, &Tmain::StartGame1Click);
+    connect(ui.Exit1, &QAction::triggered, this, &Tmain::Exit1Click);
+    connect(ui.PlaySounds1, &QAction::triggered, this, &Tmain::PlaySounds1Click);
+    connect(ui.updatecheck, &QAction::triggered, this, &Tmain::updatecheckClick);
+    connect(ui.ResetScreenLocation1, &QAction::triggered, this, &Tmain::ResetScreenLocation1Click);
+    connect(ui.ChangeName1, &QAction::triggered, this, &Tmain::ChangeName1Click);
+    connect(ui.TallyList1, &QAction::triggered, this, &Tmain::TallyList1Click);
+    connect(ui.Help2, &QAction::triggered, this, &Tmain::Help2Click);
+    connect(ui.About1, &QAction::triggered, this, &Tmain::About1Click);
+    connect(ui.MultiplayerQuarnel1, &QAction::triggered, this, &Tmain::MultiplayerQuarnel1Click);
+    connect(ui.button_namedone, &PictureButton::clicked, this, &Tmain::button_namedoneClick);
+    connect(ui.button_namecancel, &PictureButton::clicked, this, &Tmain::button_namecancelClick);
     // In the name box, Return means DONE and Escape means CANCEL.
-    connect(edit_aname, &QLineEdit::returnPressed, this, &Tmain::button_namedoneClick);
-    connect(edit_aname, &NameEdit::cancelled, this, &Tmain::button_namecancelClick);
-    connect(button_cancel, &PictureButton::clicked, this, &Tmain::button_cancelClick);
-    connect(image_logo, &PictureBox::clicked, this, &Tmain::image_logoClick);
+    connect(ui.edit_aname, &QLineEdit::returnPressed, this, &Tmain::button_namedoneClick);
+    connect(ui.edit_aname, &NameEdit::cancelled, this, &Tmain::button_namecancelClick);
+    connect(ui.button_cancel, &PictureButton::clicked, this, &Tmain::button_cancelClick);
+    connect(ui.image_logo, &PictureBox::clicked, this, &Tmain::image_logoClick);
+    // What controllers follow rather than handle here.
+    connect(ui.button_sendscore, &PictureButton::clicked, &windowEvents, &MainWindowEvents::sendScoreAsked);
+    connect(ui.button_highscores, &PictureButton::clicked, &windowEvents, &MainWindowEvents::highScoresAsked);
+    connect(ui.ViewHighScoreList1, &QAction::triggered, &windowEvents, &MainWindowEvents::highScoresAsked);
+    connect(ui.button_updateyes, &PictureButton::clicked, &windowEvents, &MainWindowEvents::updateAccepted);
+    connect(ui.button_updatecancel, &PictureButton::clicked, &windowEvents, &MainWindowEvents::updateDeclined);
 }
 
 void Tmain::FormCreate()
 {
-    gamename = QStringLiteral("quarnelsolo");
-    installerName = QString::fromLatin1(buildsettings::updateInstaller);
-    marker = std::make_unique<InstanceMarker>(gamename);
     defaultwidth = 526;
     defaultheight = 575;
     // The letter draw was seeded once when the game core was built.
@@ -126,7 +127,7 @@ void Tmain::FormCreate()
 
 void Tmain::FormShow()
 {
-    emit formShown();
+    emit windowEvents.firstShown();
 }
 
 void Tmain::showEvent(QShowEvent *event)
@@ -183,11 +184,11 @@ void Tmain::loadinifile()
 {
     const StoredSettings settings = settingsfile::read(settingsPath(), gamename, defaultwidth, defaultheight);
     savedbounds = placer->place({settings.left, settings.top, settings.width, settings.height});
-    PlaySounds1->setChecked(settings.sounds);
-    updatecheck->setChecked(settings.update);
+    ui.PlaySounds1->setChecked(settings.sounds);
+    ui.updatecheck->setChecked(settings.update);
     showBestWord = settings.showBestWord;
-    edit_name->setName(settings.name);
-    edit_aname->setName(edit_name->text());
+    ui.edit_name->setName(settings.name);
+    ui.edit_aname->setName(ui.edit_name->text());
 }
 
 void Tmain::saveinifile()
@@ -198,9 +199,9 @@ void Tmain::saveinifile()
     settings.top = bounds.top;
     settings.width = bounds.width;
     settings.height = bounds.height;
-    settings.name = edit_name->text();
-    settings.sounds = PlaySounds1->isChecked();
-    settings.update = updatecheck->isChecked();
+    settings.name = ui.edit_name->text();
+    settings.sounds = ui.PlaySounds1->isChecked();
+    settings.update = ui.updatecheck->isChecked();
     settings.showBestWord = showBestWord;
     try {
         settingsfile::write(settingsPath(), gamename, settings);
@@ -212,6 +213,7 @@ void Tmain::saveinifile()
 void Tmain::StartGame1Click()
 {
     core->StartGame1Click();
+    emit windowEvents.startAsked();
 }
 
 void Tmain::Exit1Click()
@@ -244,8 +246,8 @@ void Tmain::showInFront(QWidget *panel)
 // The name shown is selected, so typing replaces it rather than adding to it.
 void Tmain::showNamePanel()
 {
-    showInFront(panel_name);
-    edit_aname->selectForTyping();
+    showInFront(ui.panel_name);
+    ui.edit_aname->selectForTyping();
 }
 
 void Tmain::ChangeName1Click()
@@ -255,18 +257,18 @@ void Tmain::ChangeName1Click()
 
 void Tmain::button_namedoneClick()
 {
-    edit_name->setName(edit_aname->text());
-    panel_name->hide();
+    ui.edit_name->setName(ui.edit_aname->text());
+    ui.panel_name->hide();
 }
 
 void Tmain::button_namecancelClick()
 {
-    panel_name->hide();
+    ui.panel_name->hide();
 }
 
 void Tmain::button_cancelClick()
 {
-    panel_cleared->hide();
+    ui.panel_cleared->hide();
 }
 
 void Tmain::showModeless(QWidget *window)

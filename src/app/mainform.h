@@ -1,6 +1,8 @@
 #pragma once
 
 #include "GameInterfaces.h"
+#include "MainControls.h"
+#include "MainWindowSeam.h"
 #include "SettingsFile.h"
 #include "WindowPlacement.h"
 #include "dictionarymessages.h"
@@ -12,26 +14,14 @@
 #include <memory>
 #include <optional>
 
-class BoardPaintBox;
 class Dialogs;
 class GameCore;
 class TDictn;
 struct RecordList;
-class FlatPanel;
-class GameSounds;
 class SoundOutput;
 class InstanceMarker;
-class PictureBox;
 class TileFaces;
-class NameEdit;
-class PictureButton;
-class QAction;
-class QLabel;
-class QTimer;
-class TLbBackground;
-class WholeTextLabel;
 class WindowPlacer;
-class WordSlot;
 
 // The windows the main window shows from its menus and buttons.
 struct SecondaryWindows {
@@ -56,10 +46,26 @@ struct TmainOptions {
     std::function<std::optional<QString>()> askBoardNumber;
 };
 
-// The main window: the whole game, its menus, the player's name and the
-// settings file. Controls keep the names of the window's design. It is the
-// game core's screen, board surface, clock, sound and word checker.
+class Tmain;
+// Builds a main window with its parts (see GameWindows.h).
+std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options);
+
+// What the main window is given instead of building it: made by the
+// composition root (GameWindows), kept by the window from then on.
+struct MainWindowParts {
+    QString settingsPath;
+    std::unique_ptr<TDictn> dictionary;
+    std::unique_ptr<SoundPlayer> sounds;
+    std::unique_ptr<WindowPlacer> placer;
+    std::unique_ptr<InstanceMarker> marker;
+};
+
+// The main window: the whole game's screen, its menus, the player's name and
+// the settings file. It is the game core's screen, board surface, clock,
+// sound and word checker. Its controls are its own; controllers reach it
+// only through MainWindowSeam.
 class Tmain : public QMainWindow,
+              public MainWindowSeam,
               public BoardCanvas,
               public GameScreen,
               public SecondClock,
@@ -69,29 +75,23 @@ class Tmain : public QMainWindow,
     Q_OBJECT
 public:
     using Options = TmainOptions;
-
-    explicit Tmain(const Options &options = Options());
     ~Tmain() override;
 
     void setSecondaryWindows(const SecondaryWindows &windows) { secondary = windows; }
     void setTally(TallyRecorder &tally);
 
-    GameCore &game() { return *core; }
     TDictn &dictionary() { return *spell; }
 
     // The background picture the other windows copy into their own.
     const QPixmap &backgroundPicture() const;
-    QString settingsPath() const;
-
-    // Fields other windows read.
-    QString gamename;
-    QString installerName;
-    int defaultwidth = 0;
-    int defaultheight = 0;
+    QString settingsPath() const { return settingsFile; }
+    // The least size of the client area (below the menu bar).
+    QSize minimumClient() const;
+    // Options > Play Sounds, asked at every sound.
+    bool soundsWanted() const;
     // The bounds the window was placed at from the settings file (see
     // WindowPlacement.h for what they mean), compared with its bounds at close.
-    WindowBounds savedbounds;
-    bool showBestWord = false; // Options > Show Best Word After Each Word, kept in the settings
+    WindowBounds savedBounds() const { return savedbounds; }
 
     // Handlers of the window and its menus.
     void FormCreate();
@@ -119,6 +119,35 @@ public:
     // The player's name: the text of edit_name.
     QString name() const;
 
+    // What controllers may use (MainWindowSeam).
+    GameCore &game() override { return *core; }
+    MainWindowEvents &events() override { return windowEvents; }
+    QWidget &topWindow() override { return *this; }
+    SoundPlayer &speaker() override { return *this; }
+    QString gameName() const override { return gamename; }
+    QString installerName() const override { return installer; }
+    bool updateCheckWanted() const override;
+    bool bestWordWanted() const override { return showBestWord; }
+    void setBestWordWanted(bool wanted) override { showBestWord = wanted; }
+    QMenu &menu(MenuPlace place) override;
+    void addStartShortcut(const QKeySequence &keys) override;
+    QWidget &boardSurface() override;
+    QWidget &playArea() override;
+    QWidget &gameOverPanel() override;
+    void closeGameOverPanel() override;
+    QString scoreName() const override { return name(); }
+    void setScoreName(const QString &name) override;
+    void showWaitPanel() override;
+    bool waitPanelShown() const override;
+    void setWaitCaption(const QString &text) override;
+    QString waitCaption() const override;
+    void showUpdatePanel() override;
+    void hideUpdatePanel() override;
+    bool updatePanelShown() const override;
+    void showUpdateUnderWay() override;
+    void setStatusLine(const QString &text) override;
+    QString statusLine() const override;
+
     // What the game core asks of the window.
     void drawTile(int code, int x, int y) override;
     void copyBackground(int x, int y) override;
@@ -137,73 +166,23 @@ public:
     void playsounds(const std::string &name) override;
     bool IsWord(const std::string &word) override;
 
-signals:
-    // Raised once, when the window is first shown (the update check starts).
-    void formShown();
-
-public:
-    // Controls, named as designed.
-    TLbBackground *LbBackground1 = nullptr;
-    FlatPanel *panel_board = nullptr;
-    QLabel *label_name = nullptr;
-    FlatPanel *panel_board1 = nullptr;
-    PictureBox *Image1 = nullptr;
-    WordSlot *image_word[12] = {};
-    PictureButton *button_clear = nullptr;
-    PictureBox *Image3 = nullptr;
-    PictureBox *image_timer = nullptr;
-    QLabel *label_timer = nullptr;
-    PictureButton *button_done = nullptr;
-    FlatPanel *panel_grid = nullptr;
-    PictureBox *image_boardback = nullptr;
-    BoardPaintBox *paintbox_board = nullptr;
-    PictureBox *image_logo = nullptr;
-    PictureBox *Image2 = nullptr;
-    WholeTextLabel *label_word[10] = {};
-    QLabel *label_score = nullptr;
-    PictureButton *button_start = nullptr;
-
-    FlatPanel *panel_name = nullptr;
-    NameEdit *edit_aname = nullptr;
-    PictureButton *button_namedone = nullptr;
-    PictureButton *button_namecancel = nullptr;
-
-    FlatPanel *panel_cleared = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *label_score1 = nullptr;
-    QLabel *label_bestword = nullptr;
-    NameEdit *edit_name = nullptr;
-    PictureButton *button_sendscore = nullptr;
-    PictureButton *button_highscores = nullptr;
-    PictureButton *button_cancel = nullptr;
-    FlatPanel *panel_wait = nullptr;
-
-    FlatPanel *panel_update = nullptr;
-    PictureButton *button_updateyes = nullptr;
-    PictureButton *button_updatecancel = nullptr;
-    QLabel *label_update = nullptr;
-
-    QAction *StartGame1 = nullptr;
-    QAction *Exit1 = nullptr;
-    QAction *PlaySounds1 = nullptr;
-    QAction *ResetScreenLocation1 = nullptr;
-    QAction *ChangeName1 = nullptr;
-    QAction *updatecheck = nullptr;
-    QAction *TallyList1 = nullptr;
-    QAction *ViewHighScoreList1 = nullptr;
-    QAction *Help2 = nullptr;
-    QAction *About1 = nullptr;
-    QAction *MultiplayerQuarnel1 = nullptr;
-
-    QTimer *Timer1 = nullptr;
-    QTimer *Timer2 = nullptr;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Only the composition root builds a main window, in two steps: the
+    // controls first, since the parts need them, then open() with the parts.
+    friend std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options);
+    explicit Tmain(const Options &options);
+    // Takes the parts, builds the game core, reads the settings and greets
+    // the player. `seed` and `wordChecker` as in TmainOptions.
+    void open(MainWindowParts parts, std::uint32_t seed, WordChecker *wordChecker);
+
+    // The tests of the window's own layout and handlers look at its controls.
+    friend struct MainWindowProbe;
+
     void buildControls();
     void buildMenus();
     void buildNamePanel();
@@ -216,17 +195,26 @@ private:
     void showInFront(QWidget *panel);
     void showNamePanel();
 
+    MainControls ui;
+    MainWindowEvents windowEvents;
+    QString gamename;
+    QString installer;
+    int defaultwidth = 0;
+    int defaultheight = 0;
+    WindowBounds savedbounds;
+    bool showBestWord = false; // Options > Show Best Word After Each Word, kept in the settings
+
     std::unique_ptr<Dialogs> ownDialogs;
     Dialogs *dialogs = nullptr;
-    QString dataFolder;
+    QString settingsFile;
     std::unique_ptr<InstanceMarker> marker;
     SecondaryWindows secondary;
     QPixmap background;
     std::unique_ptr<TileFaces> faces;
     std::unique_ptr<TDictn> spell;
     WordChecker *wordChecker = nullptr;
-    std::unique_ptr<GameSounds> sounds;
+    std::unique_ptr<SoundPlayer> sounds;
     std::unique_ptr<GameCore> core;
-    WindowPlacer *placer = nullptr;
+    std::unique_ptr<WindowPlacer> placer;
     bool shownOnce = false;
 };

@@ -8,6 +8,7 @@
 #include "GameCore.h"
 #include "GameSounds.h"
 #include "Mydict.h"
+#include "NameEdit.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
 #include "TileFaces.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 #include <system_error>
 
@@ -40,15 +42,30 @@ QString text(const std::string &utf8)
 
 void Tmain::connectGame()
 {
-    connect(button_start, &PictureButton::clicked, this, [this] { core->button_startClick(); });
-    connect(button_done, &PictureButton::clicked, this, [this] { core->button_doneClick(); });
-    connect(button_clear, &PictureButton::clicked, this, [this] { core->button_clearClick(); });
-    for (WordSlot *slot : image_word)
-        connect(slot, &WordSlot::clicked, this, [this](WordSlot *clicked) { core->image_word12Click(clicked->hint().toInt()); });
-    connect(paintbox_board, &BoardPaintBox::released, this,
-            [this](Qt::MouseButton button, int x, int y) { core->paintbox_boardMouseUp(gameButton(button), x, y); });
-    connect(paintbox_board, &BoardPaintBox::needsFullPaint, this, [this] { core->paintbox_boardPaint(); });
-    connect(Timer2, &QTimer::timeout, this, [this] { core->Timer2Timer(); });
+    // Each click goes to the game core first; then controllers hear of it.
+    connect(ui.button_start, &PictureButton::clicked, this, [this] {
+        core->button_startClick();
+        emit windowEvents.startAsked();
+    });
+    connect(ui.button_done, &PictureButton::clicked, this, [this] {
+        core->button_doneClick();
+        emit windowEvents.playChanged();
+    });
+    connect(ui.button_clear, &PictureButton::clicked, this, [this] {
+        core->button_clearClick();
+        emit windowEvents.playChanged();
+    });
+    for (WordSlot *slot : ui.image_word)
+        connect(slot, &WordSlot::clicked, this, [this](WordSlot *clicked) {
+            core->image_word12Click(clicked->hint().toInt());
+            emit windowEvents.playChanged();
+        });
+    connect(ui.paintbox_board, &BoardPaintBox::released, this, [this](Qt::MouseButton button, int x, int y) {
+        core->paintbox_boardMouseUp(gameButton(button), x, y);
+        emit windowEvents.playChanged();
+    });
+    connect(ui.paintbox_board, &BoardPaintBox::needsFullPaint, this, [this] { core->paintbox_boardPaint(); });
+    connect(ui.Timer2, &QTimer::timeout, this, [this] { core->Timer2Timer(); });
 }
 
 void Tmain::setTally(TallyRecorder &tally)
@@ -58,31 +75,31 @@ void Tmain::setTally(TallyRecorder &tally)
 
 void Tmain::drawTile(int code, int x, int y)
 {
-    paintbox_board->drawTile(code, x, y);
+    ui.paintbox_board->drawTile(code, x, y);
 }
 
 void Tmain::copyBackground(int x, int y)
 {
-    paintbox_board->copyBackgroundPatch(x, y);
+    ui.paintbox_board->copyBackgroundPatch(x, y);
 }
 
 void Tmain::showSlotTile(int slot, int code)
 {
-    WordSlot *target = image_word[slot - 1];
+    WordSlot *target = ui.image_word[slot - 1];
     target->setTag(code);
     target->showFace(faces->face(code, target->devicePixelRatioF()));
 }
 
 void Tmain::clearSlot(int slot)
 {
-    WordSlot *target = image_word[slot - 1];
+    WordSlot *target = ui.image_word[slot - 1];
     target->setTag(0);
     target->clearPicture();
 }
 
 void Tmain::setWordLabel(int n, const std::string &words)
 {
-    label_word[n - 1]->setWholeText(text(words));
+    ui.label_word[n - 1]->setWholeText(text(words));
 }
 
 void Tmain::setText(TextLabel label, const std::string &words)
@@ -90,22 +107,22 @@ void Tmain::setText(TextLabel label, const std::string &words)
     QLabel *target = nullptr;
     switch (label) {
     case TextLabel::label_name:
-        target = label_name;
+        target = ui.label_name;
         break;
     case TextLabel::label_score:
-        target = label_score;
+        target = ui.label_score;
         break;
     case TextLabel::label_timer:
-        target = label_timer;
+        target = ui.label_timer;
         break;
     case TextLabel::Label1:
-        target = Label1;
+        target = ui.Label1;
         break;
     case TextLabel::label_score1:
-        target = label_score1;
+        target = ui.label_score1;
         break;
     case TextLabel::label_bestword:
-        target = label_bestword;
+        target = ui.label_bestword;
         break;
     }
     target->setText(text(words));
@@ -114,18 +131,18 @@ void Tmain::setText(TextLabel label, const std::string &words)
 // The bar keeps its left edge; the picture is cut off on the right.
 void Tmain::setTimerBarWidth(int pixels)
 {
-    image_timer->resize(pixels, image_timer->height());
+    ui.image_timer->resize(pixels, ui.image_timer->height());
 }
 
 QWidget *Tmain::panelWidget(Panel panel) const
 {
     switch (panel) {
     case Panel::panel_name:
-        return panel_name;
+        return ui.panel_name;
     case Panel::panel_cleared:
-        return panel_cleared;
+        return ui.panel_cleared;
     case Panel::panel_wait:
-        return panel_wait;
+        return ui.panel_wait;
     }
     return nullptr;
 }
@@ -142,7 +159,7 @@ void Tmain::hidePanel(Panel panel)
 
 void Tmain::showSendScore()
 {
-    button_sendscore->show();
+    ui.button_sendscore->show();
 }
 
 void Tmain::showMessage(const std::string &message)
@@ -157,12 +174,12 @@ std::string Tmain::playerName() const
 
 void Tmain::start()
 {
-    Timer2->start();
+    ui.Timer2->start();
 }
 
 void Tmain::stop()
 {
-    Timer2->stop();
+    ui.Timer2->stop();
 }
 
 // The player reads the Play Sounds check mark at every call, so a toggle
@@ -185,4 +202,107 @@ bool Tmain::IsWord(const std::string &word)
                                .arg(QString::fromLocal8Bit(error.what())));
         return false;
     }
+}
+
+bool Tmain::updateCheckWanted() const
+{
+    return ui.updatecheck->isChecked();
+}
+
+QMenu &Tmain::menu(MenuPlace place)
+{
+    switch (place) {
+    case MenuPlace::file:
+        return *ui.file1;
+    case MenuPlace::options:
+        return *ui.Options1;
+    case MenuPlace::view:
+        return *ui.View1;
+    case MenuPlace::help:
+        break;
+    }
+    return *ui.Help1;
+}
+
+void Tmain::addStartShortcut(const QKeySequence &keys)
+{
+    QList<QKeySequence> startKeys = ui.StartGame1->shortcuts();
+    startKeys.append(keys);
+    ui.StartGame1->setShortcuts(startKeys);
+}
+
+QWidget &Tmain::boardSurface()
+{
+    return *ui.paintbox_board;
+}
+
+QWidget &Tmain::playArea()
+{
+    return *ui.panel_board1;
+}
+
+QWidget &Tmain::gameOverPanel()
+{
+    return *ui.panel_cleared;
+}
+
+void Tmain::closeGameOverPanel()
+{
+    ui.panel_cleared->hide();
+}
+
+void Tmain::setScoreName(const QString &name)
+{
+    ui.edit_name->setName(name);
+}
+
+void Tmain::showWaitPanel()
+{
+    showInFront(ui.panel_wait);
+}
+
+bool Tmain::waitPanelShown() const
+{
+    return ui.panel_wait->isVisible();
+}
+
+void Tmain::setWaitCaption(const QString &text)
+{
+    ui.label_wait->setText(text);
+}
+
+QString Tmain::waitCaption() const
+{
+    return ui.label_wait->text();
+}
+
+void Tmain::showUpdatePanel()
+{
+    showInFront(ui.panel_update);
+}
+
+void Tmain::hideUpdatePanel()
+{
+    ui.panel_update->hide();
+}
+
+bool Tmain::updatePanelShown() const
+{
+    return ui.panel_update->isVisible();
+}
+
+void Tmain::showUpdateUnderWay()
+{
+    ui.button_updateyes->hide();
+    ui.button_updatecancel->hide();
+}
+
+void Tmain::setStatusLine(const QString &text)
+{
+    ui.label_update->setText(text);
+}
+
+QString Tmain::statusLine() const
+{
+    return ui.label_update->text();
 }

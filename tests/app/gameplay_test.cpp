@@ -1,9 +1,11 @@
+#include "GameWindows.h"
 #include "BoardPaintBox.h"
 #include "FlatPanel.h"
 #include "GameCore.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
 #include "GameTestOptions.h"
+#include "MainWindowProbe.h"
 #include "WholeTextLabel.h"
 #include "WordSlot.h"
 #include "mainform.h"
@@ -42,7 +44,7 @@ protected:
         options.seed = 1234;
         options.wordChecker = checker;
         options.wordList = list;
-        auto window = std::make_unique<Tmain>(options);
+        auto window = openMainWindow(options);
         window->show();
         return window;
     }
@@ -50,7 +52,7 @@ protected:
     // Clicks the middle of board cell (column, row), both counted from 1.
     static void clickCell(Tmain &window, int column, int row, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(window.paintbox_board, button, {}, QPoint((column - 1) * 40 + 20, (row - 1) * 40 + 20));
+        QTest::mouseClick(controlsOf(window).paintbox_board, button, {}, QPoint((column - 1) * 40 + 20, (row - 1) * 40 + 20));
     }
 
     // The highest tile of a column, or 0 for an empty column.
@@ -74,10 +76,10 @@ TEST_F(GamePlayTest, TenWordGamePlayedWithTheMouseAddsUp)
 {
     AcceptEverything words;
     auto window = open(&words);
-    QTest::mouseClick(window->button_start, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(*window).button_start, Qt::LeftButton);
     ASSERT_TRUE(window->game().playing());
-    EXPECT_FALSE(window->panel_name->isVisible());
-    EXPECT_TRUE(window->Timer2->isActive());
+    EXPECT_FALSE(controlsOf(*window).panel_name->isVisible());
+    EXPECT_TRUE(controlsOf(*window).Timer2->isActive());
 
     for (int word = 1; word <= 10; ++word) {
         int taken = 0;
@@ -88,23 +90,23 @@ TEST_F(GamePlayTest, TenWordGamePlayedWithTheMouseAddsUp)
             ++taken;
         }
         ASSERT_EQ(window->game().lettercount(), taken) << "word " << word;
-        EXPECT_NE(window->image_word[0]->tag(), 0);
+        EXPECT_NE(controlsOf(*window).image_word[0]->tag(), 0);
         if (word % 2)
-            QTest::mouseClick(window->button_done, Qt::LeftButton);
+            QTest::mouseClick(controlsOf(*window).button_done, Qt::LeftButton);
         else
             clickCell(*window, 6, 1, Qt::RightButton);
         ASSERT_EQ(window->game().wordsdone(), word);
     }
 
     int sum = 0;
-    for (QLabel *label : window->label_word)
+    for (QLabel *label : controlsOf(*window).label_word)
         sum += scoreOf(label->text());
-    EXPECT_EQ(window->label_score->text(), QStringLiteral("TOTAL SCORE: %1").arg(sum));
+    EXPECT_EQ(controlsOf(*window).label_score->text(), QStringLiteral("TOTAL SCORE: %1").arg(sum));
     EXPECT_EQ(window->game().totalscore(), sum);
     EXPECT_FALSE(window->game().playing());
-    EXPECT_TRUE(window->panel_cleared->isVisible());
-    EXPECT_EQ(window->Label1->text(), QStringLiteral("Game Over"));
-    EXPECT_EQ(window->label_score1->text(), QStringLiteral("Your TOTAL SCORE: %1").arg(sum));
+    EXPECT_TRUE(controlsOf(*window).panel_cleared->isVisible());
+    EXPECT_EQ(controlsOf(*window).Label1->text(), QStringLiteral("Game Over"));
+    EXPECT_EQ(controlsOf(*window).label_score1->text(), QStringLiteral("Your TOTAL SCORE: %1").arg(sum));
     EXPECT_EQ(words.asked.size(), 10u);
     EXPECT_TRUE(dialogs.said.isEmpty()) << dialogs.said.join(QLatin1Char('|')).toStdString();
 }
@@ -120,18 +122,18 @@ TEST_F(GamePlayTest, WordLineSlotsFollowTheClicks)
     const int code = window->game().board()[2][row];
     clickCell(*window, 2, row);
     clickCell(*window, 3, topRow(*window, 3));
-    EXPECT_EQ(window->image_word[0]->tag(), code);
-    EXPECT_TRUE(window->image_word[1]->hasPicture());
+    EXPECT_EQ(controlsOf(*window).image_word[0]->tag(), code);
+    EXPECT_TRUE(controlsOf(*window).image_word[1]->hasPicture());
 
-    QTest::mouseClick(window->image_word[0], Qt::LeftButton);
+    QTest::mouseClick(controlsOf(*window).image_word[0], Qt::LeftButton);
     EXPECT_EQ(window->game().lettercount(), 2) << "only the last slot gives its tile back";
-    QTest::mouseClick(window->image_word[1], Qt::LeftButton);
+    QTest::mouseClick(controlsOf(*window).image_word[1], Qt::LeftButton);
     EXPECT_EQ(window->game().lettercount(), 1);
-    EXPECT_FALSE(window->image_word[1]->hasPicture());
-    QTest::mouseClick(window->button_clear, Qt::LeftButton);
+    EXPECT_FALSE(controlsOf(*window).image_word[1]->hasPicture());
+    QTest::mouseClick(controlsOf(*window).button_clear, Qt::LeftButton);
     EXPECT_EQ(window->game().lettercount(), 0);
     EXPECT_EQ(window->game().board()[2][row], code);
-    EXPECT_FALSE(window->image_word[0]->hasPicture());
+    EXPECT_FALSE(controlsOf(*window).image_word[0]->hasPicture());
 }
 
 // The board surface shows tiles where the board has them and the background
@@ -140,10 +142,10 @@ TEST_F(GamePlayTest, BoardSurfaceShowsTilesOnlyInFilledCells)
 {
     AcceptEverything words;
     auto window = open(&words);
-    const QImage before = window->paintbox_board->surface().toImage();
+    const QImage before = controlsOf(*window).paintbox_board->surface().toImage();
     window->game().button_startClick();
-    const QImage after = window->paintbox_board->surface().toImage();
-    const qreal dpr = window->paintbox_board->surface().devicePixelRatio();
+    const QImage after = controlsOf(*window).paintbox_board->surface().toImage();
+    const qreal dpr = controlsOf(*window).paintbox_board->surface().devicePixelRatio();
     auto at = [dpr](const QImage &image, int column, int row) {
         return image.pixelColor(qRound(((column - 1) * 40 + 20) * dpr), qRound(((row - 1) * 40 + 20) * dpr));
     };
@@ -156,12 +158,12 @@ TEST_F(GamePlayTest, BoardSurfaceShowsTilesOnlyInFilledCells)
 TEST_F(GamePlayTest, FirstTickAtStartShowsZeroAndStopsTheClock)
 {
     auto window = open();
-    EXPECT_TRUE(window->Timer2->isActive());
-    EXPECT_EQ(window->image_timer->width(), 250);
+    EXPECT_TRUE(controlsOf(*window).Timer2->isActive());
+    EXPECT_EQ(controlsOf(*window).image_timer->width(), 250);
     window->game().Timer2Timer();
-    EXPECT_EQ(window->label_timer->text(), QStringLiteral("Time: 0:00"));
-    EXPECT_EQ(window->image_timer->width(), 0);
-    EXPECT_FALSE(window->Timer2->isActive());
+    EXPECT_EQ(controlsOf(*window).label_timer->text(), QStringLiteral("Time: 0:00"));
+    EXPECT_EQ(controlsOf(*window).image_timer->width(), 0);
+    EXPECT_FALSE(controlsOf(*window).Timer2->isActive());
 }
 
 // The built-in list answers through the window: real words in, others out.

@@ -1,8 +1,10 @@
 #include "GameCore.h"
 #include "GameWindows.h"
 #include "PictureBox.h"
+#include "ButtonComps.h"
 #include "PictureButton.h"
 #include "GameTestOptions.h"
+#include "MainWindowProbe.h"
 #include "URL.h"
 #include "aboutform.h"
 #include "helpform.h"
@@ -57,11 +59,11 @@ TEST_F(GameWindowsTest, MenusOpenWindowsBesideARunningGame)
 {
     auto windows = open();
     Tmain &main = windows->main();
-    main.button_start->clicked();
-    main.Help2->trigger();
-    main.About1->trigger();
-    main.MultiplayerQuarnel1->trigger();
-    main.TallyList1->trigger();
+    controlsOf(main).button_start->clicked();
+    controlsOf(main).Help2->trigger();
+    controlsOf(main).About1->trigger();
+    controlsOf(main).MultiplayerQuarnel1->trigger();
+    controlsOf(main).TallyList1->trigger();
     EXPECT_TRUE(windows->help().isVisible());
     EXPECT_TRUE(windows->about().isVisible());
     EXPECT_TRUE(windows->multiplayer().isVisible());
@@ -69,9 +71,9 @@ TEST_F(GameWindowsTest, MenusOpenWindowsBesideARunningGame)
     EXPECT_FALSE(windows->help().isModal());
     EXPECT_TRUE(main.game().playing());
     main.game().Timer2Timer();
-    EXPECT_EQ(main.label_timer->text(), QStringLiteral("Time: 0:24")) << "the clock goes on behind them";
+    EXPECT_EQ(controlsOf(main).label_timer->text(), QStringLiteral("Time: 0:24")) << "the clock goes on behind them";
 
-    auto *done = windows->help().findChild<QWidget *>(QStringLiteral("button_done"));
+    auto *done = windows->help().button_done;
     ASSERT_NE(done, nullptr);
     QTest::mouseClick(done, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(windows->help().isVisible());
@@ -88,7 +90,7 @@ TEST_F(GameWindowsTest, LogoOpensMakersSite)
         return true;
     });
     auto windows = open();
-    QTest::mouseClick(windows->main().image_logo, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(controlsOf(windows->main()).image_logo, Qt::LeftButton, {}, QPoint(10, 10));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.front(), windows->about().URL1->fullAddress());
     EXPECT_TRUE(opened.front().startsWith(QStringLiteral("http://")));
@@ -102,7 +104,7 @@ TEST_F(GameWindowsTest, SoundsFollowThePlaySoundsSwitch)
     {
         auto windows = open("[quarnelsolo]\nSounds=no\n");
         EXPECT_TRUE(heard.isEmpty());
-        windows->main().PlaySounds1->trigger();
+        controlsOf(windows->main()).PlaySounds1->trigger();
         windows->main().game().button_startClick();
         EXPECT_EQ(heard, QStringList{QStringLiteral("turn")});
     }

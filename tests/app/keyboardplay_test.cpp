@@ -3,7 +3,9 @@
 #include "FlatPanel.h"
 #include "GameCore.h"
 #include "GameTestOptions.h"
+#include "MainWindowProbe.h"
 #include "GameWindows.h"
+#include "KeyboardPlayController.h"
 #include "KeyboardPlay.h"
 #include "NameEdit.h"
 #include "PictureButton.h"
@@ -66,10 +68,10 @@ TEST_F(KeyboardPlayTest, TypedWordScoresAsTheSameWordTakenWithTheMouse)
 {
     auto keyboard = open(folder);
     Tmain &typed = keyboard->main();
-    typed.edit_aname->setFocus();
+    controlsOf(typed).edit_aname->setFocus();
     press(typed, Qt::Key_F2);
     ASSERT_TRUE(typed.game().playing());
-    EXPECT_EQ(typed.edit_aname->text(), QStringLiteral("Guest"));
+    EXPECT_EQ(controlsOf(typed).edit_aname->text(), QStringLiteral("Guest"));
 
     const BestWordFinder finder(builtInWordList().bytes);
     const auto best = finder.find(typed.game().board().cells());
@@ -90,15 +92,15 @@ TEST_F(KeyboardPlayTest, TypedWordScoresAsTheSameWordTakenWithTheMouse)
 
     auto mouse = open(otherFolder);
     Tmain &clicked = mouse->main();
-    QTest::mouseClick(clicked.button_start, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(clicked).button_start, Qt::LeftButton);
     for (int column : best->columns) {
         const auto cell = KeyboardPlay::freeTop(clicked.game().board(), column);
         ASSERT_TRUE(cell);
-        QTest::mouseClick(clicked.paintbox_board, Qt::LeftButton, {}, QPoint((column - 1) * 40 + 20, (cell->row - 1) * 40 + 20));
+        QTest::mouseClick(controlsOf(clicked).paintbox_board, Qt::LeftButton, {}, QPoint((column - 1) * 40 + 20, (cell->row - 1) * 40 + 20));
     }
-    QTest::mouseClick(clicked.button_done, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(clicked).button_done, Qt::LeftButton);
     ASSERT_EQ(clicked.game().wordsdone(), 1);
-    EXPECT_EQ(typed.label_word[0]->text(), clicked.label_word[0]->text());
+    EXPECT_EQ(controlsOf(typed).label_word[0]->text(), controlsOf(clicked).label_word[0]->text());
     EXPECT_EQ(typed.game().totalscore(), best->score + 25);
 }
 
@@ -128,14 +130,14 @@ TEST_F(KeyboardPlayTest, BackspaceEscapeAndAMissingLetter)
     EXPECT_EQ(window.game().lettercount(), 0);
 
     type(window, tops.substr(0, 2));
-    EXPECT_EQ(window.image_word[1]->tag(), tops[1] - 'a' + 1);
+    EXPECT_EQ(controlsOf(window).image_word[1]->tag(), tops[1] - 'a' + 1);
     press(window, Qt::Key_Backspace);
     EXPECT_EQ(window.game().lettercount(), 1);
-    EXPECT_EQ(window.image_word[1]->tag(), 0);
+    EXPECT_EQ(controlsOf(window).image_word[1]->tag(), 0);
     EXPECT_EQ(heard.last(), QStringLiteral("clear"));
     press(window, Qt::Key_Escape);
     EXPECT_EQ(window.game().lettercount(), 0);
-    EXPECT_EQ(window.image_word[0]->tag(), 0);
+    EXPECT_EQ(controlsOf(window).image_word[0]->tag(), 0);
 
     // Tab is the game's here, not the focus chain's.
     std::size_t second = std::string::npos;
@@ -157,12 +159,13 @@ TEST_F(KeyboardPlayTest, TypingMarksTheFreeTopTiles)
     auto windows = open(folder);
     Tmain &window = windows->main();
     press(window, Qt::Key_F2);
-    auto *hints = window.paintbox_board->findChild<QWidget *>(QStringLiteral("columnhints"));
+    const QWidget *hints = windows->keyboard().hintFrames();
     ASSERT_TRUE(hints);
-    const QImage before = window.paintbox_board->grab().toImage();
+    EXPECT_EQ(hints->parentWidget(), &window.boardSurface());
+    const QImage before = window.boardSurface().grab().toImage();
     const auto cell = KeyboardPlay::freeTop(window.game().board(), 12);
     type(window, std::string(1, static_cast<char>('a' + window.game().board()[12][cell->row] - 1)));
-    const QImage typing = window.paintbox_board->grab().toImage();
+    const QImage typing = window.boardSurface().grab().toImage();
     // Column 1's top tile did not move, but now wears the mark.
     const QRect column1Top(0, (KeyboardPlay::freeTop(window.game().board(), 1)->row - 1) * 40, 41, 41);
     EXPECT_NE(before.copy(column1Top), typing.copy(column1Top));

@@ -1,3 +1,4 @@
+#include "GameWindows.h"
 #include "BoardPaintBox.h"
 #include "FlatPanel.h"
 #include "GameCore.h"
@@ -8,6 +9,7 @@
 #include "WholeTextLabel.h"
 #include "WordSlot.h"
 #include "GameTestOptions.h"
+#include "MainWindowProbe.h"
 #include "mainform.h"
 #include "tempfolder.h"
 
@@ -28,7 +30,7 @@ protected:
     std::unique_ptr<Tmain> open()
     {
         const TmainOptions options = gameTestOptions(folder, dialogs);
-        auto window = std::make_unique<Tmain>(options);
+        auto window = openMainWindow(options);
         window->show();
         return window;
     }
@@ -49,13 +51,13 @@ TEST_F(MainWindowTest, FirstStartShowsGreetingAndNamePanelAtMinimumSize)
     EXPECT_EQ(client(*window).width(), 756);
     EXPECT_GE(client(*window).height(), 533);
     EXPECT_EQ(window->height(), 575) << "tall enough already: only the width grows";
-    EXPECT_EQ(window->label_name->text(), QStringLiteral("Welcome to Quarnel Solo"));
-    EXPECT_TRUE(window->panel_name->isVisible());
-    EXPECT_FALSE(window->panel_cleared->isVisible());
-    EXPECT_FALSE(window->panel_update->isVisible());
-    EXPECT_EQ(window->edit_name->text(), QStringLiteral("Guest"));
-    EXPECT_EQ(window->edit_aname->text(), QStringLiteral("Guest"));
-    EXPECT_EQ(window->savedbounds, (WindowBounds{3, 3, 756, 575})) << "the place the window was given";
+    EXPECT_EQ(controlsOf(*window).label_name->text(), QStringLiteral("Welcome to Quarnel Solo"));
+    EXPECT_TRUE(controlsOf(*window).panel_name->isVisible());
+    EXPECT_FALSE(controlsOf(*window).panel_cleared->isVisible());
+    EXPECT_FALSE(controlsOf(*window).panel_update->isVisible());
+    EXPECT_EQ(controlsOf(*window).edit_name->text(), QStringLiteral("Guest"));
+    EXPECT_EQ(controlsOf(*window).edit_aname->text(), QStringLiteral("Guest"));
+    EXPECT_EQ(window->savedBounds(), (WindowBounds{3, 3, 756, 575})) << "the place the window was given";
     EXPECT_TRUE(dialogs.said.isEmpty());
     EXPECT_FALSE(std::filesystem::exists(folder / "quarnelsolo.ini")) << "nothing is written at start-up";
 }
@@ -116,9 +118,9 @@ TEST_F(MainWindowTest, FailedSaveAtCloseIsReportedAndWindowStillCloses)
     folder.write("blocker", "x");
     TmainOptions options = gameTestOptions(folder, dialogs);
     options.dataFolder = QString::fromStdString((folder / "blocker").string()) + QLatin1Char('/');
-    Tmain window(options);
-    window.show();
-    EXPECT_TRUE(window.close());
+    const std::unique_ptr<Tmain> window = openMainWindow(options);
+    window->show();
+    EXPECT_TRUE(window->close());
     ASSERT_EQ(dialogs.said.size(), 1);
     EXPECT_EQ(dialogs.said.front(),
               QStringLiteral("error: Unable to write to ") + options.dataFolder + QStringLiteral("quarnelsolo.ini"));
@@ -129,20 +131,20 @@ TEST_F(MainWindowTest, FailedSaveAtCloseIsReportedAndWindowStillCloses)
 TEST_F(MainWindowTest, NamePanelDoneCancelAndReopen)
 {
     auto window = open();
-    window->edit_aname->setText(QString());
+    controlsOf(*window).edit_aname->setText(QString());
     window->button_namedoneClick();
     EXPECT_EQ(window->name(), QString());
-    EXPECT_FALSE(window->panel_name->isVisible());
+    EXPECT_FALSE(controlsOf(*window).panel_name->isVisible());
 
     window->ChangeName1Click();
-    EXPECT_TRUE(window->panel_name->isVisible());
-    window->edit_aname->setText(QStringLiteral("Zed"));
+    EXPECT_TRUE(controlsOf(*window).panel_name->isVisible());
+    controlsOf(*window).edit_aname->setText(QStringLiteral("Zed"));
     window->button_namecancelClick();
     EXPECT_EQ(window->name(), QString());
 
-    window->edit_name->setText(QStringLiteral("Typed Later"));
+    controlsOf(*window).edit_name->setText(QStringLiteral("Typed Later"));
     window->ChangeName1Click();
-    EXPECT_EQ(window->edit_aname->text(), QStringLiteral("Zed"));
+    EXPECT_EQ(controlsOf(*window).edit_aname->text(), QStringLiteral("Zed"));
 }
 
 // The name panel shows its name selected, so typing replaces it; Return in
@@ -150,19 +152,19 @@ TEST_F(MainWindowTest, NamePanelDoneCancelAndReopen)
 TEST_F(MainWindowTest, NameBoxSelectsItsTextAndAnswersReturnAndEscape)
 {
     auto window = open();
-    EXPECT_EQ(window->edit_aname->selectedText(), QStringLiteral("Guest"));
-    QTest::keyClicks(window->edit_aname, QStringLiteral("Zed"));
-    EXPECT_EQ(window->edit_aname->text(), QStringLiteral("Zed"));
-    QTest::keyClick(window->edit_aname, Qt::Key_Return);
+    EXPECT_EQ(controlsOf(*window).edit_aname->selectedText(), QStringLiteral("Guest"));
+    QTest::keyClicks(controlsOf(*window).edit_aname, QStringLiteral("Zed"));
+    EXPECT_EQ(controlsOf(*window).edit_aname->text(), QStringLiteral("Zed"));
+    QTest::keyClick(controlsOf(*window).edit_aname, Qt::Key_Return);
     EXPECT_EQ(window->name(), QStringLiteral("Zed"));
-    EXPECT_FALSE(window->panel_name->isVisible());
+    EXPECT_FALSE(controlsOf(*window).panel_name->isVisible());
 
     window->ChangeName1Click();
-    EXPECT_TRUE(window->panel_name->isVisible());
-    EXPECT_EQ(window->edit_aname->selectedText(), QStringLiteral("Zed"));
-    QTest::keyClicks(window->edit_aname, QStringLiteral("Ann"));
-    QTest::keyClick(window->edit_aname, Qt::Key_Escape);
-    EXPECT_FALSE(window->panel_name->isVisible());
+    EXPECT_TRUE(controlsOf(*window).panel_name->isVisible());
+    EXPECT_EQ(controlsOf(*window).edit_aname->selectedText(), QStringLiteral("Zed"));
+    QTest::keyClicks(controlsOf(*window).edit_aname, QStringLiteral("Ann"));
+    QTest::keyClick(controlsOf(*window).edit_aname, Qt::Key_Escape);
+    EXPECT_FALSE(controlsOf(*window).panel_name->isVisible());
     EXPECT_EQ(window->name(), QStringLiteral("Zed"));
 }
 
@@ -183,7 +185,7 @@ TEST_F(MainWindowTest, ControlsHaveNamesForScreenReaders)
     for (const char *caption : {"ENTER", "CLEAR ALL", "START GAME", "DONE", "CANCEL", "SEND SCORE", "HIGH SCORE", "OK"})
         EXPECT_TRUE(captions.contains(QString::fromLatin1(caption))) << caption;
 
-    QAccessibleInterface *slot = QAccessible::queryAccessibleInterface(window->image_word[2]);
+    QAccessibleInterface *slot = QAccessible::queryAccessibleInterface(controlsOf(*window).image_word[2]);
     EXPECT_EQ(slot->text(QAccessible::Name), QStringLiteral("empty"));
     EXPECT_EQ(slot->text(QAccessible::Description), QStringLiteral("Word slot 3"));
     window->showSlotTile(3, 11);
@@ -193,7 +195,7 @@ TEST_F(MainWindowTest, ControlsHaveNamesForScreenReaders)
     window->clearSlot(3);
     EXPECT_EQ(slot->text(QAccessible::Name), QStringLiteral("empty"));
 
-    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(window->paintbox_board);
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(controlsOf(*window).paintbox_board);
     EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("Board"));
     EXPECT_TRUE(board->text(QAccessible::Description).contains(QStringLiteral("Column 1: empty.")));
     window->StartGame1Click();
@@ -212,22 +214,22 @@ TEST_F(MainWindowTest, ControlsHaveNamesForScreenReaders)
     EXPECT_TRUE(board->text(QAccessible::Description).contains(afterTake)) << board->text(QAccessible::Description).toStdString();
 
     // Pressing through the screen reader is a click.
-    QAccessibleInterface *done = QAccessible::queryAccessibleInterface(window->button_namedone);
+    QAccessibleInterface *done = QAccessible::queryAccessibleInterface(controlsOf(*window).button_namedone);
     done->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_FALSE(window->panel_name->isVisible());
+    EXPECT_FALSE(controlsOf(*window).panel_name->isVisible());
 }
 
 // Each toggle of a switch saves the whole file at once.
 TEST_F(MainWindowTest, TogglingSwitchesSavesEveryTime)
 {
     auto window = open();
-    window->PlaySounds1->trigger();
-    EXPECT_FALSE(window->PlaySounds1->isChecked());
+    controlsOf(*window).PlaySounds1->trigger();
+    EXPECT_FALSE(controlsOf(*window).PlaySounds1->isChecked());
     EXPECT_NE(ini().find("Sounds=no\n"), std::string::npos);
-    window->PlaySounds1->trigger();
+    controlsOf(*window).PlaySounds1->trigger();
     EXPECT_NE(ini().find("Sounds=yes\n"), std::string::npos);
-    window->updatecheck->trigger();
-    EXPECT_FALSE(window->updatecheck->isChecked());
+    controlsOf(*window).updatecheck->trigger();
+    EXPECT_FALSE(controlsOf(*window).updatecheck->isChecked());
     EXPECT_NE(ini().find("Update=false\n"), std::string::npos);
     EXPECT_NE(ini().find("Top=3\n"), std::string::npos);
 }
@@ -237,10 +239,10 @@ TEST_F(MainWindowTest, LoadAppliesStoredSwitchesAndLongName)
 {
     folder.write("quarnelsolo.ini", "[quarnelsolo]\nSounds=no\nUpdate=false\nName=A Very Long Name\n");
     auto window = open();
-    EXPECT_FALSE(window->PlaySounds1->isChecked());
-    EXPECT_FALSE(window->updatecheck->isChecked());
-    EXPECT_EQ(window->edit_name->text(), QStringLiteral("A Very Long Name"));
-    EXPECT_EQ(window->edit_aname->text(), QStringLiteral("A Very Long Name"));
+    EXPECT_FALSE(controlsOf(*window).PlaySounds1->isChecked());
+    EXPECT_FALSE(controlsOf(*window).updatecheck->isChecked());
+    EXPECT_EQ(controlsOf(*window).edit_name->text(), QStringLiteral("A Very Long Name"));
+    EXPECT_EQ(controlsOf(*window).edit_aname->text(), QStringLiteral("A Very Long Name"));
 }
 
 // The menus carry the designed captions, shortcuts and check marks, and the
@@ -267,10 +269,10 @@ TEST_F(MainWindowTest, MenusMatchTheDesign)
               (QStringList{"Play Sounds", "Reset Screen Location", "Change  Name", "Automatically Check for Updates"}));
     EXPECT_EQ(captions(top[2]), (QStringList{"Tally List", "View High Score List"}));
     EXPECT_EQ(captions(top[3]), (QStringList{"Help", "-", "About"}));
-    EXPECT_EQ(window->StartGame1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    EXPECT_EQ(window->Help2->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_TRUE(window->PlaySounds1->isChecked());
-    EXPECT_TRUE(window->updatecheck->isChecked());
+    EXPECT_EQ(controlsOf(*window).StartGame1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(controlsOf(*window).Help2->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(controlsOf(*window).PlaySounds1->isChecked());
+    EXPECT_TRUE(controlsOf(*window).updatecheck->isChecked());
 }
 
 // Every accepted word of up to twelve letters shows whole with its score,
@@ -278,7 +280,7 @@ TEST_F(MainWindowTest, MenusMatchTheDesign)
 TEST_F(MainWindowTest, WordListShowsTwelveLetterWordsWithTheirScoresWhole)
 {
     auto window = open();
-    const int backdropRight = window->Image2->geometry().right();
+    const int backdropRight = controlsOf(*window).Image2->geometry().right();
     struct Case {
         int n;
         const char *text;
@@ -287,7 +289,7 @@ TEST_F(MainWindowTest, WordListShowsTwelveLetterWordsWithTheirScoresWhole)
                  {10, "WWWWWWWWWWWW : 188", false}};
     for (const Case &c : cases) {
         window->setWordLabel(c.n, c.text);
-        const QLabel *label = window->label_word[c.n - 1];
+        const QLabel *label = controlsOf(*window).label_word[c.n - 1];
         EXPECT_EQ(label->text(), QString::fromLatin1(c.text));
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << c.text;
         EXPECT_LE(label->geometry().right(), backdropRight) << c.text;
@@ -299,24 +301,39 @@ TEST_F(MainWindowTest, WordListShowsTwelveLetterWordsWithTheirScoresWhole)
 TEST_F(MainWindowTest, ControlsStandAtTheirDesignedPlaces)
 {
     auto window = open();
+    const MainControls &ui = controlsOf(*window);
     struct Case {
         const char *name;
+        const QWidget *control;
         QRect place;
     } cases[] = {
-        {"panel_board", {2, 1, 751, 528}},    {"panel_board1", {2, 24, 746, 502}}, {"Image1", {9, 14, 481, 41}},
-        {"image_word1", {10, 15, 39, 39}},    {"image_word7", {249, 15, 39, 39}},  {"image_word12", {449, 15, 39, 39}},
-        {"button_clear", {9, 57, 107, 24}},   {"Image3", {123, 57, 254, 24}},      {"image_timer", {125, 59, 250, 20}},
-        {"button_done", {384, 57, 107, 24}},  {"panel_grid", {9, 84, 483, 403}},   {"paintbox_board", {1, 1, 481, 401}},
-        {"image_logo", {497, 22, 238, 46}},   {"Image2", {498, 85, 242, 269}},     {"label_word1", {540, 89, 186, 20}},
-        {"label_word10", {540, 299, 186, 20}}, {"label_score", {506, 327, 226, 20}}, {"button_start", {544, 360, 150, 24}},
-        {"panel_name", {75, 88, 329, 129}},   {"panel_cleared", {76, 137, 329, 233}}, {"panel_update", {83, 168, 329, 161}},
-        {"edit_aname", {83, 52, 161, 32}},    {"edit_name", {83, 99, 161, 32}},    {"panel_wait", {27, 129, 288, 46}},
+        {"panel_board", ui.panel_board, {2, 1, 751, 528}},
+        {"panel_board1", ui.panel_board1, {2, 24, 746, 502}},
+        {"Image1", ui.Image1, {9, 14, 481, 41}},
+        {"image_word1", ui.image_word[0], {10, 15, 39, 39}},
+        {"image_word7", ui.image_word[6], {249, 15, 39, 39}},
+        {"image_word12", ui.image_word[11], {449, 15, 39, 39}},
+        {"button_clear", ui.button_clear, {9, 57, 107, 24}},
+        {"Image3", ui.Image3, {123, 57, 254, 24}},
+        {"image_timer", ui.image_timer, {125, 59, 250, 20}},
+        {"button_done", ui.button_done, {384, 57, 107, 24}},
+        {"panel_grid", ui.panel_grid, {9, 84, 483, 403}},
+        {"paintbox_board", ui.paintbox_board, {1, 1, 481, 401}},
+        {"image_logo", ui.image_logo, {497, 22, 238, 46}},
+        {"Image2", ui.Image2, {498, 85, 242, 269}},
+        {"label_word1", ui.label_word[0], {540, 89, 186, 20}},
+        {"label_word10", ui.label_word[9], {540, 299, 186, 20}},
+        {"label_score", ui.label_score, {506, 327, 226, 20}},
+        {"button_start", ui.button_start, {544, 360, 150, 24}},
+        {"panel_name", ui.panel_name, {75, 88, 329, 129}},
+        {"panel_cleared", ui.panel_cleared, {76, 137, 329, 233}},
+        {"panel_update", ui.panel_update, {83, 168, 329, 161}},
+        {"edit_aname", ui.edit_aname, {83, 52, 161, 32}},
+        {"edit_name", ui.edit_name, {83, 99, 161, 32}},
+        {"panel_wait", ui.panel_wait, {27, 129, 288, 46}},
     };
-    for (const Case &c : cases) {
-        auto *control = window->findChild<QWidget *>(QString::fromLatin1(c.name));
-        ASSERT_NE(control, nullptr) << c.name;
-        EXPECT_EQ(control->geometry(), c.place) << c.name;
-    }
+    for (const Case &c : cases)
+        EXPECT_EQ(c.control->geometry(), c.place) << c.name;
 }
 
 } // namespace

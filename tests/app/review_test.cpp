@@ -5,6 +5,7 @@
 #include "GameReviewController.h"
 #include "GameReviewWindow.h"
 #include "GameTestOptions.h"
+#include "MainWindowProbe.h"
 #include "GameWindows.h"
 #include "KeyboardPlay.h"
 #include "LetterDraw.h"
@@ -90,7 +91,7 @@ TEST_F(ReviewTest, KeyboardGameThenReviewOfItsTenTurns)
         ASSERT_EQ(window.game().wordsdone(), word);
     }
     ASSERT_FALSE(window.game().playing());
-    EXPECT_TRUE(window.panel_cleared->isVisible());
+    EXPECT_TRUE(controlsOf(window).panel_cleared->isVisible());
     EXPECT_EQ(windows->boardNumbers().numberLabel()->text(), QStringLiteral("Board Number %1").arg(seed));
 
     QTest::mouseClick(windows->review().reviewButton(), Qt::LeftButton);
@@ -132,7 +133,7 @@ TEST_F(ReviewTest, ShowBestWordAfterEachWordIsAnOptionSavedLast)
         EXPECT_TRUE(windows->review().bestWordLabel()->text().isEmpty());
 
         option->trigger();
-        EXPECT_TRUE(window.showBestWord);
+        EXPECT_TRUE(window.bestWordWanted());
         const BestWord played = playBestWordByKeyboard(window);
         EXPECT_EQ(windows->review().bestWordLabel()->text(),
                   QStringLiteral("Best for word 2: %1 : %2").arg(QString::fromStdString(played.word)).arg(played.score + 25));
@@ -155,9 +156,9 @@ TEST_F(ReviewTest, PlayBoardNumberDealsThatBoard)
     auto windows = open();
     Tmain &window = windows->main();
     QAction *play = windows->boardNumbers().playBoardNumberAction();
-    auto *file = window.findChild<QMenu *>(QStringLiteral("file1"));
-    ASSERT_GE(file->actions().size(), 2);
-    EXPECT_EQ(file->actions().at(1), play);
+    const QMenu &file = window.menu(MenuPlace::file);
+    ASSERT_GE(file.actions().size(), 2);
+    EXPECT_EQ(file.actions().at(1), play);
     EXPECT_EQ(play->text(), QStringLiteral("Play Board Number…"));
 
     typedNumber = QStringLiteral("99999999999");
@@ -181,8 +182,7 @@ TEST_F(ReviewTest, ReviewBeforeAnyFinishedGameSaysSo)
 {
     auto windows = open();
     QAction *review = windows->review().gameReviewAction();
-    auto *view = windows->main().findChild<QMenu *>(QStringLiteral("View1"));
-    EXPECT_EQ(view->actions().last(), review);
+    EXPECT_EQ(windows->main().menu(MenuPlace::view).actions().last(), review);
     key(windows->main(), Qt::Key_F2);
     review->trigger();
     EXPECT_EQ(dialogs.said, QStringList{QStringLiteral("message: No game has been finished yet.")});

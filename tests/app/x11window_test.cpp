@@ -1,6 +1,7 @@
 // The main window on a real X server, with and without a window manager:
 // where its frame stands, what it saves, and that it cannot be made smaller
 // than the board. The frame is read from the X server itself, not from Qt.
+#include "GameWindows.h"
 #include "GameTestOptions.h"
 #include "WindowPlacement.h"
 #include "X11Session.h"
@@ -108,7 +109,7 @@ class X11WindowTest : public ::testing::Test {
 protected:
     std::unique_ptr<Tmain> open()
     {
-        auto window = std::make_unique<Tmain>(gameTestOptions(folder, dialogs));
+        auto window = openMainWindow(gameTestOptions(folder, dialogs));
         window->show();
         return window;
     }
@@ -288,10 +289,10 @@ TEST_F(X11WindowTest, StartupMessageBoxStandsOverTheMainWindow)
         box->accept();
     });
     poll.start(20);
-    Tmain window(options);
+    const std::unique_ptr<Tmain> window = openMainWindow(options);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no box before the window shows";
-    window.show();
-    const QRect mainFrame = settle(window);
+    window->show();
+    const QRect mainFrame = settle(*window);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (boxText.isEmpty() && std::chrono::steady_clock::now() < deadline)
         QTest::qWait(20);

@@ -4,6 +4,7 @@
 #include "FlatPanel.h"
 #include "GameCore.h"
 #include "GameTestOptions.h"
+#include "MainWindowProbe.h"
 #include "GameWindows.h"
 #include "HighScoreController.h"
 #include "HighScoreViewer.h"
@@ -138,7 +139,7 @@ protected:
         windows = std::make_unique<GameWindows>(options, base);
         windows->highscoreController().setToday([today] { return today; });
         // These servers count every request: the update check stays off.
-        windows->main().updatecheck->setChecked(false);
+        controlsOf(windows->main()).updatecheck->setChecked(false);
         windows->main().show();
         return *windows;
     }
@@ -168,14 +169,14 @@ protected:
             game.button_doneClick();
         }
         ASSERT_FALSE(game.playing());
-        ASSERT_TRUE(windows->main().panel_cleared->isVisible());
+        ASSERT_TRUE(controlsOf(windows->main()).panel_cleared->isVisible());
     }
 
-    void pressSendScore() { QTest::mouseClick(windows->main().button_sendscore, Qt::LeftButton); }
+    void pressSendScore() { QTest::mouseClick(controlsOf(windows->main()).button_sendscore, Qt::LeftButton); }
 
     QString waitCaption() const
     {
-        return windows->main().panel_wait->findChild<QLabel *>(QStringLiteral("label_wait"))->text();
+        return windows->main().waitCaption();
     }
 
     QString pageText() const { return windows->highscore().displayhtml->toPlainText(); }
@@ -216,17 +217,17 @@ TEST_F(OnlineScoresTest, SendScoreShowsTheListWithTheResult)
     server = std::make_unique<LoopbackServer>(*store);
     Tmain &main = openGame(QString::fromStdString(server->base())).main();
     finishGame();
-    main.edit_name->setName(QString());
+    main.setScoreName(QString());
     pressSendScore();
-    EXPECT_EQ(main.edit_name->text(), QStringLiteral("Guest"));
-    EXPECT_TRUE(main.panel_wait->isVisible());
-    EXPECT_TRUE(main.Timer1->isActive());
+    EXPECT_EQ(main.scoreName(), QStringLiteral("Guest"));
+    EXPECT_TRUE(main.waitPanelShown());
+    EXPECT_TRUE(windows->highscoreController().countdown().isActive());
 
     Thighscore &list = windows->highscore();
     ASSERT_TRUE(QTest::qWaitFor([&] { return list.isVisible() && pageText().contains(QStringLiteral("Guest")); }, 10000))
         << pageText().toStdString();
-    EXPECT_FALSE(main.panel_cleared->isVisible());
-    EXPECT_FALSE(main.Timer1->isActive());
+    EXPECT_FALSE(controlsOf(main).panel_cleared->isVisible());
+    EXPECT_FALSE(windows->highscoreController().countdown().isActive());
     const QString best = QString::fromStdString(main.game().bestword());
     EXPECT_TRUE(pageText().contains(best));
     EXPECT_TRUE(pageText().contains(QString::number(main.game().totalscore())));
@@ -261,9 +262,9 @@ TEST_F(OnlineScoresTest, NameAndDateAreSentEncodedInTheLocalesForm)
         QLocale::setDefault(c.locale);
         Tmain &main = openGame(QString::fromStdString(server->base()), c.day).main();
         finishGame();
-        main.edit_name->setName(QString::fromUtf8(c.name));
+        main.setScoreName(QString::fromUtf8(c.name));
         pressSendScore();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !main.panel_cleared->isVisible(); }, 10000)) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !controlsOf(main).panel_cleared->isVisible(); }, 10000)) << c.name;
         // The server writes its log line just after the reply has gone out.
         const std::string expected = std::string("?name=") + c.sentName + "&date=" + c.sentDate + "&score=";
         EXPECT_TRUE(QTest::qWaitFor(
@@ -288,7 +289,7 @@ TEST_F(OnlineScoresTest, ServerThatNeverAnswersFailsAfterFortyTicksOnce)
     windows->highscore().postLimits.timeout = std::chrono::minutes(5);
     finishGame();
     pressSendScore();
-    main.Timer1->stop(); // the test gives the ticks itself
+    windows->highscoreController().countdown().stop(); // the test gives the ticks itself
     QStringList captions;
     for (int tick = 0; tick < 40; ++tick) {
         windows->highscoreController().Timer1Timer();
@@ -298,11 +299,11 @@ TEST_F(OnlineScoresTest, ServerThatNeverAnswersFailsAfterFortyTicksOnce)
                                                "Posting Score, Please Wait...", "Posting Score, Please Wait....",
                                                "Posting Score, Please Wait.....", "Posting Score, Please Wait."}));
     EXPECT_EQ(dialogs.said, postingFailed);
-    EXPECT_FALSE(main.Timer1->isActive());
+    EXPECT_FALSE(windows->highscoreController().countdown().isActive());
     windows->highscoreController().Timer1Timer();
     EXPECT_EQ(dialogs.said, postingFailed);
-    EXPECT_TRUE(main.panel_wait->isVisible());
-    EXPECT_TRUE(main.panel_cleared->isVisible());
+    EXPECT_TRUE(main.waitPanelShown());
+    EXPECT_TRUE(controlsOf(main).panel_cleared->isVisible());
     EXPECT_FALSE(windows->highscore().isVisible());
 }
 
@@ -316,10 +317,10 @@ TEST_F(OnlineScoresTest, LateReplyAfterCancelStillShowsTheList)
     Tmain &main = openGame(QString::fromStdString(server->base())).main();
     finishGame();
     pressSendScore();
-    QTest::mouseClick(main.button_cancel, Qt::LeftButton);
-    EXPECT_FALSE(main.panel_cleared->isVisible());
-    EXPECT_TRUE(main.Timer1->isActive()) << "CANCEL leaves the countdown running";
-    main.Timer1->stop();
+    QTest::mouseClick(controlsOf(main).button_cancel, Qt::LeftButton);
+    EXPECT_FALSE(controlsOf(main).panel_cleared->isVisible());
+    EXPECT_TRUE(windows->highscoreController().countdown().isActive()) << "CANCEL leaves the countdown running";
+    windows->highscoreController().countdown().stop();
     for (int tick = 0; tick < 40; ++tick)
         windows->highscoreController().Timer1Timer();
     EXPECT_EQ(dialogs.said, postingFailed);
@@ -347,9 +348,9 @@ TEST_F(OnlineScoresTest, RefusedPostFailsAtOnce)
         pressSendScore();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.said.isEmpty(); }, 10000)) << base.toStdString();
         EXPECT_EQ(dialogs.said, postingFailed);
-        EXPECT_FALSE(main.Timer1->isActive());
-        EXPECT_TRUE(main.panel_wait->isVisible());
-        EXPECT_TRUE(main.panel_cleared->isVisible());
+        EXPECT_FALSE(windows->highscoreController().countdown().isActive());
+        EXPECT_TRUE(main.waitPanelShown());
+        EXPECT_TRUE(controlsOf(main).panel_cleared->isVisible());
         EXPECT_FALSE(windows->highscore().isVisible());
         EXPECT_EQ(windows->highscoreController().wait().state(), PostWait::State::failed);
     }
@@ -363,7 +364,7 @@ TEST_F(OnlineScoresTest, HighScoreButtonAndMenuShowTheWindowAndThenThePage)
     store->add({"Zed", "1/1/26", 500, "QUARTZ", 55}, 1);
     server = std::make_unique<LoopbackServer>(*store);
     Tmain &main = openGame(QString::fromStdString(server->base())).main();
-    main.ViewHighScoreList1->trigger();
+    controlsOf(main).ViewHighScoreList1->trigger();
     EXPECT_TRUE(windows->highscore().isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return pageText().contains(QStringLiteral("Zed")); }, 10000));
     QTest::mouseClick(windows->highscore().button_done, Qt::LeftButton);
@@ -371,9 +372,9 @@ TEST_F(OnlineScoresTest, HighScoreButtonAndMenuShowTheWindowAndThenThePage)
     EXPECT_TRUE(pageText().contains(QStringLiteral("Zed"))) << "the page stays for the next showing";
 
     finishGame();
-    QTest::mouseClick(main.button_highscores, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(main).button_highscores, Qt::LeftButton);
     EXPECT_TRUE(windows->highscore().isVisible());
-    EXPECT_TRUE(main.panel_cleared->isVisible()) << "viewing the list posts nothing";
+    EXPECT_TRUE(controlsOf(main).panel_cleared->isVisible()) << "viewing the list posts nothing";
     EXPECT_EQ(store->count(), 1);
 }
 
@@ -429,7 +430,7 @@ TEST_F(OnlineScoresTest, ListComesOverHttpsToo)
 
     // Not yet trusted: the page is refused, as a stranger's would be.
     openGame(QStringLiteral("https://127.0.0.1:%1/").arg(port));
-    QTest::mouseClick(windows->main().button_highscores, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(windows->main()).button_highscores, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !windows->highscore().getit->busy(); }, 10000));
     EXPECT_FALSE(pageText().contains(QStringLiteral("Secure list")));
 
@@ -438,7 +439,7 @@ TEST_F(OnlineScoresTest, ListComesOverHttpsToo)
     trusted.addCaCertificates(QString::fromStdString(certificate));
     QSslConfiguration::setDefaultConfiguration(trusted);
     openGame(QStringLiteral("https://127.0.0.1:%1/").arg(port));
-    QTest::mouseClick(windows->main().button_highscores, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(windows->main()).button_highscores, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pageText().contains(QStringLiteral("Secure list")); }, 10000));
     windows.reset();
     QSslConfiguration::setDefaultConfiguration(previous);
@@ -533,7 +534,7 @@ TEST_F(OnlineScoresTest, HostilePostRepliesFailThePost)
         pressSendScore();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.said.isEmpty(); }, 10000)) << kind;
         EXPECT_EQ(dialogs.said, postingFailed) << kind;
-        EXPECT_TRUE(main.panel_cleared->isVisible()) << kind;
+        EXPECT_TRUE(controlsOf(main).panel_cleared->isVisible()) << kind;
         EXPECT_FALSE(windows->highscore().isVisible()) << kind;
         expectGameStillPlays();
     }

@@ -5,6 +5,7 @@
 #include "FlatPanel.h"
 #include "GameCore.h"
 #include "GameTestOptions.h"
+#include "MainWindowProbe.h"
 #include "GameWindows.h"
 #include "LoopbackServer.h"
 #include "MinisignKeys.h"
@@ -150,12 +151,12 @@ protected:
     void accept()
     {
         Tmain &main = windows->main();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return main.panel_update->isVisible(); }, 10000));
-        QTest::mouseClick(main.button_updateyes, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main.updatePanelShown(); }, 10000));
+        QTest::mouseClick(controlsOf(main).button_updateyes, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !update().downloading(); }, 20000));
     }
 
-    QString progressText() { return windows->main().label_update->text(); }
+    QString progressText() { return controlsOf(windows->main()).label_update->text(); }
     QString statusLine() { return update().statusLine().text(); }
 
     // The panel has closed, and the tile of `column` under where it stood
@@ -164,8 +165,9 @@ protected:
     void expectPanelGoneAndBoardFree()
     {
         Tmain &main = windows->main();
-        EXPECT_FALSE(main.panel_update->isVisible());
-        QTest::mouseClick(main.button_start, Qt::LeftButton);
+        EXPECT_FALSE(main.updatePanelShown());
+        const MainControls &controls = controlsOf(main);
+        QTest::mouseClick(controls.button_start, Qt::LeftButton);
         ASSERT_TRUE(main.game().playing());
         const int column = 5;
         const auto topRow = [&main] {
@@ -180,10 +182,10 @@ protected:
             const int row = topRow();
             ASSERT_NE(row, 0);
             const QPoint place =
-                main.paintbox_board->mapTo(main.panel_board1, QPoint(column * 40 - 20, row * 40 - 20));
-            QWidget *under = main.panel_board1->childAt(place);
+                controls.paintbox_board->mapTo(controls.panel_board1, QPoint(column * 40 - 20, row * 40 - 20));
+            QWidget *under = controls.panel_board1->childAt(place);
             ASSERT_NE(under, nullptr);
-            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(main.panel_board1, place));
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(controls.panel_board1, place));
             ASSERT_EQ(main.game().lettercount(), ++taken) << "row " << row;
             if (panelPlace.contains(place))
                 break;
@@ -247,7 +249,7 @@ TEST_F(UpdateTest, TheOfferFollowsAnExactComparisonOfThe200Reply)
         publishVersion(c.text);
         Tmain &main = openGame();
         waitForCheck();
-        EXPECT_EQ(main.panel_update->isVisible(), c.offered) << '"' << c.text << '"';
+        EXPECT_EQ(main.updatePanelShown(), c.offered) << '"' << c.text << '"';
         windows.reset();
     }
     const std::vector<std::string> lines = requested();
@@ -261,17 +263,17 @@ TEST_F(UpdateTest, TheOfferPanelAndItsTexts)
     startServer();
     publishVersion("1.0.4");
     Tmain &main = openGame();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main.panel_update->isVisible(); }, 10000));
-    EXPECT_EQ(main.panel_update->geometry(), QRect(83, 168, 329, 161));
-    EXPECT_EQ(main.button_updateyes->geometry(), QRect(43, 90, 107, 24));
-    EXPECT_EQ(main.button_updatecancel->geometry(), QRect(171, 90, 107, 24));
-    EXPECT_EQ(main.panel_update->findChild<QLabel *>(QStringLiteral("Label15"))->text(), QStringLiteral("Update Available"));
-    EXPECT_EQ(main.panel_update->findChild<QLabel *>(QStringLiteral("Label17"))->text(),
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.updatePanelShown(); }, 10000));
+    EXPECT_EQ(controlsOf(main).panel_update->geometry(), QRect(83, 168, 329, 161));
+    EXPECT_EQ(controlsOf(main).button_updateyes->geometry(), QRect(43, 90, 107, 24));
+    EXPECT_EQ(controlsOf(main).button_updatecancel->geometry(), QRect(171, 90, 107, 24));
+    EXPECT_EQ(controlsOf(main).Label15->text(), QStringLiteral("Update Available"));
+    EXPECT_EQ(controlsOf(main).Label17->text(),
               QStringLiteral("Would you like to update now?"));
     EXPECT_TRUE(progressText().isEmpty());
     EXPECT_TRUE(statusLine().isEmpty());
-    QTest::mouseClick(main.button_updatecancel, Qt::LeftButton);
-    EXPECT_FALSE(main.panel_update->isVisible());
+    QTest::mouseClick(controlsOf(main).button_updatecancel, Qt::LeftButton);
+    EXPECT_FALSE(main.updatePanelShown());
     EXPECT_EQ(testsupport::readFile(program), "old program");
 }
 
@@ -281,7 +283,7 @@ TEST_F(UpdateTest, NoVersionTextNoOffer)
     startServer();
     openGame();
     waitForCheck();
-    EXPECT_FALSE(windows->main().panel_update->isVisible());
+    EXPECT_FALSE(windows->main().updatePanelShown());
     ASSERT_EQ(requested().size(), 1u);
     EXPECT_NE(requested()[0].find("\" 404 "), std::string::npos) << requested()[0];
     windows.reset();
@@ -296,7 +298,7 @@ TEST_F(UpdateTest, NoVersionTextNoOffer)
     base = QStringLiteral("http://127.0.0.1:%1/").arg(port);
     openGame();
     waitForCheck();
-    EXPECT_FALSE(windows->main().panel_update->isVisible());
+    EXPECT_FALSE(windows->main().updatePanelShown());
     windows.reset();
     failing.stop();
     serving.join();
@@ -308,10 +310,10 @@ TEST_F(UpdateTest, UncheckedMeansNoRequestAtAll)
     publishVersion("1.0.4");
     writeFile(settingsFile(), "[quarnelsolo]\nUpdate=false\n");
     Tmain &main = openGame();
-    EXPECT_FALSE(main.updatecheck->isChecked());
+    EXPECT_FALSE(main.updateCheckWanted());
     EXPECT_FALSE(update().checking());
     QTest::qWait(300);
-    EXPECT_FALSE(main.panel_update->isVisible());
+    EXPECT_FALSE(main.updatePanelShown());
     EXPECT_TRUE(requested().empty());
 }
 
@@ -456,8 +458,8 @@ TEST_F(UpdateTest, ClosingTheGameDuringTheDownloadLeavesTheProgramAlone)
     std::thread serving([&] { slow.listen_after_bind(); });
     base = QStringLiteral("http://127.0.0.1:%1/").arg(port);
     Tmain &main = openGame();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main.panel_update->isVisible(); }, 10000));
-    QTest::mouseClick(main.button_updateyes, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.updatePanelShown(); }, 10000));
+    QTest::mouseClick(controlsOf(main).button_updateyes, Qt::LeftButton);
     const auto partial = [this] {
         for (const auto &entry : fs::directory_iterator(gameFolder))
             if (entry.path().filename().string().starts_with(std::string(buildsettings::updateInstaller) + ".partial-"))

@@ -1,6 +1,7 @@
 #include "BoardPaintBox.h"
 #include "GameCore.h"
 #include "GameTestOptions.h"
+#include "MainWindowProbe.h"
 #include "GameWindows.h"
 #include "PictureButton.h"
 #include "TallyFile.h"
@@ -42,7 +43,7 @@ protected:
             for (int row = 1; row <= 10; ++row) {
                 if (window.game().board()[column][row] == 0)
                     continue;
-                QTest::mouseClick(window.paintbox_board, Qt::LeftButton, {},
+                QTest::mouseClick(controlsOf(window).paintbox_board, Qt::LeftButton, {},
                                   QPoint((column - 1) * 40 + 20, (row - 1) * 40 + 20));
                 --letters;
                 break;
@@ -74,7 +75,7 @@ TEST_F(TallyGameTest, ViewTallyListShowsItModeless)
     auto windows = start();
     Ttallylist &tally = windows->tallylist();
     ASSERT_FALSE(tally.isVisible());
-    windows->main().TallyList1->trigger();
+    controlsOf(windows->main()).TallyList1->trigger();
     EXPECT_TRUE(tally.isVisible());
     EXPECT_FALSE(tally.isModal());
     const QPoint offset = tally.frameGeometry().center() - windows->main().frameGeometry().center();
@@ -90,11 +91,11 @@ TEST_F(TallyGameTest, FinishedGameReachesTheTally)
     auto windows = start();
     Tmain &game = windows->main();
     Ttallylist &tally = windows->tallylist();
-    QTest::mouseClick(game.button_start, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(game).button_start, Qt::LeftButton);
     EXPECT_EQ(tally.mylabel_[1]->text(), QStringLiteral("1"));
     for (int word = 1; word <= 10; ++word) {
         takeTopTiles(game, 3);
-        QTest::mouseClick(game.button_done, Qt::LeftButton);
+        QTest::mouseClick(controlsOf(game).button_done, Qt::LeftButton);
         ASSERT_EQ(game.game().wordsdone(), word);
     }
     ASSERT_FALSE(game.game().playing());
@@ -126,13 +127,13 @@ TEST_F(TallyGameTest, StatisticsThatAreNoNumbersDoNotStopPlay)
     Tmain &game = windows->main();
     Ttallylist &tally = windows->tallylist();
 
-    QTest::mouseClick(game.button_start, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(game).button_start, Qt::LeftButton);
     EXPECT_TRUE(game.game().playing());
     EXPECT_EQ(tally.mylabel_[1]->text(), QStringLiteral("1"));
 
     takeTopTiles(game, 12);
     ASSERT_EQ(game.game().lettercount(), 12);
-    QTest::mouseClick(game.button_done, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(game).button_done, Qt::LeftButton);
     EXPECT_EQ(game.game().wordsdone(), 1);
     EXPECT_EQ(game.game().lettercount(), 0);
     EXPECT_EQ(tally.mylabel_[2]->text(), QStringLiteral("1"));
