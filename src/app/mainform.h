@@ -133,6 +133,7 @@ public:
     void addStartShortcut(const QKeySequence &keys) override;
     QWidget &boardSurface() override;
     QWidget &playArea() override;
+    QWidget &titleStrip() override;
     QWidget &gameOverPanel() override;
     void closeGameOverPanel() override;
     QString scoreName() const override { return name(); }

@@ -241,6 +241,11 @@ QWidget &Tmain::playArea()
     return *ui.panel_board1;
 }
 
+QWidget &Tmain::titleStrip()
+{
+    return *ui.panel_board;
+}
+
 QWidget &Tmain::gameOverPanel()
 {
     return *ui.panel_cleared;
