@@ -40,6 +40,9 @@ set(qs_unit_dir \"${QS_SYSTEMD_UNITDIR}\")
 set(qs_sbindir \"${CMAKE_INSTALL_SBINDIR}\")" COMPONENT server)
 install(SCRIPT cmake/QsInstallUnit.cmake COMPONENT server)
 install(FILES LICENSE DESTINATION "${QS_SERVER_DOCDIR}" COMPONENT server)
+# The example for several servers behind a balancer.
+install(FILES packaging/haproxy/quarnelsolo-server.cfg
+  DESTINATION "${QS_SERVER_DOCDIR}" RENAME haproxy.cfg COMPONENT server)
 
 include(cmake/QsManPages.cmake)
 include(cmake/QsPackage.cmake)

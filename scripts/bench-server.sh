@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Load test of quarnelsolo-server on loopback with wrk, bounded in time:
 # posts per second and list-page latency with 100,000 stored results, on
-# SQLite and on PostgreSQL, beside a bare handler of the same HTTP library
-# that stores nothing (the ceiling). Prints a Markdown table.
+# SQLite and on PostgreSQL, beside a bare cpp-httplib handler that stores
+# nothing (a ceiling). Prints a Markdown table.
 # Settings: QS_BENCH_SECONDS (10 per run), QS_BENCH_CONNECTIONS (16),
-# QS_BENCH_ROWS (100000), QS_BENCH_WORKERS (8).
+# QS_BENCH_ROWS (100000), QS_BENCH_WORKERS (8). QS_BENCH_BASELINE names
+# another quarnelsolo-server (say, one built from an older commit) to measure
+# side by side with this one in the same run. QS_BENCH_ENGINES ("bare sqlite
+# postgresql") chooses the rows of the table.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QS_BUILD_DIR:-$root/build}"
@@ -12,6 +15,8 @@ seconds="${QS_BENCH_SECONDS:-10}"
 connections="${QS_BENCH_CONNECTIONS:-16}"
 rows="${QS_BENCH_ROWS:-100000}"
 workers="${QS_BENCH_WORKERS:-8}"
+baseline="${QS_BENCH_BASELINE:-}"
+read -r -a engines <<<"${QS_BENCH_ENGINES:-bare sqlite postgresql}"
 QS_RECONFIGURE=1 QS_CMAKE_ARGS="-DQS_BUILD_BENCHMARKS=ON" \
   "$root/scripts/configure.sh" --target quarnelsolo-server bench_bare_server bench_seed_scores >/dev/null
 
@@ -46,7 +51,7 @@ start_server() {
   port="$(free_port)"
   case "$1" in
     bare) "$build/bench/server/bench_bare_server" "$port" "$workers" & ;;
-    *) "$build/src/server/quarnelsolo-server" --listen "127.0.0.1:$port" --db "$db" --rate-limit 0 \
+    *) "$2" --listen "127.0.0.1:$port" --db "$db" --rate-limit 0 \
          --workers "$workers" --access-log off 2>>"$work/server.err" & ;;
   esac
   server=$!
@@ -59,30 +64,48 @@ stop_server() {
 }
 count_rows() { "$build/bench/server/bench_seed_scores" "$db" count; }
 
-for engine in bare sqlite postgresql; do
+runs=()
+for engine in "${engines[@]}"; do
+  if [ "$engine" = bare ]; then
+    runs+=("bare:-")
+    continue
+  fi
+  [ -n "$baseline" ] && runs+=("$engine:$baseline")
+  runs+=("$engine:$build/src/server/quarnelsolo-server")
+done
+for run in "${runs[@]}"; do
+  engine="${run%%:*}"
+  program="${run#*:}"
+  label="$engine"
+  [ -n "$baseline" ] && [ "$program" = "$baseline" ] && label="$engine (baseline)"
   case "$engine" in
-    sqlite) db="$work/scores.sqlite" ;;
+    sqlite) db="$work/scores-$RANDOM.sqlite" ;;
     postgresql) db="$pg_url" ;;
   esac
   before=0
   if [ "$engine" != bare ]; then
-    "$build/bench/server/bench_seed_scores" "$db" "$rows"
+    # The PostgreSQL database is shared by the runs: seed it once.
+    "$build/bench/server/bench_seed_scores" "$db" 0
     before="$(count_rows)"
+    if [ "$before" -lt "$rows" ]; then
+      "$build/bench/server/bench_seed_scores" "$db" "$rows"
+      before="$(count_rows)"
+    fi
   fi
-  # Posts, then a clean stop, then the rows are counted: the SQLite file is
-  # the server's alone while it runs.
-  start_server "$engine"
-  posts="$(wrk -t2 -c"$connections" -d"${seconds}s" -s "$root/bench/server/posts.lua" "http://127.0.0.1:$port/")"
+  # Posts, then a clean stop, then the rows are counted.
+  start_server "$engine" "$program"
+  run_number=$((${run_number:-0} + 1))
+  posts="$(QS_BENCH_DATE="1/$run_number/26" wrk -t2 -c"$connections" -d"${seconds}s" -s "$root/bench/server/posts.lua" "http://127.0.0.1:$port/")"
   stop_server
   rate="$(echo "$posts" | field Requests/sec:)"
   acked="$(echo "$posts" | field acknowledged)"
   added="-"
   [ "$engine" != bare ] && added=$(( $(count_rows) - before ))
 
-  start_server "$engine"
+  start_server "$engine" "$program"
   list="$(wrk -t1 -c4 -d"${seconds}s" --latency "http://127.0.0.1:$port/counter/quarnelsolo.shtml")"
   stop_server
   p50="$(echo "$list" | field 50%)"
   p99="$(echo "$list" | field 99%)"
-  printf '| %s | %s | %s | %s | %s | %s |\n' "$engine" "$rate" "$acked" "$added" "$p50" "$p99"
+  printf '| %s | %s | %s | %s | %s | %s |\n' "$label" "$rate" "$acked" "$added" "$p50" "$p99"
 done

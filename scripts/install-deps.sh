@@ -11,7 +11,7 @@ play_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libcpp-httplib-dev libsqlite3-dev libpq-dev libxxhash-dev
+  libmicrohttpd-dev libcpp-httplib-dev libsqlite3-dev libpq-dev libxxhash-dev
   fonts-liberation2 fonts-dejavu-core
   libsodium-dev
   scdoc dpkg-dev
@@ -22,7 +22,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-utils openbox libxcb1-dev imagemagick sox xdotool
-  postgresql wrk openssl minisign makeself
+  postgresql sqlite3 haproxy python3-prometheus-client wrk openssl minisign makeself
   desktop-file-utils appstream lintian
 )
 

@@ -1,6 +1,7 @@
-// The ceiling for the score server's benchmark: the same HTTP library with
-// the same pool and limits, answering every GET with a fixed short text and
-// storing nothing.
+// A ceiling for the score server's benchmark: a bare cpp-httplib server
+// with a pool of workers, as the score server was built before it moved to
+// libmicrohttpd, answering every GET with a fixed short text and storing
+// nothing.
 #include <httplib.h>
 
 #include <csignal>

@@ -1,6 +1,9 @@
 -- wrk script: every request posts a different, valid result, so that none
 -- is taken for a repeat of another and every 200 is one stored row.
+-- QS_BENCH_DATE sets the date, so that runs against one database do not
+-- take each other's posts for repeats.
 local counter = 0
+local date = os.getenv("QS_BENCH_DATE") or "12/14/26"
 local threads = {}
 
 function setup(thread)
@@ -12,7 +15,7 @@ function request()
   counter = counter + 1
   local name = string.format("w%dn%d", id, counter)
   return wrk.format("GET", "/cgi-bin/quarnelsolo.cgi?name=" .. name ..
-    "&date=12/14/26&score=" .. (100 + counter % 400) .. "&word=QUARTZ&wordscore=50")
+    "&date=" .. date .. "&score=" .. (100 + counter % 400) .. "&word=QUARTZ&wordscore=50")
 end
 
 function done(summary, latency, requests)

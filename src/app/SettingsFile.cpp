@@ -237,8 +237,10 @@ StoredSettings read(const QString &path, const QString &section, int defaultWidt
     // Only the exact lower-case words switch a feature off.
     settings.sounds = value(Sounds) != "no";
     settings.update = value(Update) != "false";
+    // A stray CR inside the line is read as the space a save writes for it,
+    // so that the name shown is the name saved.
     if (const auto name = value(Name); name && name->size() <= longestName)
-        settings.name = QString::fromUtf8(name->data(), static_cast<qsizetype>(name->size()));
+        settings.name = QString::fromStdString(oneLine(std::string(*name)));
     settings.showBestWord = value(ShowBestWord) == "yes";
     return settings;
 }

@@ -195,6 +195,8 @@ private:
     void showModeless(QWidget *window);
     void showInFront(QWidget *panel);
     void showNamePanel();
+    // The board's text for screen readers, from the game's cells.
+    void describeBoard();
 
     MainControls ui;
     MainWindowEvents windowEvents;

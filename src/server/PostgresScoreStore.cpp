@@ -1,41 +1,119 @@
 #include "PostgresScoreStore.h"
 
+#include "NameFolding.h"
 #include "SchemaSteps.h"
 
 #include <libpq-fe.h>
 
+#include <poll.h>
+
+#include <cerrno>
 #include <memory>
 
 namespace {
 
+using Clock = PostgresScoreStore::Clock;
+
 // Any number: it only has to be the same in every server process.
 constexpr const char *migrationLock = "SELECT pg_advisory_lock(5717001)";
 constexpr const char *migrationUnlock = "SELECT pg_advisory_unlock(5717001)";
+// The server gives up a statement after this long, in milliseconds. And an
+// acknowledged post must survive a power cut: a commit waits for its WAL
+// flush even where the database's or the role's default says otherwise.
+constexpr const char *sessionSetup = "SET statement_timeout = 1500; SET synchronous_commit = on";
+
+// The database did not answer by the deadline: the connection is lost to
+// us, and the database likely to every other connection too.
+class TimedOut : public StoreError {
+public:
+    using StoreError::StoreError;
+};
 
 struct ResultDeleter {
     void operator()(PGresult *result) const { PQclear(result); }
 };
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
-std::string errorText(pg_conn *connection)
+std::string trimmed(std::string text)
 {
-    std::string text = PQerrorMessage(connection);
     while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
         text.pop_back();
     return text;
 }
 
-Result expect(pg_conn *connection, PGresult *raw, ExecStatusType wanted, const char *what)
+std::string errorText(pg_conn *connection)
 {
-    Result result(raw);
-    if (!result || PQresultStatus(result.get()) != wanted)
-        throw StoreError(std::string(what) + ": " + errorText(connection));
-    return result;
+    return trimmed(PQerrorMessage(connection));
 }
 
-Result run(pg_conn *connection, const char *sql, ExecStatusType wanted, const char *what)
+// Waits for the connection's socket to be ready for `events`; false when
+// the deadline passes first.
+bool waitFor(pg_conn *connection, short events, Clock::time_point deadline)
 {
-    return expect(connection, PQexec(connection, sql), wanted, what);
+    for (;;) {
+        const int socket = PQsocket(connection);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (socket < 0 || left <= 0)
+            return false;
+        pollfd watched{socket, events, 0};
+        const int ready = poll(&watched, 1, static_cast<int>(left));
+        if (ready > 0)
+            return true;
+        if (ready < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+// Sends what PQsend* queued and reads every result, by the deadline. The
+// connection is in non-blocking mode, so neither step can hang.
+Result finish(pg_conn *connection, Clock::time_point deadline, ExecStatusType wanted, const char *what)
+{
+    const auto late = [what] { return TimedOut(std::string(what) + ": PostgreSQL did not answer in time"); };
+    const auto broken = [what, connection] { return StoreError(std::string(what) + ": " + errorText(connection)); };
+    for (;;) {
+        const int flushed = PQflush(connection);
+        if (flushed == 0)
+            break;
+        if (flushed < 0)
+            throw broken();
+        if (!waitFor(connection, POLLIN | POLLOUT, deadline))
+            throw late();
+        if (!PQconsumeInput(connection))
+            throw broken();
+    }
+    Result last;
+    for (;;) {
+        while (PQisBusy(connection)) {
+            if (!waitFor(connection, POLLIN, deadline))
+                throw late();
+            if (!PQconsumeInput(connection))
+                throw broken();
+        }
+        PGresult *next = PQgetResult(connection);
+        if (!next)
+            break;
+        last.reset(next);
+    }
+    if (!last)
+        throw broken();
+    if (PQresultStatus(last.get()) != wanted)
+        throw StoreError(std::string(what) + ": " + trimmed(PQresultErrorMessage(last.get())));
+    return last;
+}
+
+Result run(pg_conn *connection, const char *sql, ExecStatusType wanted, const char *what, Clock::time_point deadline)
+{
+    if (!PQsendQuery(connection, sql))
+        throw StoreError(std::string(what) + ": " + errorText(connection));
+    return finish(connection, deadline, wanted, what);
+}
+
+Result runPrepared(pg_conn *connection, const char *name, int count, const char *const *values, ExecStatusType wanted,
+                   const char *what, Clock::time_point deadline)
+{
+    if (!PQsendQueryPrepared(connection, name, count, values, nullptr, nullptr, 0))
+        throw StoreError(std::string(what) + ": " + errorText(connection));
+    return finish(connection, deadline, wanted, what);
 }
 
 // The prepared statements every connection gets.
@@ -48,6 +126,7 @@ constexpr Statement statements[] = {
     // Serialises posts with the same name, so two identical posts arriving
     // together through different connections or servers are stored once.
     {"lock_name", "SELECT pg_advisory_xact_lock(hashtext($1))", 1},
+    {"is_refused", "SELECT 1 FROM refused_names WHERE folded = $1", 1},
     {"insert_new",
      "INSERT INTO scores (name, date_text, score, word, wordscore, received_at)"
      " SELECT $1, $2, $3::integer, $4, $5::integer, $6::bigint WHERE NOT EXISTS ("
@@ -62,33 +141,53 @@ constexpr Statement statements[] = {
 } // namespace
 
 // A connection taken from the pool for one call, given back when it ends.
-// A connection that failed is closed instead, and a new one is made later.
+// A connection that failed is closed instead, and a new one is made later;
+// a transaction left open dies with it.
 class PostgresScoreStore::Lease {
 public:
-    explicit Lease(PostgresScoreStore &store) : store(store), connection(store.take()) {}
-    ~Lease() { store.giveBack(connection, PQstatus(connection) == CONNECTION_OK); }
+    Lease(PostgresScoreStore &store, Clock::time_point deadline)
+        : store(store), deadline(deadline), connection(store.take(deadline))
+    {
+    }
+    ~Lease() { store.giveBack(connection, !broken && PQstatus(connection) == CONNECTION_OK); }
     Lease(const Lease &) = delete;
     Lease &operator=(const Lease &) = delete;
-    pg_conn *get() const { return connection; }
+
+    // Runs `work` with the connection and the call's deadline.
+    template <typename Work>
+    auto use(Work work)
+    {
+        try {
+            return work(connection, deadline);
+        } catch (const TimedOut &) {
+            broken = true;
+            store.lostTouch();
+            throw;
+        } catch (...) {
+            broken = true;
+            throw;
+        }
+    }
 
 private:
     PostgresScoreStore &store;
+    Clock::time_point deadline;
     pg_conn *connection;
+    bool broken = false;
 };
 
 PostgresScoreStore::PostgresScoreStore(const std::string &address, int connections)
     : address(address), capacity(connections < 1 ? 1 : connections)
 {
-    pg_conn *first = connect();
+    const Clock::time_point deadline = Clock::now() + startTimeout;
+    pg_conn *first = connect(deadline);
     try {
-        migrate(first);
+        migrate(first, deadline);
+        prepareSession(first, deadline);
     } catch (...) {
         PQfinish(first);
         throw;
     }
-    for (const Statement &statement : statements)
-        expect(first, PQprepare(first, statement.name, statement.sql, statement.parameters, nullptr),
-               PGRES_COMMAND_OK, "cannot prepare a statement");
     idle.push_back(first);
     open = 1;
 }
@@ -99,39 +198,79 @@ PostgresScoreStore::~PostgresScoreStore()
         PQfinish(connection);
 }
 
-pg_conn *PostgresScoreStore::connect()
+pg_conn *PostgresScoreStore::connect(Clock::time_point deadline)
 {
-    pg_conn *connection = PQconnectdb(address.c_str());
-    if (!connection || PQstatus(connection) != CONNECTION_OK) {
-        const std::string message = connection ? errorText(connection) : "out of memory";
+    // Ours first: what the address itself sets wins. Keepalives find a peer
+    // gone without a word; they do nothing on a Unix socket.
+    const char *const keys[] = {"keepalives",       "keepalives_idle", "keepalives_interval", "keepalives_count",
+                                "tcp_user_timeout", "dbname",          nullptr};
+    const char *const values[] = {"1", "30", "10", "3", "30000", address.c_str(), nullptr};
+    pg_conn *connection = PQconnectStartParams(keys, values, 1);
+    if (!connection)
+        throw StoreError("cannot connect to PostgreSQL: out of memory");
+    PostgresPollingStatusType state =
+        PQstatus(connection) == CONNECTION_BAD ? PGRES_POLLING_FAILED : PGRES_POLLING_WRITING;
+    while (state != PGRES_POLLING_OK) {
+        std::string reason;
+        if (state == PGRES_POLLING_FAILED)
+            reason = errorText(connection);
+        else if (!waitFor(connection, state == PGRES_POLLING_READING ? POLLIN : POLLOUT, deadline))
+            reason = "no answer in time";
+        if (!reason.empty()) {
+            PQfinish(connection);
+            throw StoreError("cannot connect to PostgreSQL: " + reason);
+        }
+        state = PQconnectPoll(connection);
+    }
+    if (PQsetnonblocking(connection, 1) != 0) {
         PQfinish(connection);
-        throw StoreError("cannot connect to PostgreSQL: " + message);
+        throw StoreError("cannot connect to PostgreSQL: the connection cannot be made non-blocking");
     }
     return connection;
 }
 
-pg_conn *PostgresScoreStore::take()
+void PostgresScoreStore::prepareSession(pg_conn *connection, Clock::time_point deadline)
+{
+    run(connection, sessionSetup, PGRES_COMMAND_OK, "cannot set up the session", deadline);
+    for (const Statement &statement : statements) {
+        if (!PQsendPrepare(connection, statement.name, statement.sql, statement.parameters, nullptr))
+            throw StoreError("cannot prepare a statement: " + errorText(connection));
+        finish(connection, deadline, PGRES_COMMAND_OK, "cannot prepare a statement");
+    }
+}
+
+pg_conn *PostgresScoreStore::take(Clock::time_point deadline)
 {
     std::unique_lock guard(lock);
-    returned.wait(guard, [this] { return !idle.empty() || open < capacity; });
-    if (!idle.empty()) {
-        pg_conn *connection = idle.back();
-        idle.pop_back();
-        return connection;
-    }
-    ++open;
-    guard.unlock();
-    try {
-        pg_conn *connection = connect();
-        for (const Statement &statement : statements)
-            expect(connection, PQprepare(connection, statement.name, statement.sql, statement.parameters, nullptr),
-                   PGRES_COMMAND_OK, "cannot prepare a statement");
-        return connection;
-    } catch (...) {
-        const std::lock_guard again(lock);
-        --open;
-        returned.notify_one();
-        throw;
+    for (;;) {
+        if (!idle.empty()) {
+            pg_conn *connection = idle.back();
+            idle.pop_back();
+            return connection;
+        }
+        if (open < capacity) {
+            if (Clock::now() < nextAttempt)
+                throw StoreError("PostgreSQL did not answer a moment ago; trying again shortly");
+            ++open;
+            guard.unlock();
+            pg_conn *connection = nullptr;
+            try {
+                connection = connect(deadline);
+                prepareSession(connection, deadline);
+            } catch (...) {
+                PQfinish(connection);
+                guard.lock();
+                --open;
+                connectionFailed();
+                returned.notify_one();
+                throw;
+            }
+            guard.lock();
+            pause = std::chrono::milliseconds(0);
+            return connection;
+        }
+        if (returned.wait_until(guard, deadline) == std::cv_status::timeout && idle.empty())
+            throw StoreError("no PostgreSQL connection came free in time");
     }
 }
 
@@ -149,76 +288,108 @@ void PostgresScoreStore::giveBack(pg_conn *connection, bool healthy)
     returned.notify_one();
 }
 
-void PostgresScoreStore::migrate(pg_conn *connection)
+// Called with the lock held.
+void PostgresScoreStore::connectionFailed()
 {
+    pause = pause.count() == 0 ? firstPause : std::min(pause * 2, longestPause);
+    nextAttempt = Clock::now() + pause;
+}
+
+void PostgresScoreStore::lostTouch()
+{
+    // The idle connections went quiet with the one that timed out: close
+    // them now rather than let each cost a request its deadline.
+    const std::lock_guard guard(lock);
+    for (pg_conn *connection : idle)
+        PQfinish(connection);
+    open -= static_cast<int>(idle.size());
+    idle.clear();
+    connectionFailed();
+}
+
+void PostgresScoreStore::migrate(pg_conn *connection, Clock::time_point deadline)
+{
+    const auto step = [connection, deadline](const char *sql, ExecStatusType wanted, const char *what) {
+        return run(connection, sql, wanted, what, deadline);
+    };
     // Servers started together take turns; the second finds the work done.
-    run(connection, migrationLock, PGRES_TUPLES_OK, "cannot lock the schema");
+    step(migrationLock, PGRES_TUPLES_OK, "cannot lock the schema");
     try {
-        run(connection, "SET client_min_messages = warning", PGRES_COMMAND_OK, "cannot set up the session");
-        run(connection, "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)", PGRES_COMMAND_OK,
-            "cannot create the version table");
-        run(connection,
-            "INSERT INTO schema_version (version) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM schema_version)",
-            PGRES_COMMAND_OK, "cannot start the version table");
-        const Result read = run(connection, "SELECT version FROM schema_version", PGRES_TUPLES_OK,
-                                "cannot read the schema version");
+        step("SET client_min_messages = warning", PGRES_COMMAND_OK, "cannot set up the session");
+        step("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)", PGRES_COMMAND_OK,
+             "cannot create the version table");
+        step("INSERT INTO schema_version (version) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM schema_version)",
+             PGRES_COMMAND_OK, "cannot start the version table");
+        const Result read = step("SELECT version FROM schema_version", PGRES_TUPLES_OK, "cannot read the schema version");
         const int version = std::stoi(PQgetvalue(read.get(), 0, 0));
         if (version > static_cast<int>(schemasteps::postgres.size()))
             throw StoreError("the database has schema version " + std::to_string(version)
                              + ", newer than this server knows; use a newer server");
-        for (int step = version; step < static_cast<int>(schemasteps::postgres.size()); ++step) {
-            run(connection, "BEGIN", PGRES_COMMAND_OK, "cannot start a migration");
+        for (int next = version; next < static_cast<int>(schemasteps::postgres.size()); ++next) {
+            step("BEGIN", PGRES_COMMAND_OK, "cannot start a migration");
             try {
-                run(connection, schemasteps::postgres[static_cast<std::size_t>(step)], PGRES_COMMAND_OK,
-                    "a schema step failed");
-                const std::string update = "UPDATE schema_version SET version = " + std::to_string(step + 1);
-                run(connection, update.c_str(), PGRES_COMMAND_OK, "cannot record the schema version");
-                run(connection, "COMMIT", PGRES_COMMAND_OK, "cannot commit a migration");
+                step(schemasteps::postgres[static_cast<std::size_t>(next)], PGRES_COMMAND_OK, "a schema step failed");
+                const std::string update = "UPDATE schema_version SET version = " + std::to_string(next + 1);
+                step(update.c_str(), PGRES_COMMAND_OK, "cannot record the schema version");
+                step("COMMIT", PGRES_COMMAND_OK, "cannot commit a migration");
             } catch (...) {
-                PQclear(PQexec(connection, "ROLLBACK"));
+                try {
+                    step("ROLLBACK", PGRES_COMMAND_OK, "cannot roll a migration back");
+                } catch (const StoreError &) {
+                    // The connection is closed by the caller either way.
+                }
                 throw;
             }
         }
     } catch (...) {
-        PQclear(PQexec(connection, migrationUnlock));
+        try {
+            step(migrationUnlock, PGRES_TUPLES_OK, "cannot unlock the schema");
+        } catch (const StoreError &) {
+            // As above.
+        }
         throw;
     }
-    run(connection, migrationUnlock, PGRES_TUPLES_OK, "cannot unlock the schema");
+    step(migrationUnlock, PGRES_TUPLES_OK, "cannot unlock the schema");
 }
 
 ScoreStore::Added PostgresScoreStore::add(const ScoreEntry &entry, std::int64_t nowSeconds)
 {
-    Lease lease(*this);
-    pg_conn *connection = lease.get();
+    Lease lease(*this, Clock::now() + callTimeout);
     const std::string score = std::to_string(entry.score);
     const std::string wordscore = std::to_string(entry.wordscore);
     const std::string now = std::to_string(nowSeconds);
     const std::string window = std::to_string(repeatWindowSeconds);
     const char *values[7] = {entry.name.c_str(), entry.date.c_str(), score.c_str(),  entry.word.c_str(),
                              wordscore.c_str(),  now.c_str(),        window.c_str()};
-    run(connection, "BEGIN", PGRES_COMMAND_OK, "cannot start a transaction");
-    try {
-        expect(connection, PQexecPrepared(connection, "lock_name", 1, values, nullptr, nullptr, 0), PGRES_TUPLES_OK,
-               "cannot lock the name");
-        const Result inserted = expect(connection,
-                                       PQexecPrepared(connection, "insert_new", 7, values, nullptr, nullptr, 0),
-                                       PGRES_COMMAND_OK, "cannot store a result");
+    // A failure anywhere closes the connection, which rolls the transaction
+    // back without another round trip to a database that may not answer.
+    return lease.use([&values](pg_conn *connection, Clock::time_point deadline) {
+        run(connection, "BEGIN", PGRES_COMMAND_OK, "cannot start a transaction", deadline);
+        runPrepared(connection, "lock_name", 1, values, PGRES_TUPLES_OK, "cannot lock the name", deadline);
+        const std::string folded = namefolding::fold(values[0]);
+        const char *foldedValue[1] = {folded.c_str()};
+        const Result refused = runPrepared(connection, "is_refused", 1, foldedValue, PGRES_TUPLES_OK,
+                                           "cannot look the name up among the refused", deadline);
+        if (PQntuples(refused.get()) > 0) {
+            run(connection, "COMMIT", PGRES_COMMAND_OK, "cannot end a transaction", deadline);
+            return Added::refusedName;
+        }
+        const Result inserted =
+            runPrepared(connection, "insert_new", 7, values, PGRES_COMMAND_OK, "cannot store a result", deadline);
         const bool stored = std::string(PQcmdTuples(inserted.get())) == "1";
-        run(connection, "COMMIT", PGRES_COMMAND_OK, "cannot commit a result");
+        run(connection, "COMMIT", PGRES_COMMAND_OK, "cannot commit a result", deadline);
         return stored ? Added::stored : Added::repeated;
-    } catch (...) {
-        PQclear(PQexec(connection, "ROLLBACK"));
-        throw;
-    }
+    });
 }
 
 std::vector<ScoreEntry> PostgresScoreStore::best(int limit)
 {
-    Lease lease(*this);
+    Lease lease(*this, Clock::now() + callTimeout);
     const std::string count = std::to_string(limit);
     const char *values[1] = {count.c_str()};
-    const Result result = expect(lease.get(), PQexecPrepared(lease.get(), "select_best", 1, values, nullptr, nullptr, 0),
-                                 PGRES_TUPLES_OK, "cannot read the list");
+    const Result result = lease.use([&values](pg_conn *connection, Clock::time_point deadline) {
+        return runPrepared(connection, "select_best", 1, values, PGRES_TUPLES_OK, "cannot read the list", deadline);
+    });
     std::vector<ScoreEntry> rows;
     const int n = PQntuples(result.get());
     rows.reserve(static_cast<std::size_t>(n));
@@ -232,21 +403,168 @@ std::vector<ScoreEntry> PostgresScoreStore::best(int limit)
 
 std::int64_t PostgresScoreStore::count()
 {
-    Lease lease(*this);
-    const Result result = expect(lease.get(), PQexecPrepared(lease.get(), "count_all", 0, nullptr, nullptr, nullptr, 0),
-                                 PGRES_TUPLES_OK, "cannot count the results");
+    Lease lease(*this, Clock::now() + callTimeout);
+    const Result result = lease.use([](pg_conn *connection, Clock::time_point deadline) {
+        return runPrepared(connection, "count_all", 0, nullptr, PGRES_TUPLES_OK, "cannot count the results", deadline);
+    });
     return std::stoll(PQgetvalue(result.get(), 0, 0));
+}
+
+void PostgresScoreStore::checkWritable()
+{
+    Lease lease(*this, Clock::now() + callTimeout);
+    const Result result = lease.use([](pg_conn *connection, Clock::time_point deadline) {
+        return run(connection, "SELECT pg_is_in_recovery() OR current_setting('transaction_read_only') = 'on'",
+                   PGRES_TUPLES_OK, "cannot ask whether the database takes writes", deadline);
+    });
+    if (std::string_view(PQgetvalue(result.get(), 0, 0)) == "t")
+        throw StoreError("the PostgreSQL database is read-only");
 }
 
 int PostgresScoreStore::schemaVersion()
 {
-    Lease lease(*this);
-    const Result result = run(lease.get(), "SELECT version FROM schema_version", PGRES_TUPLES_OK,
-                              "cannot read the schema version");
+    Lease lease(*this, Clock::now() + callTimeout);
+    const Result result = lease.use([](pg_conn *connection, Clock::time_point deadline) {
+        return run(connection, "SELECT version FROM schema_version", PGRES_TUPLES_OK, "cannot read the schema version",
+                   deadline);
+    });
     return std::stoi(PQgetvalue(result.get(), 0, 0));
 }
 
 std::string PostgresScoreStore::describe() const
 {
     return "PostgreSQL";
+}
+
+namespace {
+
+// A statement with text parameters, for the rarely run moderation calls.
+Result query(pg_conn *connection, const char *sql, const std::vector<std::string> &parameters, ExecStatusType wanted,
+             const char *what, Clock::time_point deadline)
+{
+    std::vector<const char *> values;
+    for (const std::string &parameter : parameters)
+        values.push_back(parameter.c_str());
+    if (!PQsendQueryParams(connection, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr,
+                           0))
+        throw StoreError(std::string(what) + ": " + errorText(connection));
+    return finish(connection, deadline, wanted, what);
+}
+
+constexpr const char *resultColumns = "SELECT id, name, date_text, score, word, wordscore, received_at FROM scores";
+
+StoredResult resultAt(const PGresult *result, int row)
+{
+    return {std::stoll(PQgetvalue(result, row, 0)),
+            {PQgetvalue(result, row, 1), PQgetvalue(result, row, 2), std::stoi(PQgetvalue(result, row, 3)),
+             PQgetvalue(result, row, 4), std::stoi(PQgetvalue(result, row, 5))},
+            std::stoll(PQgetvalue(result, row, 6))};
+}
+
+} // namespace
+
+template <typename Change>
+void PostgresScoreStore::moderate(std::int64_t nowSeconds, const char *action, Change change)
+{
+    // A failure closes the connection, which rolls the transaction back.
+    Lease lease(*this, Clock::now() + callTimeout);
+    lease.use([&](pg_conn *connection, Clock::time_point deadline) {
+        run(connection, "BEGIN", PGRES_COMMAND_OK, "cannot start a transaction", deadline);
+        const std::optional<std::string> detail = change(connection, deadline);
+        if (detail) {
+            query(connection, "INSERT INTO moderation_log (at, action, detail) VALUES ($1::bigint, $2, $3)",
+                  {std::to_string(nowSeconds), action, *detail}, PGRES_COMMAND_OK, "cannot write the moderation log",
+                  deadline);
+        }
+        run(connection, "COMMIT", PGRES_COMMAND_OK, "cannot commit", deadline);
+    });
+}
+
+std::vector<StoredResult> PostgresScoreStore::recent(int limit)
+{
+    Lease lease(*this, Clock::now() + callTimeout);
+    return lease.use([limit](pg_conn *connection, Clock::time_point deadline) {
+        const Result result = query(connection, (std::string(resultColumns) + " ORDER BY id DESC LIMIT $1::integer").c_str(),
+                                    {std::to_string(limit)}, PGRES_TUPLES_OK, "cannot read the recent results", deadline);
+        std::vector<StoredResult> rows;
+        for (int row = 0; row < PQntuples(result.get()); ++row)
+            rows.push_back(resultAt(result.get(), row));
+        return rows;
+    });
+}
+
+std::optional<StoredResult> PostgresScoreStore::remove(std::int64_t id, std::int64_t nowSeconds)
+{
+    std::optional<StoredResult> removed;
+    moderate(nowSeconds, "remove", [&](pg_conn *connection, Clock::time_point deadline) -> std::optional<std::string> {
+        const Result result = query(
+            connection,
+            "DELETE FROM scores WHERE id = $1::bigint RETURNING id, name, date_text, score, word, wordscore, received_at",
+            {std::to_string(id)}, PGRES_TUPLES_OK, "cannot remove a result", deadline);
+        if (PQntuples(result.get()) == 0)
+            return std::nullopt;
+        removed = resultAt(result.get(), 0);
+        return describeResult(*removed);
+    });
+    return removed;
+}
+
+bool PostgresScoreStore::refuseName(const std::string &name, std::int64_t nowSeconds)
+{
+    bool added = false;
+    moderate(nowSeconds, "refuse-name",
+             [&](pg_conn *connection, Clock::time_point deadline) -> std::optional<std::string> {
+                 const Result result =
+                     query(connection,
+                           "INSERT INTO refused_names (folded, name, added_at) VALUES ($1, $2, $3::bigint)"
+                           " ON CONFLICT (folded) DO NOTHING",
+                           {namefolding::fold(name), name, std::to_string(nowSeconds)}, PGRES_COMMAND_OK,
+                           "cannot refuse a name", deadline);
+                 added = std::string(PQcmdTuples(result.get())) == "1";
+                 return added ? std::optional<std::string>(name) : std::nullopt;
+             });
+    return added;
+}
+
+bool PostgresScoreStore::allowName(const std::string &name, std::int64_t nowSeconds)
+{
+    bool removed = false;
+    moderate(nowSeconds, "allow-name",
+             [&](pg_conn *connection, Clock::time_point deadline) -> std::optional<std::string> {
+                 const Result result = query(connection, "DELETE FROM refused_names WHERE folded = $1",
+                                             {namefolding::fold(name)}, PGRES_COMMAND_OK, "cannot allow a name",
+                                             deadline);
+                 removed = std::string(PQcmdTuples(result.get())) == "1";
+                 return removed ? std::optional<std::string>(name) : std::nullopt;
+             });
+    return removed;
+}
+
+std::vector<std::string> PostgresScoreStore::refusedNames()
+{
+    Lease lease(*this, Clock::now() + callTimeout);
+    return lease.use([](pg_conn *connection, Clock::time_point deadline) {
+        // COLLATE "C": the same byte order as SQLite, whatever the database's locale.
+        const Result result = query(connection, "SELECT name FROM refused_names ORDER BY folded COLLATE \"C\"", {},
+                                    PGRES_TUPLES_OK, "cannot read the refused names", deadline);
+        std::vector<std::string> names;
+        for (int row = 0; row < PQntuples(result.get()); ++row)
+            names.emplace_back(PQgetvalue(result.get(), row, 0));
+        return names;
+    });
+}
+
+std::vector<ModerationRecord> PostgresScoreStore::moderationLog(int limit)
+{
+    Lease lease(*this, Clock::now() + callTimeout);
+    return lease.use([limit](pg_conn *connection, Clock::time_point deadline) {
+        const Result result =
+            query(connection, "SELECT at, action, detail FROM moderation_log ORDER BY id DESC LIMIT $1::integer",
+                  {std::to_string(limit)}, PGRES_TUPLES_OK, "cannot read the moderation log", deadline);
+        std::vector<ModerationRecord> records;
+        for (int row = 0; row < PQntuples(result.get()); ++row)
+            records.push_back({std::stoll(PQgetvalue(result.get(), row, 0)), PQgetvalue(result.get(), row, 1),
+                               PQgetvalue(result.get(), row, 2)});
+        return records;
+    });
 }

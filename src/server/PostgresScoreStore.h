@@ -2,9 +2,15 @@
 // The engine for more than one machine: PostgreSQL through libpq, with a
 // small pool of connections so that workers do not queue behind one
 // another. Several server processes may share one database.
+//
+// Every call has a deadline, connecting included: a database that stops
+// answering costs each request at most `callTimeout`, then a StoreError.
+// After a failure new connections are tried with a growing pause between
+// attempts, and calls in the pause fail at once.
 
 #include "ScoreStore.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -13,6 +19,15 @@ struct pg_conn;
 
 class PostgresScoreStore : public ScoreStore {
 public:
+    using Clock = std::chrono::steady_clock;
+    // A whole call: waiting for a connection, making one, the statements.
+    static constexpr std::chrono::milliseconds callTimeout{1500};
+    // Connecting and bringing the schema up to date when the server starts.
+    static constexpr std::chrono::seconds startTimeout{30};
+    // The pause after a failed connection, doubled per failure up to the most.
+    static constexpr std::chrono::milliseconds firstPause{250};
+    static constexpr std::chrono::milliseconds longestPause{5000};
+
     // `address` is a libpq connection URI ("postgresql://..."). Throws StoreError.
     PostgresScoreStore(const std::string &address, int connections);
     ~PostgresScoreStore() override;
@@ -20,15 +35,29 @@ public:
     Added add(const ScoreEntry &entry, std::int64_t nowSeconds) override;
     std::vector<ScoreEntry> best(int limit) override;
     std::int64_t count() override;
+    void checkWritable() override;
     int schemaVersion() override;
+    std::vector<StoredResult> recent(int limit) override;
+    std::optional<StoredResult> remove(std::int64_t id, std::int64_t nowSeconds) override;
+    bool refuseName(const std::string &name, std::int64_t nowSeconds) override;
+    bool allowName(const std::string &name, std::int64_t nowSeconds) override;
+    std::vector<std::string> refusedNames() override;
+    std::vector<ModerationRecord> moderationLog(int limit) override;
     std::string describe() const override;
 
 private:
     class Lease;
-    pg_conn *connect();
-    void migrate(pg_conn *connection);
-    pg_conn *take();
+    // Runs `change` in one transaction with the moderation log line it
+    // returns (none: nothing changed, nothing logged).
+    template <typename Change>
+    void moderate(std::int64_t nowSeconds, const char *action, Change change);
+    pg_conn *connect(Clock::time_point deadline);
+    void prepareSession(pg_conn *connection, Clock::time_point deadline);
+    void migrate(pg_conn *connection, Clock::time_point deadline);
+    pg_conn *take(Clock::time_point deadline);
     void giveBack(pg_conn *connection, bool healthy);
+    void connectionFailed();
+    void lostTouch();
 
     std::string address;
     std::mutex lock;
@@ -36,4 +65,6 @@ private:
     std::vector<pg_conn *> idle;
     int open = 0;
     int capacity = 1;
+    Clock::time_point nextAttempt{};              // no new connection before this
+    std::chrono::milliseconds pause{0};          // the current pause after a failure
 };

@@ -20,6 +20,17 @@ inline constexpr std::array sqlite = {
     " received_at INTEGER NOT NULL);"
     "CREATE INDEX scores_rank ON scores (score DESC, id);"
     "CREATE INDEX scores_recent ON scores (name, received_at);",
+    // 2: moderation: names refused at post time, by their case-folded form,
+    // and the log of what operators did.
+    "CREATE TABLE refused_names ("
+    " folded TEXT PRIMARY KEY,"
+    " name TEXT NOT NULL,"
+    " added_at INTEGER NOT NULL);"
+    "CREATE TABLE moderation_log ("
+    " id INTEGER PRIMARY KEY,"
+    " at INTEGER NOT NULL,"
+    " action TEXT NOT NULL,"
+    " detail TEXT NOT NULL);",
 };
 
 inline constexpr std::array postgres = {
@@ -34,6 +45,16 @@ inline constexpr std::array postgres = {
     " received_at BIGINT NOT NULL);"
     "CREATE INDEX scores_rank ON scores (score DESC, id);"
     "CREATE INDEX scores_recent ON scores (name, received_at);",
+    // 2: as for SQLite.
+    "CREATE TABLE refused_names ("
+    " folded TEXT PRIMARY KEY,"
+    " name TEXT NOT NULL,"
+    " added_at BIGINT NOT NULL);"
+    "CREATE TABLE moderation_log ("
+    " id BIGSERIAL PRIMARY KEY,"
+    " at BIGINT NOT NULL,"
+    " action TEXT NOT NULL,"
+    " detail TEXT NOT NULL);",
 };
 
 } // namespace schemasteps

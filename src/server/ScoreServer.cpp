@@ -1,16 +1,17 @@
 #include "ScoreServer.h"
 
+#include "ClientAddress.h"
 #include "ListPage.h"
 #include "PostRules.h"
-
-#include <httplib.h>
+#include "ReleaseFiles.h"
+#include "RequestTarget.h"
+#include "ServicePaths.h"
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
+#include <ctime>
 
 namespace {
-constexpr const char *textType = "text/plain; charset=utf-8";
 
 std::int64_t unixSeconds()
 {
@@ -18,129 +19,183 @@ std::int64_t unixSeconds()
         .count();
 }
 
-void reply(httplib::Response &response, int status, const std::string &text)
+// Internal errors go to the server's own error output, never to a client.
+void logStoreError(const StoreError &error)
 {
-    response.status = status;
-    response.set_content(text + "\n", textType);
+    std::fprintf(stderr, "quarnelsolo-server: %s\n", error.what());
 }
+
+HttpReply noStore(HttpReply reply)
+{
+    reply.headers.emplace_back("Cache-Control", "no-store");
+    return reply;
+}
+
+HttpLimits limitsOf(const ScoreServerConfig &config)
+{
+    HttpLimits limits;
+    limits.workers = config.workers < 1 ? 1 : config.workers;
+    limits.maxConnections = config.maxConnections;
+    limits.maxPerAddress = config.maxPerAddress;
+    limits.headerTimeoutSeconds = config.headerTimeoutSeconds;
+    return limits;
+}
+
 } // namespace
 
 ScoreServer::ScoreServer(ScoreStore &store, ScoreServerConfig given)
-    : store(store), config(std::move(given)), limiter(config.rateLimit), http(std::make_unique<httplib::Server>())
+    : store(store), config(std::move(given)), limiter(config.rateLimit),
+      http(limitsOf(config), [this](const HttpRequest &request) { return handle(request); },
+           [this](const HttpRequest &request, const HttpReply &reply, std::chrono::steady_clock::duration handling) {
+               observe(request, reply, handling);
+           })
 {
     if (!config.clock)
         config.clock = unixSeconds;
-    const std::size_t workers = static_cast<std::size_t>(config.workers < 1 ? 1 : config.workers);
-    http->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
-    // A request is a line and a few headers; nothing we serve takes a body.
-    http->set_payload_max_length(4096);
-    http->set_read_timeout(5, 0);
-    http->set_write_timeout(5, 0);
-    http->set_keep_alive_timeout(5);
-    http->set_keep_alive_max_count(100);
-    // Replies are one small write: without this, Nagle and delayed ACKs
-    // hold each answer on a kept-alive connection for about 40 ms.
-    http->set_tcp_nodelay(true);
-    routes();
 }
 
-ScoreServer::~ScoreServer() = default;
-
-void ScoreServer::routes()
+HttpReply ScoreServer::handle(const HttpRequest &request)
 {
-    http->set_pre_routing_handler([](const httplib::Request &request, httplib::Response &response) {
-        if (request.target.size() > maxTargetLength) {
-            reply(response, 414, "request target too long");
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        if (request.headers.size() > maxHeaderCount) {
-            reply(response, 431, "too many header fields");
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-
-    http->Get("/cgi-bin/quarnelsolo.cgi", [this](const httplib::Request &request, httplib::Response &response) {
-        response.set_header("Cache-Control", "no-store");
-        if (!limiter.allow(request.remote_addr, config.clock())) {
-            response.set_header("Retry-After", "60");
-            reply(response, 429, "Too many posts from your address; try again in a minute.");
-            return;
-        }
-        const auto checked = postrules::check(request.params);
-        if (const auto *refusal = std::get_if<postrules::Refusal>(&checked)) {
-            reply(response, 400, "Score not accepted: " + refusal->reason + ".");
-            return;
-        }
-        const ScoreEntry &entry = std::get<ScoreEntry>(checked);
-        try {
-            const ScoreStore::Added added = store.add(entry, config.clock());
-            reply(response, 200, added == ScoreStore::Added::stored ? "Score recorded." : "Score already recorded.");
-        } catch (const StoreError &error) {
-            std::fprintf(stderr, "quarnelsolo-server: %s\n", error.what());
-            response.set_header("Retry-After", "10");
-            reply(response, 503, "The score could not be stored; try again later.");
-        }
-    });
-
-    http->Get("/counter/quarnelsolo.shtml", [this](const httplib::Request &, httplib::Response &response) {
-        response.set_header("Cache-Control", "no-store");
-        try {
-            response.set_content(listpage::render(store.best(listpage::places)), "text/html; charset=utf-8");
-        } catch (const StoreError &error) {
-            std::fprintf(stderr, "quarnelsolo-server: %s\n", error.what());
-            reply(response, 503, "The list is not available just now; try again later.");
-        }
-    });
-
-    http->Get("/healthz", [this](const httplib::Request &, httplib::Response &response) {
-        try {
-            store.count();
-            reply(response, 200, "ok");
-        } catch (const StoreError &error) {
-            reply(response, 503, std::string("database unavailable: ") + error.what());
-        }
-    });
-
-    if (!config.releaseDir.empty())
-        http->set_mount_point("/quarnelsolo/", config.releaseDir);
-
-    http->set_error_handler([](const httplib::Request &, httplib::Response &response) {
-        if (response.body.empty())
-            reply(response, response.status, response.status == 404 ? "Not found." : "Request refused.");
-    });
-    http->set_exception_handler([](const httplib::Request &, httplib::Response &response, std::exception_ptr) {
-        reply(response, 500, "Internal error.");
-    });
-
-    if (config.accessLog) {
-        http->set_logger([log = config.accessLog](const httplib::Request &request, const httplib::Response &response) {
-            log->write({request.remote_addr, request.method, request.target, request.version, response.status,
-                        response.body.size(), std::time(nullptr)});
-        });
+    if (request.target.size() > maxTargetLength)
+        return HttpReply::text(414, "request target too long");
+    if (request.headers.size() > maxHeaderCount)
+        return HttpReply::text(431, "too many header fields");
+    if (request.method != "GET" && request.method != "HEAD") {
+        HttpReply refused = HttpReply::text(405, "Only GET and HEAD are served.");
+        refused.headers.emplace_back("Allow", "GET, HEAD");
+        return refused;
     }
+    const std::string path = requesttarget::path(request.target);
+    if (path == servicepaths::post)
+        return noStore(post(request, clientOf(request)));
+    if (path == servicepaths::list)
+        return noStore(list());
+    if (path == servicepaths::health)
+        return noStore(health());
+    if (path == servicepaths::metrics)
+        return noStore(metricsPage(request));
+    if (path.starts_with(servicepaths::releasePrefix) && !config.releaseDir.empty())
+        return releasefiles::serve(config.releaseDir, std::string_view(path).substr(servicepaths::releasePrefix.size()),
+                                   request.header("Range"));
+    return HttpReply::text(404, "Not found.");
+}
+
+std::string ScoreServer::clientOf(const HttpRequest &request) const
+{
+    if (config.trustedProxies.empty())
+        return request.peer;
+    return clientaddress::resolve(request.peer, request.headerValues("X-Forwarded-For"), config.trustedProxies);
+}
+
+HttpReply ScoreServer::post(const HttpRequest &request, const std::string &client)
+{
+    using Refusal = ScoreMetrics::Refusal;
+    if (!limiter.allow(client, config.clock())) {
+        counts.refused(Refusal::rateLimited);
+        HttpReply limited = HttpReply::text(429, "Too many posts from your address; try again in a minute.");
+        limited.headers.emplace_back("Retry-After", "60");
+        return limited;
+    }
+    const auto checked = postrules::check(requesttarget::query(request.target));
+    if (const auto *refusal = std::get_if<postrules::Refusal>(&checked)) {
+        counts.refused(Refusal::invalid);
+        return HttpReply::text(400, "Score not accepted: " + refusal->reason + ".");
+    }
+    const ScoreEntry &entry = std::get<ScoreEntry>(checked);
+    try {
+        const std::int64_t now = config.clock();
+        const ScoreStore::Added added = store.add(entry, now);
+        lastFailedWrite = 0;
+        switch (added) {
+        case ScoreStore::Added::stored:
+            counts.stored();
+            return HttpReply::text(200, "Score recorded.");
+        case ScoreStore::Added::repeated:
+            counts.repeated();
+            return HttpReply::text(200, "Score already recorded.");
+        case ScoreStore::Added::refusedName:
+            break;
+        }
+        counts.refused(Refusal::refusedName);
+        return HttpReply::text(400, "Score not accepted: name is not accepted on this list.");
+    } catch (const StoreError &error) {
+        logStoreError(error);
+        counts.refused(Refusal::unavailable);
+        counts.databaseError();
+        lastFailedWrite = unixSeconds();
+        HttpReply failed = HttpReply::text(503, "The score could not be stored; try again later.");
+        failed.headers.emplace_back("Retry-After", "10");
+        return failed;
+    }
+}
+
+HttpReply ScoreServer::list()
+{
+    try {
+        HttpReply page;
+        page.contentType = "text/html; charset=utf-8";
+        page.body = listpage::render(store.best(listpage::places));
+        return page;
+    } catch (const StoreError &error) {
+        logStoreError(error);
+        counts.databaseError();
+        HttpReply failed = HttpReply::text(503, "The list is not available just now; try again later.");
+        failed.headers.emplace_back("Retry-After", "10");
+        return failed;
+    }
+}
+
+HttpReply ScoreServer::health()
+{
+    const std::int64_t failedAt = lastFailedWrite;
+    if (failedAt != 0 && unixSeconds() - failedAt < failedWriteMemorySeconds)
+        return HttpReply::text(503, "unavailable: results cannot be stored just now");
+    try {
+        store.checkWritable();
+        return HttpReply::text(200, "ok");
+    } catch (const StoreError &error) {
+        logStoreError(error);
+        counts.databaseError();
+        return HttpReply::text(503, "unavailable: results cannot be stored just now");
+    }
+}
+
+// Read by the operator's monitoring only: the connection's own address
+// decides, never a header a client could write.
+HttpReply ScoreServer::metricsPage(const HttpRequest &request) const
+{
+    if (!config.metricsFrom.contains(std::string_view(request.peer)))
+        return HttpReply::text(403, "Metrics are not served to your address.");
+    HttpReply page;
+    page.contentType = metrics::Registry::contentType;
+    page.body = registry.render();
+    return page;
+}
+
+void ScoreServer::observe(const HttpRequest &request, const HttpReply &reply,
+                          std::chrono::steady_clock::duration handling)
+{
+    counts.answered(ScoreMetrics::routeOf(request.target), reply.status,
+                    std::chrono::duration<double>(handling).count());
+    if (!config.accessLog)
+        return;
+    // A HEAD reply carries no body.
+    const std::uint64_t bytes = request.method == "HEAD" ? 0 : reply.bodyBytes();
+    config.accessLog->write({clientOf(request), request.method, request.target, request.version, reply.status,
+                             static_cast<std::size_t>(bytes), std::time(nullptr)});
 }
 
 int ScoreServer::bind(const std::string &host, int port)
 {
-    if (port == 0)
-        return http->bind_to_any_port(host);
-    return http->bind_to_port(host, port) ? port : -1;
+    return http.bind(host, port);
 }
 
 bool ScoreServer::run()
 {
-    const bool served = http->listen_after_bind();
-    ended = true;
-    return served;
+    return http.run();
 }
 
 void ScoreServer::stop()
 {
-    // The library ignores a stop that comes before its loop runs, so a stop
-    // right after start-up waits, briefly, for the loop to begin.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!http->is_running() && !ended && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    http->stop();
+    http.stop();
 }

@@ -1,26 +1,32 @@
 #pragma once
-// The HTTP side of the score server: the post, the list page, the release
-// files and the health check, over cpp-httplib with a fixed pool of workers.
+// The score service: the post, the list page, the release files, the
+// health check and the metrics, answered through the HTTP layer (HttpDaemon).
 
 #include "AccessLog.h"
+#include "AddressSet.h"
+#include "HttpDaemon.h"
+#include "Metrics.h"
 #include "RateLimiter.h"
+#include "ScoreMetrics.h"
 #include "ScoreStore.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
-namespace httplib {
-class Server;
-}
-
 struct ScoreServerConfig {
-    int rateLimit = 10;     // posts per minute per address; 0: no limit
-    int workers = 8;        // requests handled at once
-    std::string releaseDir; // served under /quarnelsolo/; empty: nothing
+    int rateLimit = 10;              // posts per minute per address; 0: no limit
+    int workers = 8;                 // requests handled at once
+    int maxConnections = 1000;       // open connections in all
+    int maxPerAddress = 32;          // open connections from one address
+    int headerTimeoutSeconds = 10;   // to send a request line and headers
+    std::string releaseDir;          // served under /quarnelsolo/; empty: nothing
     AccessLog *accessLog = nullptr;
+    // Peers whose X-Forwarded-For names the client; empty: never read.
+    netaddress::AddressSet trustedProxies;
+    // Peers that may read /metrics.
+    netaddress::AddressSet metricsFrom = netaddress::loopback();
     // Unix time in seconds; tests may turn it.
     std::function<std::int64_t()> clock;
 };
@@ -30,27 +36,40 @@ public:
     // Longest request target taken (path and query); longer gets 414.
     static constexpr std::size_t maxTargetLength = 2048;
     static constexpr std::size_t maxHeaderCount = 64;
+    // After a post fails to be stored, the health check reports the store
+    // unwritable for this long, or until a post is stored again.
+    static constexpr std::int64_t failedWriteMemorySeconds = 10;
 
     ScoreServer(ScoreStore &store, ScoreServerConfig config);
-    ~ScoreServer();
     ScoreServer(const ScoreServer &) = delete;
     ScoreServer &operator=(const ScoreServer &) = delete;
 
     // Binds the listening socket; port 0 takes any free port. Returns the
     // port bound, or -1 when the address cannot be used.
     int bind(const std::string &host, int port);
-    // Serves until stop(); then waits for the requests under way to be
-    // answered. Returns false when the server could not run.
+    // Serves until stop(); then answers the requests under way. Returns
+    // false when the server could not run.
     bool run();
     // Stops taking connections; safe from any thread.
     void stop();
 
+    // One request to its reply; runs on a worker of the HTTP layer.
+    HttpReply handle(const HttpRequest &request);
+
 private:
-    void routes();
+    HttpReply post(const HttpRequest &request, const std::string &client);
+    HttpReply list();
+    HttpReply health();
+    HttpReply metricsPage(const HttpRequest &request) const;
+    // The client's address: the peer, or whom a trusted proxy names.
+    std::string clientOf(const HttpRequest &request) const;
+    void observe(const HttpRequest &request, const HttpReply &reply, std::chrono::steady_clock::duration handling);
 
     ScoreStore &store;
     ScoreServerConfig config;
     RateLimiter limiter;
-    std::unique_ptr<httplib::Server> http;
-    std::atomic<bool> ended{false};
+    metrics::Registry registry;
+    ScoreMetrics counts{registry};
+    std::atomic<std::int64_t> lastFailedWrite{0}; // Unix seconds; 0: none since the last stored post
+    HttpDaemon http;
 };

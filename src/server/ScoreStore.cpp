@@ -14,3 +14,10 @@ std::unique_ptr<ScoreStore> openScoreStore(const std::string &database, int conn
         return std::make_unique<PostgresScoreStore>(database, connections);
     return std::make_unique<SqliteScoreStore>(database);
 }
+
+std::string describeResult(const StoredResult &result)
+{
+    const ScoreEntry &entry = result.entry;
+    return "result " + std::to_string(result.id) + ": " + entry.name + ", " + entry.date + ", "
+           + std::to_string(entry.score) + ", " + entry.word + ", " + std::to_string(entry.wordscore);
+}

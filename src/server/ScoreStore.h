@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,9 +17,26 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A stored result as moderation sees it: with its number and arrival time.
+struct StoredResult {
+    std::int64_t id = 0;
+    ScoreEntry entry;
+    std::int64_t receivedAt = 0; // Unix time
+
+    bool operator==(const StoredResult &) const = default;
+};
+
+// One line of the moderation log: what an operator did, and when.
+struct ModerationRecord {
+    std::int64_t at = 0; // Unix time
+    std::string action;  // "remove", "refuse-name", "allow-name"
+    std::string detail;
+};
+
 class ScoreStore {
 public:
-    enum class Added { stored, repeated };
+    // refusedName: the name is on the refused list; nothing was stored.
+    enum class Added { stored, repeated, refusedName };
 
     // The same post again within this many seconds is stored once.
     static constexpr std::int64_t repeatWindowSeconds = 60;
@@ -26,8 +44,10 @@ public:
     virtual ~ScoreStore() = default;
 
     // Stores `entry`, received at `nowSeconds` (Unix time), unless the same
-    // five values arrived within the last minute. Returns once the result is
-    // committed. Throws StoreError.
+    // five values arrived within the last minute or its name is refused
+    // (compared case-insensitively). Returns once the result is committed
+    // durably: on both engines the commit has reached the disk, so an
+    // acknowledged post survives a power cut. Throws StoreError.
     virtual Added add(const ScoreEntry &entry, std::int64_t nowSeconds) = 0;
 
     // The best `limit` results: highest score first, earlier post first on a tie.
@@ -36,8 +56,29 @@ public:
     // How many results are stored.
     virtual std::int64_t count() = 0;
 
+    // Throws StoreError, saying why, when a result could not be stored now
+    // (the database unreachable or read-only, its disk nearly full).
+    virtual void checkWritable() { count(); }
+
     // The schema version the database is at.
     virtual int schemaVersion() = 0;
+
+    // Moderation. Each change is written to the moderation log in the same
+    // transaction, so the log never misses an action nor shows one undone.
+
+    // The `limit` results received last, newest first.
+    virtual std::vector<StoredResult> recent(int limit) = 0;
+    // Removes result `id`; returns what was removed, nothing when there is
+    // no such result.
+    virtual std::optional<StoredResult> remove(std::int64_t id, std::int64_t nowSeconds) = 0;
+    // Puts `name` on the refused list; false when it (in any case) was there.
+    virtual bool refuseName(const std::string &name, std::int64_t nowSeconds) = 0;
+    // Takes `name` (in any case) off the refused list; false when it was not there.
+    virtual bool allowName(const std::string &name, std::int64_t nowSeconds) = 0;
+    // The refused names as they were given, in order of case-folded name.
+    virtual std::vector<std::string> refusedNames() = 0;
+    // The `limit` last moderation actions, newest first.
+    virtual std::vector<ModerationRecord> moderationLog(int limit) = 0;
 
     // "SQLite scores.sqlite", "PostgreSQL": for the start-up line.
     virtual std::string describe() const = 0;
@@ -51,3 +92,7 @@ std::unique_ptr<ScoreStore> openScoreStore(const std::string &database, int conn
 
 // True for the addresses that select PostgreSQL.
 bool isPostgresAddress(const std::string &database);
+
+// "result 42: Ann, 12/14/26, 300, QUARTZ, 50", as the moderation log and
+// the admin command name a result.
+std::string describeResult(const StoredResult &result);

@@ -2,7 +2,6 @@
 
 #include "Decimal.h"
 
-
 namespace {
 
 struct Setting {
@@ -15,8 +14,15 @@ constexpr Setting releaseSetting{"--release-dir", "QUARNELSOLO_SERVER_RELEASE_DI
 constexpr Setting rateSetting{"--rate-limit", "QUARNELSOLO_SERVER_RATE_LIMIT"};
 constexpr Setting workersSetting{"--workers", "QUARNELSOLO_SERVER_WORKERS"};
 constexpr Setting logSetting{"--access-log", "QUARNELSOLO_SERVER_ACCESS_LOG"};
-constexpr const Setting *settings[] = {&listenSetting, &dbSetting,      &releaseSetting,
-                                       &rateSetting,   &workersSetting, &logSetting};
+constexpr Setting connectionsSetting{"--max-connections", "QUARNELSOLO_SERVER_MAX_CONNECTIONS"};
+constexpr Setting perAddressSetting{"--max-per-address", "QUARNELSOLO_SERVER_MAX_PER_ADDRESS"};
+constexpr Setting headerTimeoutSetting{"--header-timeout", "QUARNELSOLO_SERVER_HEADER_TIMEOUT"};
+constexpr Setting proxySetting{"--trusted-proxy", "QUARNELSOLO_SERVER_TRUSTED_PROXY"};
+constexpr Setting metricsSetting{"--metrics-from", "QUARNELSOLO_SERVER_METRICS_FROM"};
+constexpr const Setting *settings[] = {&listenSetting,      &dbSetting,         &releaseSetting,
+                                       &rateSetting,        &workersSetting,    &logSetting,
+                                       &connectionsSetting, &perAddressSetting, &headerTimeoutSetting,
+                                       &proxySetting,       &metricsSetting};
 
 bool readWhole(const std::string &text, int low, int high, int &value)
 {
@@ -46,6 +52,16 @@ bool readListen(const std::string &text, std::string &host, int &port)
     return true;
 }
 
+// The error for a number outside [low, high]; empty when `value` is read.
+std::string wholeFrom(const std::string &value, int low, int high, int &target, const std::string &from,
+                      const char *unit = "")
+{
+    if (readWhole(value, low, high, target))
+        return {};
+    return from + " needs a whole number" + unit + " from " + std::to_string(low) + " to " + std::to_string(high)
+           + ", not \"" + value + "\"";
+}
+
 std::string apply(ServerOptions &options, const Setting &setting, const std::string &value, const std::string &from)
 {
     if (&setting == &listenSetting) {
@@ -61,10 +77,21 @@ std::string apply(ServerOptions &options, const Setting &setting, const std::str
         if (!readWhole(value, 0, 1000000, options.rateLimit))
             return from + " needs a whole number of posts per minute (0 turns the limit off), not \"" + value + "\"";
     } else if (&setting == &workersSetting) {
-        if (!readWhole(value, 1, 1024, options.workers))
-            return from + " needs a whole number from 1 to 1024, not \"" + value + "\"";
+        return wholeFrom(value, 1, 1024, options.workers, from);
     } else if (&setting == &logSetting) {
         options.accessLog = value;
+    } else if (&setting == &connectionsSetting) {
+        return wholeFrom(value, 1, 100000, options.maxConnections, from);
+    } else if (&setting == &perAddressSetting) {
+        return wholeFrom(value, 1, 100000, options.maxPerAddress, from);
+    } else if (&setting == &headerTimeoutSetting) {
+        return wholeFrom(value, 1, 3600, options.headerTimeout, from, " of seconds");
+    } else if (&setting == &proxySetting || &setting == &metricsSetting) {
+        const auto addresses = netaddress::AddressSet::parse(value);
+        if (!addresses)
+            return from + " needs addresses or networks separated by commas, as 10.0.0.1,192.168.0.0/16,::1, not \""
+                   + value + "\"";
+        (&setting == &proxySetting ? options.trustedProxies : options.metricsFrom) = *addresses;
     }
     return {};
 }
@@ -134,9 +161,23 @@ std::string serverUsage()
            "  --workers N           requests handled at once; default 8        QUARNELSOLO_SERVER_WORKERS\n"
            "  --access-log FILE     common-format access log; - is standard output (default), off is none\n"
            "                                                                   QUARNELSOLO_SERVER_ACCESS_LOG\n"
+           "  --max-connections N   open connections in all; default 1000  QUARNELSOLO_SERVER_MAX_CONNECTIONS\n"
+           "  --max-per-address N   open connections from one address; default 32\n"
+           "                                                                   QUARNELSOLO_SERVER_MAX_PER_ADDRESS\n"
+           "  --header-timeout S    seconds a client has for a request line and its headers, from\n"
+           "                        connecting or from the last reply; default 10\n"
+           "                                                                   QUARNELSOLO_SERVER_HEADER_TIMEOUT\n"
+           "  --trusted-proxy LIST  addresses or networks (ADDR[/BITS], comma-separated) of reverse proxies\n"
+           "                        whose X-Forwarded-For names the client; default none\n"
+           "                                                                   QUARNELSOLO_SERVER_TRUSTED_PROXY\n"
+           "  --metrics-from LIST   who may read /metrics; default 127.0.0.0/8,::1\n"
+           "                                                                   QUARNELSOLO_SERVER_METRICS_FROM\n"
            "  --help                this text\n"
            "\n"
            "Requests: GET /cgi-bin/quarnelsolo.cgi?name=&date=&score=&word=&wordscore= stores a result;\n"
-           "GET /counter/quarnelsolo.shtml is the list page; GET /healthz answers \"ok\".\n"
+           "GET /counter/quarnelsolo.shtml is the list page; GET /healthz answers \"ok\" while results\n"
+           "can be stored; GET /metrics gives the counters in the Prometheus text format.\n"
+           "A connection past either cap is closed at once.\n"
+           "quarnelsolo-server admin --help lists the moderation commands.\n"
            "SIGTERM or SIGINT stops the server after the requests under way are answered.\n";
 }

@@ -2,6 +2,8 @@
 // quarnelsolo-server's settings: each from its command-line option, else
 // from its environment variable, else its default.
 
+#include "AddressSet.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +16,14 @@ struct ServerOptions {
     int rateLimit = 10;                 // --rate-limit N  QUARNELSOLO_SERVER_RATE_LIMIT (0: off)
     int workers = 8;                    // --workers N  QUARNELSOLO_SERVER_WORKERS
     std::string accessLog = "-";        // --access-log FILE|-|off  QUARNELSOLO_SERVER_ACCESS_LOG
+    int maxConnections = 1000;          // --max-connections N  QUARNELSOLO_SERVER_MAX_CONNECTIONS
+    int maxPerAddress = 32;             // --max-per-address N  QUARNELSOLO_SERVER_MAX_PER_ADDRESS
+    int headerTimeout = 10;             // --header-timeout SECONDS  QUARNELSOLO_SERVER_HEADER_TIMEOUT
+    // --trusted-proxy ADDR[/BITS][,...]  QUARNELSOLO_SERVER_TRUSTED_PROXY: peers whose
+    // X-Forwarded-For names the client; none by default.
+    netaddress::AddressSet trustedProxies;
+    // --metrics-from ADDR[/BITS][,...]  QUARNELSOLO_SERVER_METRICS_FROM: who may read /metrics.
+    netaddress::AddressSet metricsFrom = netaddress::loopback();
 };
 
 struct ParsedOptions {

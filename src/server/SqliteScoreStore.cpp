@@ -1,8 +1,12 @@
 #include "SqliteScoreStore.h"
 
+#include "NameFolding.h"
 #include "SchemaSteps.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+
+#include <filesystem>
 
 namespace {
 // Resets a statement however the step ends, so it never holds a read lock.
@@ -41,13 +45,16 @@ SqliteScoreStore::SqliteScoreStore(const std::string &path) : path(path)
         // write lock for a moment: wait for it rather than fail the post.
         sqlite3_busy_timeout(db, 5000);
         execute("PRAGMA journal_mode=WAL");
-        // In WAL mode NORMAL keeps every commit through a crash or kill of
-        // the process; only a power cut can lose the last commits.
-        execute("PRAGMA synchronous=NORMAL");
-        // The file is this server's alone while it runs: no lock calls per
-        // transaction, which are system calls that cost as much as the writes.
-        execute("PRAGMA locking_mode=EXCLUSIVE");
+        // "Score recorded." is a promise: FULL syncs the log at every commit,
+        // so an acknowledged post survives a power cut, not only a crash of
+        // the process (NORMAL's guarantee). The group commit shares the sync
+        // among the posts that arrive meanwhile.
+        execute("PRAGMA synchronous=FULL");
+        // Normal locking, not exclusive: other processes may read the live
+        // file, which is what a backup (sqlite3 FILE ".backup OUT") and the
+        // admin command need.
         migrate();
+        findRefused = prepare("SELECT 1 FROM refused_names WHERE folded = ?1");
         findRepeat = prepare("SELECT 1 FROM scores WHERE name = ?1 AND received_at >= ?2 AND date_text = ?3"
                              " AND score = ?4 AND word = ?5 AND wordscore = ?6 LIMIT 1");
         insert = prepare("INSERT INTO scores (name, date_text, score, word, wordscore, received_at)"
@@ -61,6 +68,23 @@ SqliteScoreStore::SqliteScoreStore(const std::string &path) : path(path)
     }
 }
 
+void SqliteScoreStore::checkWritable()
+{
+    // Below this, a commit may fail for want of room for the log.
+    constexpr unsigned long long leastFreeBytes = 1024 * 1024;
+    {
+        const std::lock_guard guard(lock);
+        if (sqlite3_db_readonly(db, "main") == 1)
+            throw StoreError(path + " is open read-only");
+    }
+    std::error_code ignored;
+    const std::filesystem::path folder = std::filesystem::absolute(path, ignored).parent_path();
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) == 0
+        && static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < leastFreeBytes)
+        throw StoreError("less than 1 MiB is free on the disk of " + path);
+}
+
 SqliteScoreStore::~SqliteScoreStore()
 {
     close();
@@ -68,9 +92,9 @@ SqliteScoreStore::~SqliteScoreStore()
 
 void SqliteScoreStore::close()
 {
-    for (sqlite3_stmt *statement : {findRepeat, insert, selectBest, countAll})
+    for (sqlite3_stmt *statement : {findRefused, findRepeat, insert, selectBest, countAll})
         sqlite3_finalize(statement);
-    findRepeat = insert = selectBest = countAll = nullptr;
+    findRefused = findRepeat = insert = selectBest = countAll = nullptr;
     sqlite3_close(db); // the last connection checkpoints the WAL into the file
     db = nullptr;
 }
@@ -176,6 +200,17 @@ void SqliteScoreStore::writeBatch(const std::vector<Pending *> &batch)
     try {
         for (Pending *pending : batch) {
             const ScoreEntry &entry = *pending->entry;
+            {
+                StatementUse use{findRefused};
+                bindText(findRefused, 1, namefolding::fold(entry.name));
+                const int step = sqlite3_step(findRefused);
+                if (step != SQLITE_ROW && step != SQLITE_DONE)
+                    fail("cannot look the name up among the refused");
+                if (step == SQLITE_ROW) {
+                    pending->result = Added::refusedName;
+                    continue;
+                }
+            }
             bool repeated = false;
             {
                 StatementUse use{findRepeat};
@@ -239,4 +274,146 @@ std::int64_t SqliteScoreStore::count()
 std::string SqliteScoreStore::describe() const
 {
     return "SQLite " + path;
+}
+
+// A statement prepared for one use, for the rarely run moderation calls.
+class SqliteScoreStore::Query {
+public:
+    Query(SqliteScoreStore &store, const char *sql) : store(store)
+    {
+        if (sqlite3_prepare_v2(store.db, sql, -1, &statement, nullptr) != SQLITE_OK)
+            store.fail("cannot prepare a statement");
+    }
+    ~Query() { sqlite3_finalize(statement); }
+    Query(const Query &) = delete;
+    Query &operator=(const Query &) = delete;
+
+    Query &bind(int index, const std::string &text)
+    {
+        bindText(statement, index, text);
+        return *this;
+    }
+    Query &bind(int index, std::int64_t number)
+    {
+        sqlite3_bind_int64(statement, index, number);
+        return *this;
+    }
+    // True while there is a row to read.
+    bool step()
+    {
+        const int result = sqlite3_step(statement);
+        if (result != SQLITE_ROW && result != SQLITE_DONE)
+            store.fail("a moderation statement failed");
+        return result == SQLITE_ROW;
+    }
+    std::string text(int column) const { return columnText(statement, column); }
+    std::int64_t number(int column) const { return sqlite3_column_int64(statement, column); }
+    int changes() const { return sqlite3_changes(store.db); }
+
+    StoredResult result() const
+    {
+        return {number(0), {text(1), text(2), static_cast<int>(number(3)), text(4), static_cast<int>(number(5))},
+                number(6)};
+    }
+
+private:
+    SqliteScoreStore &store;
+    sqlite3_stmt *statement = nullptr;
+};
+
+template <typename Change>
+void SqliteScoreStore::moderate(std::int64_t nowSeconds, const char *action, Change change)
+{
+    const std::lock_guard guard(lock);
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail("cannot start a transaction");
+    try {
+        const std::optional<std::string> detail = change();
+        if (detail) {
+            Query(*this, "INSERT INTO moderation_log (at, action, detail) VALUES (?1, ?2, ?3)")
+                .bind(1, nowSeconds)
+                .bind(2, std::string(action))
+                .bind(3, *detail)
+                .step();
+        }
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail("cannot commit");
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+namespace {
+constexpr const char *resultColumns = "SELECT id, name, date_text, score, word, wordscore, received_at FROM scores";
+}
+
+std::vector<StoredResult> SqliteScoreStore::recent(int limit)
+{
+    const std::lock_guard guard(lock);
+    Query query(*this, (std::string(resultColumns) + " ORDER BY id DESC LIMIT ?1").c_str());
+    query.bind(1, static_cast<std::int64_t>(limit));
+    std::vector<StoredResult> rows;
+    while (query.step())
+        rows.push_back(query.result());
+    return rows;
+}
+
+std::optional<StoredResult> SqliteScoreStore::remove(std::int64_t id, std::int64_t nowSeconds)
+{
+    std::optional<StoredResult> removed;
+    moderate(nowSeconds, "remove", [&]() -> std::optional<std::string> {
+        Query find(*this, (std::string(resultColumns) + " WHERE id = ?1").c_str());
+        if (!find.bind(1, id).step())
+            return std::nullopt;
+        removed = find.result();
+        Query(*this, "DELETE FROM scores WHERE id = ?1").bind(1, id).step();
+        return describeResult(*removed);
+    });
+    return removed;
+}
+
+bool SqliteScoreStore::refuseName(const std::string &name, std::int64_t nowSeconds)
+{
+    bool added = false;
+    moderate(nowSeconds, "refuse-name", [&]() -> std::optional<std::string> {
+        Query insertName(*this, "INSERT OR IGNORE INTO refused_names (folded, name, added_at) VALUES (?1, ?2, ?3)");
+        insertName.bind(1, namefolding::fold(name)).bind(2, name).bind(3, nowSeconds).step();
+        added = insertName.changes() == 1;
+        return added ? std::optional<std::string>(name) : std::nullopt;
+    });
+    return added;
+}
+
+bool SqliteScoreStore::allowName(const std::string &name, std::int64_t nowSeconds)
+{
+    bool removed = false;
+    moderate(nowSeconds, "allow-name", [&]() -> std::optional<std::string> {
+        Query drop(*this, "DELETE FROM refused_names WHERE folded = ?1");
+        drop.bind(1, namefolding::fold(name)).step();
+        removed = drop.changes() == 1;
+        return removed ? std::optional<std::string>(name) : std::nullopt;
+    });
+    return removed;
+}
+
+std::vector<std::string> SqliteScoreStore::refusedNames()
+{
+    const std::lock_guard guard(lock);
+    Query query(*this, "SELECT name FROM refused_names ORDER BY folded");
+    std::vector<std::string> names;
+    while (query.step())
+        names.push_back(query.text(0));
+    return names;
+}
+
+std::vector<ModerationRecord> SqliteScoreStore::moderationLog(int limit)
+{
+    const std::lock_guard guard(lock);
+    Query query(*this, "SELECT at, action, detail FROM moderation_log ORDER BY id DESC LIMIT ?1");
+    query.bind(1, static_cast<std::int64_t>(limit));
+    std::vector<ModerationRecord> records;
+    while (query.step())
+        records.push_back({query.number(0), query.text(1), query.text(2)});
+    return records;
 }

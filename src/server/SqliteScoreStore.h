@@ -23,10 +23,22 @@ public:
     Added add(const ScoreEntry &entry, std::int64_t nowSeconds) override;
     std::vector<ScoreEntry> best(int limit) override;
     std::int64_t count() override;
+    void checkWritable() override;
     int schemaVersion() override;
+    std::vector<StoredResult> recent(int limit) override;
+    std::optional<StoredResult> remove(std::int64_t id, std::int64_t nowSeconds) override;
+    bool refuseName(const std::string &name, std::int64_t nowSeconds) override;
+    bool allowName(const std::string &name, std::int64_t nowSeconds) override;
+    std::vector<std::string> refusedNames() override;
+    std::vector<ModerationRecord> moderationLog(int limit) override;
     std::string describe() const override;
 
 private:
+    class Query;
+    // Runs `change` in one write transaction with the moderation log line
+    // it returns (none: nothing changed, nothing logged).
+    template <typename Change>
+    void moderate(std::int64_t nowSeconds, const char *action, Change change);
     struct Pending {
         const ScoreEntry *entry;
         std::int64_t now;
@@ -49,6 +61,7 @@ private:
     std::vector<Pending *> queue;
     bool writing = false;
     sqlite3 *db = nullptr;
+    sqlite3_stmt *findRefused = nullptr;
     sqlite3_stmt *findRepeat = nullptr;
     sqlite3_stmt *insert = nullptr;
     sqlite3_stmt *selectBest = nullptr;

@@ -1,6 +1,7 @@
 // quarnelsolo-server: the high-score service the game posts results to.
 
 #include "AccessLog.h"
+#include "AdminCommand.h"
 #include "ScoreServer.h"
 #include "ScoreStore.h"
 #include "ServerOptions.h"
@@ -10,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -25,10 +28,26 @@ sigset_t stopSignals()
     sigaddset(&set, SIGINT);
     return set;
 }
+
+// Each open connection is a descriptor: the usual soft limit of 1024 would
+// cap connections below --max-connections, so take what the hard limit allows.
+void raiseDescriptorLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "admin") {
+        const AdminContext context{[](const char *name) { return std::getenv(name); }, std::cout, std::cerr,
+                                   [] { return static_cast<std::int64_t>(std::time(nullptr)); }};
+        return runAdmin(std::vector<std::string>(argv + 2, argv + argc), context);
+    }
     const ParsedOptions parsed =
         parseServerOptions(std::vector<std::string>(argv + 1, argv + argc), [](const char *name) { return std::getenv(name); });
     if (parsed.help) {
@@ -49,6 +68,7 @@ int main(int argc, char **argv)
     const sigset_t signals = stopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    raiseDescriptorLimit();
 
     std::FILE *logStream = nullptr;
     if (options.accessLog == "-") {
@@ -73,8 +93,13 @@ int main(int argc, char **argv)
     ScoreServerConfig config;
     config.rateLimit = options.rateLimit;
     config.workers = options.workers;
+    config.maxConnections = options.maxConnections;
+    config.maxPerAddress = options.maxPerAddress;
+    config.headerTimeoutSeconds = options.headerTimeout;
     config.releaseDir = options.releaseDir;
     config.accessLog = &accessLog;
+    config.trustedProxies = options.trustedProxies;
+    config.metricsFrom = options.metricsFrom;
     ScoreServer server(*store, config);
     const int port = server.bind(options.host, options.port);
     if (port < 0) {

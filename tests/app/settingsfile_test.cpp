@@ -78,6 +78,14 @@ TEST_F(SettingsFileTest, GeometrySignsFollowTheOneDecimalRule)
     EXPECT_EQ(s.height, 575);
 }
 
+// A lone CR inside the name's line reads as the space a save would write, so
+// that reading, saving and reading again gives the same name (found by fuzzing).
+TEST_F(SettingsFileTest, StrayCarriageReturnInANameReadsAsTheSpaceASaveWrites)
+{
+    EXPECT_EQ(readText("[quarnelsolo]\r\nName=Guest\r*Sounds=yes\r\n").name, QStringLiteral("Guest *Sounds=yes"));
+    EXPECT_EQ(readText("[quarnelsolo]\nName=\rAnn\r\n").name, QStringLiteral(" Ann"));
+}
+
 // "Guest" is only the default for a missing key; an empty name stays empty.
 TEST_F(SettingsFileTest, EmptyStoredNameStaysEmpty)
 {

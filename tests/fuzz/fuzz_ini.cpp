@@ -15,10 +15,17 @@
 
 namespace {
 
+// Every save is synced to the disk; in memory (/dev/shm, where there is one)
+// a run tries a thousand times more files.
 const QString &settingsPath()
 {
-    static const QString path = QString::fromStdString(
-        (std::filesystem::temp_directory_path() / ("qs-fuzz-ini-" + std::to_string(::getpid()) + ".ini")).string());
+    static const QString path = [] {
+        std::error_code error;
+        const std::filesystem::path memory("/dev/shm");
+        const std::filesystem::path folder =
+            std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
+        return QString::fromStdString((folder / ("qs-fuzz-ini-" + std::to_string(::getpid()) + ".ini")).string());
+    }();
     return path;
 }
 

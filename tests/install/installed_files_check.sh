@@ -39,6 +39,7 @@ for page in man6/quarnelsolo.6 man1/quarnelsolo-tally.1 man1/quarnelsolo-dict.1 
   [ -f "$gz" ] || fail "no manual page $page"
   zcat "$gz" | grep -q '^\.TH' || fail "manual page $page is not roff"
 done
+[ -f "$share/doc/quarnelsolo-server/haproxy.cfg" ] || fail "no haproxy example for the server"
 unit="$root/usr/lib/systemd/system/quarnelsolo-server.service"
 [ -f "$unit" ] || fail "no server unit"
 grep -qx "ExecStart=$root/usr/sbin/quarnelsolo-server" "$unit" || fail "server unit starts another program"

@@ -53,6 +53,12 @@ public:
     std::vector<ScoreEntry> best(int limit) override { return inner.best(limit); }
     std::int64_t count() override { return inner.count(); }
     int schemaVersion() override { return inner.schemaVersion(); }
+    std::vector<StoredResult> recent(int limit) override { return inner.recent(limit); }
+    std::optional<StoredResult> remove(std::int64_t id, std::int64_t now) override { return inner.remove(id, now); }
+    bool refuseName(const std::string &name, std::int64_t now) override { return inner.refuseName(name, now); }
+    bool allowName(const std::string &name, std::int64_t now) override { return inner.allowName(name, now); }
+    std::vector<std::string> refusedNames() override { return inner.refusedNames(); }
+    std::vector<ModerationRecord> moderationLog(int limit) override { return inner.moderationLog(limit); }
     std::string describe() const override { return inner.describe(); }
 
 private:

@@ -3,6 +3,7 @@
 #include "LoopbackServer.h"
 
 #include <httplib.h>
+#include <libpq-fe.h>
 
 #include <filesystem>
 #include <thread>
@@ -127,5 +128,30 @@ TEST_P(HttpTest, HealthReleaseFilesAndBounds)
 }
 
 QS_ON_BOTH_ENGINES(HttpTest);
+
+// A database that answers but cannot store: the health check reports it,
+// and neither reply quotes the database's own error.
+TEST(HealthCheck, FailedPostsMakeItUnavailableWithoutQuotingTheError)
+{
+    testsupport::TempFolder folder;
+    FreshDatabase database(Engine::postgres, folder);
+    const std::unique_ptr<ScoreStore> store = database.open();
+    LoopbackServer server(*store);
+    httplib::Client client("127.0.0.1", server.port());
+    ASSERT_EQ(client.Get("/healthz")->status, 200);
+
+    PGconn *admin = PQconnectdb(database.address().c_str());
+    PQclear(PQexec(admin, "DROP TABLE scores"));
+    PQfinish(admin);
+
+    const auto post = client.Get("/cgi-bin/quarnelsolo.cgi?name=Ann&date=12/14/26&score=300&word=QUARTZ&wordscore=50");
+    ASSERT_TRUE(post);
+    EXPECT_EQ(post->status, 503);
+    EXPECT_EQ(post->body, "The score could not be stored; try again later.\n");
+    const auto health = client.Get("/healthz");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 503);
+    EXPECT_EQ(health->body, "unavailable: results cannot be stored just now\n");
+}
 
 } // namespace

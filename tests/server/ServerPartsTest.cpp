@@ -3,6 +3,7 @@
 #include "AccessLog.h"
 #include "ListPage.h"
 #include "RateLimiter.h"
+#include "RequestTarget.h"
 #include "ServerOptions.h"
 
 #include <gtest/gtest.h>
@@ -36,11 +37,66 @@ TEST(RateLimiter, CountsPerAddressPerMinute)
     EXPECT_TRUE(limiter.allow("10.0.0.1", 120)) << "a new minute starts a new count";
 }
 
+TEST(RateLimiter, IpV6IsCountedByItsSlash64)
+{
+    struct Case {
+        const char *address;
+        const char *key;
+    };
+    const Case cases[] = {
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+        {"::ffff:192.0.2.7", "192.0.2.7"},
+        {"::1", "::/64"},
+        {"192.0.2.7", "192.0.2.7"},
+        {"not an address", "not an address"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RateLimiter::clientKey(c.address), c.key) << c.address;
+
+    RateLimiter limiter(2);
+    EXPECT_TRUE(limiter.allow("2001:db8:1:2::1", 60));
+    EXPECT_TRUE(limiter.allow("2001:db8:1:2::2", 60));
+    EXPECT_FALSE(limiter.allow("2001:db8:1:2:ffff::3", 60)) << "another address of the same /64";
+    EXPECT_TRUE(limiter.allow("2001:db8:1:3::1", 60)) << "the next /64 is another client";
+}
+
+TEST(RateLimiter, TableIsBoundedAndDroppedWhenTheMinuteTurns)
+{
+    RateLimiter limiter(1, 3);
+    for (const char *address : {"10.0.0.1", "10.0.0.2", "10.0.0.3"})
+        EXPECT_TRUE(limiter.allow(address, 60)) << address;
+    EXPECT_FALSE(limiter.allow("10.0.0.4", 61)) << "a full table refuses new clients for the rest of the minute";
+    EXPECT_TRUE(limiter.allow("10.0.0.4", 120)) << "a new minute starts an empty table";
+    EXPECT_TRUE(limiter.allow("10.0.0.1", 120));
+    EXPECT_FALSE(limiter.allow("10.0.0.1", 179));
+}
+
 TEST(RateLimiter, ZeroTurnsTheLimitOff)
 {
     RateLimiter limiter(0);
     for (int i = 0; i < 1000; ++i)
         ASSERT_TRUE(limiter.allow("10.0.0.1", 60));
+}
+
+TEST(RequestTarget, PathAndQueryAreDecoded)
+{
+    struct Case {
+        const char *target;
+        const char *path;
+        std::multimap<std::string, std::string> query;
+    };
+    const Case cases[] = {
+        {"/cgi-bin/x.cgi?name=A%20%26%20B&score=300", "/cgi-bin/x.cgi", {{"name", "A & B"}, {"score", "300"}}},
+        {"/a+b%2Fc?k=a+b&k=%zz&flag&=v&&", "/a+b/c", {{"k", "a b"}, {"k", "%zz"}, {"flag", ""}, {"", "v"}}},
+        {"/quarnelsolo/%2e%2e/x", "/quarnelsolo/../x", {}},
+        {"/p?x=%4", "/p", {{"x", "%4"}}},
+        {"/p?x=1#frag", "/p", {{"x", "1"}}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(requesttarget::path(c.target), c.path) << c.target;
+        EXPECT_EQ(requesttarget::query(c.target), c.query) << c.target;
+    }
 }
 
 TEST(AccessLog, CommonLogFormatWithUnsafeBytesEscaped)
@@ -88,6 +144,42 @@ TEST(ServerOptions, DefaultsEnvironmentAndArgumentsInAnyOrder)
     EXPECT_TRUE(parse({{"--db", "a", "--help"}, {}, ""}).help);
 }
 
+// Nobody's X-Forwarded-For is believed and only this machine reads the
+// metrics, unless the operator says otherwise.
+TEST(ServerOptions, ProxiesAndMetricsReadersAreAddressLists)
+{
+    const ParsedOptions none = parse({});
+    EXPECT_TRUE(none.options.trustedProxies.empty());
+    EXPECT_TRUE(none.options.metricsFrom.contains(std::string_view("127.0.0.1")));
+    EXPECT_TRUE(none.options.metricsFrom.contains(std::string_view("::1")));
+    EXPECT_FALSE(none.options.metricsFrom.contains(std::string_view("192.0.2.1")));
+
+    const ParsedOptions set = parse({{"--metrics-from", "192.0.2.0/24"},
+                                     {{"QUARNELSOLO_SERVER_TRUSTED_PROXY", "10.0.0.1,10.0.0.2"}},
+                                     ""});
+    ASSERT_TRUE(set.error.empty()) << set.error;
+    EXPECT_TRUE(set.options.trustedProxies.contains(std::string_view("10.0.0.2")));
+    EXPECT_TRUE(set.options.metricsFrom.contains(std::string_view("192.0.2.77")));
+    EXPECT_FALSE(set.options.metricsFrom.contains(std::string_view("127.0.0.1"))) << "the list replaces the default";
+}
+
+TEST(ServerOptions, ConnectionBoundsFromEitherSource)
+{
+    const ParsedOptions none = parse({});
+    EXPECT_EQ(none.options.maxConnections, 1000);
+    EXPECT_EQ(none.options.maxPerAddress, 32);
+    EXPECT_EQ(none.options.headerTimeout, 10);
+
+    const ParsedOptions given = parse({{"--max-per-address=4", "--header-timeout", "3"},
+                                       {{"QUARNELSOLO_SERVER_MAX_CONNECTIONS", "50"},
+                                        {"QUARNELSOLO_SERVER_MAX_PER_ADDRESS", "9"}},
+                                       ""});
+    ASSERT_TRUE(given.error.empty()) << given.error;
+    EXPECT_EQ(given.options.maxConnections, 50);
+    EXPECT_EQ(given.options.maxPerAddress, 4) << "the command line wins over the environment";
+    EXPECT_EQ(given.options.headerTimeout, 3);
+}
+
 TEST(ServerOptions, BadValuesAreNamed)
 {
     const OptionsCase cases[] = {
@@ -96,8 +188,15 @@ TEST(ServerOptions, BadValuesAreNamed)
         {{"--rate-limit", "-1"}, {}, "--rate-limit needs a whole number"},
         {{"--workers", "0"}, {}, "--workers needs"},
         {{"--db"}, {}, "--db needs a value"},
+        {{"--max-connections", "0"}, {}, "--max-connections needs a whole number from 1"},
+        {{"--max-per-address", "lots"}, {}, "--max-per-address needs a whole number from 1"},
+        {{"--header-timeout", "0"}, {}, "--header-timeout needs a whole number of seconds"},
+        {{}, {{"QUARNELSOLO_SERVER_HEADER_TIMEOUT", "9999"}}, "QUARNELSOLO_SERVER_HEADER_TIMEOUT needs"},
         {{"--port", "1"}, {}, "unknown argument \"--port\""},
         {{}, {{"QUARNELSOLO_SERVER_RATE_LIMIT", "many"}}, "QUARNELSOLO_SERVER_RATE_LIMIT needs"},
+        {{"--trusted-proxy", "proxy.example.org"}, {}, "--trusted-proxy needs addresses or networks"},
+        {{"--metrics-from", "10.0.0.0/8,"}, {}, "--metrics-from needs addresses or networks"},
+        {{}, {{"QUARNELSOLO_SERVER_TRUSTED_PROXY", "10.0.0.1 10.0.0.2"}}, "QUARNELSOLO_SERVER_TRUSTED_PROXY needs"},
     };
     for (const OptionsCase &c : cases) {
         const ParsedOptions parsed = parse(c);

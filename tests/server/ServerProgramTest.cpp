@@ -2,11 +2,13 @@
 // stop on SIGTERM that keeps every acknowledged post.
 #include "EngineSuite.h"
 #include "LoopbackServer.h"
+#include "RawClient.h"
 
 #include <httplib.h>
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -54,6 +56,15 @@ ProgramRun finish(pid_t pid, const testsupport::TempFolder &folder)
     return run;
 }
 
+void waitUntilServing(int port)
+{
+    httplib::Client client("127.0.0.1", port);
+    client.set_connection_timeout(std::chrono::seconds(1));
+    const auto ready = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!client.Get("/healthz") && std::chrono::steady_clock::now() < ready)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
 TEST(ServerProgram, HelpGoesToStandardOutput)
 {
     testsupport::TempFolder folder;
@@ -82,11 +93,7 @@ TEST_P(ServerProgramTest, SigtermStopsCleanlyAndKeepsEveryAcknowledgedPost)
     const pid_t pid = start({"--listen", "127.0.0.1:" + std::to_string(port), "--db", database.address(),
                              "--rate-limit", "0", "--access-log", (folder / "access.log").string()},
                             folder);
-    httplib::Client client("127.0.0.1", port);
-    client.set_connection_timeout(std::chrono::seconds(1));
-    const auto ready = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!client.Get("/healthz") && std::chrono::steady_clock::now() < ready)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    waitUntilServing(port);
 
     std::atomic<int> acknowledged{0};
     std::atomic<bool> sending{true};
@@ -114,6 +121,69 @@ TEST_P(ServerProgramTest, SigtermStopsCleanlyAndKeepsEveryAcknowledgedPost)
     EXPECT_EQ(database.open()->count(), acknowledged);
     const std::string log = testsupport::readFile(folder / "access.log");
     EXPECT_NE(log.find("\"GET /healthz HTTP/1.1\" 200 3"), std::string::npos);
+}
+
+// The peak resident memory of a process, in KiB, from /proc.
+long peakResidentKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:"))
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+// 2,500 byte ranges of a 1 MB release file and one request of 5 million
+// header lines are each refused at once, and the server never holds more
+// than a few megabytes for them.
+TEST_P(ServerProgramTest, GreedyRequestsAreCutShortInLittleMemory)
+{
+    constexpr long memoryBoundKiB = 64 * 1024;
+    std::filesystem::create_directory(folder / "release");
+    folder.write("release/qnssetup.run", std::string(1 << 20, 'q'));
+    const int port = freeLoopbackPort();
+    const pid_t pid = start({"--listen", "127.0.0.1:" + std::to_string(port), "--db", database.address(),
+                             "--release-dir", (folder / "release").string(), "--access-log", "off"},
+                            folder);
+    waitUntilServing(port);
+
+    std::string ranges = "Range: bytes=0-0";
+    for (int i = 1; i < 2500; ++i)
+        ranges += "," + std::to_string(i * 400) + "-" + std::to_string(i * 400 + 1);
+    RawClient rangeClient(port);
+    rangeClient.send(getRequest("/quarnelsolo/qnssetup.run", ranges + "\r\n"));
+    const int rangeStatus = statusOf(rangeClient.readUntilClosed(std::chrono::seconds(3)));
+    EXPECT_GE(rangeStatus, 400);
+    EXPECT_LT(rangeStatus, 500);
+
+    RawClient headerClient(port);
+    headerClient.send("GET /healthz HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    constexpr int headerLines = 5'000'000;
+    constexpr int linesPerWrite = 4096;
+    std::string lines;
+    for (int i = 0; i < linesPerWrite; ++i)
+        lines += "X-" + std::to_string(i) + ": 1\r\n";
+    int sentLines = 0;
+    while (sentLines < headerLines && headerClient.send(lines))
+        sentLines += linesPerWrite;
+    const std::string reply = headerClient.readUntilClosed(std::chrono::seconds(3));
+    EXPECT_LT(sentLines, headerLines) << "the server stops reading long before the end";
+    if (!reply.empty()) {
+        EXPECT_GE(statusOf(reply), 400) << reply;
+        EXPECT_LT(statusOf(reply), 500) << reply;
+    }
+
+    httplib::Client client("127.0.0.1", port);
+    const auto health = client.Get("/healthz");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 200);
+    const long peak = peakResidentKiB(pid);
+    std::printf("peak resident memory after the greedy requests: %ld KiB\n", peak);
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, memoryBoundKiB);
+    kill(pid, SIGTERM);
+    EXPECT_EQ(finish(pid, folder).status, 0);
 }
 
 QS_ON_BOTH_ENGINES(ServerProgramTest);

@@ -1,5 +1,6 @@
 // The storage interface, the same on SQLite and on PostgreSQL.
 #include "EngineSuite.h"
+#include "SchemaSteps.h"
 
 #include <sqlite3.h>
 #include <thread>
@@ -10,10 +11,15 @@ class StoreTest : public EngineTest {};
 
 const ScoreEntry ann{"Ann", "12/14/26", 300, "QUARTZ", 50};
 
+int latestSchema(Engine engine)
+{
+    return static_cast<int>(engine == Engine::sqlite ? schemasteps::sqlite.size() : schemasteps::postgres.size());
+}
+
 TEST_P(StoreTest, NewDatabaseGetsTheSchemaAndStartsEmpty)
 {
     const auto store = database.open();
-    EXPECT_EQ(store->schemaVersion(), 1);
+    EXPECT_EQ(store->schemaVersion(), latestSchema(GetParam()));
     EXPECT_EQ(store->count(), 0);
     EXPECT_TRUE(store->best(100).empty());
 }
@@ -22,7 +28,7 @@ TEST_P(StoreTest, ResultsSurviveReopeningAndTheSchemaIsNotTakenTwice)
 {
     database.open()->add(ann, 1000);
     const auto again = database.open();
-    EXPECT_EQ(again->schemaVersion(), 1);
+    EXPECT_EQ(again->schemaVersion(), latestSchema(GetParam()));
     EXPECT_EQ(again->best(10), std::vector<ScoreEntry>{ann});
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+// The score server's HTTP layer, on libmicrohttpd. One thread watches every
+// socket without blocking, so a client that trickles its request or reads
+// its reply slowly costs a descriptor and a little memory, never a thread.
+// A request whose line and headers are in goes to a pool of workers; its
+// connection waits, suspended, until the reply is ready.
+//
+// What one client can take is bounded: connections in all and per address
+// (past either cap a new connection is closed at once), the time from
+// connecting, or from the last reply, to the end of the next request's
+// headers, and the memory of a connection, which bounds the request line and
+// headers while they are read.
+
+#include "HttpExchange.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+struct HttpLimits {
+    int workers = 8;             // requests handled at once
+    int maxConnections = 1000;   // open connections in all
+    int maxPerAddress = 32;      // open connections from one address
+    int headerTimeoutSeconds = 10; // connect or last reply to the end of the headers
+    // Each connection's buffer for the request line and headers; a request
+    // that does not fit gets 414 or 431 from the library.
+    std::size_t connectionMemory = 16 * 1024;
+};
+
+class HttpDaemon {
+public:
+    // Runs on a worker; may throw, which answers 500.
+    using Handler = std::function<HttpReply(const HttpRequest &)>;
+    // Runs on the worker once the reply is made, before it is sent: the
+    // place to log or count requests.
+    using Observer =
+        std::function<void(const HttpRequest &, const HttpReply &, std::chrono::steady_clock::duration handling)>;
+
+    HttpDaemon(HttpLimits limits, Handler handler, Observer observer = {});
+    ~HttpDaemon();
+    HttpDaemon(const HttpDaemon &) = delete;
+    HttpDaemon &operator=(const HttpDaemon &) = delete;
+
+    // Opens the listening socket; port 0 takes any free port. Returns the
+    // port bound, or -1 when the address cannot be used.
+    int bind(const std::string &host, int port);
+    // Serves until stop(); then takes no new connections, answers the
+    // requests under way and returns. False when it could not serve.
+    bool run();
+    // Safe from any thread, before or during run().
+    void stop();
+
+    struct Internals;
+
+private:
+    std::unique_ptr<Internals> in;
+};

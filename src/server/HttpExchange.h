@@ -1,0 +1,43 @@
+#pragma once
+// One HTTP request as the score server's handlers see it, and the reply they
+// give. The HTTP layer fills the request once its line and headers are in;
+// handlers never touch the connection, so they may run on any thread.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct HttpRequest {
+    std::string peer;    // the connecting address as text: "127.0.0.1", "::1"
+    std::string method;  // "GET"
+    std::string target;  // as received: path and query, still percent-encoded
+    std::string version; // "HTTP/1.1"
+    std::vector<std::pair<std::string, std::string>> headers; // in arrival order
+
+    // The first header of that name (any case); empty when there is none.
+    std::string_view header(std::string_view name) const;
+    // Every header of that name (any case), in arrival order.
+    std::vector<std::string_view> headerValues(std::string_view name) const;
+};
+
+// A file sent as the body: the HTTP layer owns and closes the descriptor.
+struct HttpFileBody {
+    int descriptor = -1;
+    std::uint64_t offset = 0;
+    std::uint64_t length = 0;
+};
+
+struct HttpReply {
+    int status = 200;
+    std::string contentType = "text/plain; charset=utf-8";
+    std::string body;
+    HttpFileBody file; // used instead of body when its descriptor is set
+    std::vector<std::pair<std::string, std::string>> headers;
+
+    // A short text reply; the line break is added.
+    static HttpReply text(int status, std::string_view text);
+    // The body's length, as the access log counts it.
+    std::uint64_t bodyBytes() const { return file.descriptor >= 0 ? file.length : body.size(); }
+};

@@ -1,0 +1,67 @@
+#include "NameFolding.h"
+
+#include "Utf8.h"
+
+#include <clocale>
+#include <cwctype>
+#include <locale.h>
+
+namespace namefolding {
+
+namespace {
+
+// Made once, never freed: the tables live as long as the process.
+locale_t unicodeTables()
+{
+    static const locale_t tables = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    return tables;
+}
+
+void appendUtf8(std::string &out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+char32_t lower(char32_t c, locale_t tables)
+{
+    if (c < 0x80)
+        return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+    if (!tables)
+        return c;
+    const auto mapped = towlower_l(static_cast<wint_t>(c), tables);
+    return static_cast<char32_t>(mapped);
+}
+
+} // namespace
+
+std::string fold(std::string_view name)
+{
+    const std::optional<std::u32string> points = utf8::decode(name);
+    std::string out;
+    out.reserve(name.size());
+    if (!points) {
+        for (const char c : name)
+            out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+        return out;
+    }
+    const locale_t tables = unicodeTables();
+    for (const char32_t c : *points)
+        appendUtf8(out, lower(c, tables));
+    return out;
+}
+
+} // namespace namefolding

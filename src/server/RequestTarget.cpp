@@ -1,0 +1,66 @@
+#include "RequestTarget.h"
+
+namespace requesttarget {
+
+namespace {
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+} // namespace
+
+std::string decode(std::string_view text, bool plusIsSpace)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '%' && i + 2 < text.size()) {
+            const int high = hexValue(text[i + 1]);
+            const int low = hexValue(text[i + 2]);
+            if (high >= 0 && low >= 0) {
+                out += static_cast<char>(high * 16 + low);
+                i += 2;
+                continue;
+            }
+        }
+        out += (plusIsSpace && c == '+') ? ' ' : c;
+    }
+    return out;
+}
+
+std::string path(std::string_view target)
+{
+    return decode(target.substr(0, target.find('?')), false);
+}
+
+std::multimap<std::string, std::string> query(std::string_view target)
+{
+    std::multimap<std::string, std::string> pairs;
+    const std::size_t mark = target.find('?');
+    if (mark == std::string_view::npos)
+        return pairs;
+    std::string_view rest = target.substr(mark + 1);
+    const std::size_t hash = rest.find('#');
+    rest = rest.substr(0, hash);
+    while (!rest.empty()) {
+        const std::size_t amp = rest.find('&');
+        const std::string_view item = rest.substr(0, amp);
+        rest = amp == std::string_view::npos ? std::string_view() : rest.substr(amp + 1);
+        if (item.empty())
+            continue;
+        const std::size_t equals = item.find('=');
+        const std::string_view key = item.substr(0, equals);
+        const std::string_view value = equals == std::string_view::npos ? std::string_view() : item.substr(equals + 1);
+        pairs.emplace(decode(key, true), decode(value, true));
+    }
+    return pairs;
+}
+
+} // namespace requesttarget

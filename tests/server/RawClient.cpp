@@ -1,0 +1,96 @@
+#include "RawClient.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+RawClient::RawClient(int port, const char *from)
+{
+    socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &local.sin_addr);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(static_cast<std::uint16_t>(port));
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(socket, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0
+        || ::connect(socket, reinterpret_cast<sockaddr *>(&server), sizeof server) != 0) {
+        close(socket);
+        socket = -1;
+    }
+}
+
+RawClient::~RawClient()
+{
+    if (socket >= 0)
+        close(socket);
+}
+
+bool RawClient::send(std::string_view bytes)
+{
+    while (socket >= 0 && !ended && !bytes.empty()) {
+        const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent <= 0) {
+            ended = true;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return socket >= 0 && !ended;
+}
+
+std::string RawClient::readUntilClosed(std::chrono::milliseconds patience)
+{
+    std::string received;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (socket >= 0 && !ended) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0)
+            break;
+        pollfd watched{socket, POLLIN, 0};
+        if (poll(&watched, 1, static_cast<int>(left)) <= 0)
+            continue;
+        char buffer[65536];
+        const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ended = true;
+            break;
+        }
+        received.append(buffer, static_cast<std::size_t>(got));
+    }
+    return received;
+}
+
+bool RawClient::closedByServerWithin(std::chrono::milliseconds patience)
+{
+    readUntilClosed(patience);
+    return ended;
+}
+
+int statusOf(std::string_view reply)
+{
+    if (!reply.starts_with("HTTP/1.") || reply.size() < 12)
+        return 0;
+    return std::atoi(std::string(reply.substr(9, 3)).c_str());
+}
+
+std::string getRequest(std::string_view target, std::string_view extraHeaders, bool keepAlive)
+{
+    std::string request = "GET ";
+    request.append(target);
+    request += " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    request.append(extraHeaders);
+    request += keepAlive ? "" : "Connection: close\r\n";
+    request += "\r\n";
+    return request;
+}
