@@ -5,7 +5,9 @@
 # as it is (quarnelsolo-server --release-dir DIR, under /quarnelsolo/):
 #   DIR/quarnelsoloversion.txt   the release version, no line break
 #   DIR/qnssetup.run             the installer
-#   DIR/qnssetup.run.minisig     its signature
+#   DIR/qnssetup.run.minisig     its signature, whose trusted comment reads
+#                                "game=quarnelsolo version=VERSION file=qnssetup.run"
+# docs/formats/update.md describes the folder and the installer.
 set -euo pipefail
 
 usage() {
@@ -17,7 +19,9 @@ Usage: scripts/release.sh --secret-key FILE --public-key FILE --out DIR [options
   --out DIR           release folder to write (made if missing)
   --version TEXT      release version (default: the project's, e.g. 1.0.3)
   --service-url URL   score and update server built into the game
-  --build-dir DIR     where to build (default: build-release)
+  --build-dir DIR     where to build (default: build-signed-release, a folder
+                      of its own, so its key and addresses never reach
+                      another build)
   --program FILE      pack this already built program instead of building
                       (it must carry the public key already)
   --installer NAME    installer file name (default: qnssetup.run)
@@ -26,7 +30,7 @@ TEXT
 }
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-secret="" public="" out="" version="" service="" build="$root/build-release" program="" installer="qnssetup.run"
+secret="" public="" out="" version="" service="" build="$root/build-signed-release" program="" installer="qnssetup.run"
 need() { [ $# -ge 2 ] && [ -n "$2" ] || { echo "release.sh: $1 needs a value" >&2; exit 2; }; }
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -66,12 +70,19 @@ built_version=$("$program" --version | awk '{print $2}')
 [ -z "$version" ] || [ "$version" = "$built_version" ] || {
   echo "release.sh: $program reports $built_version, not $version" >&2; exit 2; }
 
+# The game compares versions as dotted numbers; anything else could never
+# be installed by its update.
+[[ "$built_version" =~ ^[0-9]{1,9}(\.[0-9]{1,9})*$ ]] || {
+  echo "release.sh: version '$built_version' is not dotted numbers (as 1.0.4)" >&2; exit 2; }
+
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 cp "$program" "$stage/quarnelsolo"
 cp "$root/scripts/installer/install.sh" "$stage/install.sh"
+cp "$root/resources/icons/quarnelsolo-256.png" "$stage/quarnelsolo.png"
 printf '%s' "$built_version" > "$stage/VERSION"
 chmod 755 "$stage/quarnelsolo" "$stage/install.sh"
+chmod 644 "$stage/VERSION" "$stage/quarnelsolo.png"
 
 mkdir -p "$out"
 # --nox11: the game starts the installer without a terminal; it must not
@@ -80,6 +91,6 @@ makeself --quiet --nox11 --sha256 "$stage" "$out/$installer.tmp" "Quarnel Solo $
 mv -f "$out/$installer.tmp" "$out/$installer"
 rm -f "$out/$installer.minisig"
 minisign -S -s "$secret" -m "$out/$installer" -x "$out/$installer.minisig" \
-  -t "Quarnel Solo $built_version installer"
+  -t "game=quarnelsolo version=$built_version file=$installer"
 printf '%s' "$built_version" > "$out/quarnelsoloversion.txt"
 echo "Release $built_version written to $out"

@@ -2,10 +2,13 @@
 # Runs inside the self-extracting Quarnel Solo installer, from the folder it
 # was unpacked into. Two modes:
 #   /SP- /silent /noicons  (as the game's self-update starts it): asks nothing,
-#       shows only its progress, adds no menu entry, and installs the game
-#       into the folder the installer file sits in, replacing the program there.
+#       shows only its progress window, adds no menu entry, installs the game
+#       into the folder the installer file sits in, replacing the program
+#       there, and starts the new version, which removes the installer and
+#       the old program's backup.
 #   no switches: asks for a folder (default ~/.local/share/quarnelsolo),
-#       installs there and adds a desktop menu entry.
+#       installs there and adds a desktop menu entry with its icon.
+# Exit status: 0 installed, 2 an unknown switch, any other: not installed.
 set -eu
 
 silent=no
@@ -21,6 +24,10 @@ done
 
 version=$(cat ./VERSION)
 data_home=${XDG_DATA_HOME:-$HOME/.local/share}
+# What the installer makes is readable by all and changed by its owner alone.
+umask 022
+display=no
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then display=yes; fi
 
 if [ "$silent" = yes ]; then
   # The archive's own folder, as makeself saw it from where it was started.
@@ -34,6 +41,28 @@ else
   case "$target" in "~"/*) target="$HOME/${target#\~/}" ;; esac
 fi
 
+progress=""
+if [ "$silent" = yes ] && [ "$display" = yes ]; then
+  ./quarnelsolo --install-progress "$version" </dev/null >./progress.out 2>/dev/null &
+  progress=$!
+  # Up to ten seconds for the window to show; the install goes on without it.
+  for _ in $(seq 100); do
+    grep -q shown ./progress.out 2>/dev/null && break
+    kill -0 "$progress" 2>/dev/null || break
+    sleep 0.1
+  done
+fi
+end_progress() {
+  if [ -n "$progress" ]; then
+    # Long enough to be seen: the copy itself takes no time.
+    sleep 1
+    kill "$progress" 2>/dev/null || true
+    wait "$progress" 2>/dev/null || true
+    progress=""
+  fi
+}
+trap end_progress EXIT
+
 echo "Installing Quarnel Solo $version into $target"
 mkdir -p "$target"
 # A private copy first, then one rename: the folder never holds half a program.
@@ -43,17 +72,32 @@ mv -f "$target/.quarnelsolo.new.$$" "$target/quarnelsolo"
 
 if [ "$silent" = no ] && [ "$icons" = yes ]; then
   applications="$data_home/applications"
-  mkdir -p "$applications"
+  icon_folder="$data_home/icons/hicolor/256x256/apps"
+  mkdir -p "$applications" "$icon_folder"
+  chmod 755 "$applications" "$icon_folder"
+  cp ./quarnelsolo.png "$icon_folder/quarnelsolo.png"
+  chmod 644 "$icon_folder/quarnelsolo.png"
+  entry="$applications/quarnelsolo.desktop"
   {
     echo "[Desktop Entry]"
     echo "Type=Application"
     echo "Name=Quarnel Solo"
-    echo "Comment=A word game of letter tiles"
+    echo "GenericName=Word Game"
+    echo "Comment=Make words from a board of letter tiles against the clock"
     echo "Exec=\"$target/quarnelsolo\""
     echo "Path=$target"
-    echo "Categories=Game;PuzzleGame;"
+    echo "Icon=quarnelsolo"
     echo "Terminal=false"
-  } > "$applications/quarnelsolo.desktop"
-  echo "Added the menu entry $applications/quarnelsolo.desktop"
+    echo "Categories=Game;LogicGame;"
+  } > "$entry.new"
+  chmod 644 "$entry.new"
+  mv -f "$entry.new" "$entry"
+  echo "Added the menu entry $entry"
+fi
+end_progress
+
+if [ "$silent" = yes ] && [ "$display" = yes ]; then
+  # The new version, on its own: it outlives this installer.
+  (cd "$target" && setsid ./quarnelsolo --updated </dev/null >/dev/null 2>&1 &)
 fi
 echo "Done."

@@ -19,17 +19,15 @@ BoardPaintBox::BoardPaintBox(QWidget *parent, TileFaces &faces) : QWidget(parent
     setFixedSize(boardWidth, boardHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Board"));
-    noteCell(0, 0, 0);
+    describeTopTiles(spokenTopTiles(BoardCells()));
 }
 
-void BoardPaintBox::noteCell(int x, int y, int code)
+void BoardPaintBox::describeTopTiles(const std::string &spoken)
 {
-    if (const auto cell = BoardCells::cellAt(x, y))
-        drawnCells[cell->column][cell->row] = code;
     setAccessibleDescription(QStringLiteral("12 columns and 10 rows of letter tiles. Click the top tile of a column "
                                             "or type its letter to put it in the word; right-click or press Enter "
                                             "to submit the word. ")
-                             + QString::fromStdString(spokenTopTiles(drawnCells)));
+                             + QString::fromStdString(spoken));
 }
 
 void BoardPaintBox::ensureSurface()
@@ -53,7 +51,6 @@ const QPixmap &BoardPaintBox::surface()
 // that follows its making draws every cell from the board as it is then.
 void BoardPaintBox::drawTile(int code, int x, int y)
 {
-    noteCell(x, y, code);
     if (backing.isNull())
         return;
     const QPixmap &face = faces.face(code, backing.devicePixelRatio());
@@ -64,7 +61,6 @@ void BoardPaintBox::drawTile(int code, int x, int y)
 
 void BoardPaintBox::copyBackgroundPatch(int x, int y)
 {
-    noteCell(x, y, 0);
     if (backing.isNull())
         return;
     const QRect target(x, y, patchSize, patchSize);

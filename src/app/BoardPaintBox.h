@@ -1,9 +1,8 @@
 #pragma once
 
-#include "BoardCells.h"
-
 #include <QPixmap>
 #include <QWidget>
+#include <string>
 
 class TileFaces;
 
@@ -25,6 +24,10 @@ public:
     // The surface as the player sees it, made first if need be.
     const QPixmap &surface();
 
+    // Tells a screen reader the board's free top tiles (as spokenTopTiles
+    // words them, from the game's own cells): the drawing says nothing to one.
+    void describeTopTiles(const std::string &spoken);
+
 signals:
     // A mouse button was released; the point is in board pixels and may lie
     // outside the board after a drag.
@@ -39,13 +42,8 @@ protected:
 
 private:
     void ensureSurface();
-    // The cells as drawn, kept so that a screen reader can be told which
-    // tiles may be taken: the drawing itself says nothing to one.
-    void noteCell(int x, int y, int code);
-
 
     TileFaces &faces;
     QPixmap background;
     QPixmap backing;
-    BoardCells drawnCells;
 };

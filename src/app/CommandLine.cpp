@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "buildsettings.h"
+#include "ReleaseIdentity.h"
 
 #include <QCommandLineParser>
 #include <cstring>
@@ -19,6 +19,13 @@ struct GameOptions {
         QStringLiteral("service-url"),
         QStringLiteral("Post scores to and read the list from the server at <url> (also QUARNELSOLO_SERVICE_URL)."),
         QStringLiteral("url")};
+    QCommandLineOption updated{QStringLiteral("updated"),
+                               QStringLiteral("Started by the installer of an update: say so and remove what the "
+                                              "update left beside the program.")};
+    QCommandLineOption installing{QStringLiteral("install-progress"),
+                                  QStringLiteral("Only show the installer's progress window for version <version> "
+                                                 "until ended."),
+                                  QStringLiteral("version")};
 
     void describe(QCommandLineParser &parser) const
     {
@@ -28,6 +35,8 @@ struct GameOptions {
         parser.addOption(seed);
         parser.addOption(folder);
         parser.addOption(service);
+        parser.addOption(updated);
+        parser.addOption(installing);
     }
 };
 
@@ -65,6 +74,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     result.configFolder = parser.value(options.folder);
     result.serviceUrl = parser.value(options.service);
+    result.updated = parser.isSet(options.updated);
+    result.installProgress = parser.value(options.installing);
     return result;
 }
 
@@ -94,5 +105,5 @@ QString helpText()
 
 QString versionLine()
 {
-    return QStringLiteral("quarnelsolo ") + QString::fromLatin1(buildsettings::releaseVersion);
+    return QStringLiteral("quarnelsolo ") + QString::fromLatin1(releaseidentity::version());
 }

@@ -9,6 +9,8 @@ struct CommandLine {
     std::optional<unsigned> seed; // --seed N: replay the same letters
     QString configFolder;         // --config-dir DIR: where settings and tally live
     QString serviceUrl;           // --service-url URL: the score server (see ServiceAddress.h)
+    bool updated = false;         // --updated: the first start after an update
+    QString installProgress;      // --install-progress VERSION: only the installer's progress window
     QString error;                // non-empty when the arguments could not be read
 };
 

@@ -55,6 +55,9 @@ public:
     // that holds the board, the word list and START GAME.
     virtual QWidget &boardSurface() = 0;
     virtual QWidget &playArea() = 0;
+    // The strip above the play area that greets the player; its right part
+    // is free for a controller's line of text.
+    virtual QWidget &titleStrip() = 0;
 
     // The game-over panel: controllers add their controls to it.
     virtual QWidget &gameOverPanel() = 0;

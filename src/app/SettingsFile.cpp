@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 
+#include "Decimal.h"
 #include "DurableFile.h"
 
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -182,16 +182,9 @@ private:
 // The whole value must be a decimal number: "12abc" is not 12.
 int wholeNumberOr(std::optional<std::string_view> value, int fallback)
 {
-    if (!value || value->empty())
+    if (!value)
         return fallback;
-    std::string_view text = *value;
-    if (text.front() == '+')
-        text.remove_prefix(1);
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        return fallback;
-    return number;
+    return decimal::parse<int>(*value).value_or(fallback);
 }
 
 std::filesystem::path fileName(const QString &path)
@@ -244,8 +237,10 @@ StoredSettings read(const QString &path, const QString &section, int defaultWidt
     // Only the exact lower-case words switch a feature off.
     settings.sounds = value(Sounds) != "no";
     settings.update = value(Update) != "false";
+    // A stray CR inside the line is read as the space a save writes for it,
+    // so that the name shown is the name saved.
     if (const auto name = value(Name); name && name->size() <= longestName)
-        settings.name = QString::fromUtf8(name->data(), static_cast<qsizetype>(name->size()));
+        settings.name = QString::fromStdString(oneLine(std::string(*name)));
     settings.showBestWord = value(ShowBestWord) == "yes";
     return settings;
 }

@@ -1,11 +1,23 @@
 #include "UpdateController.h"
 
+#include "Labels.h"
 #include "MainWindowSeam.h"
-#include "MinisignVerifier.h"
 #include "NetworkTextFetcher.h"
+#include "SystemInstall.h"
+#include "UiFonts.h"
 #include "UpdateRules.h"
 
+#include <QLabel>
+
 namespace us = updateservice;
+
+namespace {
+
+// The status line sits in the title strip, right of the greeting (at most
+// "Good Luck " and a name of ten letters).
+const QRect statusPlace(200, 5, 546, 17);
+
+} // namespace
 
 UpdateController::UpdateController(MainWindowSeam &main, UpdateSetup updateSetup)
     : main(main), setup(std::move(updateSetup)), swap(setup.executable)
@@ -13,9 +25,14 @@ UpdateController::UpdateController(MainWindowSeam &main, UpdateSetup updateSetup
     versionFetch = std::make_unique<NetworkTextFetcher>(network);
     signatureFetch = std::make_unique<NetworkTextFetcher>(network);
     download = std::make_unique<InstallerDownload>(network);
+    status = makeLabel(&main.titleStrip(), QStringLiteral("label_status"), QString(), uifonts::sans(13, true));
+    status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    status->setGeometry(statusPlace);
+    installerTarget = setup.executable.parent_path() / main.installerName().toStdString();
     connect(&main.events(), &MainWindowEvents::firstShown, this, &UpdateController::FormShow);
     connect(&main.events(), &MainWindowEvents::updateAccepted, this, &UpdateController::button_updateyesClick);
     connect(&main.events(), &MainWindowEvents::updateDeclined, this, &UpdateController::button_updatecancelClick);
+    finishEarlierUpdate();
 }
 
 UpdateController::~UpdateController()
@@ -23,7 +40,27 @@ UpdateController::~UpdateController()
     download.reset();
     signatureFetch.reset();
     installer.discard();
-    swap.restore();
+    swap.dropBackup();
+}
+
+// A download killed half way leaves a partial file nobody holds, removed at
+// the next start where the program's folder is ours; the first start of a
+// new version also removes the installer and the old program.
+void UpdateController::finishEarlierUpdate()
+{
+    if (setup.executable.empty())
+        return;
+    if (!inSystemPlace(setup.executable))
+        InstallerFile::sweep(installerTarget);
+    if (!setup.justUpdated)
+        return;
+    status->setText(QString::fromStdString(us::updatedText(setup.runningVersion)));
+    if (setup.installedForSystem && setup.installedForSystem(setup.executable))
+        return;
+    swap.removeLeftBackup();
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(installerTarget, ignored)))
+        std::filesystem::remove(installerTarget, ignored);
 }
 
 bool UpdateController::checking() const
@@ -41,6 +78,11 @@ std::string UpdateController::address(const std::string &path) const
     return setup.serviceBase.toStdString() + path;
 }
 
+std::string UpdateController::failure() const
+{
+    return us::failureMessage(main.gameName().toStdString(), setup.serviceBase.toStdString());
+}
+
 void UpdateController::FormShow()
 {
     if (!main.updateCheckWanted())
@@ -55,6 +97,7 @@ void UpdateController::checkupdateDoneString(const FetchResult &result)
     if (!us::offersUpdate(result.status, result.outcome == FetchResult::Outcome::reply, result.body,
                           setup.runningVersion))
         return;
+    offeredVersion = result.body;
     main.showUpdatePanel();
 }
 
@@ -67,54 +110,91 @@ void UpdateController::button_updateyesClick()
 {
     main.showUpdateUnderWay();
     main.setStatusLine(QString::fromLatin1(us::updatingText));
-    // A copy installed for the whole system is left as it is.
-    if (!swap.folderWritable()) {
-        main.showMessage(us::failureMessage(main.gameName().toStdString(), setup.serviceBase.toStdString()));
+    if (!setup.installedForSystem || setup.installedForSystem(setup.executable)) {
+        refuse("this copy is installed for the whole system", us::systemInstallText);
         return;
     }
-    swap.moveAside();
     downloadit();
 }
 
+// The signature comes first: it says which release it vouches for, so an
+// older or another release is refused before a byte of it is fetched.
 void UpdateController::downloadit()
 {
     const std::string url = address(us::installerPath(main.gameName().toStdString(), main.installerName().toStdString()));
-    installerTarget = setup.executable.parent_path() / us::lastSegment(url);
-    if (!installer.create(installerTarget.parent_path())) {
-        swap.restore();
-        main.showMessage(us::cannotCreateText(installerTarget));
+    const FetchLimits limits{us::signatureReplyLimit, us::signatureTimeout};
+    signatureFetch->fetch(url + us::signatureSuffix, limits,
+                          [this](const FetchResult &result) { signatureArrived(result); });
+}
+
+void UpdateController::signatureArrived(const FetchResult &result)
+{
+    if (!result.success()) {
+        refuse("the installer's signature could not be fetched", failure());
         return;
     }
-    // The signature is small and comes first, so that the installer's
-    // arrival leads straight on to the check and the start.
-    const FetchLimits limits{us::signatureReplyLimit, us::signatureTimeout};
-    signatureFetch->fetch(url + us::signatureSuffix, limits, [this, url](const FetchResult &result) {
-        signature = result.success() ? result.body : std::string();
-        download->start(url, installer, us::installerLimit, us::installerTimeout,
-                        [this](InstallerDownload::Outcome outcome) { installerArrived(outcome); });
-    });
+    signature = minisign::checkSignature(setup.publicKey, result.body);
+    if (!signature.valid()) {
+        refuse("the installer's signature is not the maker's", failure());
+        return;
+    }
+    const std::optional<us::SignedRelease> release = us::readTrustedComment(signature.trustedComment());
+    if (!release) {
+        refuse("the installer's signature names no release", failure());
+        return;
+    }
+    const std::string refusal = us::refusalReason(*release, main.gameName().toStdString(),
+                                                  main.installerName().toStdString(), offeredVersion,
+                                                  setup.runningVersion);
+    if (!refusal.empty()) {
+        refuse(refusal, failure());
+        return;
+    }
+    if (!installer.create(installerTarget)) {
+        refuse("the installer file cannot be created", us::cannotCreateText(installerTarget));
+        return;
+    }
+    const std::string url = address(us::installerPath(main.gameName().toStdString(), main.installerName().toStdString()));
+    download->start(url, installer, us::installerLimit, us::installerTimeout,
+                    [this](InstallerDownload::Outcome outcome) { installerArrived(outcome); });
 }
 
 void UpdateController::installerArrived(InstallerDownload::Outcome result)
 {
     if (result == InstallerDownload::Outcome::aborted) {
-        fail(us::abortedText, std::string());
+        installer.discard();
+        main.setStatusLine(QString::fromLatin1(us::abortedText));
+        end(QString::fromLatin1(us::abortedText), std::string());
         return;
     }
-    if (result == InstallerDownload::Outcome::writeFailed || !installer.close()) {
-        fail(std::string(), installer.error());
+    if (result == InstallerDownload::Outcome::writeFailed) {
+        const std::string why = installer.error();
+        installer.discard();
+        refuse("the installer could not be saved", why);
         return;
     }
     main.setStatusLine(QString::fromStdString(us::receivedText(installer.size())));
     main.setStatusLine(QString::fromLatin1(us::installingText));
-
-    const std::string failure = us::failureMessage(main.gameName().toStdString(), setup.serviceBase.toStdString());
-    const minisign::Verdict verdict =
-        minisign::verifyFile(setup.publicKey, signature, installer.path(), us::installerLimit);
-    if (!verdict.valid || !installer.install(installerTarget)) {
-        fail(std::string(), failure);
+    const minisign::Verdict verdict = minisign::verifyFile(signature, installer.descriptor(), us::installerLimit);
+    if (!verdict.valid) {
+        installer.discard();
+        refuse("the installer does not match its signature", failure());
         return;
     }
+    startInstaller();
+}
+
+// Only a verified installer gets its name, and only then does the program
+// get its backup; the program itself stays in place for the installer to
+// replace.
+void UpdateController::startInstaller()
+{
+    if (!installer.install()) {
+        const std::string why = installer.error();
+        refuse("the installer could not be saved", why);
+        return;
+    }
+    swap.keepBackup();
     QStringList switches;
     for (const char *option : us::installerSwitches)
         switches << QString::fromLatin1(option);
@@ -128,19 +208,21 @@ void UpdateController::installerArrived(InstallerDownload::Outcome result)
             setup.endProcess(0);
         return;
     }
+    swap.dropBackup();
     std::error_code ignored;
     std::filesystem::remove(installerTarget, ignored);
-    fail(std::string(), failure);
+    refuse("the installer could not be started", failure());
 }
 
-// Every failure past the rename leaves no installer behind and puts the
-// program back under its own name, so that the game still starts.
-void UpdateController::fail(const std::string &statusText, const std::string &message)
+void UpdateController::refuse(const std::string &why, const std::string &message)
 {
-    installer.discard();
-    swap.restore();
-    if (!statusText.empty())
-        main.setStatusLine(QString::fromStdString(statusText));
+    end(QString::fromStdString(us::notUpdatedText(why)), message);
+}
+
+void UpdateController::end(const QString &statusText, const std::string &message)
+{
+    main.hideUpdatePanel();
+    status->setText(statusText);
     if (!message.empty())
         main.showMessage(message);
 }

@@ -3,10 +3,13 @@
 #include "ExecutableSwap.h"
 #include "InstallerDownload.h"
 #include "InstallerFile.h"
+#include "MinisignVerifier.h"
 #include "TextFetcher.h"
 
+#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -24,6 +27,10 @@ struct UpdateSetup {
     std::string runningVersion;         // the version the about window shows
     std::string publicKey;              // minisign key line; empty: nothing passes
     std::filesystem::path executable;   // the running program file
+    // True when the program belongs to the system and is never changed.
+    std::function<bool(const std::filesystem::path &program)> installedForSystem;
+    // This run was started by the installer of an update that just ended.
+    bool justUpdated = false;
     // Starts the installer detached in `folder`; true when it started.
     std::function<bool(const QString &program, const QStringList &arguments, const QString &folder)> startInstaller;
     std::function<void()> saveTally;    // keeps this run's games before the end
@@ -31,13 +38,16 @@ struct UpdateSetup {
 };
 
 // The main window's update check at start-up and the signed self-update:
-// the check, the offer panel, the download, the signature check, starting
-// the installer and ending the program.
+// the check, the offer panel, then the signature (which must name the
+// offered version, later than this one), the download into a private file,
+// its check, the backup beside the program, starting the installer and
+// ending the program. Every other ending closes the panel and says why in
+// the status line.
 class UpdateController : public QObject {
     Q_OBJECT
 public:
     UpdateController(MainWindowSeam &main, UpdateSetup setup);
-    // Closing the game during an update abandons it and puts the program back.
+    // Closing the game during an update abandons it; the program never left.
     ~UpdateController() override;
 
     void FormShow();
@@ -48,11 +58,21 @@ public:
 
     bool checking() const;
     bool downloading() const;
+    // The line above the board that tells how an update ended.
+    QLabel &statusLine() { return *status; }
 
 private:
+    void signatureArrived(const FetchResult &result);
     void installerArrived(InstallerDownload::Outcome outcome);
-    void fail(const std::string &statusText, const std::string &message);
+    void startInstaller();
+    // Ends an update that did not happen: the panel closes, the status line
+    // says how it ended, and the message (when not empty) is shown.
+    void end(const QString &statusText, const std::string &message);
+    // The same with "Not updated: <why>" in the status line.
+    void refuse(const std::string &why, const std::string &message);
+    void finishEarlierUpdate();
     std::string address(const std::string &path) const;
+    std::string failure() const;
 
     MainWindowSeam &main;
     UpdateSetup setup;
@@ -60,8 +80,10 @@ private:
     std::unique_ptr<NetworkTextFetcher> versionFetch;
     std::unique_ptr<NetworkTextFetcher> signatureFetch;
     std::unique_ptr<InstallerDownload> download;
+    QPointer<QLabel> status;
     InstallerFile installer;
     ExecutableSwap swap;
     std::filesystem::path installerTarget;
-    std::string signature;
+    std::string offeredVersion;
+    minisign::TrustedSignature signature;
 };

@@ -1,6 +1,7 @@
 #include "UpdateSetupDefaults.h"
 
-#include "buildsettings.h"
+#include "ReleaseIdentity.h"
+#include "SystemInstall.h"
 #include "tallylistform.h"
 
 #include <QCoreApplication>
@@ -12,9 +13,10 @@ UpdateSetup realUpdateSetup(const QString &serviceBase, Ttallylist &tally)
 {
     UpdateSetup setup;
     setup.serviceBase = serviceBase;
-    setup.runningVersion = buildsettings::releaseVersion;
-    setup.publicKey = buildsettings::updatePublicKey;
+    setup.runningVersion = releaseidentity::version();
+    setup.publicKey = releaseidentity::updatePublicKey();
     setup.executable = QCoreApplication::applicationFilePath().toStdString();
+    setup.installedForSystem = [](const std::filesystem::path &program) { return installedForSystem(program); };
     setup.startInstaller = [](const QString &program, const QStringList &arguments, const QString &folder) {
         return QProcess::startDetached(program, arguments, folder);
     };

@@ -3,10 +3,13 @@
 #include "DataFolder.h"
 #include "EndSignals.h"
 #include "GameWindows.h"
+#include "InstallProgressWindow.h"
 #include "Mydict.h"
 #include "ServiceAddress.h"
+#include "UpdateController.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -40,6 +43,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "quarnelsolo: %s\n", qPrintable(service.error));
         return 2;
     }
+    if (!options.installProgress.isEmpty()) {
+        // Shown until the installer ends this process; the installer waits
+        // for the line "shown" before it goes on.
+        InstallProgressWindow progress(options.installProgress);
+        progress.show();
+        QTimer::singleShot(0, [] {
+            std::printf("shown\n");
+            std::fflush(stdout);
+        });
+        return QApplication::exec();
+    }
     datafolder::setOverride(options.configFolder);
 
     TmainOptions windowOptions;
@@ -62,7 +76,8 @@ int main(int argc, char **argv)
         // exit() also ends a message box's loop.
         QApplication::exit(0);
     });
-    GameWindows windows(windowOptions, service.base);
+    GameWindows windows(windowOptions, service.base,
+                        [&options](UpdateSetup &update) { update.justUpdated = options.updated; });
     built = &windows;
     // A lost display ends the process from inside Qt, past all of the below:
     // keep the tally and remove the word copy then.

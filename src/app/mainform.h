@@ -133,6 +133,7 @@ public:
     void addStartShortcut(const QKeySequence &keys) override;
     QWidget &boardSurface() override;
     QWidget &playArea() override;
+    QWidget &titleStrip() override;
     QWidget &gameOverPanel() override;
     void closeGameOverPanel() override;
     QString scoreName() const override { return name(); }
@@ -194,6 +195,8 @@ private:
     void showModeless(QWidget *window);
     void showInFront(QWidget *panel);
     void showNamePanel();
+    // The board's text for screen readers, from the game's cells.
+    void describeBoard();
 
     MainControls ui;
     MainWindowEvents windowEvents;

@@ -11,6 +11,7 @@
 #include "NameEdit.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "SpokenTiles.h"
 #include "TileFaces.h"
 #include "WholeTextLabel.h"
 #include "WordSlot.h"
@@ -73,14 +74,24 @@ void Tmain::setTally(TallyRecorder &tally)
     core->setTally(tally);
 }
 
+// The game changes a cell before it draws it, so after each drawing the
+// core's cells are what the board shows.
 void Tmain::drawTile(int code, int x, int y)
 {
     ui.paintbox_board->drawTile(code, x, y);
+    describeBoard();
 }
 
 void Tmain::copyBackground(int x, int y)
 {
     ui.paintbox_board->copyBackgroundPatch(x, y);
+    describeBoard();
+}
+
+void Tmain::describeBoard()
+{
+    if (core)
+        ui.paintbox_board->describeTopTiles(spokenTopTiles(core->board().cells()));
 }
 
 void Tmain::showSlotTile(int slot, int code)
@@ -239,6 +250,11 @@ QWidget &Tmain::boardSurface()
 QWidget &Tmain::playArea()
 {
     return *ui.panel_board1;
+}
+
+QWidget &Tmain::titleStrip()
+{
+    return *ui.panel_board;
 }
 
 QWidget &Tmain::gameOverPanel()

@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -211,6 +212,25 @@ std::string readRegularFile(const fs::path &file, std::size_t maxBytes)
         if (bytes.size() + static_cast<std::size_t>(got) > maxBytes)
             throw FileError(EFBIG, "too large to read:", file);
         bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+bool readChunks(int fd, std::size_t maxBytes, const std::function<void(std::span<const unsigned char>)> &take)
+{
+    std::vector<unsigned char> chunk(64 * 1024);
+    std::size_t total = 0;
+    for (;;) {
+        const ssize_t got = ::pread(fd, chunk.data(), chunk.size(), static_cast<off_t>(total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        total += static_cast<std::size_t>(got);
+        if (total > maxBytes)
+            return false;
+        take({chunk.data(), static_cast<std::size_t>(got)});
     }
 }
 

@@ -18,6 +18,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -106,6 +108,11 @@ UniqueFd openRegularFile(const std::filesystem::path &file);
 // The whole of a regular file. Throws FileError as openRegularFile does, and
 // with EFBIG when it holds more than maxBytes.
 std::string readRegularFile(const std::filesystem::path &file, std::size_t maxBytes);
+
+// Reads the file open at `fd` from its start, whatever its offset, in chunks
+// handed to `take`. False when a read fails or the file holds more than
+// `maxBytes`; `take` may have seen part of it then.
+bool readChunks(int fd, std::size_t maxBytes, const std::function<void(std::span<const unsigned char>)> &take);
 
 // Removes the temporary files of `target` (or of the file it links to) that
 // a killed run left beside it:

@@ -1,6 +1,7 @@
 #include "BoardNumbers.h"
 
-#include <charconv>
+#include "Decimal.h"
+
 
 namespace {
 
@@ -31,11 +32,5 @@ std::optional<std::uint32_t> parseBoardNumber(std::string_view text)
     if (first == std::string_view::npos)
         return std::nullopt;
     text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    if (text.front() < '0' || text.front() > '9')
-        return std::nullopt; // from_chars would take a minus sign
-    std::uint32_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
+    return decimal::parse<std::uint32_t>(text, decimal::Sign::refused);
 }

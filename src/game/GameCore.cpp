@@ -80,9 +80,14 @@ void GameCore::paintbox_boardMouseUp(MouseButton button, int x, int y)
         pressdone();
         return;
     }
-    const auto cell = Board::cellAt(x, y);
-    if (cell && cells.mayTake(*cell))
-        line.addTile(*cell);
+    if (const auto cell = Board::cellAt(x, y))
+        takeTile(*cell);
+}
+
+void GameCore::takeTile(Cell cell)
+{
+    if (isPlaying && cells.mayTake(cell))
+        line.addTile(cell);
 }
 
 void GameCore::image_word12Click(int slot)

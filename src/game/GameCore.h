@@ -56,6 +56,7 @@ public:
     // Window events. All but the paint event and the clock's tick do nothing
     // outside a game.
     void paintbox_boardPaint();
+    // Right: submit; left or middle: take the tile of the cell under the point.
     void paintbox_boardMouseUp(MouseButton button, int x, int y);
     void image_word12Click(int slot); // slot 1..12
     void button_clearClick();         // CLEAR ALL
@@ -63,6 +64,12 @@ public:
     void button_startClick();         // START GAME, from any state
     void StartGame1Click();           // File > Start Game: start, then hide the game-over panel
     void Timer2Timer();               // one second of Timer2
+
+    // Puts the tile of `cell` on the word line when it may be taken: a game
+    // runs, the cell is on the board, its tile has nothing above it and a
+    // slot is free. Otherwise nothing happens, silently. Mouse and keyboard
+    // play both take tiles here.
+    void takeTile(Cell cell);
 
     // Operations.
     int randomletter();

@@ -13,7 +13,7 @@ std::optional<Cell> KeyboardPlay::freeTop(const Board &board, int column)
     return std::nullopt;
 }
 
-// Through the board's own click handler, at the middle of the cell.
+// Through the core's own take, as a click on the cell does.
 bool KeyboardPlay::take(int column)
 {
     const auto cell = freeTop(core.board(), column);
@@ -21,9 +21,7 @@ bool KeyboardPlay::take(int column)
         return false;
     const int before = core.lettercount();
     const int code = core.board()[cell->column][cell->row];
-    const int half = Board::cellPitch / 2;
-    core.paintbox_boardMouseUp(MouseButton::left, (cell->column - 1) * Board::cellPitch + half,
-                               (cell->row - 1) * Board::cellPitch + half);
+    core.takeTile(*cell);
     if (core.lettercount() == before)
         return false; // the word line was full
     lastTyped = TypedTile{code, column, core.lettercount()};

@@ -7,6 +7,7 @@
 #include "URL.h"
 #include "UiFonts.h"
 #include "WinColor.h"
+#include "ReleaseIdentity.h"
 #include "buildsettings.h"
 
 #include <QLabel>
@@ -16,7 +17,7 @@ namespace {
 // the server's; the build's fourth number (".3") stands apart.
 QString releaseNumber()
 {
-    return QString::fromLatin1(buildsettings::releaseVersion);
+    return QString::fromLatin1(releaseidentity::version());
 }
 
 QString buildNumber()

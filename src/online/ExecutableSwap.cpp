@@ -2,6 +2,7 @@
 
 #include "UpdateRules.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 ExecutableSwap::ExecutableSwap(std::filesystem::path executable)
@@ -9,29 +10,27 @@ ExecutableSwap::ExecutableSwap(std::filesystem::path executable)
 {
 }
 
-bool ExecutableSwap::folderWritable() const
+bool ExecutableSwap::keepBackup()
 {
-    const std::filesystem::path folder = program.parent_path();
-    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+    removeLeftBackup();
+    std::error_code error;
+    if (::link(program.c_str(), backupName.c_str()) != 0)
+        std::filesystem::copy_file(program, backupName, std::filesystem::copy_options::overwrite_existing, error);
+    made = !error && std::filesystem::exists(backupName, error);
+    return made;
 }
 
-bool ExecutableSwap::moveAside()
+void ExecutableSwap::dropBackup()
 {
-    std::error_code ignored;
-    std::filesystem::remove(backupName, ignored);
-    std::error_code error;
-    std::filesystem::rename(program, backupName, error);
-    moved = !error;
-    return moved;
+    if (!made)
+        return;
+    made = false;
+    ::unlink(backupName.c_str());
 }
 
-void ExecutableSwap::restore()
+void ExecutableSwap::removeLeftBackup() const
 {
-    if (!moved)
-        return;
-    moved = false;
-    std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(program, error)))
-        return;
-    std::filesystem::rename(backupName, program, error);
+    struct stat info {};
+    if (::lstat(backupName.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+        ::unlink(backupName.c_str());
 }

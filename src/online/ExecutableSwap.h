@@ -1,6 +1,9 @@
 #pragma once
-// Moves the running executable aside under its backup name before an update
-// and puts it back when the update fails, so that the game still starts.
+// Keeps the running executable's backup beside it while an installer
+// replaces it. The program never leaves its own name: the backup is a second
+// name for the same file (a hard link, or a copy where links are not to be
+// had), so a kill, a crash or a power cut at any moment leaves a program
+// that starts.
 
 #include <filesystem>
 
@@ -8,24 +11,22 @@ class ExecutableSwap {
 public:
     explicit ExecutableSwap(std::filesystem::path executable);
 
-    // True when the executable's folder may be changed by this user; a copy
-    // installed for the whole system is never touched.
-    bool folderWritable() const;
+    // Deletes an old backup, then gives the executable its backup name as a
+    // second name. Returns whether the backup exists.
+    bool keepBackup();
+    // Removes the backup made by keepBackup, after an update that did not
+    // happen. Idempotent.
+    void dropBackup();
+    // Removes a backup an earlier update left, when it is a regular file of
+    // this user; what else stands under that name is kept.
+    void removeLeftBackup() const;
 
-    // Deletes a left-over backup, then renames the executable to the backup
-    // name. Returns whether the rename happened; failures are not reported.
-    bool moveAside();
-
-    // Puts the executable back under its own name, unless something (the
-    // installer) has already put a program there. Idempotent.
-    void restore();
-
-    bool movedAside() const { return moved; }
+    bool backedUp() const { return made; }
     const std::filesystem::path &executable() const { return program; }
     const std::filesystem::path &backup() const { return backupName; }
 
 private:
     std::filesystem::path program;
     std::filesystem::path backupName;
-    bool moved = false;
+    bool made = false;
 };

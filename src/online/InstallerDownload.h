@@ -2,9 +2,9 @@
 // Downloads the update installer into an InstallerFile, asynchronously on
 // the user-interface thread, bounded in size and in time.
 
+#include "BoundedReply.h"
+
 #include <QObject>
-#include <QPointer>
-#include <QTimer>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -12,7 +12,6 @@
 
 class InstallerFile;
 class QNetworkAccessManager;
-class QNetworkReply;
 
 class InstallerDownload : public QObject {
     Q_OBJECT
@@ -25,24 +24,24 @@ public:
     using Done = std::function<void(Outcome)>;
 
     explicit InstallerDownload(QNetworkAccessManager &network, QObject *parent = nullptr);
-    ~InstallerDownload() override;
 
     // Starts the GET of `url` into `file` (already created) and returns at
     // once; `done` is called later unless `abandon` comes first.
     void start(const std::string &url, InstallerFile &file, std::size_t maxBytes, std::chrono::milliseconds timeout,
                Done done);
     // Gives up a download under way without calling `done`.
-    void abandon();
-    bool busy() const { return !reply.isNull(); }
+    void abandon() { reader.abandon(); }
+    bool busy() const { return reader.busy(); }
 
 private:
-    void readSome();
-    void finish(Outcome outcome);
+    // Hands the reply's bytes to the installer file.
+    class FileSink : public ReplySink {
+    public:
+        bool take(const char *data, std::size_t size) override;
+        InstallerFile *file = nullptr;
+    };
 
     QNetworkAccessManager &network;
-    QPointer<QNetworkReply> reply;
-    QTimer deadline;
-    InstallerFile *file = nullptr;
-    std::size_t maxBytes = 0;
-    Done done;
+    BoundedReply reader;
+    FileSink sink;
 };

@@ -1,79 +1,66 @@
 #include "InstallerFile.h"
 
-#include "DurableFile.h"
-
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-InstallerFile::~InstallerFile()
+bool InstallerFile::fail(const std::exception &error)
 {
-    discard();
-}
-
-bool InstallerFile::fail()
-{
-    lastError = std::strerror(errno);
+    lastError = error.what();
+    pending.reset();
     return false;
 }
 
-bool InstallerFile::create(const std::filesystem::path &folder)
+bool InstallerFile::create(const std::filesystem::path &target)
 {
     discard();
-    std::string pattern = (folder / ".update-XXXXXX").string();
-    // mkstemp makes the file with mode 0600, opened by us alone.
-    descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (descriptor < 0)
-        return fail();
-    temporary = pattern;
     written = 0;
+    sweep(target);
+    // An old installer keeps no mode or content over to the new one.
+    ::unlink(target.c_str());
+    try {
+        pending.emplace(target, 0600);
+    } catch (const durable::FileError &error) {
+        return fail(error);
+    }
     return true;
 }
 
 bool InstallerFile::write(const char *data, std::size_t size)
 {
-    if (!durable::writeAll(descriptor, {data, size}))
-        return fail();
+    if (!pending)
+        return false;
+    try {
+        pending->write({data, size});
+    } catch (const durable::FileError &error) {
+        return fail(error);
+    }
     written += size;
     return true;
 }
 
-bool InstallerFile::close()
+bool InstallerFile::install()
 {
-    if (descriptor < 0)
-        return true;
-    const bool synced = ::fsync(descriptor) == 0;
-    const int saved = errno;
-    const bool closed = ::close(descriptor) == 0;
-    descriptor = -1;
-    if (!synced) {
-        errno = saved;
-        return fail();
-    }
-    return closed || fail();
-}
-
-bool InstallerFile::install(const std::filesystem::path &finalPath)
-{
-    if (!close() || temporary.empty())
+    if (!pending)
         return false;
-    if (::chmod(temporary.c_str(), S_IRWXU) != 0 || ::rename(temporary.c_str(), finalPath.c_str()) != 0)
-        return fail();
-    temporary.clear();
+    try {
+        const std::filesystem::path target = pending->target();
+        const durable::UniqueFd installed = pending->commit();
+        pending.reset();
+        if (::fchmod(installed.get(), S_IRWXU) != 0)
+            throw durable::FileError(errno, "cannot make executable", target);
+    } catch (const durable::FileError &error) {
+        return fail(error);
+    }
     return true;
 }
 
 void InstallerFile::discard()
 {
-    if (descriptor >= 0) {
-        ::close(descriptor);
-        descriptor = -1;
-    }
-    if (!temporary.empty()) {
-        ::unlink(temporary.c_str());
-        temporary.clear();
-    }
+    pending.reset();
+}
+
+void InstallerFile::sweep(const std::filesystem::path &target)
+{
+    durable::clearLeftovers(target);
 }

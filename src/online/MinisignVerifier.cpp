@@ -1,11 +1,11 @@
 #include "MinisignVerifier.h"
 
+#include "DurableFile.h"
+
 #include <sodium.h>
 
-#include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -110,37 +110,19 @@ std::optional<Signature> readSignature(std::string_view text)
 }
 
 // The signed message: the file itself (legacy) or its BLAKE2b-512 digest.
-std::optional<std::vector<unsigned char>> signedMessage(const std::filesystem::path &file, bool prehashed,
-                                                         std::size_t maxBytes)
+std::optional<std::vector<unsigned char>> signedMessage(int fd, bool prehashed, std::size_t maxBytes)
 {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > maxBytes)
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
     std::vector<unsigned char> message;
     crypto_generichash_state state;
     if (prehashed)
         crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
-    else
-        message.reserve(static_cast<std::size_t>(size));
-    std::vector<char> chunk(64 * 1024);
-    std::uintmax_t total = 0;
-    while (in) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        const auto got = static_cast<std::size_t>(in.gcount());
-        total += got;
-        if (total > maxBytes)
-            return std::nullopt; // grew while being read
-        const auto *data = reinterpret_cast<const unsigned char *>(chunk.data());
+    const bool read = durable::readChunks(fd, maxBytes, [&](std::span<const unsigned char> chunk) {
         if (prehashed)
-            crypto_generichash_update(&state, data, got);
+            crypto_generichash_update(&state, chunk.data(), chunk.size());
         else
-            message.insert(message.end(), data, data + got);
-    }
-    if (in.bad())
+            message.insert(message.end(), chunk.begin(), chunk.end());
+    });
+    if (!read)
         return std::nullopt;
     if (prehashed) {
         message.resize(crypto_generichash_BYTES_MAX);
@@ -151,30 +133,62 @@ std::optional<std::vector<unsigned char>> signedMessage(const std::filesystem::p
 
 } // namespace
 
-Verdict verifyFile(std::string_view publicKey, std::string_view signatureText, const std::filesystem::path &file,
-                   std::size_t maxBytes)
+TrustedSignature checkSignature(std::string_view publicKey, std::string_view signatureText)
 {
+    TrustedSignature checked;
+    const auto refuse = [&checked](const char *reason) {
+        checked.verdict = {false, reason};
+        return checked;
+    };
     if (sodium_init() < 0)
-        return {false, "the signature library could not start"};
+        return refuse("the signature library could not start");
     const std::optional<PublicKey> key = readPublicKey(publicKey);
     if (!key)
-        return {false, "no usable public key"};
+        return refuse("no usable public key");
     const std::optional<Signature> signature = readSignature(signatureText);
     if (!signature)
-        return {false, "not a minisign signature"};
+        return refuse("not a minisign signature");
     if (signature->id != key->id)
-        return {false, "signed with another key"};
-    const auto message = signedMessage(file, signature->prehashed, maxBytes);
-    if (!message)
-        return {false, "the file cannot be read or is too large"};
-    if (crypto_sign_verify_detached(signature->bytes.data(), message->data(), message->size(), key->key.data()) != 0)
-        return {false, "the signature does not match the file"};
+        return refuse("signed with another key");
     // The trusted comment is bound to the signature by a second one.
     std::vector<unsigned char> global(signature->bytes.begin(), signature->bytes.end());
     global.insert(global.end(), signature->trustedComment.begin(), signature->trustedComment.end());
     if (crypto_sign_verify_detached(signature->global.data(), global.data(), global.size(), key->key.data()) != 0)
-        return {false, "the trusted comment's signature does not match"};
+        return refuse("the trusted comment's signature does not match");
+    static_assert(sizeof checked.bytes == crypto_sign_BYTES && sizeof checked.key == crypto_sign_PUBLICKEYBYTES);
+    checked.verdict = {true, {}};
+    checked.comment = signature->trustedComment;
+    checked.prehashed = signature->prehashed;
+    checked.bytes = signature->bytes;
+    checked.key = key->key;
+    return checked;
+}
+
+Verdict verifyFile(const TrustedSignature &signature, int fd, std::size_t maxBytes)
+{
+    if (!signature.valid())
+        return signature.verdict;
+    const auto message = signedMessage(fd, signature.prehashed, maxBytes);
+    if (!message)
+        return {false, "the file cannot be read or is too large"};
+    if (crypto_sign_verify_detached(signature.bytes.data(), message->data(), message->size(), signature.key.data())
+        != 0)
+        return {false, "the signature does not match the file"};
     return {true, {}};
+}
+
+Verdict verifyFile(std::string_view publicKey, std::string_view signatureText, const std::filesystem::path &file,
+                   std::size_t maxBytes)
+{
+    const TrustedSignature signature = checkSignature(publicKey, signatureText);
+    if (!signature.valid())
+        return {false, signature.reason()};
+    try {
+        const durable::UniqueFd in = durable::openRegularFile(file);
+        return verifyFile(signature, in.get(), maxBytes);
+    } catch (const durable::FileError &) {
+        return {false, "the file cannot be read or is too large"};
+    }
 }
 
 } // namespace minisign

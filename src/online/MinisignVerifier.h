@@ -4,6 +4,7 @@
 // is signed) and the legacy one ("Ed", the file itself is signed). The
 // trusted comment's global signature is checked too. No toolkit.
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -16,7 +17,36 @@ struct Verdict {
     std::string reason; // why not, for logs and tests; empty when valid
 };
 
+// A signature checked as far as it can be without the signed file: it was
+// made with the given key and its trusted comment is the one the key's owner
+// signed. What it says can be acted on before the file is fetched.
+class TrustedSignature {
+public:
+    bool valid() const { return verdict.valid; }
+    const std::string &reason() const { return verdict.reason; }
+    // The signed comment; empty unless valid.
+    const std::string &trustedComment() const { return comment; }
+
+private:
+    friend TrustedSignature checkSignature(std::string_view publicKey, std::string_view signature);
+    friend Verdict verifyFile(const TrustedSignature &signature, int fd, std::size_t maxBytes);
+
+    Verdict verdict;
+    std::string comment;
+    bool prehashed = false;
+    std::array<unsigned char, 64> bytes{};
+    std::array<unsigned char, 32> key{};
+};
+
 // `publicKey`: the base64 key line of a minisign public key file (the whole
+// file is taken too). `signature`: the text of the .minisig file.
+TrustedSignature checkSignature(std::string_view publicKey, std::string_view signature);
+
+// Checks a trusted signature over the file open at `fd`, read from its start;
+// a file larger than `maxBytes` is refused.
+Verdict verifyFile(const TrustedSignature &signature, int fd, std::size_t maxBytes);
+
+// Both steps for a named file. `publicKey`: the base64 key line of a minisign public key file (the whole
 // file is taken too). `signature`: the text of the .minisig file. Files
 // larger than `maxBytes` are refused unread.
 Verdict verifyFile(std::string_view publicKey, std::string_view signature, const std::filesystem::path &file,

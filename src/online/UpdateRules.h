@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace updateservice {
 
@@ -22,6 +24,33 @@ inline constexpr const char *signatureSuffix = ".minisig";
 // that text is not empty and differs in any way from the running version:
 // no parsing, so "1.0.3\n" offers it too.
 bool offersUpdate(int status, bool wholeReply, std::string_view body, std::string_view runningVersion);
+
+// A version text as numbers: "1.0.30" is {1, 0, 30}. Only digits and single
+// dots between them count (at most nine digits a number); anything else,
+// blanks and line breaks included, is no version.
+std::optional<std::vector<unsigned long>> versionNumbers(std::string_view text);
+// True when `candidate` is a later version than `running`, the numbers
+// compared as numbers from the left, a missing one counting as 0 (1.0.30 is
+// later than 1.0.4; 1.1 and 1.1.0 are the same). False when either is no
+// version.
+bool laterVersion(std::string_view candidate, std::string_view running);
+
+// What a release's signature vouches for, in its trusted comment:
+// "game=<gamename> version=<version text> file=<installer file name>".
+struct SignedRelease {
+    std::string game;
+    std::string version;
+    std::string file;
+};
+std::string trustedComment(const SignedRelease &release);
+// The comment's fields, or nothing when it is not exactly of that form.
+std::optional<SignedRelease> readTrustedComment(std::string_view comment);
+
+// Why a release whose signature is good must still not be installed, or an
+// empty text when it may: it must be for this game and this installer file,
+// its version must be the one the server offered and later than the running one.
+std::string refusalReason(const SignedRelease &release, std::string_view gamename, std::string_view installerName,
+                          std::string_view offeredVersion, std::string_view runningVersion);
 
 // The running executable's path with its extension replaced by ".BAK", or
 // ".BAK" appended when it has none.
@@ -48,6 +77,13 @@ inline constexpr std::chrono::minutes installerTimeout{10};
 
 // The status line and message texts.
 inline constexpr const char *updatingText = "Updating. Please Wait...";
+inline constexpr const char *systemInstallText =
+    "This copy of Quarnel Solo is installed for the whole system and is not changed by the game. "
+    "Please update it with the system's package tools.";
+// "Not updated: <reason>", the main window's status line after a refusal.
+std::string notUpdatedText(std::string_view reason);
+// "Updated to <version>", the new version's status line on its first start.
+std::string updatedText(std::string_view version);
 inline constexpr const char *abortedText = "Download Aborted";
 inline constexpr const char *installingText = "Installing";
 std::string receivedText(std::uintmax_t bytes);

@@ -1,10 +1,10 @@
 #include "PostRules.h"
 
+#include "Decimal.h"
 #include "Scoring.h"
 #include "Tiles.h"
 #include "Utf8.h"
 
-#include <charconv>
 
 namespace postrules {
 
@@ -30,12 +30,12 @@ bool capitalsOnly(const std::string &word)
 // beyond a lone "0", small enough for any game.
 bool readNumber(const std::string &text, int &value)
 {
-    if (text.empty() || text.size() > 6 || (text.size() > 1 && text[0] == '0'))
+    if (text.size() > 6 || (text.size() > 1 && text[0] == '0'))
         return false;
-    for (const char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto number = decimal::parse<int>(text, decimal::Sign::refused);
+    if (!number)
+        return false;
+    value = *number;
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "ServerOptions.h"
 
-#include <charconv>
+#include "Decimal.h"
 
 namespace {
 
@@ -26,11 +26,10 @@ constexpr const Setting *settings[] = {&listenSetting,      &dbSetting,         
 
 bool readWhole(const std::string &text, int low, int high, int &value)
 {
-    int parsed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error != std::errc() || end != text.data() + text.size() || parsed < low || parsed > high)
+    const auto parsed = decimal::parse<int>(text);
+    if (!parsed || *parsed < low || *parsed > high)
         return false;
-    value = parsed;
+    value = *parsed;
     return true;
 }
 

@@ -1,10 +1,10 @@
 #include "BrisvaneStrgrid.h"
 
+#include "Decimal.h"
 #include "DurableFile.h"
 
 #include <cerrno>
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -73,17 +73,10 @@ public:
 private:
     static int toInteger(std::string_view word)
     {
-        if (!word.empty() && word.front() == '+') {
-            word.remove_prefix(1);
-            // from_chars would take the "-5" of "+-5".
-            if (!word.empty() && word.front() == '-')
-                throw GridFileError("Invalid numeric input");
-        }
-        std::int32_t value = 0;
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (word.empty() || error != std::errc() || end != word.data() + word.size())
+        const auto value = decimal::parse<std::int32_t>(word);
+        if (!value)
             throw GridFileError("Invalid numeric input");
-        return value;
+        return *value;
     }
 
     std::string_view text;

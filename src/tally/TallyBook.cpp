@@ -1,9 +1,9 @@
 #include "TallyBook.h"
 
 #include "BrisvaneStrgrid.h"
+#include "Decimal.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <stdexcept>
 
@@ -71,13 +71,7 @@ void TallyBook::loadtally()
 
 std::optional<int> TallyBook::cellInteger(std::string_view text)
 {
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-')
-        text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+    return decimal::parse<int>(text);
 }
 
 int TallyBook::addit(int column, int row)

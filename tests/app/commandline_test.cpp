@@ -25,3 +25,19 @@ TEST(CommandLine, ReadsTheServiceAddress)
     EXPECT_EQ(given.serviceUrl, QStringLiteral("http://127.0.0.1:8080/"));
     EXPECT_TRUE(parseCommandLine({"quarnelsolo"}).serviceUrl.isEmpty());
 }
+
+// The installer's two options: --updated for the new version's first start,
+// --install-progress with the version its window names.
+TEST(CommandLine, ReadsTheUpdatesOptions)
+{
+    const CommandLine updated = parseCommandLine({"quarnelsolo", "--updated", "--config-dir", "/tmp/x"});
+    EXPECT_TRUE(updated.error.isEmpty());
+    EXPECT_TRUE(updated.updated);
+    EXPECT_TRUE(updated.installProgress.isEmpty());
+    EXPECT_FALSE(parseCommandLine({"quarnelsolo"}).updated);
+
+    const CommandLine progress = parseCommandLine({"quarnelsolo", "--install-progress", "1.0.4"});
+    EXPECT_TRUE(progress.error.isEmpty());
+    EXPECT_EQ(progress.installProgress, QStringLiteral("1.0.4"));
+    EXPECT_FALSE(parseCommandLine({"quarnelsolo", "--install-progress"}).error.isEmpty());
+}

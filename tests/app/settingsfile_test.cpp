@@ -71,6 +71,25 @@ TEST_F(SettingsFileTest, GeometryThatIsNotAWholeNumberTakesItsDefault)
     EXPECT_EQ(s.height, 700);
 }
 
+// The settings read a sign as the tally grid does: one '+' or '-' before the
+// digits; "+-5" once read as -5 here while the grid refused it.
+TEST_F(SettingsFileTest, GeometrySignsFollowTheOneDecimalRule)
+{
+    const StoredSettings s = readText("[quarnelsolo]\nTop=+-5\nLeft=+40\nWidth=--600\nHeight=-+600\n");
+    EXPECT_EQ(s.top, 3);
+    EXPECT_EQ(s.left, 40);
+    EXPECT_EQ(s.width, 526);
+    EXPECT_EQ(s.height, 575);
+}
+
+// A lone CR inside the name's line reads as the space a save would write, so
+// that reading, saving and reading again gives the same name (found by fuzzing).
+TEST_F(SettingsFileTest, StrayCarriageReturnInANameReadsAsTheSpaceASaveWrites)
+{
+    EXPECT_EQ(readText("[quarnelsolo]\r\nName=Guest\r*Sounds=yes\r\n").name, QStringLiteral("Guest *Sounds=yes"));
+    EXPECT_EQ(readText("[quarnelsolo]\nName=\rAnn\r\n").name, QStringLiteral(" Ann"));
+}
+
 // "Guest" is only the default for a missing key; an empty name stays empty.
 TEST_F(SettingsFileTest, EmptyStoredNameStaysEmpty)
 {

@@ -87,6 +87,33 @@ TEST_F(GameTest, OnlyTheTopTileOfAColumnCanBeTaken)
     }
 }
 
+// Taking by cell follows the same rule as a click, and a cell off the board
+// or a take outside a game does nothing.
+TEST_F(GameTest, TakingByCellFollowsTheTakeRule)
+{
+    core.takeTile({1, 4});
+    EXPECT_EQ(core.lettercount(), 0) << "no game yet";
+    startGame();
+    core.board()[5][1] = code('q');
+    core.board()[5][2] = code('u');
+    struct TakeCase {
+        Cell cell;
+        bool taken;
+    };
+    const TakeCase cases[] = {
+        {{1, 3}, false}, {{1, 5}, false}, {{0, 4}, false}, {{13, 4}, false}, {{1, 0}, false}, {{1, 11}, false},
+        {{5, 2}, false}, {{5, 1}, true},  {{5, 2}, true},  {{1, 4}, true},
+    };
+    for (const TakeCase &c : cases) {
+        const int before = core.lettercount();
+        log.clear();
+        core.takeTile(c.cell);
+        EXPECT_EQ(core.lettercount(), before + (c.taken ? 1 : 0)) << c.cell.column << "," << c.cell.row;
+        if (!c.taken)
+            EXPECT_TRUE(log.events.empty()) << c.cell.column << "," << c.cell.row;
+    }
+}
+
 // Left and middle buttons take; the point off the board does nothing.
 TEST_F(GameTest, MiddleButtonTakesLikeLeftAndOffBoardReleasesAreIgnored)
 {

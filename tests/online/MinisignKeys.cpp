@@ -37,10 +37,12 @@ MinisignKey makeMinisignKey(const std::filesystem::path &folder, const std::stri
     return key;
 }
 
-void signWithMinisign(const MinisignKey &key, const std::filesystem::path &file, bool legacy)
+void signWithMinisign(const MinisignKey &key, const std::filesystem::path &file, bool legacy,
+                      const std::string &trustedComment)
 {
     run(std::string("minisign -S ") + (legacy ? "-l " : "") + "-s " + shellQuoted(key.secretFile) + " -m " + shellQuoted(file)
-        + " -x " + shellQuoted(file.string() + ".minisig"));
+        + " -x " + shellQuoted(file.string() + ".minisig")
+        + (trustedComment.empty() ? std::string() : " -t " + shellQuoted(trustedComment)));
 }
 
 } // namespace testsupport

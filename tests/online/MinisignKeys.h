@@ -18,7 +18,9 @@ struct MinisignKey {
 MinisignKey makeMinisignKey(const std::filesystem::path &folder, const std::string &name);
 
 // Signs `file` into `file`.minisig; `legacy` uses the older, unhashed form.
-void signWithMinisign(const MinisignKey &key, const std::filesystem::path &file, bool legacy = false);
+// A `trustedComment` replaces minisign's own (a time stamp and the file name).
+void signWithMinisign(const MinisignKey &key, const std::filesystem::path &file, bool legacy = false,
+                      const std::string &trustedComment = {});
 
 // The maker's key and a stranger's, made once for a suite in a folder of their own.
 struct MakerAndStrangerKeys {

@@ -1,6 +1,7 @@
 // The update's toolkit-free parts: when a version reply offers the update,
 // the file names and texts, the signature check against keys made by
 // minisign, the private installer file and the executable's backup.
+#include "DurableFile.h"
 #include "ExecutableSwap.h"
 #include "InstallerFile.h"
 #include "MinisignKeys.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
 
 namespace {
 
@@ -126,54 +129,150 @@ TEST_F(SignatureCheck, RefusesWhatWasNotSignedByTheMaker)
     EXPECT_FALSE(minisign::verifyFile(maker->publicLine, good, file, 5).valid) << "over the size bound";
 }
 
+TEST(UpdateRules, VersionsAreComparedAsDottedNumbers)
+{
+    struct Case {
+        const char *candidate;
+        const char *running;
+        bool later;
+    } const cases[] = {
+        {"1.0.4", "1.0.3", true},     {"1.0.3", "1.0.3", false},   {"1.0.2", "1.0.3", false},
+        {"1.0.30", "1.0.4", true},    {"1.0.4", "1.0.30", false},  {"1.1", "1.0.9", true},
+        {"1.1", "1.1.0", false},      {"1.1.0.1", "1.1", true},    {"2", "1.99.99", true},
+        {"10.0.0", "9.0.0", true},    {"1.0.4\n", "1.0.3", false}, {" 1.0.4", "1.0.3", false},
+        {"1.0.4-rc1", "1.0.3", false}, {"1..4", "1.0.3", false},   {"1.0.", "1.0.3", false},
+        {"", "1.0.3", false},         {"+1.0.4", "1.0.3", false},  {"1.0.4", "garbage", false},
+        {"1234567890.0", "1.0", false}, {"123456789.0", "1.0", true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(us::laterVersion(c.candidate, c.running), c.later) << '"' << c.candidate << "\" vs " << c.running;
+}
+
+TEST(UpdateRules, TheTrustedCommentNamesGameVersionAndFile)
+{
+    const us::SignedRelease release{"quarnelsolo", "1.0.4", "qnssetup.run"};
+    EXPECT_EQ(us::trustedComment(release), "game=quarnelsolo version=1.0.4 file=qnssetup.run");
+    const auto read = us::readTrustedComment("game=quarnelsolo version=1.0.4 file=qnssetup.run");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->game, "quarnelsolo");
+    EXPECT_EQ(read->version, "1.0.4");
+    EXPECT_EQ(read->file, "qnssetup.run");
+    for (const char *bad : {"", "timestamp:1700000000\tfile:qnssetup.run", "Quarnel Solo 1.0.4 installer",
+                            "version=1.0.4 game=quarnelsolo file=qnssetup.run",
+                            "game=quarnelsolo version=1.0.4", "game=quarnelsolo version=1.0.4 file=qnssetup.run ",
+                            "game=quarnelsolo  version=1.0.4 file=qnssetup.run",
+                            "game=quarnelsolo version= file=qnssetup.run",
+                            "game=quarnelsolo version=1.0.4 file=qnssetup.run extra=1",
+                            "game=quarnelsolo version=1.0.4\tx file=qnssetup.run"})
+        EXPECT_FALSE(us::readTrustedComment(bad)) << '"' << bad << '"';
+}
+
+TEST(UpdateRules, OnlyTheOfferedLaterReleaseOfThisGameMayBeInstalled)
+{
+    struct Case {
+        us::SignedRelease release;
+        const char *offered;
+        std::string reason;
+    } const cases[] = {
+        {{"quarnelsolo", "1.0.4", "qnssetup.run"}, "1.0.4", ""},
+        {{"quarnelsolo", "1.0.30", "qnssetup.run"}, "1.0.30", ""},
+        {{"quarnelsolo", "1.0.2", "qnssetup.run"}, "1.0.2", "the offered installer is older than this game"},
+        {{"quarnelsolo", "1.0.3", "qnssetup.run"}, "1.0.3", "the offered installer is no later version than this game"},
+        {{"quarnelsolo", "1.0.2", "qnssetup.run"}, "1.0.4",
+         "the installer is signed for 1.0.2, not the offered version"},
+        {{"quarnelsolo", "1.0.5", "qnssetup.run"}, "1.0.4",
+         "the installer is signed for 1.0.5, not the offered version"},
+        {{"quarnelsolo", "1.0.4", "qnssetup.run"}, "1.0.4\n",
+         "the installer is signed for 1.0.4, not the offered version"},
+        {{"othergame", "1.0.4", "qnssetup.run"}, "1.0.4", "the installer is signed for another game"},
+        {{"quarnelsolo", "1.0.4", "other.run"}, "1.0.4", "the installer is signed under another file name"},
+        {{"quarnelsolo", "1.0.4-beta", "qnssetup.run"}, "1.0.4-beta",
+         "the offered installer is no later version than this game"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(us::refusalReason(c.release, "quarnelsolo", "qnssetup.run", c.offered, "1.0.3"), c.reason)
+            << us::trustedComment(c.release) << " offered " << c.offered;
+}
+
+TEST_F(SignatureCheck, TheTrustedCommentIsReadBeforeTheFileIsThere)
+{
+    const fs::path file = folder.write("qnssetup.run", "the real installer");
+    testsupport::signWithMinisign(*maker, file, false, "game=quarnelsolo version=1.0.4 file=qnssetup.run");
+    const std::string signature = signatureOf(file);
+    fs::remove(file);
+    const minisign::TrustedSignature trusted = minisign::checkSignature(maker->publicLine, signature);
+    ASSERT_TRUE(trusted.valid()) << trusted.reason();
+    EXPECT_EQ(trusted.trustedComment(), "game=quarnelsolo version=1.0.4 file=qnssetup.run");
+    EXPECT_FALSE(minisign::checkSignature(stranger->publicLine, signature).valid());
+    EXPECT_TRUE(minisign::checkSignature(stranger->publicLine, signature).trustedComment().empty());
+
+    // The file, checked later through a descriptor, from its start.
+    const fs::path arrived = folder.write("arrived", "the real installer");
+    const durable::UniqueFd in = durable::openRegularFile(arrived);
+    ASSERT_EQ(::lseek(in.get(), 0, SEEK_END), 18);
+    EXPECT_TRUE(minisign::verifyFile(trusted, in.get(), 1 << 20).valid);
+    EXPECT_FALSE(minisign::verifyFile(trusted, in.get(), 17).valid) << "over the size bound";
+    const fs::path other = folder.write("other", "the real installeR");
+    EXPECT_FALSE(minisign::verifyFile(trusted, durable::openRegularFile(other).get(), 1 << 20).valid);
+}
+
 TEST(InstallerFile, IsPrivateUntilInstalledAndGoneWhenDiscarded)
 {
     testsupport::TempFolder folder;
+    const fs::path target = folder / "qnssetup.run";
+    folder.write("qnssetup.run", "an old installer");
     {
         InstallerFile file;
-        ASSERT_TRUE(file.create(folder.path()));
+        ASSERT_TRUE(file.create(target));
+        EXPECT_FALSE(fs::exists(target)) << "the old installer is gone";
         ASSERT_TRUE(file.write("abc", 3));
         struct stat info {};
-        ASSERT_EQ(::stat(file.path().c_str(), &info), 0);
+        ASSERT_EQ(::fstat(file.descriptor(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, 0600u);
         EXPECT_EQ(file.size(), 3u);
-        ASSERT_TRUE(file.install(folder / "qnssetup.run"));
-        ASSERT_EQ(::stat((folder / "qnssetup.run").c_str(), &info), 0);
+        ASSERT_TRUE(file.install());
+        ASSERT_EQ(::stat(target.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, 0700u);
     }
-    EXPECT_EQ(testsupport::readFile(folder / "qnssetup.run"), "abc");
+    EXPECT_EQ(testsupport::readFile(target), "abc");
     {
         InstallerFile file;
-        ASSERT_TRUE(file.create(folder.path()));
+        ASSERT_TRUE(file.create(folder / "another.run"));
         file.write("partial", 7);
     } // neither installed nor kept
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
     InstallerFile nowhere;
-    EXPECT_FALSE(nowhere.create(folder / "missing"));
+    EXPECT_FALSE(nowhere.create(folder / "missing" / "qnssetup.run"));
     EXPECT_FALSE(nowhere.error().empty());
 }
 
-TEST(ExecutableSwap, ReplacesAnOldBackupAndPutsTheProgramBack)
+TEST(ExecutableSwap, TheProgramKeepsItsNameAndTheBackupIsASecondName)
 {
     testsupport::TempFolder folder;
     const fs::path program = folder.write("quarnelsolo", "program");
     folder.write("quarnelsolo.BAK", "stale backup");
     ExecutableSwap swap(program);
-    EXPECT_TRUE(swap.folderWritable());
-    ASSERT_TRUE(swap.moveAside());
-    EXPECT_FALSE(fs::exists(program));
+    ASSERT_TRUE(swap.keepBackup());
+    EXPECT_EQ(testsupport::readFile(program), "program");
     EXPECT_EQ(testsupport::readFile(folder / "quarnelsolo.BAK"), "program");
-    swap.restore();
+    EXPECT_TRUE(fs::equivalent(program, folder / "quarnelsolo.BAK")) << "a hard link, not a copy";
+    swap.dropBackup();
     EXPECT_EQ(testsupport::readFile(program), "program");
     EXPECT_FALSE(fs::exists(folder / "quarnelsolo.BAK"));
-    swap.restore(); // twice is harmless
+    swap.dropBackup(); // twice is harmless
     EXPECT_EQ(testsupport::readFile(program), "program");
 
-    // A program the installer has already put in place is kept.
-    ASSERT_TRUE(swap.moveAside());
-    folder.write("quarnelsolo", "new program");
-    swap.restore();
-    EXPECT_EQ(testsupport::readFile(program), "new program");
+    // The installer replaces the program by a rename; the backup keeps the old one.
+    ASSERT_TRUE(swap.keepBackup());
+    const fs::path next = folder.write("next", "new program");
+    fs::rename(next, program);
+    EXPECT_EQ(testsupport::readFile(folder / "quarnelsolo.BAK"), "program");
+    // The new version's first start removes it; a folder in its place stays.
+    ExecutableSwap(program).removeLeftBackup();
+    EXPECT_FALSE(fs::exists(folder / "quarnelsolo.BAK"));
+    fs::create_directory(folder / "quarnelsolo.BAK");
+    ExecutableSwap(program).removeLeftBackup();
+    EXPECT_TRUE(fs::is_directory(folder / "quarnelsolo.BAK"));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The update check and the self-update in the game, against our own score
 // server on a loopback port serving a release folder made by the test, with
 // installers signed by minisign keys made by the test.
+#include "BoardPaintBox.h"
 #include "FlatPanel.h"
+#include "GameCore.h"
 #include "GameTestOptions.h"
 #include "MainWindowProbe.h"
 #include "GameWindows.h"
@@ -38,6 +40,12 @@ const std::string running = buildsettings::releaseVersion;
 const std::string markerInstaller = "#!/bin/sh\necho \"$PWD $*\" > \"$PWD/installed.marker\"\n";
 
 enum class Signed { byMaker, byStranger, none, forOtherContent };
+
+// The trusted comment a release of `version` is signed with.
+std::string releaseComment(const std::string &version)
+{
+    return us::trustedComment({"quarnelsolo", version, buildsettings::updateInstaller});
+}
 
 class UpdateTest : public ::testing::Test {
 protected:
@@ -78,14 +86,17 @@ protected:
 
     void publishVersion(const std::string &text) { writeFile(release / "quarnelsoloversion.txt", text); }
 
-    void publishInstaller(const std::string &content, Signed how, std::optional<std::string> served = std::nullopt)
+    // Publishes an installer signed as the release of `version`.
+    void publishInstaller(const std::string &content, Signed how, std::optional<std::string> served = std::nullopt,
+                          const std::string &version = "1.0.4")
     {
         const fs::path installer = release / buildsettings::updateInstaller;
+        fs::remove(installer.string() + us::signatureSuffix);
         writeFile(installer, how == Signed::forOtherContent ? content + "# other" : content);
         if (how == Signed::byMaker || how == Signed::forOtherContent)
-            testsupport::signWithMinisign(*maker, installer);
+            testsupport::signWithMinisign(*maker, installer, false, releaseComment(version));
         if (how == Signed::byStranger)
-            testsupport::signWithMinisign(*stranger, installer);
+            testsupport::signWithMinisign(*stranger, installer, false, releaseComment(version));
         writeFile(installer, served.value_or(content));
     }
 
@@ -102,12 +113,20 @@ protected:
     }
 
     // The game, checking `base` for updates as if it ran from `program`.
-    Tmain &openGame()
+    Tmain &openGame(bool justUpdated = false)
     {
         TmainOptions options = gameTestOptions(folder, dialogs);
-        windows = std::make_unique<GameWindows>(options, base, [this](UpdateSetup &setup) {
+        windows = std::make_unique<GameWindows>(options, base, [this, justUpdated](UpdateSetup &setup) {
             setup.executable = program;
             setup.publicKey = maker->publicLine;
+            setup.justUpdated = justUpdated;
+            if (refuseStart)
+                setup.startInstaller = [](const QString &, const QStringList &, const QString &) { return false; };
+            if (systemInstall)
+                setup.installedForSystem = [this](const fs::path &asked) {
+                    askedAboutSystem = asked;
+                    return *systemInstall;
+                };
             setup.endProcess = [this](int code) {
                 endedWith = code;
                 tallyAtEnd = fs::exists(windows->tallylist().file().path());
@@ -137,7 +156,41 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return !update().downloading(); }, 20000));
     }
 
-    QString statusLine() { return windows->main().statusLine(); }
+    QString progressText() { return controlsOf(windows->main()).label_update->text(); }
+    QString statusLine() { return update().statusLine().text(); }
+
+    // The panel has closed, and the tile of `column` under where it stood
+    // can be taken with the mouse: after taking the tiles above it, a click
+    // at its place reaches the board, not a left-over panel.
+    void expectPanelGoneAndBoardFree()
+    {
+        Tmain &main = windows->main();
+        EXPECT_FALSE(main.updatePanelShown());
+        const MainControls &controls = controlsOf(main);
+        QTest::mouseClick(controls.button_start, Qt::LeftButton);
+        ASSERT_TRUE(main.game().playing());
+        const int column = 5;
+        const auto topRow = [&main] {
+            for (int row = 1; row <= 10; ++row)
+                if (main.game().board()[column][row] != 0)
+                    return row;
+            return 0;
+        };
+        const QRect panelPlace(83, 168, 329, 161);
+        int taken = 0;
+        for (;;) {
+            const int row = topRow();
+            ASSERT_NE(row, 0);
+            const QPoint place =
+                controls.paintbox_board->mapTo(controls.panel_board1, QPoint(column * 40 - 20, row * 40 - 20));
+            QWidget *under = controls.panel_board1->childAt(place);
+            ASSERT_NE(under, nullptr);
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(controls.panel_board1, place));
+            ASSERT_EQ(main.game().lettercount(), ++taken) << "row " << row;
+            if (panelPlace.contains(place))
+                break;
+        }
+    }
 
     // Nothing of the update is left in the program's folder but the program.
     void expectProgramBackAlone()
@@ -177,6 +230,9 @@ protected:
     std::unique_ptr<LoopbackServer> server;
     QString base;
     std::unique_ptr<GameWindows> windows;
+    std::optional<bool> systemInstall = false; // none: the real test
+    bool refuseStart = false;
+    fs::path askedAboutSystem;
 };
 
 TEST_F(UpdateTest, TheOfferFollowsAnExactComparisonOfThe200Reply)
@@ -214,6 +270,7 @@ TEST_F(UpdateTest, TheOfferPanelAndItsTexts)
     EXPECT_EQ(controlsOf(main).Label15->text(), QStringLiteral("Update Available"));
     EXPECT_EQ(controlsOf(main).Label17->text(),
               QStringLiteral("Would you like to update now?"));
+    EXPECT_TRUE(progressText().isEmpty());
     EXPECT_TRUE(statusLine().isEmpty());
     QTest::mouseClick(controlsOf(main).button_updatecancel, Qt::LeftButton);
     EXPECT_FALSE(main.updatePanelShown());
@@ -273,13 +330,15 @@ TEST_F(UpdateTest, AGoodInstallerIsStartedAndTheProgramEnds)
     accept();
 
     ASSERT_EQ(endedWith, 0);
-    EXPECT_EQ(statusLine(), QString::fromLatin1(us::installingText));
+    EXPECT_EQ(progressText(), QString::fromLatin1(us::installingText));
     EXPECT_TRUE(dialogs.said.isEmpty()) << dialogs.said.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(tallyAtEnd);
     EXPECT_EQ(settingsAtEnd, settingsBefore);
-    // Only one backup: the old one made way for the running program.
-    EXPECT_FALSE(fs::exists(program));
-    EXPECT_EQ(testsupport::readFile(gameFolder / "quarnelsolo.BAK"), "old program");
+    // The program never leaves its name; the backup is the same file under a
+    // second name, and the only one.
+    EXPECT_EQ(testsupport::readFile(program), "old program");
+    EXPECT_TRUE(fs::equivalent(program, gameFolder / "quarnelsolo.BAK"));
+    EXPECT_EQ(askedAboutSystem, program);
     const fs::path installer = gameFolder / buildsettings::updateInstaller;
     struct stat info {};
     ASSERT_EQ(::stat(installer.c_str(), &info), 0);
@@ -289,59 +348,104 @@ TEST_F(UpdateTest, AGoodInstallerIsStartedAndTheProgramEnds)
     EXPECT_EQ(testsupport::readFile(marker), gameFolder.string() + " /SP- /silent /noicons\n");
     const std::vector<std::string> lines = requested();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[1].find(".minisig"), std::string::npos);
+    EXPECT_NE(lines[1].find(".minisig"), std::string::npos) << "the signature comes first";
+    EXPECT_NE(lines[2].find(std::string(buildsettings::updateInstaller) + " "), std::string::npos);
 }
 
 TEST_F(UpdateTest, AMissingInstallerAbortsTheDownload)
 {
     startServer();
     publishVersion("1.0.4");
+    publishInstaller(markerInstaller, Signed::byMaker);
+    fs::remove(release / buildsettings::updateInstaller);
     openGame();
     accept();
+    EXPECT_EQ(progressText(), QString::fromLatin1(us::abortedText));
     EXPECT_EQ(statusLine(), QString::fromLatin1(us::abortedText));
     EXPECT_TRUE(dialogs.said.isEmpty()) << dialogs.said.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(endedWith);
     expectProgramBackAlone();
-    EXPECT_FALSE(controlsOf(windows->main()).button_updateyes->isVisible());
-    EXPECT_TRUE(windows->main().updatePanelShown());
+    expectPanelGoneAndBoardFree();
 }
 
-TEST_F(UpdateTest, AnInstallerWithoutTheMakersSignatureNeverRuns)
+// Every refusal: the panel closes, the status line says why, the message of a
+// failed update follows, and the program is left alone. What the signature
+// alone refuses is never downloaded.
+TEST_F(UpdateTest, ARefusedInstallerNeverRuns)
 {
     startServer();
-    publishVersion("1.0.4");
     const std::string failure = us::failureMessage("quarnelsolo", base.toStdString());
     struct Case {
         const char *what;
+        const char *offered;
         Signed how;
         std::optional<std::string> served;
+        std::string signedVersion;
+        bool downloaded;
+        std::string why;
     } const cases[] = {
-        {"truncated", Signed::byMaker, markerInstaller.substr(0, 20)},
-        {"wrong signature", Signed::forOtherContent, std::nullopt},
-        {"another key", Signed::byStranger, std::nullopt},
-        {"no signature", Signed::none, std::nullopt},
+        {"older release", "1.0.2", Signed::byMaker, std::nullopt, "1.0.2", false,
+         "the offered installer is older than this game"},
+        {"another version than offered", "1.0.4", Signed::byMaker, std::nullopt, "1.0.5", false,
+         "the installer is signed for 1.0.5, not the offered version"},
+        {"no signature", "1.0.4", Signed::none, std::nullopt, "1.0.4", false,
+         "the installer's signature could not be fetched"},
+        {"another key", "1.0.4", Signed::byStranger, std::nullopt, "1.0.4", false,
+         "the installer's signature is not the maker's"},
+        {"truncated", "1.0.4", Signed::byMaker, markerInstaller.substr(0, 20), "1.0.4", true,
+         "the installer does not match its signature"},
+        {"wrong signature", "1.0.4", Signed::forOtherContent, std::nullopt, "1.0.4", true,
+         "the installer does not match its signature"},
     };
     for (const Case &c : cases) {
-        fs::remove(release / (std::string(buildsettings::updateInstaller) + ".minisig"));
-        publishInstaller(markerInstaller, c.how, c.served);
+        publishVersion(c.offered);
+        publishInstaller(markerInstaller, c.how, c.served, c.signedVersion);
         dialogs.said.clear();
+        const std::size_t before = requested().size();
         openGame();
         accept();
-        EXPECT_EQ(statusLine(), QString::fromLatin1(us::installingText)) << c.what;
+        EXPECT_EQ(statusLine(), QString::fromStdString(us::notUpdatedText(c.why))) << c.what;
+        EXPECT_EQ(progressText(), QString::fromLatin1(c.downloaded ? us::installingText : us::updatingText)) << c.what;
         EXPECT_EQ(dialogs.said, QStringList{QStringLiteral("message: ") + QString::fromStdString(failure)}) << c.what;
         EXPECT_FALSE(endedWith) << c.what;
+        EXPECT_EQ(requested().size() - before, c.downloaded ? 3u : 2u) << c.what;
         expectProgramBackAlone();
+        expectPanelGoneAndBoardFree();
         windows.reset();
     }
     QTest::qWait(100);
     EXPECT_FALSE(fs::exists(gameFolder / "installed.marker"));
 }
 
-TEST_F(UpdateTest, ClosingTheGameDuringTheDownloadPutsTheProgramBack)
+TEST_F(UpdateTest, AnInstallerThatCannotStartLeavesTheProgramAlone)
 {
+    startServer();
+    publishVersion("1.0.4");
+    publishInstaller(markerInstaller, Signed::byMaker);
+    refuseStart = true;
+    openGame();
+    accept();
+    EXPECT_EQ(statusLine(), QString::fromStdString(us::notUpdatedText("the installer could not be started")));
+    EXPECT_EQ(dialogs.said,
+              QStringList{QStringLiteral("message: ")
+                          + QString::fromStdString(us::failureMessage("quarnelsolo", base.toStdString()))});
+    EXPECT_FALSE(endedWith);
+    expectProgramBackAlone();
+    expectPanelGoneAndBoardFree();
+}
+
+TEST_F(UpdateTest, ClosingTheGameDuringTheDownloadLeavesTheProgramAlone)
+{
+    // The signature is the maker's; the installer trickles in.
+    publishInstaller(markerInstaller, Signed::byMaker);
+    const std::string signature =
+        testsupport::readFile(release / (std::string(buildsettings::updateInstaller) + us::signatureSuffix));
     httplib::Server slow;
     slow.Get("/quarnelsolo/quarnelsoloversion.txt", [](const httplib::Request &, httplib::Response &response) {
         response.set_content("1.0.4", "text/plain");
+    });
+    slow.Get(".*\\.minisig", [&signature](const httplib::Request &, httplib::Response &response) {
+        response.set_content(signature, "text/plain");
     });
     slow.Get(".*", [](const httplib::Request &, httplib::Response &response) {
         response.set_chunked_content_provider("application/octet-stream", [](std::size_t offset, httplib::DataSink &sink) {
@@ -356,12 +460,37 @@ TEST_F(UpdateTest, ClosingTheGameDuringTheDownloadPutsTheProgramBack)
     Tmain &main = openGame();
     ASSERT_TRUE(QTest::qWaitFor([&] { return main.updatePanelShown(); }, 10000));
     QTest::mouseClick(controlsOf(main).button_updateyes, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return update().downloading() && !fs::exists(program); }, 10000));
-    QTest::qWait(200);
+    const auto partial = [this] {
+        for (const auto &entry : fs::directory_iterator(gameFolder))
+            if (entry.path().filename().string().starts_with(std::string(buildsettings::updateInstaller) + ".partial-"))
+                return fs::file_size(entry.path()) > 0;
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return update().downloading() && partial(); }, 10000));
+    EXPECT_EQ(testsupport::readFile(program), "old program") << "the program stays while the download runs";
     windows.reset();
     expectProgramBackAlone();
     slow.stop();
     serving.join();
+}
+
+// A copy the system owns (the packaged game, one in a folder of root or of
+// another user, whoever runs it) is never changed: OK says so, and nothing
+// is fetched.
+TEST_F(UpdateTest, ASystemInstallIsNeverChanged)
+{
+    startServer();
+    publishVersion("1.0.4");
+    publishInstaller(markerInstaller, Signed::byMaker);
+    systemInstall = true;
+    openGame();
+    accept();
+    EXPECT_EQ(askedAboutSystem, program);
+    EXPECT_EQ(dialogs.said, QStringList{QStringLiteral("message: ") + QString::fromLatin1(us::systemInstallText)});
+    EXPECT_EQ(statusLine(), QString::fromStdString(us::notUpdatedText("this copy is installed for the whole system")));
+    expectProgramBackAlone();
+    EXPECT_EQ(requested().size(), 1u) << "nothing fetched but the version";
+    expectPanelGoneAndBoardFree();
 }
 
 TEST_F(UpdateTest, ACopyInAFolderWeCannotWriteIsLeftAlone)
@@ -372,15 +501,39 @@ TEST_F(UpdateTest, ACopyInAFolderWeCannotWriteIsLeftAlone)
     fs::permissions(gameFolder, fs::perms::owner_read | fs::perms::owner_exec);
     if (::access(gameFolder.c_str(), W_OK) == 0) {
         fs::permissions(gameFolder, fs::perms::owner_all);
-        GTEST_SKIP() << "this user may write into any folder";
+        GTEST_SKIP() << "this user may write into any folder; ASystemInstallIsNeverChanged covers the rule";
     }
+    systemInstall.reset(); // the real test
     openGame();
     accept();
     fs::permissions(gameFolder, fs::perms::owner_all);
-    EXPECT_EQ(dialogs.said,
-              QStringList{QStringLiteral("message: ") + QString::fromStdString(us::failureMessage("quarnelsolo", base.toStdString()))});
+    EXPECT_EQ(dialogs.said, QStringList{QStringLiteral("message: ") + QString::fromLatin1(us::systemInstallText)});
     expectProgramBackAlone();
     EXPECT_EQ(requested().size(), 1u) << "nothing downloaded";
+}
+
+// The first start of the new version, by its installer: it says so and
+// removes the installer and the old program's backup.
+TEST_F(UpdateTest, TheNewVersionsFirstStartClearsUp)
+{
+    startServer();
+    writeFile(gameFolder / buildsettings::updateInstaller, "the installer");
+    writeFile(gameFolder / "quarnelsolo.BAK", "the old program");
+    writeFile(gameFolder / (std::string(buildsettings::updateInstaller) + ".partial-Ab12Cd"), "a killed download");
+    systemInstall.reset();
+    openGame(true);
+    EXPECT_EQ(statusLine(), QString::fromStdString(us::updatedText(running)));
+    expectProgramBackAlone();
+    windows.reset();
+
+    // A later start without the option keeps what it does not know, but
+    // removes what a killed download left.
+    writeFile(gameFolder / buildsettings::updateInstaller, "the installer");
+    writeFile(gameFolder / (std::string(buildsettings::updateInstaller) + ".partial-Xy34Zw"), "a killed download");
+    openGame();
+    EXPECT_TRUE(statusLine().isEmpty());
+    EXPECT_TRUE(fs::exists(gameFolder / buildsettings::updateInstaller));
+    EXPECT_FALSE(fs::exists(gameFolder / (std::string(buildsettings::updateInstaller) + ".partial-Xy34Zw")));
 }
 
 } // namespace
