@@ -237,10 +237,11 @@ StoredSettings read(const QString &path, const QString &section, int defaultWidt
     // Only the exact lower-case words switch a feature off.
     settings.sounds = value(Sounds) != "no";
     settings.update = value(Update) != "false";
-    // A stray CR inside the line is read as the space a save writes for it,
-    // so that the name shown is the name saved.
+    // A stray CR in the line is read as the space a save writes for it, and
+    // the blanks that then stand at either end are dropped as a reader drops
+    // them, so that the name shown is the name saved.
     if (const auto name = value(Name); name && name->size() <= longestName)
-        settings.name = QString::fromStdString(oneLine(std::string(*name)));
+        settings.name = QString::fromStdString(std::string(trimmed(oneLine(std::string(*name)))));
     settings.showBestWord = value(ShowBestWord) == "yes";
     return settings;
 }

@@ -82,12 +82,26 @@ TEST_F(SettingsFileTest, GeometrySignsFollowTheOneDecimalRule)
     EXPECT_EQ(s.height, 575);
 }
 
-// A lone CR inside the name's line reads as the space a save would write, so
-// that reading, saving and reading again gives the same name (found by fuzzing).
+// A lone CR in the name's line reads as the space a save would write, without
+// blanks at either end, so that reading, saving and reading again gives the
+// same name (each case found by fuzzing).
 TEST_F(SettingsFileTest, StrayCarriageReturnInANameReadsAsTheSpaceASaveWrites)
 {
-    EXPECT_EQ(readText("[quarnelsolo]\r\nName=Guest\r*Sounds=yes\r\n").name, QStringLiteral("Guest *Sounds=yes"));
-    EXPECT_EQ(readText("[quarnelsolo]\nName=\rAnn\r\n").name, QStringLiteral(" Ann"));
+    const struct {
+        const char *file;
+        const char *name;
+    } cases[] = {
+        {"[quarnelsolo]\r\nName=Guest\r*Sounds=yes\r\n", "Guest *Sounds=yes"},
+        {"[quarnelsolo]\nName=\rAnn\r\n", "Ann"},
+        {"[quarnelsolo]\r\nName=3ne\r", "3ne"}, // the file's last byte
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const StoredSettings first = readText(c.file);
+        EXPECT_EQ(first.name, QString::fromUtf8(c.name));
+        settingsfile::write(file(), QStringLiteral("quarnelsolo"), first);
+        EXPECT_EQ(settingsfile::read(file(), QStringLiteral("quarnelsolo"), 526, 575).name, first.name);
+    }
 }
 
 // "Guest" is only the default for a missing key; an empty name stays empty.
