@@ -1,5 +1,7 @@
 #include "ScoreListPage.h"
 
+#include "Utf8Encode.h"
+
 #include <cstdint>
 
 namespace scorelist {
@@ -36,25 +38,6 @@ bool sameIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-void appendUtf8(std::string &out, std::uint32_t code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 // A text collected from the page: white space collapsed as it comes, and no
 // more gathered than can be kept, so a huge text costs no memory.
 class Collected {
@@ -81,9 +64,9 @@ public:
             space();
         else if (value < 0x20 || (value >= 0x7F && value < 0xA0) || (value >= 0xD800 && value <= 0xDFFF)
                  || value > 0x10FFFF)
-            appendUtf8(text, 0xFFFD);
+            utf8::append(text, 0xFFFD);
         else if (!full())
-            appendUtf8(text, value);
+            utf8::append(text, value);
     }
 
     // The text as kept: trimmed and cut to longestText at a character boundary.
@@ -394,7 +377,7 @@ private:
             if (page[i] == '&') {
                 const Reference reference = readReference(page.substr(0, to), i);
                 if (reference.length > 0 && reference.value > 0 && reference.value <= 0x10FFFF) {
-                    appendUtf8(target, reference.value);
+                    utf8::append(target, reference.value);
                     i += reference.length - 1;
                     continue;
                 }

@@ -1,6 +1,7 @@
 #include "NameFolding.h"
 
 #include "Utf8.h"
+#include "Utf8Encode.h"
 
 #include <clocale>
 #include <cwctype>
@@ -15,25 +16,6 @@ locale_t unicodeTables()
 {
     static const locale_t tables = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
     return tables;
-}
-
-void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 char32_t lower(char32_t c, locale_t tables)
@@ -60,7 +42,7 @@ std::string fold(std::string_view name)
     }
     const locale_t tables = unicodeTables();
     for (const char32_t c : *points)
-        appendUtf8(out, lower(c, tables));
+        utf8::append(out, lower(c, tables));
     return out;
 }
 
