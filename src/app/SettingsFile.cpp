@@ -240,8 +240,13 @@ StoredSettings read(const QString &path, const QString &section, int defaultWidt
     // A stray CR in the line is read as the space a save writes for it, and
     // the blanks that then stand at either end are dropped as a reader drops
     // them, so that the name shown is the name saved.
-    if (const auto name = value(Name); name && name->size() <= longestName)
-        settings.name = QString::fromStdString(std::string(trimmed(oneLine(std::string(*name)))));
+    // Bytes that are not UTF-8 are read as U+FFFD, which a save writes in
+    // three bytes: the bound holds for the name as it will be saved.
+    if (const auto name = value(Name); name && name->size() <= longestName) {
+        const QString read = QString::fromStdString(std::string(trimmed(oneLine(std::string(*name)))));
+        if (static_cast<std::size_t>(read.toUtf8().size()) <= longestName)
+            settings.name = read;
+    }
     settings.showBestWord = value(ShowBestWord) == "yes";
     return settings;
 }

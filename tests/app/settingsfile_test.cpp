@@ -104,6 +104,29 @@ TEST_F(SettingsFileTest, StrayCarriageReturnInANameReadsAsTheSpaceASaveWrites)
     }
 }
 
+// Bytes that are not UTF-8 read as U+FFFD, three bytes each when saved: the
+// length bound holds for the name as saved, so a save never turns a name that
+// was read into one the next start refuses (found by fuzzing).
+TEST_F(SettingsFileTest, NameBoundHoldsForTheNameAsSaved)
+{
+    const QString replaced57 = QString(57, QChar(0xFFFD));
+    const struct {
+        std::string stored;
+        QString read;
+    } cases[] = {
+        {"Ann\xff", QStringLiteral("Ann") + QChar(0xFFFD)},
+        {std::string(84, 'a') + std::string(57, '\xff'), QString(84, QLatin1Char('a')) + replaced57}, // 255 saved
+        {std::string(85, 'a') + std::string(57, '\xff'), QStringLiteral("Guest")},                   // 256 saved
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored.size());
+        const StoredSettings first = readText("[quarnelsolo]\nName=" + c.stored + "\n");
+        EXPECT_EQ(first.name, c.read);
+        settingsfile::write(file(), QStringLiteral("quarnelsolo"), first);
+        EXPECT_EQ(settingsfile::read(file(), QStringLiteral("quarnelsolo"), 526, 575).name, first.name);
+    }
+}
+
 // "Guest" is only the default for a missing key; an empty name stays empty.
 TEST_F(SettingsFileTest, EmptyStoredNameStaysEmpty)
 {
