@@ -161,7 +161,7 @@ std::string serverUsage()
            "  --workers N           requests handled at once; default 8        QUARNELSOLO_SERVER_WORKERS\n"
            "  --access-log FILE     common-format access log; - is standard output (default), off is none\n"
            "                                                                   QUARNELSOLO_SERVER_ACCESS_LOG\n"
-           "  --max-connections N   open connections in all; default 1000  QUARNELSOLO_SERVER_MAX_CONNECTIONS\n"
+           "  --max-connections N   open connections in all; default 1000      QUARNELSOLO_SERVER_MAX_CONNECTIONS\n"
            "  --max-per-address N   open connections from one address; default 32\n"
            "                                                                   QUARNELSOLO_SERVER_MAX_PER_ADDRESS\n"
            "  --header-timeout S    seconds a client has for a request line and its headers, from\n"
