@@ -1,7 +1,8 @@
 #include "AddressSet.h"
 
+#include "Decimal.h"
+
 #include <arpa/inet.h>
-#include <charconv>
 #include <cstring>
 
 namespace netaddress {
@@ -93,12 +94,11 @@ std::optional<AddressSet> AddressSet::parse(std::string_view text)
         const int widest = isMapped(*base) ? 32 : 128;
         if (slash != std::string_view::npos) {
             const std::string_view bits = item.substr(slash + 1);
-            int prefix = -1;
-            const auto [end, error] = std::from_chars(bits.data(), bits.data() + bits.size(), prefix);
-            if (bits.empty() || error != std::errc() || end != bits.data() + bits.size() || prefix < 0 || prefix > widest)
+            const auto prefix = decimal::parse<int>(item.substr(slash + 1), decimal::Sign::refused);
+            if (!prefix || *prefix > widest)
                 return std::nullopt;
             // An IPv4 prefix counts within the last four bytes of the mapped form.
-            network.prefixBits = prefix + (128 - widest);
+            network.prefixBits = *prefix + (128 - widest);
         }
         set.networks.push_back(network);
     }

@@ -1,10 +1,10 @@
 #include "AdminCommand.h"
 
+#include "Decimal.h"
 #include "PostRules.h"
 #include "ScoreStore.h"
 #include "Utf8.h"
 
-#include <charconv>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -17,9 +17,8 @@ constexpr int mostLines = 10000;
 
 std::optional<std::int64_t> wholeNumber(const std::string &text, std::int64_t low, std::int64_t high)
 {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+    const auto value = decimal::parse<std::int64_t>(text, decimal::Sign::refused);
+    if (!value || *value < low || *value > high)
         return std::nullopt;
     return value;
 }

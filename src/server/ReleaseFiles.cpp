@@ -1,6 +1,7 @@
 #include "ReleaseFiles.h"
 
-#include <charconv>
+#include "Decimal.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,10 +41,10 @@ std::string typeOf(std::string_view name)
 
 bool readNumber(std::string_view text, std::uint64_t &value)
 {
-    if (text.empty())
-        return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+    const auto number = decimal::parse<std::uint64_t>(text, decimal::Sign::refused);
+    if (number)
+        value = *number;
+    return number.has_value();
 }
 
 std::string trimmed(std::string_view text)
