@@ -18,7 +18,14 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; [ -f "$work/server.log" ] && cat "$work/server.log" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  for log in server.log game.log; do
+    [ -s "$work/$log" ] && { echo "--- $log" >&2; tail -n 40 "$work/$log" >&2; }
+  done
+  [ -n "${DISPLAY:-}" ] && { echo "--- windows on $DISPLAY:" >&2; xdotool search --name . getwindowname %@ >&2 2>/dev/null || true; }
+  exit 1
+}
 # Waits up to $1 tenths of a second for the command after it to succeed.
 wait_for() {
   local tenths=$1; shift
@@ -55,7 +62,8 @@ cp "$old_game" "$work/game/quarnelsolo"
 game=$!
 window=""
 find_window() { window=$(xdotool search --onlyvisible --name '^Quarnel Solo$' 2>/dev/null | head -n1); [ -n "$window" ]; }
-wait_for 300 find_window || fail "the game's window did not appear"
+# A generous wait: CI runs this beside the fuzzers and the package tests.
+wait_for 900 find_window || fail "the game's window did not appear$([ -d "/proc/$game" ] || echo " (the game has ended)")"
 wait_for 100 grep -q "quarnelsoloversion.txt" "$work/access.log" || fail "no version check"
 sleep 1 # the reply reaches the panel
 
@@ -82,7 +90,7 @@ new_running() {
 }
 wait_for 300 new_running || fail "1.0.4 did not start"
 [ "$(env -u DISPLAY "$work/game/quarnelsolo" --version)" = "quarnelsolo 1.0.4" ] || fail "the program is not 1.0.4"
-wait_for 300 find_window || fail "1.0.4 shows no window"
+wait_for 900 find_window || fail "1.0.4 shows no window"
 cleared() { [ ! -e "$work/game/qnssetup.run" ] && [ ! -e "$work/game/quarnelsolo.BAK" ]; }
 wait_for 100 cleared || fail "leftovers stay: $(ls "$work/game")"
 [ "$(ls -A "$work/game")" = "quarnelsolo" ] || fail "the game folder holds $(ls -A "$work/game")"
