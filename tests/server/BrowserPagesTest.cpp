@@ -23,7 +23,7 @@ std::string dumpedDom(const testsupport::TempFolder &profile, const std::string 
 {
     const std::string command = "timeout 90 chromium --headless --no-sandbox --disable-gpu --no-first-run"
                                 " --disable-background-networking --disable-component-update --disable-sync"
-                                " --disable-extensions --host-resolver-rules='MAP * ~NOTFOUND'"
+                                " --disable-extensions --host-resolver-rules='MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'"
                                 " --window-size=360,740 --user-data-dir='"
                                 + profile.path().string() + "' --dump-dom '" + url + "' 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE *)> pipe(popen(command.c_str(), "r"), pclose);
