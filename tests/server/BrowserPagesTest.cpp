@@ -6,6 +6,7 @@
 #include "RecordProof.h"
 #include "Scoring.h"
 #include "TestStores.h"
+#include "TextCount.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -36,13 +37,6 @@ std::string dumpedDom(const testsupport::TempFolder &profile, const std::string 
     return dom;
 }
 
-std::size_t occurrences(const std::string &text, const std::string &part)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
 
 } // namespace
 

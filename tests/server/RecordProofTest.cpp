@@ -7,6 +7,7 @@
 #include "LoopbackServer.h"
 #include "RecordProof.h"
 #include "Scoring.h"
+#include "TextCount.h"
 #include "Tiles.h"
 
 #include <httplib.h>
@@ -257,18 +258,6 @@ TEST_P(RecordProofTest, DailyTableTakesTodayAndYesterdayOnly)
         EXPECT_EQ(page->body.find(">Bob<"), std::string::npos);
     }
 }
-
-namespace {
-
-std::size_t occurrences(const std::string &text, const std::string &part)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
-
-} // namespace
 
 // The list marks proved results and explains the mark; ?verified=1 lists
 // only them.
