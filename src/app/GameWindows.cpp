@@ -86,6 +86,9 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     for (QWidget *window : others)
         window->setAttribute(Qt::WA_QuitOnClose, false);
     mainWindow->setSecondaryWindows({tallylistWindow.get(), aboutWindow.get(), helpWindow.get(), multiplayerWindow.get()});
+    // These put their menu items and controls on the window at once; what
+    // weighs (the review window, the finder's index) they make when first
+    // used, as a new controller should.
     keyboardPlay = std::make_unique<KeyboardPlayController>(*mainWindow);
     // The run's first board number is the seed the window's letter draw was
     // given, so a seeded run deals its first game as it always did.
