@@ -10,6 +10,7 @@
 #include "LetterDraw.h"
 #include "Mydict.h"
 #include "ServiceAddress.h"
+#include "Tiles.h"
 #include "UpdateController.h"
 #include "UpdateSetupDefaults.h"
 #include "WindowPlacer.h"
@@ -76,7 +77,7 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
                 [](OnlineScores &made) { made.controller->button_sendscoreClick(); });
     makeOnFirst(onlineScores, events, &MainWindowEvents::highScoresAsked, mainWindow.get(),
                 [](OnlineScores &made) { made.controller->button_highscoresClick(); });
-    multiplayerWindow = std::make_unique<Tmultiplayer>(background, mainWindow.get());
+    multiplayerWindow = std::make_unique<Tmultiplayer>(background, letterworth, mainWindow.get());
     UpdateSetup updateSetup = realUpdateSetup(online.serviceBase, *tallylistWindow);
     if (update)
         update(updateSetup);
