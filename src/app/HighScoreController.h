@@ -53,7 +53,7 @@ private:
     std::function<QDate()> today;
     PostWait postWait;
     QTimer *Timer1 = nullptr;
-    QNetworkAccessManager *network = nullptr;
+    std::unique_ptr<QNetworkAccessManager> network;
     std::unique_ptr<NetworkTextFetcher> poster;
     std::unique_ptr<NetworkTextFetcher> lister;
     std::unique_ptr<ScoreClient> scores;

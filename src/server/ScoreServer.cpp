@@ -63,7 +63,7 @@ HttpLimits limitsOf(const ScoreServerConfig &config)
 } // namespace
 
 ScoreServer::ScoreServer(ScoreStore &store, ScoreServerConfig given)
-    : store(store), config(std::move(given)), limiter(config.rateLimit),
+    : store(store), config(std::move(given)), limiter(config.rateLimit), listPages(config.listMaxAge),
       http(limitsOf(config), [this](const HttpRequest &request) { return handle(request); },
            [this](const HttpRequest &request, const HttpReply &reply, std::chrono::steady_clock::duration handling) {
                observe(request, reply, handling);
@@ -88,7 +88,7 @@ HttpReply ScoreServer::handle(const HttpRequest &request)
     if (path == servicepaths::post)
         return noStore(post(request, clientOf(request)));
     if (path == servicepaths::list)
-        return noStore(list(requesttarget::query(request.target)));
+        return noStore(list(request));
     if (path == servicepaths::health)
         return noStore(health());
     if (path == servicepaths::metrics)
@@ -157,6 +157,7 @@ HttpReply ScoreServer::post(const HttpRequest &request, const std::string &clien
         };
         switch (added) {
         case ScoreStore::Added::stored:
+            listPages.changed();
             counts.stored();
             return answer("Score recorded.");
         case ScoreStore::Added::repeated:
@@ -178,16 +179,22 @@ HttpReply ScoreServer::post(const HttpRequest &request, const std::string &clien
     }
 }
 
-HttpReply ScoreServer::list(const std::multimap<std::string, std::string> &query)
+HttpReply ScoreServer::list(const HttpRequest &request)
 {
+    // The page's key is what it depends on in the request: whether it lists
+    // proved results only.
+    const auto query = requesttarget::query(request.target);
+    const auto verified = query.find("verified");
+    const bool provedOnly = verified != query.end() && verified->second == "1";
+    const std::string key = provedOnly ? "verified" : "";
     try {
         HttpReply page;
         page.contentType = "text/html; charset=utf-8";
-        const auto verified = query.find("verified");
-        if (verified != query.end() && verified->second == "1")
-            page.body = listpage::render(store.bestVerified(listpage::places), listpage::Shown::provedOnly);
-        else
-            page.body = listpage::render(store.best(listpage::places));
+        page.body = listPages.page(key, [this, provedOnly] {
+            return provedOnly
+                       ? listpage::render(store.bestVerified(listpage::places), listpage::Shown::provedOnly)
+                       : listpage::render(store.best(listpage::places));
+        });
         return page;
     } catch (const StoreError &error) {
         logStoreError(error);

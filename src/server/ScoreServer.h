@@ -6,6 +6,7 @@
 #include "AddressSet.h"
 #include "HttpDaemon.h"
 #include "Metrics.h"
+#include "PageCache.h"
 #include "RateLimiter.h"
 #include "ScoreMetrics.h"
 #include "ScoreStore.h"
@@ -31,6 +32,8 @@ struct ScoreServerConfig {
     netaddress::AddressSet metricsFrom = netaddress::loopback();
     // Unix time in seconds; tests may turn it.
     std::function<std::int64_t()> clock;
+    // How long a rendered list page is served to others; 0: render each time.
+    std::chrono::milliseconds listMaxAge = PageCache::defaultMaxAge;
 };
 
 class ScoreServer {
@@ -60,7 +63,7 @@ public:
 
 private:
     HttpReply post(const HttpRequest &request, const std::string &client);
-    HttpReply list(const std::multimap<std::string, std::string> &query);
+    HttpReply list(const HttpRequest &request);
     // The board and day pages; nothing for a path that names none.
     std::optional<HttpReply> boardPage(const std::string &path);
     HttpReply health();
@@ -74,6 +77,7 @@ private:
     RateLimiter limiter;
     metrics::Registry registry;
     ScoreMetrics counts{registry};
+    PageCache listPages;
     std::atomic<std::int64_t> lastFailedWrite{0}; // Unix seconds; 0: none since the last stored post
     HttpDaemon http;
 };
