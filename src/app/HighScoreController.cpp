@@ -21,7 +21,10 @@ HighScoreController::HighScoreController(MainWindowSeam &main, Thighscore &windo
     poster = std::make_unique<NetworkTextFetcher>(*network);
     lister = std::make_unique<NetworkTextFetcher>(*network);
     ScoreClient::Handlers handlers;
-    handlers.posted = [this] { apply(postWait.accepted()); };
+    handlers.posted = [this](const std::string &reply) {
+        this->window.showPlace(QString::fromStdString(placeLine(reply)));
+        apply(postWait.accepted());
+    };
     handlers.refused = [this] { apply(postWait.refused()); };
     handlers.listed = [this](const ListOutcome &outcome) { showListOutcome(outcome); };
     scores = std::make_unique<ScoreClient>(setup.serviceBase.toStdString(), setup.gamename.toStdString(), *poster,
@@ -50,8 +53,13 @@ void HighScoreController::button_sendscoreClick()
     const GameCore &game = main.game();
     // A post that cannot even start (one still under way) is left to the
     // countdown, which then reports the failure.
-    scores->post({main.scoreName().toStdString(), postDateText(today(), QLocale()).toStdString(),
-                  std::to_string(game.totalscore()), game.bestword(), std::to_string(game.bestscore())});
+    scoreservice::ScorePost result{main.scoreName().toStdString(), postDateText(today(), QLocale()).toStdString(),
+                                   std::to_string(game.totalscore()), game.bestword(),
+                                   std::to_string(game.bestscore())};
+    if (extras)
+        extras(result);
+    window.showPlace(QString());
+    scores->post(result);
     postWait.start();
     Timer1->start();
     main.showWaitPanel();

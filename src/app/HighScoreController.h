@@ -31,6 +31,8 @@ public:
 
     // What gives the date a post carries; the system's date unless set.
     void setToday(std::function<QDate()> source) { today = std::move(source); }
+    // Adds what follows the five keys of a post (board, record, day).
+    void setPostExtras(std::function<void(scoreservice::ScorePost &)> add) { extras = std::move(add); }
 
     void button_sendscoreClick();
     void button_highscoresClick();
@@ -51,6 +53,7 @@ private:
     MainWindowSeam &main;
     Thighscore &window;
     std::function<QDate()> today;
+    std::function<void(scoreservice::ScorePost &)> extras;
     PostWait postWait;
     QTimer *Timer1 = nullptr;
     QNetworkAccessManager *network = nullptr;

@@ -6,6 +6,7 @@
 #include "InstallProgressWindow.h"
 #include "Mydict.h"
 #include "ServiceAddress.h"
+#include "StartingBoard.h"
 #include "UpdateController.h"
 
 #include <QApplication>
@@ -91,6 +92,9 @@ int main(int argc, char **argv)
         endQuietly(windows);
     } else {
         windows.main().show();
+        // Once the window is up, so that a message about a bad link stands over it.
+        QTimer::singleShot(0, &windows.main(),
+                           [&options, &windows] { startAskedBoard(options, windows.main(), windows.todayBoard()); });
         status = QApplication::exec();
     }
     setLastWords(nullptr);
