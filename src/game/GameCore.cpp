@@ -61,6 +61,16 @@ void GameCore::playBoardNumber(std::uint32_t number)
     StartGame1Click();
 }
 
+std::optional<GameRecord> GameCore::record() const
+{
+    if (!currentNumber)
+        return std::nullopt;
+    GameRecord made{*currentNumber, {}};
+    for (const PlayedTurn &turn : turns)
+        made.turns.push_back(RecordedTurn{turn.columns, turn.secondsLeft});
+    return made;
+}
+
 void GameCore::programStart()
 {
     clearall();
@@ -218,7 +228,12 @@ void GameCore::acceptWord(const SpelledWord &spelled)
         offerToTally([](TallyRecorder &tally) { tally.addtomineincrease(twelveLetterWordsStatistic); });
     const int score = wordScore(spelled.letterSum, secondsLeft, letters);
     const std::string word = capitals(spelled.word);
-    turns.push_back(PlayedTurn{turnBoard, word, score, secondsLeft});
+    // The word line knows where each of its tiles came from; a tile put back
+    // has already left it, so these are exactly the takes that made the word.
+    std::vector<int> columns;
+    for (int slot = 1; slot <= letters; ++slot)
+        columns.push_back(line.slotsource[static_cast<std::size_t>(slot)].column);
+    turns.push_back(PlayedTurn{turnBoard, word, score, secondsLeft, std::move(columns)});
     sheet.record(word, score);
     services.screen->setWordLabel(sheet.wordsdone, wordAndScore(word, score));
     offerToTally([&](TallyRecorder &tally) { tally.addtomineset(bestWordStatistic, score, word); });

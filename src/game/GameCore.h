@@ -8,6 +8,7 @@
 #include "GameClock.h"
 #include "GameInterfaces.h"
 #include "BoardNumbers.h"
+#include "GameRecord.h"
 #include "LetterDraw.h"
 #include "PlayedTurn.h"
 #include "Scoring.h"
@@ -42,6 +43,10 @@ public:
     void playBoardNumber(std::uint32_t number);
     // The current or last game's board number, when board numbers are dealt.
     std::optional<std::uint32_t> boardNumber() const { return currentNumber; }
+    // The record of the current or last game (its board number and, for every
+    // accepted word, the columns taken and the seconds left); present when the
+    // game was dealt from a board number, since only then can it be replayed.
+    std::optional<GameRecord> record() const;
 
     // The words of the current or last game, with the boards they were found on.
     const std::vector<PlayedTurn> &playedTurns() const { return turns; }

@@ -1,0 +1,15 @@
+#pragma once
+// Today's board: one board number for each day, the same for every player on
+// every machine, worked out from the date in UTC alone.
+
+#include <chrono>
+#include <cstdint>
+
+// The board number of `utcDate`: the number of days from 1970-01-01 to the
+// date (negative before it), taken as a 32-bit two's-complement value d, then
+// mixed with a fixed bijection of 32 bits (docs/formats/board-deal.md spells
+// it out). Different days give different boards.
+std::uint32_t dailyBoardNumber(std::chrono::year_month_day utcDate);
+
+// Today's date in UTC, from the system clock.
+std::chrono::year_month_day utcToday();
