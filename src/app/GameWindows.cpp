@@ -91,6 +91,8 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     QObject::connect(todayPlay.get(), &TodayBoardController::keepFailed, [](const QString &why) {
         std::fprintf(stderr, "quarnelsolo: the day's board is not noted as played: %s\n", qPrintable(why));
     });
+    onlineScores->setDailyDay(
+        [this] { return todayPlay->finishedCounts() ? todayPlay->finishedDay() : std::string(); });
     challenges = std::make_unique<ChallengeController>(*mainWindow, online.serviceBase,
                                                        [this] { return todayPlay->finishedDay(); });
     gameReview = std::make_unique<GameReviewController>(

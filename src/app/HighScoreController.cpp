@@ -1,6 +1,7 @@
 #include "HighScoreController.h"
 
 #include "GameCore.h"
+#include "GameRecord.h"
 #include "MainWindowSeam.h"
 #include "NetworkTextFetcher.h"
 #include "PostDate.h"
@@ -56,8 +57,15 @@ void HighScoreController::button_sendscoreClick()
     scoreservice::ScorePost result{main.scoreName().toStdString(), postDateText(today(), QLocale()).toStdString(),
                                    std::to_string(game.totalscore()), game.bestword(),
                                    std::to_string(game.bestscore())};
-    if (extras)
-        extras(result);
+    // A game dealt from a board number is sent with its record, for the
+    // server to prove; the first finished game of a day's board also names
+    // the day whose table it counts for.
+    if (const auto record = game.record()) {
+        result.board = std::to_string(record->board);
+        result.record = writeGameRecord(*record);
+        if (dailyDay)
+            result.daily = dailyDay();
+    }
     window.showPlace(QString());
     scores->post(result);
     postWait.start();
