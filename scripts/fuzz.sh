@@ -4,7 +4,7 @@
 # list page reader and the parsers at the edge (UTF-8, post rules, minisign, the
 # settings file).
 #
-#   scripts/fuzz.sh [--seconds N] [--target unpack|loadgrid|roundtrip|listpage|utf8|postrules|minisign|ini]...
+#   scripts/fuzz.sh [--seconds N] [--target unpack|loadgrid|roundtrip|listpage|utf8|postrules|gamerecord|minisign|ini]...
 #
 # N defaults to 60 seconds per target. The saved corpus in tests/fuzz/corpus
 # seeds every run and is never written to; new inputs go to a work folder in
@@ -23,7 +23,7 @@ while [ $# -gt 0 ]; do
     *) echo "usage: $0 [--seconds N] [--target NAME]..." >&2; exit 2 ;;
   esac
 done
-[ ${#targets[@]} -eq 0 ] && targets=(unpack loadgrid roundtrip listpage utf8 postrules minisign ini)
+[ ${#targets[@]} -eq 0 ] && targets=(unpack loadgrid roundtrip listpage utf8 postrules gamerecord minisign ini)
 
 compiler="${QS_FUZZ_CXX:-clang++-14}"
 if ! command -v "$compiler" >/dev/null; then

@@ -80,3 +80,28 @@ std::string buildWordRecords(std::string_view wordList)
     }
     return records;
 }
+
+bool recordsHoldWord(std::span<const std::byte> records, std::string_view capitalWord)
+{
+    if (capitalWord.empty() || capitalWord.size() > wordRecordLetters)
+        return false;
+    // Records hold their letters padded with spaces, which sort below every
+    // letter, so comparing padded texts byte by byte keeps the list's order.
+    std::string key(capitalWord);
+    key.resize(wordRecordLetters, ' ');
+    const std::size_t count = records.size() / wordRecordSize;
+    std::size_t lo = 0;
+    std::size_t hi = count;
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        const auto *letters = reinterpret_cast<const char *>(records.data() + mid * wordRecordSize + 1);
+        const int order = std::string_view(letters, wordRecordLetters).compare(key);
+        if (order == 0)
+            return true;
+        if (order < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return false;
+}

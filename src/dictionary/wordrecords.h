@@ -38,3 +38,8 @@ public:
 // 14, all in capitals, sorted. Words that end up equal stay as separate,
 // adjacent records. Throws WordListError on any other character.
 std::string buildWordRecords(std::string_view wordList);
+
+// Whether the sorted record list `records` holds `capitalWord` (capitals A to
+// Z, at most 14 letters), found by binary search in memory. For servers and
+// tools that hold the list in memory rather than in a disk copy.
+bool recordsHoldWord(std::span<const std::byte> records, std::string_view capitalWord);

@@ -30,18 +30,39 @@ void cell(std::string &page, std::string_view text, const char *align)
 }
 } // namespace
 
-std::string render(const std::vector<ScoreEntry> &best)
+namespace {
+bool anyProved(const std::vector<ScoreEntry> &best)
+{
+    for (const ScoreEntry &entry : best)
+        if (entry.verified())
+            return true;
+    return false;
+}
+} // namespace
+
+std::string render(const std::vector<ScoreEntry> &best, Shown shown)
 {
     std::string page =
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Quarnel Solo High Scores</title></head>\n"
         "<body>\n<h2 align=\"center\">Quarnel Solo High Scores</h2>\n";
     if (best.empty()) {
-        page += "<p align=\"center\">No scores yet. Finish a game and press SEND SCORE to be the first.</p>\n";
+        page += shown == Shown::provedOnly
+                    ? "<p align=\"center\">No proved scores yet. Play a numbered board and press SEND SCORE to be the first.</p>\n"
+                    : "<p align=\"center\">No scores yet. Finish a game and press SEND SCORE to be the first.</p>\n";
     } else {
         page += "<p align=\"center\">The best ";
         page += std::to_string(best.size());
+        if (shown == Shown::provedOnly)
+            page += " proved";
         page += best.size() == 1 ? " result" : " results";
-        page += ".</p>\n<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+        page += ".</p>\n";
+        if (shown == Shown::provedOnly || anyProved(best)) {
+            page += "<p align=\"center\">";
+            page += provedMark;
+            page += " after a score: the server replayed that game and proved it."
+                    " <a href=\"?verified=1\">Proved results only</a></p>\n";
+        }
+        page += "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
                 "<tr><th>Place</th><th>Name</th><th>Date</th><th>Score</th><th>Best Word</th><th>Word Score</th></tr>\n";
         int place = 0;
         for (const ScoreEntry &entry : best) {
@@ -49,7 +70,7 @@ std::string render(const std::vector<ScoreEntry> &best)
             cell(page, std::to_string(++place), "right");
             cell(page, entry.name, "left");
             cell(page, entry.date, "left");
-            cell(page, std::to_string(entry.score), "right");
+            cell(page, std::to_string(entry.score) + (entry.verified() ? " " + std::string(provedMark) : ""), "right");
             cell(page, entry.word, "left");
             cell(page, std::to_string(entry.wordscore), "right");
             page += "</tr>\n";

@@ -15,7 +15,14 @@ inline constexpr int places = 100;
 // "&", "<", ">", '"' and "'" as character references.
 std::string htmlEscape(std::string_view text);
 
-// The whole page for the best results, best first.
-std::string render(const std::vector<ScoreEntry> &best);
+// Follows the score of a proved result.
+inline constexpr std::string_view provedMark = "\u2713";
+
+// Which results a page lists.
+enum class Shown { all, provedOnly };
+
+// The whole page for the best results, best first. Proved results carry the
+// mark after their score, and a page with one says what it means.
+std::string render(const std::vector<ScoreEntry> &best, Shown shown = Shown::all);
 
 } // namespace listpage

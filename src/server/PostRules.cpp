@@ -5,6 +5,8 @@
 #include "Tiles.h"
 #include "Utf8.h"
 
+#include <chrono>
+
 
 namespace postrules {
 
@@ -58,6 +60,21 @@ bool isSeparatorCharacter(char c)
     return c == '/' || c == '.' || c == '-' || c == ' ';
 }
 
+// Whether month/day is a day of the calendar in 2000 + yy, the century a
+// two-digit year of this game stands for.
+bool onTheCalendar(std::string_view month, std::string_view day, std::string_view year)
+{
+    const auto number = [](std::string_view digits) {
+        unsigned value = 0;
+        for (const char c : digits)
+            value = value * 10 + static_cast<unsigned>(c - '0');
+        return value;
+    };
+    const std::chrono::year_month_day date{std::chrono::year(2000 + static_cast<int>(number(year))),
+                                           std::chrono::month(number(month)), std::chrono::day(number(day))};
+    return date.ok();
+}
+
 // "m/d/yy": month 1..12 and day 1..31 without leading zeros, a two-digit
 // year; the separator is the player's locale's (one or two of "/.- "), the
 // same both times.
@@ -93,6 +110,17 @@ bool validDate(const std::string &date)
     return date.size() - i == 2 && digitsEnd(i) == date.size();
 }
 
+// A date validDate takes that also names a real day (no 2/30/26).
+bool realDate(const std::string &date)
+{
+    const auto separator = date.find_first_not_of("0123456789");
+    const auto dayStart = date.find_first_of("0123456789", separator);
+    const auto dayEnd = date.find_first_not_of("0123456789", dayStart);
+    const std::string_view text(date);
+    return onTheCalendar(text.substr(0, separator), text.substr(dayStart, dayEnd - dayStart),
+                         text.substr(date.size() - 2));
+}
+
 const std::string *single(const Query &query, const char *key, std::string &problem)
 {
     const auto [first, last] = query.equal_range(key);
@@ -108,6 +136,11 @@ const std::string *single(const Query &query, const char *key, std::string &prob
 }
 
 } // namespace
+
+int leastGameScore(int wordscore)
+{
+    return wordscore + (wordsPerGame - 1) * wordScore(minWordLetters, 0, minWordLetters);
+}
 
 int leastWordScore(const std::string &word)
 {
@@ -138,10 +171,17 @@ std::variant<ScoreEntry, Refusal> check(const Query &query)
     for (const char32_t c : *characters)
         if (utf8::isControl(c))
             return Refusal{"name must not hold control characters"};
+    for (const char32_t c : *characters)
+        if (utf8::isFormat(c))
+            return Refusal{"name must not hold invisible format characters (direction marks, zero-width spaces)"};
     if (!validDate(*date))
         return Refusal{"date must be month, day and two-digit year, as 12/14/26"};
+    if (!realDate(*date))
+        return Refusal{"date is not a day of the calendar"};
     if (word->size() < minWordLetters || word->size() > maxWordLetters || !capitalsOnly(*word))
         return Refusal{"word must be 3 to 12 letters A to Z"};
+    if (!inWordList(*word))
+        return Refusal{"word is not in the word list"};
 
     ScoreEntry entry{*name, *date, 0, *word, 0};
     if (!readNumber(*wordscore, entry.wordscore))
@@ -150,8 +190,11 @@ std::variant<ScoreEntry, Refusal> check(const Query &query)
         return Refusal{"score must be a whole number"};
     if (entry.wordscore < leastWordScore(*word) || entry.wordscore > mostWordScore(*word))
         return Refusal{"wordscore is not one this word can earn"};
-    if (entry.score < entry.wordscore || entry.score > wordsPerGame * entry.wordscore)
-        return Refusal{"score must lie between the word score and ten times it"};
+    const int leastTotal = leastGameScore(entry.wordscore);
+    const int mostTotal = wordsPerGame * entry.wordscore;
+    if (entry.score < leastTotal || entry.score > mostTotal)
+        return Refusal{"score must lie between " + std::to_string(leastTotal) + " and " + std::to_string(mostTotal)
+                       + " for this best word: ten words of three letters or more, none above it"};
     return entry;
 }
 

@@ -31,6 +31,13 @@ std::variant<ScoreEntry, Refusal> check(const Query &query);
 // Least and most a word can score: its letters plus the length bonus, plus
 // 0 to 25 seconds left on the clock. The word must be capitals A to Z.
 int leastWordScore(const std::string &word);
+
+// The least total of a game whose best word scored `wordscore`: that word and
+// nine more of at least three letters worth 1 each, with no seconds left.
+int leastGameScore(int wordscore);
+
+// Whether `capitalWord` (capitals A to Z) is in the game's built-in word list.
+bool inWordList(const std::string &capitalWord);
 int mostWordScore(const std::string &word);
 
 } // namespace postrules

@@ -128,13 +128,18 @@ constexpr Statement statements[] = {
     {"lock_name", "SELECT pg_advisory_xact_lock(hashtext($1))", 1},
     {"is_refused", "SELECT 1 FROM refused_names WHERE folded = $1", 1},
     {"insert_new",
-     "INSERT INTO scores (name, date_text, score, word, wordscore, received_at)"
-     " SELECT $1, $2, $3::integer, $4, $5::integer, $6::bigint WHERE NOT EXISTS ("
+     "INSERT INTO scores (name, date_text, score, word, wordscore, received_at, verified, board, record, daily)"
+     " SELECT $1, $2, $3::integer, $4, $5::integer, $6::bigint, $8::integer, $9::bigint, $10, $11"
+     " WHERE NOT EXISTS ("
      "  SELECT 1 FROM scores WHERE name = $1 AND received_at >= $6::bigint - $7::bigint AND date_text = $2"
      "  AND score = $3::integer AND word = $4 AND wordscore = $5::integer)",
-     7},
+     11},
     {"select_best",
-     "SELECT name, date_text, score, word, wordscore FROM scores ORDER BY score DESC, id LIMIT $1::integer", 1},
+     "SELECT name, date_text, score, word, wordscore, verified, board FROM scores"
+     " ORDER BY score DESC, id LIMIT $1::integer", 1},
+    {"select_best_verified",
+     "SELECT name, date_text, score, word, wordscore, verified, board FROM scores"
+     " WHERE verified = 1 ORDER BY score DESC, id LIMIT $1::integer", 1},
     {"count_all", "SELECT count(*) FROM scores", 0},
 };
 
@@ -359,8 +364,11 @@ ScoreStore::Added PostgresScoreStore::add(const ScoreEntry &entry, std::int64_t 
     const std::string wordscore = std::to_string(entry.wordscore);
     const std::string now = std::to_string(nowSeconds);
     const std::string window = std::to_string(repeatWindowSeconds);
-    const char *values[7] = {entry.name.c_str(), entry.date.c_str(), score.c_str(),  entry.word.c_str(),
-                             wordscore.c_str(),  now.c_str(),        window.c_str()};
+    const std::string verified = entry.verified() ? "1" : "0";
+    const std::string board = std::to_string(entry.board.value_or(0));
+    const char *values[11] = {entry.name.c_str(), entry.date.c_str(), score.c_str(),    entry.word.c_str(),
+                              wordscore.c_str(),  now.c_str(),        window.c_str(),   verified.c_str(),
+                              board.c_str(),      entry.record.c_str(), entry.daily.c_str()};
     // A failure anywhere closes the connection, which rolls the transaction
     // back without another round trip to a database that may not answer.
     return lease.use([&values](pg_conn *connection, Clock::time_point deadline) {
@@ -375,30 +383,43 @@ ScoreStore::Added PostgresScoreStore::add(const ScoreEntry &entry, std::int64_t 
             return Added::refusedName;
         }
         const Result inserted =
-            runPrepared(connection, "insert_new", 7, values, PGRES_COMMAND_OK, "cannot store a result", deadline);
+            runPrepared(connection, "insert_new", 11, values, PGRES_COMMAND_OK, "cannot store a result", deadline);
         const bool stored = std::string(PQcmdTuples(inserted.get())) == "1";
         run(connection, "COMMIT", PGRES_COMMAND_OK, "cannot commit a result", deadline);
         return stored ? Added::stored : Added::repeated;
     });
 }
 
-std::vector<ScoreEntry> PostgresScoreStore::best(int limit)
+std::vector<ScoreEntry> PostgresScoreStore::listed(const char *statement, int limit)
 {
     Lease lease(*this, Clock::now() + callTimeout);
     const std::string count = std::to_string(limit);
     const char *values[1] = {count.c_str()};
-    const Result result = lease.use([&values](pg_conn *connection, Clock::time_point deadline) {
-        return runPrepared(connection, "select_best", 1, values, PGRES_TUPLES_OK, "cannot read the list", deadline);
+    const Result result = lease.use([&values, statement](pg_conn *connection, Clock::time_point deadline) {
+        return runPrepared(connection, statement, 1, values, PGRES_TUPLES_OK, "cannot read the list", deadline);
     });
     std::vector<ScoreEntry> rows;
     const int n = PQntuples(result.get());
     rows.reserve(static_cast<std::size_t>(n));
     for (int row = 0; row < n; ++row) {
-        rows.push_back({PQgetvalue(result.get(), row, 0), PQgetvalue(result.get(), row, 1),
-                        std::stoi(PQgetvalue(result.get(), row, 2)), PQgetvalue(result.get(), row, 3),
-                        std::stoi(PQgetvalue(result.get(), row, 4))});
+        ScoreEntry entry{PQgetvalue(result.get(), row, 0), PQgetvalue(result.get(), row, 1),
+                         std::stoi(PQgetvalue(result.get(), row, 2)), PQgetvalue(result.get(), row, 3),
+                         std::stoi(PQgetvalue(result.get(), row, 4))};
+        readProof(entry, std::string_view(PQgetvalue(result.get(), row, 5)) == "1",
+                  std::stoll(PQgetvalue(result.get(), row, 6)), {}, {});
+        rows.push_back(std::move(entry));
     }
     return rows;
+}
+
+std::vector<ScoreEntry> PostgresScoreStore::best(int limit)
+{
+    return listed("select_best", limit);
+}
+
+std::vector<ScoreEntry> PostgresScoreStore::bestVerified(int limit)
+{
+    return listed("select_best_verified", limit);
 }
 
 std::int64_t PostgresScoreStore::count()
@@ -451,14 +472,26 @@ Result query(pg_conn *connection, const char *sql, const std::vector<std::string
     return finish(connection, deadline, wanted, what);
 }
 
-constexpr const char *resultColumns = "SELECT id, name, date_text, score, word, wordscore, received_at FROM scores";
+#define QS_RESULT_COLUMNS "id, name, date_text, score, word, wordscore, received_at, verified, board, record, daily"
+constexpr const char *resultColumns = "SELECT " QS_RESULT_COLUMNS " FROM scores";
 
 StoredResult resultAt(const PGresult *result, int row)
 {
-    return {std::stoll(PQgetvalue(result, row, 0)),
-            {PQgetvalue(result, row, 1), PQgetvalue(result, row, 2), std::stoi(PQgetvalue(result, row, 3)),
-             PQgetvalue(result, row, 4), std::stoi(PQgetvalue(result, row, 5))},
-            std::stoll(PQgetvalue(result, row, 6))};
+    StoredResult read{std::stoll(PQgetvalue(result, row, 0)),
+                      {PQgetvalue(result, row, 1), PQgetvalue(result, row, 2), std::stoi(PQgetvalue(result, row, 3)),
+                       PQgetvalue(result, row, 4), std::stoi(PQgetvalue(result, row, 5))},
+                      std::stoll(PQgetvalue(result, row, 6))};
+    readProof(read.entry, std::string_view(PQgetvalue(result, row, 7)) == "1", std::stoll(PQgetvalue(result, row, 8)),
+              PQgetvalue(result, row, 9), PQgetvalue(result, row, 10));
+    return read;
+}
+
+std::vector<StoredResult> resultsOf(const Result &result)
+{
+    std::vector<StoredResult> rows;
+    for (int row = 0; row < PQntuples(result.get()); ++row)
+        rows.push_back(resultAt(result.get(), row));
+    return rows;
 }
 
 } // namespace
@@ -499,7 +532,7 @@ std::optional<StoredResult> PostgresScoreStore::remove(std::int64_t id, std::int
     moderate(nowSeconds, "remove", [&](pg_conn *connection, Clock::time_point deadline) -> std::optional<std::string> {
         const Result result = query(
             connection,
-            "DELETE FROM scores WHERE id = $1::bigint RETURNING id, name, date_text, score, word, wordscore, received_at",
+            "DELETE FROM scores WHERE id = $1::bigint RETURNING " QS_RESULT_COLUMNS,
             {std::to_string(id)}, PGRES_TUPLES_OK, "cannot remove a result", deadline);
         if (PQntuples(result.get()) == 0)
             return std::nullopt;
@@ -566,5 +599,77 @@ std::vector<ModerationRecord> PostgresScoreStore::moderationLog(int limit)
             records.push_back({std::stoll(PQgetvalue(result.get(), row, 0)), PQgetvalue(result.get(), row, 1),
                                PQgetvalue(result.get(), row, 2)});
         return records;
+    });
+}
+
+std::vector<StoredResult> PostgresScoreStore::boardResults(std::uint32_t board, int limit)
+{
+    Lease lease(*this, Clock::now() + callTimeout);
+    return lease.use([board, limit](pg_conn *connection, Clock::time_point deadline) {
+        return resultsOf(query(connection,
+                               (std::string(resultColumns) + " WHERE board = $1::bigint AND verified = 1"
+                                                             " ORDER BY score DESC, id LIMIT $2::integer").c_str(),
+                               {std::to_string(board), std::to_string(limit)}, PGRES_TUPLES_OK,
+                               "cannot read a board's results", deadline));
+    });
+}
+
+std::vector<StoredResult> PostgresScoreStore::dailyResults(const std::string &day, int limit)
+{
+    Lease lease(*this, Clock::now() + callTimeout);
+    return lease.use([&day, limit](pg_conn *connection, Clock::time_point deadline) {
+        return resultsOf(query(connection,
+                               (std::string(resultColumns)
+                                + " AS s WHERE daily = $1 AND verified = 1 AND id = (SELECT min(id) FROM scores AS t"
+                                  " WHERE t.daily = s.daily AND t.name = s.name AND t.verified = 1)"
+                                  " ORDER BY score DESC, id LIMIT $2::integer").c_str(),
+                               {day, std::to_string(limit)}, PGRES_TUPLES_OK, "cannot read a day's results",
+                               deadline));
+    });
+}
+
+BoardStanding PostgresScoreStore::standing(std::uint32_t board, int score)
+{
+    Lease lease(*this, Clock::now() + callTimeout);
+    const Result result = lease.use([board, score](pg_conn *connection, Clock::time_point deadline) {
+        return query(connection,
+                     "SELECT count(*) FILTER (WHERE score > $2::integer), count(*) FROM scores"
+                     " WHERE board = $1::bigint AND verified = 1",
+                     {std::to_string(board), std::to_string(score)}, PGRES_TUPLES_OK,
+                     "cannot rank a result on its board", deadline);
+    });
+    return {std::stoll(PQgetvalue(result.get(), 0, 0)) + 1, std::stoll(PQgetvalue(result.get(), 0, 1))};
+}
+
+std::optional<StoredResult> PostgresScoreStore::result(std::int64_t id)
+{
+    Lease lease(*this, Clock::now() + callTimeout);
+    const auto rows = lease.use([id](pg_conn *connection, Clock::time_point deadline) {
+        return resultsOf(query(connection, (std::string(resultColumns) + " WHERE id = $1::bigint").c_str(),
+                               {std::to_string(id)}, PGRES_TUPLES_OK, "cannot read a result", deadline));
+    });
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front();
+}
+
+std::optional<int> PostgresScoreStore::keptPar(std::uint32_t board)
+{
+    Lease lease(*this, Clock::now() + callTimeout);
+    const Result result = lease.use([board](pg_conn *connection, Clock::time_point deadline) {
+        return query(connection, "SELECT par FROM board_pars WHERE board = $1::bigint", {std::to_string(board)},
+                     PGRES_TUPLES_OK, "cannot read a board's par", deadline);
+    });
+    if (PQntuples(result.get()) == 0)
+        return std::nullopt;
+    return std::stoi(PQgetvalue(result.get(), 0, 0));
+}
+
+void PostgresScoreStore::keepPar(std::uint32_t board, int par)
+{
+    Lease lease(*this, Clock::now() + callTimeout);
+    lease.use([board, par](pg_conn *connection, Clock::time_point deadline) {
+        query(connection, "INSERT INTO board_pars (board, par) VALUES ($1::bigint, $2::integer) ON CONFLICT DO NOTHING",
+              {std::to_string(board), std::to_string(par)}, PGRES_COMMAND_OK, "cannot keep a board's par", deadline);
     });
 }

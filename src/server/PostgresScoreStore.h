@@ -34,6 +34,13 @@ public:
 
     Added add(const ScoreEntry &entry, std::int64_t nowSeconds) override;
     std::vector<ScoreEntry> best(int limit) override;
+    std::vector<ScoreEntry> bestVerified(int limit) override;
+    std::vector<StoredResult> boardResults(std::uint32_t board, int limit) override;
+    std::vector<StoredResult> dailyResults(const std::string &day, int limit) override;
+    BoardStanding standing(std::uint32_t board, int score) override;
+    std::optional<StoredResult> result(std::int64_t id) override;
+    std::optional<int> keptPar(std::uint32_t board) override;
+    void keepPar(std::uint32_t board, int par) override;
     std::int64_t count() override;
     void checkWritable() override;
     int schemaVersion() override;
@@ -51,6 +58,7 @@ private:
     // returns (none: nothing changed, nothing logged).
     template <typename Change>
     void moderate(std::int64_t nowSeconds, const char *action, Change change);
+    std::vector<ScoreEntry> listed(const char *statement, int limit);
     pg_conn *connect(Clock::time_point deadline);
     void prepareSession(pg_conn *connection, Clock::time_point deadline);
     void migrate(pg_conn *connection, Clock::time_point deadline);

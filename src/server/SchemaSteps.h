@@ -31,6 +31,18 @@ inline constexpr std::array sqlite = {
     " at INTEGER NOT NULL,"
     " action TEXT NOT NULL,"
     " detail TEXT NOT NULL);",
+    // 3: proved results: the board and record of a replayed game, the day
+    // whose table it stands on, and the par of every board shown so far.
+    "ALTER TABLE scores ADD COLUMN verified INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE scores ADD COLUMN board INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE scores ADD COLUMN record TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE scores ADD COLUMN daily TEXT NOT NULL DEFAULT '';"
+    "CREATE INDEX scores_verified ON scores (verified, score DESC, id);"
+    "CREATE INDEX scores_board ON scores (board, verified, score DESC, id);"
+    "CREATE INDEX scores_daily ON scores (daily, name, id);"
+    "CREATE TABLE board_pars ("
+    " board INTEGER PRIMARY KEY,"
+    " par INTEGER NOT NULL);",
 };
 
 inline constexpr std::array postgres = {
@@ -55,6 +67,17 @@ inline constexpr std::array postgres = {
     " at BIGINT NOT NULL,"
     " action TEXT NOT NULL,"
     " detail TEXT NOT NULL);",
+    // 3: as for SQLite.
+    "ALTER TABLE scores ADD COLUMN verified INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE scores ADD COLUMN board BIGINT NOT NULL DEFAULT 0;"
+    "ALTER TABLE scores ADD COLUMN record TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE scores ADD COLUMN daily TEXT NOT NULL DEFAULT '';"
+    "CREATE INDEX scores_verified ON scores (verified, score DESC, id);"
+    "CREATE INDEX scores_board ON scores (board, verified, score DESC, id);"
+    "CREATE INDEX scores_daily ON scores (daily, name, id);"
+    "CREATE TABLE board_pars ("
+    " board BIGINT PRIMARY KEY,"
+    " par INTEGER NOT NULL);",
 };
 
 } // namespace schemasteps

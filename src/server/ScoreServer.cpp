@@ -1,8 +1,10 @@
 #include "ScoreServer.h"
 
+#include "BoardPages.h"
 #include "ClientAddress.h"
 #include "ListPage.h"
 #include "PostRules.h"
+#include "RecordProof.h"
 #include "ReleaseFiles.h"
 #include "RequestTarget.h"
 #include "ServicePaths.h"
@@ -29,6 +31,23 @@ HttpReply noStore(HttpReply reply)
 {
     reply.headers.emplace_back("Cache-Control", "no-store");
     return reply;
+}
+
+std::chrono::year_month_day utcDateAt(std::int64_t unixSeconds)
+{
+    return std::chrono::year_month_day(
+        std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(std::chrono::seconds(unixSeconds))));
+}
+
+// 1st, 2nd, 3rd, 4th, ... 11th, 12th, 13th, ... 21st, 22nd.
+std::string ordinal(std::int64_t n)
+{
+    const std::int64_t lastTwo = n % 100;
+    const std::int64_t last = n % 10;
+    const char *suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13)
+        suffix = last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+    return std::to_string(n) + suffix;
 }
 
 HttpLimits limitsOf(const ScoreServerConfig &config)
@@ -69,7 +88,7 @@ HttpReply ScoreServer::handle(const HttpRequest &request)
     if (path == servicepaths::post)
         return noStore(post(request, clientOf(request)));
     if (path == servicepaths::list)
-        return noStore(list());
+        return noStore(list(requesttarget::query(request.target)));
     if (path == servicepaths::health)
         return noStore(health());
     if (path == servicepaths::metrics)
@@ -77,7 +96,24 @@ HttpReply ScoreServer::handle(const HttpRequest &request)
     if (path.starts_with(servicepaths::releasePrefix) && !config.releaseDir.empty())
         return releasefiles::serve(config.releaseDir, std::string_view(path).substr(servicepaths::releasePrefix.size()),
                                    request.header("Range"));
+    if (path.starts_with(boardpages::boardPrefix) || path.starts_with(boardpages::dailyPath)) {
+        if (auto page = boardPage(path))
+            return std::move(*page);
+    }
     return HttpReply::text(404, "Not found.");
+}
+
+std::optional<HttpReply> ScoreServer::boardPage(const std::string &path)
+{
+    try {
+        return boardpages::serve(store, path, utcDateAt(config.clock()));
+    } catch (const StoreError &error) {
+        logStoreError(error);
+        counts.databaseError();
+        HttpReply failed = HttpReply::text(503, "The page is not available just now; try again later.");
+        failed.headers.emplace_back("Retry-After", "10");
+        return failed;
+    }
 }
 
 std::string ScoreServer::clientOf(const HttpRequest &request) const
@@ -96,23 +132,36 @@ HttpReply ScoreServer::post(const HttpRequest &request, const std::string &clien
         limited.headers.emplace_back("Retry-After", "60");
         return limited;
     }
-    const auto checked = postrules::check(requesttarget::query(request.target));
+    const auto query = requesttarget::query(request.target);
+    const std::int64_t now = config.clock();
+    auto checked = postrules::check(query);
+    if (const auto *entry = std::get_if<ScoreEntry>(&checked))
+        checked = recordproof::prove(query, *entry, utcDateAt(now));
     if (const auto *refusal = std::get_if<postrules::Refusal>(&checked)) {
         counts.refused(Refusal::invalid);
         return HttpReply::text(400, "Score not accepted: " + refusal->reason + ".");
     }
     const ScoreEntry &entry = std::get<ScoreEntry>(checked);
     try {
-        const std::int64_t now = config.clock();
         const ScoreStore::Added added = store.add(entry, now);
         lastFailedWrite = 0;
+        // A proved result hears where it stands on its board, on a second line.
+        const auto answer = [&](std::string_view first) {
+            std::string text(first);
+            if (entry.board) {
+                const BoardStanding standing = store.standing(*entry.board, entry.score);
+                text += "\n" + ordinal(standing.place) + " of " + std::to_string(standing.of) + " on board "
+                        + std::to_string(*entry.board);
+            }
+            return HttpReply::text(200, text);
+        };
         switch (added) {
         case ScoreStore::Added::stored:
             counts.stored();
-            return HttpReply::text(200, "Score recorded.");
+            return answer("Score recorded.");
         case ScoreStore::Added::repeated:
             counts.repeated();
-            return HttpReply::text(200, "Score already recorded.");
+            return answer("Score already recorded.");
         case ScoreStore::Added::refusedName:
             break;
         }
@@ -129,12 +178,16 @@ HttpReply ScoreServer::post(const HttpRequest &request, const std::string &clien
     }
 }
 
-HttpReply ScoreServer::list()
+HttpReply ScoreServer::list(const std::multimap<std::string, std::string> &query)
 {
     try {
         HttpReply page;
         page.contentType = "text/html; charset=utf-8";
-        page.body = listpage::render(store.best(listpage::places));
+        const auto verified = query.find("verified");
+        if (verified != query.end() && verified->second == "1")
+            page.body = listpage::render(store.bestVerified(listpage::places), listpage::Shown::provedOnly);
+        else
+            page.body = listpage::render(store.best(listpage::places));
         return page;
     } catch (const StoreError &error) {
         logStoreError(error);

@@ -13,6 +13,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 struct ScoreServerConfig {
@@ -58,7 +60,9 @@ public:
 
 private:
     HttpReply post(const HttpRequest &request, const std::string &client);
-    HttpReply list();
+    HttpReply list(const std::multimap<std::string, std::string> &query);
+    // The board and day pages; nothing for a path that names none.
+    std::optional<HttpReply> boardPage(const std::string &path);
     HttpReply health();
     HttpReply metricsPage(const HttpRequest &request) const;
     // The client's address: the peer, or whom a trusted proxy names.

@@ -15,6 +15,14 @@ std::unique_ptr<ScoreStore> openScoreStore(const std::string &database, int conn
     return std::make_unique<SqliteScoreStore>(database);
 }
 
+void readProof(ScoreEntry &entry, bool verified, std::int64_t board, std::string record, std::string daily)
+{
+    if (verified)
+        entry.board = static_cast<std::uint32_t>(board);
+    entry.record = std::move(record);
+    entry.daily = std::move(daily);
+}
+
 std::string describeResult(const StoredResult &result)
 {
     const ScoreEntry &entry = result.entry;

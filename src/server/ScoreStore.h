@@ -33,6 +33,12 @@ struct ModerationRecord {
     std::string detail;
 };
 
+// Where a proved result stands among the proved results of its board.
+struct BoardStanding {
+    std::int64_t place = 0; // 1 + the results that scored more; equal scores share a place
+    std::int64_t of = 0;    // the board's proved results
+};
+
 class ScoreStore {
 public:
     // refusedName: the name is on the refused list; nothing was stored.
@@ -52,6 +58,23 @@ public:
 
     // The best `limit` results: highest score first, earlier post first on a tie.
     virtual std::vector<ScoreEntry> best(int limit) = 0;
+
+    // The best `limit` proved results, in the same order.
+    virtual std::vector<ScoreEntry> bestVerified(int limit) = 0;
+
+    // Boards and days. Proved results only.
+    // The best `limit` results on `board`, earlier post first on a tie.
+    virtual std::vector<StoredResult> boardResults(std::uint32_t board, int limit) = 0;
+    // The best `limit` results on the table of `day` ("YYYY-MM-DD"), the
+    // first result of every name only.
+    virtual std::vector<StoredResult> dailyResults(const std::string &day, int limit) = 0;
+    // Where a result of `score` stands on `board`.
+    virtual BoardStanding standing(std::uint32_t board, int score) = 0;
+    // Result `id`, proved or not; nothing when there is no such result.
+    virtual std::optional<StoredResult> result(std::int64_t id) = 0;
+    // The par kept for `board`, once worked out (keepPar).
+    virtual std::optional<int> keptPar(std::uint32_t board) = 0;
+    virtual void keepPar(std::uint32_t board, int par) = 0;
 
     // How many results are stored.
     virtual std::int64_t count() = 0;
@@ -92,6 +115,10 @@ std::unique_ptr<ScoreStore> openScoreStore(const std::string &database, int conn
 
 // True for the addresses that select PostgreSQL.
 bool isPostgresAddress(const std::string &database);
+
+// Puts the stored proof columns (verified, board, record, daily) back into
+// `entry`, as both engines read them.
+void readProof(ScoreEntry &entry, bool verified, std::int64_t board, std::string record, std::string daily);
 
 // "result 42: Ann, 12/14/26, 300, QUARTZ, 50", as the moderation log and
 // the admin command name a result.

@@ -57,10 +57,12 @@ SqliteScoreStore::SqliteScoreStore(const std::string &path) : path(path)
         findRefused = prepare("SELECT 1 FROM refused_names WHERE folded = ?1");
         findRepeat = prepare("SELECT 1 FROM scores WHERE name = ?1 AND received_at >= ?2 AND date_text = ?3"
                              " AND score = ?4 AND word = ?5 AND wordscore = ?6 LIMIT 1");
-        insert = prepare("INSERT INTO scores (name, date_text, score, word, wordscore, received_at)"
-                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-        selectBest = prepare("SELECT name, date_text, score, word, wordscore FROM scores"
+        insert = prepare("INSERT INTO scores (name, date_text, score, word, wordscore, received_at,"
+                         " verified, board, record, daily) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+        selectBest = prepare("SELECT name, date_text, score, word, wordscore, verified, board FROM scores"
                              " ORDER BY score DESC, id LIMIT ?1");
+        selectBestVerified = prepare("SELECT name, date_text, score, word, wordscore, verified, board FROM scores"
+                                     " WHERE verified = 1 ORDER BY score DESC, id LIMIT ?1");
         countAll = prepare("SELECT count(*) FROM scores");
     } catch (...) {
         close();
@@ -92,9 +94,9 @@ SqliteScoreStore::~SqliteScoreStore()
 
 void SqliteScoreStore::close()
 {
-    for (sqlite3_stmt *statement : {findRefused, findRepeat, insert, selectBest, countAll})
+    for (sqlite3_stmt *statement : {findRefused, findRepeat, insert, selectBest, selectBestVerified, countAll})
         sqlite3_finalize(statement);
-    findRefused = findRepeat = insert = selectBest = countAll = nullptr;
+    findRefused = findRepeat = insert = selectBest = selectBestVerified = countAll = nullptr;
     sqlite3_close(db); // the last connection checkpoints the WAL into the file
     db = nullptr;
 }
@@ -233,6 +235,10 @@ void SqliteScoreStore::writeBatch(const std::vector<Pending *> &batch)
                 bindText(insert, 4, entry.word);
                 sqlite3_bind_int(insert, 5, entry.wordscore);
                 sqlite3_bind_int64(insert, 6, pending->now);
+                sqlite3_bind_int(insert, 7, entry.verified() ? 1 : 0);
+                sqlite3_bind_int64(insert, 8, entry.board.value_or(0));
+                bindText(insert, 9, entry.record);
+                bindText(insert, 10, entry.daily);
                 if (sqlite3_step(insert) != SQLITE_DONE)
                     fail("cannot store a result");
             }
@@ -246,20 +252,32 @@ void SqliteScoreStore::writeBatch(const std::vector<Pending *> &batch)
     }
 }
 
-std::vector<ScoreEntry> SqliteScoreStore::best(int limit)
+std::vector<ScoreEntry> SqliteScoreStore::listed(sqlite3_stmt *statement, int limit)
 {
     const std::lock_guard guard(lock);
     std::vector<ScoreEntry> rows;
-    StatementUse use{selectBest};
-    sqlite3_bind_int(selectBest, 1, limit);
+    StatementUse use{statement};
+    sqlite3_bind_int(statement, 1, limit);
     int step = 0;
-    while ((step = sqlite3_step(selectBest)) == SQLITE_ROW) {
-        rows.push_back({columnText(selectBest, 0), columnText(selectBest, 1), sqlite3_column_int(selectBest, 2),
-                        columnText(selectBest, 3), sqlite3_column_int(selectBest, 4)});
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        ScoreEntry entry{columnText(statement, 0), columnText(statement, 1), sqlite3_column_int(statement, 2),
+                         columnText(statement, 3), sqlite3_column_int(statement, 4)};
+        readProof(entry, sqlite3_column_int(statement, 5) == 1, sqlite3_column_int64(statement, 6), {}, {});
+        rows.push_back(std::move(entry));
     }
     if (step != SQLITE_DONE)
         fail("cannot read the list");
     return rows;
+}
+
+std::vector<ScoreEntry> SqliteScoreStore::best(int limit)
+{
+    return listed(selectBest, limit);
+}
+
+std::vector<ScoreEntry> SqliteScoreStore::bestVerified(int limit)
+{
+    return listed(selectBestVerified, limit);
 }
 
 std::int64_t SqliteScoreStore::count()
@@ -312,8 +330,11 @@ public:
 
     StoredResult result() const
     {
-        return {number(0), {text(1), text(2), static_cast<int>(number(3)), text(4), static_cast<int>(number(5))},
-                number(6)};
+        StoredResult read{number(0),
+                          {text(1), text(2), static_cast<int>(number(3)), text(4), static_cast<int>(number(5))},
+                          number(6)};
+        readProof(read.entry, number(7) == 1, number(8), text(9), text(10));
+        return read;
     }
 
 private:
@@ -345,7 +366,8 @@ void SqliteScoreStore::moderate(std::int64_t nowSeconds, const char *action, Cha
 }
 
 namespace {
-constexpr const char *resultColumns = "SELECT id, name, date_text, score, word, wordscore, received_at FROM scores";
+constexpr const char *resultColumns = "SELECT id, name, date_text, score, word, wordscore, received_at,"
+                                     " verified, board, record, daily FROM scores";
 }
 
 std::vector<StoredResult> SqliteScoreStore::recent(int limit)
@@ -416,4 +438,66 @@ std::vector<ModerationRecord> SqliteScoreStore::moderationLog(int limit)
     while (query.step())
         records.push_back({query.number(0), query.text(1), query.text(2)});
     return records;
+}
+
+std::vector<StoredResult> SqliteScoreStore::boardResults(std::uint32_t board, int limit)
+{
+    const std::lock_guard guard(lock);
+    Query query(*this, (std::string(resultColumns) + " WHERE board = ?1 AND verified = 1"
+                                                     " ORDER BY score DESC, id LIMIT ?2").c_str());
+    query.bind(1, static_cast<std::int64_t>(board)).bind(2, static_cast<std::int64_t>(limit));
+    std::vector<StoredResult> rows;
+    while (query.step())
+        rows.push_back(query.result());
+    return rows;
+}
+
+std::vector<StoredResult> SqliteScoreStore::dailyResults(const std::string &day, int limit)
+{
+    const std::lock_guard guard(lock);
+    Query query(*this, (std::string(resultColumns)
+                        + " AS s WHERE daily = ?1 AND verified = 1 AND id = (SELECT min(id) FROM scores AS t"
+                          " WHERE t.daily = s.daily AND t.name = s.name AND t.verified = 1)"
+                          " ORDER BY score DESC, id LIMIT ?2").c_str());
+    query.bind(1, day).bind(2, static_cast<std::int64_t>(limit));
+    std::vector<StoredResult> rows;
+    while (query.step())
+        rows.push_back(query.result());
+    return rows;
+}
+
+BoardStanding SqliteScoreStore::standing(std::uint32_t board, int score)
+{
+    const std::lock_guard guard(lock);
+    Query query(*this, "SELECT count(*) FILTER (WHERE score > ?2), count(*) FROM scores"
+                       " WHERE board = ?1 AND verified = 1");
+    query.bind(1, static_cast<std::int64_t>(board)).bind(2, static_cast<std::int64_t>(score)).step();
+    return {query.number(0) + 1, query.number(1)};
+}
+
+std::optional<StoredResult> SqliteScoreStore::result(std::int64_t id)
+{
+    const std::lock_guard guard(lock);
+    Query query(*this, (std::string(resultColumns) + " WHERE id = ?1").c_str());
+    if (!query.bind(1, id).step())
+        return std::nullopt;
+    return query.result();
+}
+
+std::optional<int> SqliteScoreStore::keptPar(std::uint32_t board)
+{
+    const std::lock_guard guard(lock);
+    Query query(*this, "SELECT par FROM board_pars WHERE board = ?1");
+    if (!query.bind(1, static_cast<std::int64_t>(board)).step())
+        return std::nullopt;
+    return static_cast<int>(query.number(0));
+}
+
+void SqliteScoreStore::keepPar(std::uint32_t board, int par)
+{
+    const std::lock_guard guard(lock);
+    Query(*this, "INSERT OR IGNORE INTO board_pars (board, par) VALUES (?1, ?2)")
+        .bind(1, static_cast<std::int64_t>(board))
+        .bind(2, static_cast<std::int64_t>(par))
+        .step();
 }

@@ -22,6 +22,13 @@ public:
 
     Added add(const ScoreEntry &entry, std::int64_t nowSeconds) override;
     std::vector<ScoreEntry> best(int limit) override;
+    std::vector<ScoreEntry> bestVerified(int limit) override;
+    std::vector<StoredResult> boardResults(std::uint32_t board, int limit) override;
+    std::vector<StoredResult> dailyResults(const std::string &day, int limit) override;
+    BoardStanding standing(std::uint32_t board, int score) override;
+    std::optional<StoredResult> result(std::int64_t id) override;
+    std::optional<int> keptPar(std::uint32_t board) override;
+    void keepPar(std::uint32_t board, int par) override;
     std::int64_t count() override;
     void checkWritable() override;
     int schemaVersion() override;
@@ -47,6 +54,7 @@ private:
         bool done = false;
     };
     void writeBatch(const std::vector<Pending *> &batch);
+    std::vector<ScoreEntry> listed(sqlite3_stmt *statement, int limit);
     void close();
     void execute(const char *sql);
     void migrate();
@@ -65,5 +73,6 @@ private:
     sqlite3_stmt *findRepeat = nullptr;
     sqlite3_stmt *insert = nullptr;
     sqlite3_stmt *selectBest = nullptr;
+    sqlite3_stmt *selectBestVerified = nullptr;
     sqlite3_stmt *countAll = nullptr;
 };

@@ -15,4 +15,11 @@ std::optional<std::u32string> decode(std::string_view text);
 // C0 controls, DEL and the C1 controls U+0080..U+009F.
 bool isControl(char32_t c);
 
+// Unicode format characters (general category Cf): the bidirectional
+// embeddings, overrides and isolates, zero-width spaces and joiners, the soft
+// hyphen, the byte order mark, tags and the like. They change how the text
+// around them shows without showing themselves, so a name holding one can
+// pass for another.
+bool isFormat(char32_t c);
+
 } // namespace utf8

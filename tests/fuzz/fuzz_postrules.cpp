@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     if (entry.wordscore < postrules::leastWordScore(entry.word) || entry.wordscore > postrules::mostWordScore(entry.word))
         std::abort();
-    if (entry.score < entry.wordscore)
+    if (entry.score < postrules::leastGameScore(entry.wordscore) || !postrules::inWordList(entry.word))
         std::abort();
     return 0;
 }

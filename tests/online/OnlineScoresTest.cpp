@@ -59,6 +59,19 @@ public:
         return inner.add(entry, now);
     }
     std::vector<ScoreEntry> best(int limit) override { return inner.best(limit); }
+    std::vector<ScoreEntry> bestVerified(int limit) override { return inner.bestVerified(limit); }
+    std::vector<StoredResult> boardResults(std::uint32_t board, int limit) override
+    {
+        return inner.boardResults(board, limit);
+    }
+    std::vector<StoredResult> dailyResults(const std::string &day, int limit) override
+    {
+        return inner.dailyResults(day, limit);
+    }
+    BoardStanding standing(std::uint32_t board, int score) override { return inner.standing(board, score); }
+    std::optional<StoredResult> result(std::int64_t id) override { return inner.result(id); }
+    std::optional<int> keptPar(std::uint32_t board) override { return inner.keptPar(board); }
+    void keepPar(std::uint32_t board, int par) override { inner.keepPar(board, par); }
     std::int64_t count() override { return inner.count(); }
     int schemaVersion() override { return inner.schemaVersion(); }
     std::vector<StoredResult> recent(int limit) override { return inner.recent(limit); }

@@ -1,0 +1,105 @@
+// What proving a post costs: replaying one game record with the game's core,
+// and posts per second into SQLite with records and without, side by side in
+// one run (each post through the server's own request handling, the store
+// committing to disk as in service).
+#include "RecordProof.h"
+#include "ScoreServer.h"
+#include "ScoreStore.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ProvedGame {
+    std::string record;
+    recordproof::ReplayedGame game;
+    std::uint32_t board = 0;
+};
+
+// Honest games of 64 boards, the finder's best word every turn.
+const std::vector<ProvedGame> &games()
+{
+    static const std::vector<ProvedGame> made = [] {
+        std::vector<ProvedGame> list;
+        for (std::uint32_t board = 1; board <= 64; ++board) {
+            const GameRecord record = recordproof::finderGame(board * 2654435761U);
+            auto replayed = recordproof::replay(record);
+            if (auto *game = std::get_if<recordproof::ReplayedGame>(&replayed))
+                list.push_back({writeGameRecord(record), std::move(*game), record.board});
+        }
+        return list;
+    }();
+    return made;
+}
+
+void ReplayRecord(benchmark::State &state)
+{
+    const auto &list = games();
+    std::vector<GameRecord> records;
+    for (const ProvedGame &game : list)
+        records.push_back(*readGameRecord(game.record).record);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(recordproof::replay(records[next]));
+        next = (next + 1) % records.size();
+    }
+}
+BENCHMARK(ReplayRecord)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// A fresh SQLite file for each run of a post benchmark.
+struct SqliteScene {
+    std::filesystem::path file;
+    std::unique_ptr<ScoreStore> store;
+    std::unique_ptr<ScoreServer> server;
+
+    explicit SqliteScene(const char *name)
+        : file(std::filesystem::temp_directory_path() / (std::string("qs-bench-") + name + ".sqlite"))
+    {
+        std::filesystem::remove(file);
+        store = openScoreStore(file.string(), 1);
+        ScoreServerConfig config;
+        config.rateLimit = 0;
+        server = std::make_unique<ScoreServer>(*store, config);
+    }
+    ~SqliteScene()
+    {
+        server.reset();
+        store.reset();
+        for (const char *suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(file.string() + suffix);
+    }
+};
+
+void post(benchmark::State &state, bool withRecord)
+{
+    SqliteScene scene(withRecord ? "proved" : "plain");
+    const auto &list = games();
+    long n = 0;
+    for (auto _ : state) {
+        const ProvedGame &game = list[static_cast<std::size_t>(n) % list.size()];
+        // A new name every post, so that none is a repeat.
+        std::string target = "/cgi-bin/quarnelsolo.cgi?name=P" + std::to_string(n++)
+                             + "&date=12/16/26&score=" + std::to_string(game.game.totalscore)
+                             + "&word=" + game.game.bestword + "&wordscore=" + std::to_string(game.game.bestscore);
+        if (withRecord)
+            target += "&board=" + std::to_string(game.board) + "&record=" + game.record;
+        HttpRequest request{"127.0.0.1", "GET", target, "HTTP/1.1", {}};
+        const HttpReply reply = scene.server->handle(request);
+        if (reply.status != 200)
+            state.SkipWithError(reply.body.c_str());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void PostWithoutRecord(benchmark::State &state) { post(state, false); }
+void PostWithRecord(benchmark::State &state) { post(state, true); }
+BENCHMARK(PostWithoutRecord)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(PostWithRecord)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

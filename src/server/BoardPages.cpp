@@ -1,0 +1,242 @@
+#include "BoardPages.h"
+
+#include "DailyBoard.h"
+#include "Decimal.h"
+#include "ListPage.h"
+#include "RecordProof.h"
+#include "Scoring.h"
+#include "Tiles.h"
+
+#include <array>
+
+namespace boardpages {
+
+namespace {
+
+using listpage::htmlEscape;
+
+// Browsers and caches may keep a page this long: a board page changes only
+// when a result arrives, a game page never.
+constexpr const char *listCaching = "public, max-age=60";
+constexpr const char *gameCaching = "public, max-age=86400";
+
+std::string pageStart(const std::string &title)
+{
+    return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+           "<title>"
+           + htmlEscape(title)
+           + "</title>\n<style>"
+             "body{font-family:sans-serif;margin:0.5em;max-width:40em}"
+             "table{border-collapse:collapse;margin:0.5em 0}"
+             "td,th{border:1px solid #999;padding:0.2em 0.4em}"
+             "table.board td{width:1.6em;height:1.6em;text-align:center;padding:0}"
+             "td.taken{background:#f4c542;font-weight:bold}"
+             "ol.words{margin:0.2em 0;padding-left:1.6em}"
+             "</style></head>\n<body>\n<h1>"
+           + htmlEscape(title) + "</h1>\n";
+}
+
+constexpr const char *pageEnd = "</body></html>\n";
+
+HttpReply htmlReply(std::string body, const char *caching)
+{
+    HttpReply reply;
+    reply.contentType = "text/html; charset=utf-8";
+    reply.body = std::move(body);
+    reply.headers.emplace_back("Cache-Control", caching);
+    return reply;
+}
+
+std::string boardLink(std::uint32_t board)
+{
+    return std::string(boardPrefix) + std::to_string(board);
+}
+
+// The game a proved result's record replays; nothing when the stored record
+// no longer replays (it always should).
+std::optional<recordproof::ReplayedGame> replayed(const StoredResult &result)
+{
+    const GameRecordReading reading = readGameRecord(result.entry.record);
+    if (!reading.record)
+        return std::nullopt;
+    auto game = recordproof::replay(*reading.record);
+    if (auto *played = std::get_if<recordproof::ReplayedGame>(&game))
+        return std::move(*played);
+    return std::nullopt;
+}
+
+// One row per result: place, name (linking to its game), total, and its ten words.
+void resultsTable(std::string &page, const std::vector<StoredResult> &results, bool showBoard)
+{
+    if (results.empty()) {
+        page += "<p>No proved results yet.</p>\n";
+        return;
+    }
+    page += "<table>\n<tr><th>Place</th><th>Name</th><th>Score</th><th>Words</th>";
+    page += showBoard ? "<th>Board</th></tr>\n" : "</tr>\n";
+    std::int64_t place = 0;
+    int lastScore = -1;
+    std::int64_t row = 0;
+    for (const StoredResult &result : results) {
+        ++row;
+        if (result.entry.score != lastScore)
+            place = row; // equal scores share a place
+        lastScore = result.entry.score;
+        const std::uint32_t board = result.entry.board.value_or(0);
+        page += "<tr><td>" + std::to_string(place) + "</td><td><a href=\"" + boardLink(board) + "/game/"
+                + std::to_string(result.id) + "\">" + htmlEscape(result.entry.name) + "</a></td><td>"
+                + std::to_string(result.entry.score) + "</td><td>";
+        if (const auto game = replayed(result)) {
+            page += "<ol class=\"words\">";
+            for (const PlayedTurn &turn : game->turns)
+                page += "<li>" + htmlEscape(wordAndScore(turn.word, turn.score)) + "</li>";
+            page += "</ol>";
+        }
+        page += "</td>";
+        if (showBoard)
+            page += "<td><a href=\"" + boardLink(board) + "\">" + std::to_string(board) + "</a></td>";
+        page += "</tr>\n";
+    }
+    page += "</table>\n";
+}
+
+std::string parLine(int par)
+{
+    return "<p>Par: " + std::to_string(par)
+           + " (the best word at every turn, letters and length bonus, no clock seconds).</p>\n";
+}
+
+HttpReply boardPage(ScoreStore &store, std::uint32_t board)
+{
+    std::string page = pageStart("Quarnel Solo board " + std::to_string(board));
+    page += parLine(parOf(store, board));
+    resultsTable(page, store.boardResults(board, places), false);
+    page += "<p><a href=\"quarnelsolo:board/" + std::to_string(board) + "\">Play this board</a></p>\n";
+    page += pageEnd;
+    return htmlReply(std::move(page), listCaching);
+}
+
+// The board as a table, the cells of `taken` marked with their order of taking.
+void boardTable(std::string &page, const BoardCells &board, const std::vector<int> &columns)
+{
+    std::array<std::array<int, BoardCells::rows + 1>, BoardCells::columns + 1> order{};
+    BoardCells left = board;
+    int n = 0;
+    for (const int column : columns) {
+        ++n;
+        if (column < 1 || column > BoardCells::columns)
+            continue;
+        for (int row = 1; row <= BoardCells::rows; ++row) {
+            if (left[column][row] != noTile) {
+                order[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] = n;
+                left[column][row] = noTile;
+                break;
+            }
+        }
+    }
+    page += "<table class=\"board\">\n";
+    for (int row = 1; row <= BoardCells::rows; ++row) {
+        page += "<tr>";
+        for (int column = 1; column <= BoardCells::columns; ++column) {
+            const int code = board[column][row];
+            const int taken = order[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+            if (code == noTile) {
+                page += "<td></td>";
+            } else if (taken != 0) {
+                page += "<td class=\"taken\" title=\"taken " + std::to_string(taken) + "\">"
+                        + capitals(convertoletter(code)) + "<sub>" + std::to_string(taken) + "</sub></td>";
+            } else {
+                page += "<td>" + capitals(convertoletter(code)) + "</td>";
+            }
+        }
+        page += "</tr>\n";
+    }
+    page += "</table>\n";
+}
+
+std::optional<HttpReply> gamePage(ScoreStore &store, std::uint32_t board, std::int64_t id)
+{
+    const auto result = store.result(id);
+    if (!result || result->entry.board != board)
+        return std::nullopt;
+    const auto game = replayed(*result);
+    if (!game)
+        return std::nullopt;
+    const GameRecordReading reading = readGameRecord(result->entry.record);
+    const ScoreEntry &entry = result->entry;
+    std::string page = pageStart("Quarnel Solo game " + std::to_string(id) + " on board " + std::to_string(board));
+    page += "<p>" + htmlEscape(entry.name) + ", " + htmlEscape(entry.date) + ": " + std::to_string(entry.score)
+            + " points; best word " + htmlEscape(wordAndScore(entry.word, entry.wordscore)) + ". <a href=\""
+            + boardLink(board) + "\">All results on board " + std::to_string(board) + "</a></p>\n";
+    for (std::size_t turn = 0; turn < game->turns.size(); ++turn) {
+        const PlayedTurn &played = game->turns[turn];
+        page += "<h2>Word " + std::to_string(turn + 1) + ": " + htmlEscape(wordAndScore(played.word, played.score))
+                + "</h2>\n<p>" + std::to_string(played.secondsLeft) + " seconds left.</p>\n";
+        boardTable(page, played.board, reading.record->turns[turn].columns);
+    }
+    page += pageEnd;
+    return htmlReply(std::move(page), gameCaching);
+}
+
+HttpReply dailyPage(ScoreStore &store, std::chrono::year_month_day day)
+{
+    const std::string date = recordproof::isoDate(day);
+    const std::uint32_t board = dailyBoardNumber(day);
+    std::string page = pageStart("Quarnel Solo, today's board of " + date);
+    page += "<p>Board <a href=\"" + boardLink(board) + "\">" + std::to_string(board)
+            + "</a>; each player's first game of the day counts.</p>\n";
+    page += parLine(parOf(store, board));
+    resultsTable(page, store.dailyResults(date, places), false);
+    page += pageEnd;
+    return htmlReply(std::move(page), listCaching);
+}
+
+template <class Number> std::optional<Number> canonical(std::string_view digits)
+{
+    if (digits.size() > 1 && digits.front() == '0')
+        return std::nullopt;
+    return decimal::parse<Number>(digits, decimal::Sign::refused);
+}
+
+} // namespace
+
+int parOf(ScoreStore &store, std::uint32_t board)
+{
+    if (const auto kept = store.keptPar(board))
+        return *kept;
+    const int worked = recordproof::par(board);
+    store.keepPar(board, worked);
+    return worked;
+}
+
+std::optional<HttpReply> serve(ScoreStore &store, std::string_view path, std::chrono::year_month_day today)
+{
+    if (path == dailyPath)
+        return dailyPage(store, today);
+    if (path.starts_with(dailyPath) && path.size() > dailyPath.size() && path[dailyPath.size()] == '/') {
+        const auto day = recordproof::readIsoDate(path.substr(dailyPath.size() + 1));
+        if (!day)
+            return std::nullopt;
+        return dailyPage(store, *day);
+    }
+    if (!path.starts_with(boardPrefix))
+        return std::nullopt;
+    path.remove_prefix(boardPrefix.size());
+    const auto slash = path.find('/');
+    const auto board = canonical<std::uint32_t>(path.substr(0, slash));
+    if (!board)
+        return std::nullopt;
+    if (slash == std::string_view::npos)
+        return boardPage(store, *board);
+    constexpr std::string_view gamePart = "/game/";
+    const std::string_view rest = path.substr(slash);
+    if (!rest.starts_with(gamePart))
+        return std::nullopt;
+    const auto id = canonical<std::int64_t>(rest.substr(gamePart.size()));
+    if (!id)
+        return std::nullopt;
+    return gamePage(store, *board, *id);
+}
+
+} // namespace boardpages

@@ -1,0 +1,31 @@
+#pragma once
+// Pages of boards and days for a browser: the proved results on one board,
+// one proved game turn by turn, and the table of a day's board. Plain HTML
+// with a little inline style, no script, readable on a phone's screen.
+
+#include "HttpExchange.h"
+#include "ScoreStore.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace boardpages {
+
+// Results a board or day page lists at most; the pages stay small.
+inline constexpr int places = 100;
+
+inline constexpr std::string_view boardPrefix = "/board/";
+inline constexpr std::string_view dailyPath = "/daily";
+
+// The par of `board`, worked out the first time it is asked for and then
+// read from the store.
+int parOf(ScoreStore &store, std::uint32_t board);
+
+// Answers "/board/N", "/board/N/game/ID", "/daily" and "/daily/YYYY-MM-DD";
+// nothing for any other path. `today` is the date in UTC. Throws StoreError.
+std::optional<HttpReply> serve(ScoreStore &store, std::string_view path, std::chrono::year_month_day today);
+
+} // namespace boardpages
