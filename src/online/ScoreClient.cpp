@@ -26,14 +26,16 @@ ListOutcome listOutcome(const FetchResult &result)
 
 std::string placeLine(std::string_view reply)
 {
+    // A repeat of a post just taken is answered with the same place.
     constexpr std::string_view recorded = "Score recorded.";
+    constexpr std::string_view repeated = "Score already recorded.";
     const auto firstEnd = reply.find('\n');
     if (firstEnd == std::string_view::npos)
         return {};
     std::string_view first = reply.substr(0, firstEnd);
     if (first.ends_with('\r'))
         first.remove_suffix(1);
-    if (first != recorded)
+    if (first != recorded && first != repeated)
         return {};
     std::string_view second = reply.substr(firstEnd + 1);
     second = second.substr(0, second.find('\n'));

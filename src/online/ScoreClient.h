@@ -35,7 +35,7 @@ ListOutcome listOutcome(const FetchResult &result);
 
 // The line of a post's reply that says where a proved result stands on its
 // board ("3rd of 41 on board 4242"): the second line of a reply whose first
-// is "Score recorded.". Empty for any other reply. Only printable ASCII is
+// is "Score recorded." or "Score already recorded.". Empty for any other reply. Only printable ASCII is
 // kept, and at most placeLineLength characters of it.
 inline constexpr std::size_t placeLineLength = 80;
 std::string placeLine(std::string_view reply);

@@ -97,7 +97,8 @@ TEST(ScoreReply, PlaceLineIsTheSecondLineOfARecordedScore)
         {"Score recorded.\n  2nd of 2 on board 7", "2nd of 2 on board 7"},
         {"Score recorded.\n", ""},                  // an unproved post
         {"Score recorded.", ""},
-        {"Score already recorded.\n3rd of 41\n", ""}, // not this post's place
+        {"Score already recorded.\n3rd of 41 on board 9\n", "3rd of 41 on board 9"}, // a repeat
+        {"Score not accepted: turn 4: column 7 has no free top tile.\nx\n", ""},
         {"Something else\n3rd\n", ""},
         {"Score recorded.\n\x1b[2J1st\x7f of 1\n", "[2J1st of 1"},
         {"Score recorded.\n" + std::string(500, '9') + "\n", nullptr},

@@ -1,6 +1,7 @@
 // SEND SCORE for a game dealt from a board number: the keys that follow the
-// five, the day of a day's board only for its first finished game, and the
-// place line of the reply in the high-score window.
+// five, the day of a day's board only for its first finished game, the
+// place line of the reply in the high-score window, and honest games proved
+// by our own score server on a loopback port.
 #include "GameCore.h"
 #include "GameRecord.h"
 #include "GameTestOptions.h"
@@ -9,8 +10,10 @@
 #include "FlatPanel.h"
 #include "HighScoreController.h"
 #include "KeyboardGame.h"
+#include "LoopbackServer.h"
 #include "MainWindowProbe.h"
 #include "PictureButton.h"
+#include "ScoreListView.h"
 #include "TodayBoardController.h"
 #include "builtinwordlist.h"
 #include "highscoreform.h"
@@ -70,13 +73,19 @@ private:
 
 class ProvedPostTest : public ::testing::Test {
 protected:
-    GameWindows &openGame()
+    // The game posting to `base` (the placing server's when empty), on the
+    // given UTC day (the real one when none).
+    GameWindows &openGame(QString base = {}, std::optional<year_month_day> day = december16, unsigned seed = 5)
     {
         TmainOptions options = gameTestOptions(folder, dialogs);
-        options.seed = 5;
-        options.today = [] { return year_month_day{year(2026), month(12), day(16)}; };
-        windows = std::make_unique<GameWindows>(options, server.base());
-        windows->highscoreController().setToday([] { return QDate(2026, 12, 16); });
+        options.seed = seed;
+        if (day)
+            options.today = [day] { return *day; };
+        windows.reset();
+        windows = std::make_unique<GameWindows>(options, base.isEmpty() ? server.base() : base);
+        if (day)
+            windows->highscoreController().setToday([day] { return QDate(int(day->year()), unsigned(day->month()),
+                                                                         unsigned(day->day())); });
         controlsOf(windows->main()).updatecheck->setChecked(false);
         windows->main().show();
         QApplication::setActiveWindow(&windows->main());
@@ -91,8 +100,8 @@ protected:
         const std::size_t before = server.asked().size();
         QTest::mouseClick(controlsOf(main).button_sendscore, Qt::LeftButton);
         // A post taken closes the game-over panel and shows the list.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return server.asked().size() > before && !controlsOf(main).panel_cleared->isVisible(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !controlsOf(main).panel_cleared->isVisible(); }, 10000))
+            << dialogs.said.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(windows->highscore().isVisible());
         const auto asked = server.asked();
         return asked.size() > before ? asked.back() : std::string();
@@ -105,10 +114,15 @@ protected:
                + "&word=" + game.bestword() + "&wordscore=" + std::to_string(game.bestscore());
     }
 
+    static constexpr year_month_day december16{year(2026), month(12), day(16)};
+
     testsupport::TempFolder folder;
     RecordingDialogs dialogs;
     BestWordFinder finder{builtInWordList().bytes};
     PlacingServer server;
+    // Our own score server, for the games it proves; it goes after the windows.
+    std::unique_ptr<ScoreStore> store;
+    std::unique_ptr<LoopbackServer> scores;
     std::unique_ptr<GameWindows> windows;
 };
 
@@ -121,7 +135,7 @@ TEST_F(ProvedPostTest, BoardRecordAndDayFollowTheFiveKeysAndThePlaceIsShown)
     QLabel *place = game.highscore().label_place;
 
     game.todayBoard().playTodayAction()->trigger();
-    const std::uint32_t board = dailyBoardNumber(year_month_day{year(2026), month(12), day(16)});
+    const std::uint32_t board = dailyBoardNumber(december16);
     std::string sent = finishAndSend();
     auto record = main.game().record();
     ASSERT_TRUE(record);
@@ -150,4 +164,50 @@ TEST_F(ProvedPostTest, BoardRecordAndDayFollowTheFiveKeysAndThePlaceIsShown)
     EXPECT_EQ(sent, fiveKeys() + "&board=99&record=" + writeGameRecord(*record));
     EXPECT_EQ(place->text(), QStringLiteral("1st of 1 on board 99"));
     EXPECT_TRUE(dialogs.said.isEmpty()) << dialogs.said.join(QLatin1Char('|')).toStdString();
+}
+
+// Seeded games played through the window, honestly, and sent to our server:
+// each is proved, listed with the mark, placed on its board; the first game
+// of today's board stands on the day's table and a later one does not.
+TEST_F(ProvedPostTest, HonestGamesAreProvedAndListedAsVerified)
+{
+    store = openScoreStore((folder / "scores.sqlite").string(), 1);
+    scores = std::make_unique<LoopbackServer>(*store);
+    const QString base = QString::fromStdString(scores->base());
+    const unsigned seeds[] = {1, 2026, 4000000000u};
+    int posted = 0;
+    for (const unsigned seed : seeds) {
+        Tmain &main = openGame(base, std::nullopt, seed).main();
+        main.game().button_startClick();
+        finishAndSend();
+        ++posted;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return windows->highscore().displayhtml->shownText().contains(QStringLiteral("\u2713")); }, 10000))
+            << windows->highscore().displayhtml->shownText().toStdString();
+        const QString page = windows->highscore().displayhtml->shownText();
+        EXPECT_TRUE(page.contains(QStringLiteral("%1 \u2713").arg(main.game().totalscore()))) << page.toStdString();
+        EXPECT_EQ(windows->highscore().label_place->text(), QStringLiteral("1st of 1 on board %1").arg(seed));
+        const std::vector<StoredResult> onBoard = store->boardResults(seed, 10);
+        ASSERT_EQ(onBoard.size(), 1u) << seed;
+        EXPECT_EQ(onBoard[0].entry.record, writeGameRecord(*main.game().record()));
+        EXPECT_TRUE(dialogs.said.isEmpty()) << dialogs.said.join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_EQ(store->bestVerified(10).size(), std::size(seeds));
+
+    // Today's board, twice: the day's table keeps the first game only.
+    const year_month_day today = utcToday();
+    Tmain &main = openGame(base, std::nullopt).main();
+    windows->todayBoard().playTodayAction()->trigger();
+    finishAndSend();
+    const int first = main.game().totalscore();
+    windows->todayBoard().playTodayAction()->trigger();
+    main.setScoreName(QStringLiteral("Again")); // not the same five values, which are stored once
+    finishAndSend();
+    EXPECT_TRUE(windows->highscore().label_place->text().endsWith(
+        QStringLiteral(" of 2 on board %1").arg(dailyBoardNumber(today))))
+        << windows->highscore().label_place->text().toStdString();
+    const std::vector<StoredResult> daily = store->dailyResults(dayText(today), 10);
+    ASSERT_EQ(daily.size(), 1u);
+    EXPECT_EQ(daily[0].entry.score, first);
+    EXPECT_EQ(store->boardResults(dailyBoardNumber(today), 10).size(), 2u);
 }
