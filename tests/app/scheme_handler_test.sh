@@ -5,12 +5,20 @@
 # game must start on the linked board, on a private X display.
 # Usage: scheme_handler_test.sh GAME DESKTOP_ENTRY
 set -euo pipefail
-game=$1 entry=$2
+game=$(realpath "$1") entry=$(realpath "$2")
 work=$(mktemp -d)
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
+  # The game keeps its files as it ends: wait for every process of ours
+  # (up to ten seconds) before the folder goes.
+  for pid in "${pids[@]}"; do
+    for _ in $(seq 100); do
+      kill -0 -- "-$pid" 2>/dev/null || kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+  done
+  rm -rf "$work" || true
 }
 trap cleanup EXIT
 fail() {
