@@ -36,9 +36,9 @@ fi
 cmake --build "$build" -j2
 
 # Longest inputs: enough for a container of a few blocks, a grid of a few
-# hundred cells, a list page of some dozens of rows, a long query, a key with a
-# signature file, a settings file.
-declare -A max_len=([unpack]=70000 [loadgrid]=8192 [roundtrip]=70000 [listpage]=16384 [utf8]=4096 [postrules]=4096
+# hundred cells, a list page of some dozens of rows, a long query, a game
+# record past its bound, a key with a signature file, a settings file.
+declare -A max_len=([unpack]=70000 [loadgrid]=8192 [roundtrip]=70000 [listpage]=16384 [utf8]=4096 [postrules]=4096 [gamerecord]=2048
   [minisign]=4096 [ini]=8192)
 for target in "${targets[@]}"; do
   work="$build/work/$target"

@@ -110,8 +110,9 @@ std::string parLine(int par)
 HttpReply boardPage(ScoreStore &store, std::uint32_t board)
 {
     std::string page = pageStart("Quarnel Solo board " + std::to_string(board));
-    page += parLine(parOf(store, board));
-    resultsTable(page, store.boardResults(board, places), false);
+    const auto results = store.boardResults(board, places);
+    page += parLine(parOf(store, board, !results.empty()));
+    resultsTable(page, results, false);
     page += "<p><a href=\"quarnelsolo:board/" + std::to_string(board) + "\">Play this board</a></p>\n";
     page += pageEnd;
     return htmlReply(std::move(page), listCaching);
@@ -179,14 +180,14 @@ std::optional<HttpReply> gamePage(ScoreStore &store, std::uint32_t board, std::i
     return htmlReply(std::move(page), gameCaching);
 }
 
-HttpReply dailyPage(ScoreStore &store, std::chrono::year_month_day day)
+HttpReply dailyPage(ScoreStore &store, std::chrono::year_month_day day, bool recent)
 {
     const std::string date = recordproof::isoDate(day);
     const std::uint32_t board = dailyBoardNumber(day);
     std::string page = pageStart("Quarnel Solo, today's board of " + date);
     page += "<p>Board <a href=\"" + boardLink(board) + "\">" + std::to_string(board)
             + "</a>; each player's first game of the day counts.</p>\n";
-    page += parLine(parOf(store, board));
+    page += parLine(parOf(store, board, recent));
     resultsTable(page, store.dailyResults(date, places), false);
     page += pageEnd;
     return htmlReply(std::move(page), listCaching);
@@ -201,24 +202,30 @@ template <class Number> std::optional<Number> canonical(std::string_view digits)
 
 } // namespace
 
-int parOf(ScoreStore &store, std::uint32_t board)
+int parOf(ScoreStore &store, std::uint32_t board, bool keep)
 {
     if (const auto kept = store.keptPar(board))
         return *kept;
     const int worked = recordproof::par(board);
-    store.keepPar(board, worked);
+    if (keep)
+        store.keepPar(board, worked);
     return worked;
 }
 
 std::optional<HttpReply> serve(ScoreStore &store, std::string_view path, std::chrono::year_month_day today)
 {
+    // The days whose tables can still take results.
+    const auto recent = [today](std::chrono::year_month_day day) {
+        const auto age = std::chrono::sys_days(today) - std::chrono::sys_days(day);
+        return age.count() == 0 || age.count() == 1;
+    };
     if (path == dailyPath)
-        return dailyPage(store, today);
+        return dailyPage(store, today, true);
     if (path.starts_with(dailyPath) && path.size() > dailyPath.size() && path[dailyPath.size()] == '/') {
         const auto day = recordproof::readIsoDate(path.substr(dailyPath.size() + 1));
         if (!day)
             return std::nullopt;
-        return dailyPage(store, *day);
+        return dailyPage(store, *day, recent(*day));
     }
     if (!path.starts_with(boardPrefix))
         return std::nullopt;

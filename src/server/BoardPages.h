@@ -20,9 +20,11 @@ inline constexpr int places = 100;
 inline constexpr std::string_view boardPrefix = "/board/";
 inline constexpr std::string_view dailyPath = "/daily";
 
-// The par of `board`, worked out the first time it is asked for and then
-// read from the store.
-int parOf(ScoreStore &store, std::uint32_t board);
+// The par of `board`: read from the store, or worked out, and then kept when
+// `keep` is set. Pages keep the par of boards that have proved results or
+// are a recent day's board, so that asking for any number of other boards
+// never fills the store.
+int parOf(ScoreStore &store, std::uint32_t board, bool keep);
 
 // Answers "/board/N", "/board/N/game/ID", "/daily" and "/daily/YYYY-MM-DD";
 // nothing for any other path. `today` is the date in UTC. Throws StoreError.

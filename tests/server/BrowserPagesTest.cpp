@@ -6,6 +6,7 @@
 #include "RecordProof.h"
 #include "Scoring.h"
 #include "TestStores.h"
+#include "TextCount.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -23,7 +24,7 @@ std::string dumpedDom(const testsupport::TempFolder &profile, const std::string 
 {
     const std::string command = "timeout 90 chromium --headless --no-sandbox --disable-gpu --no-first-run"
                                 " --disable-background-networking --disable-component-update --disable-sync"
-                                " --disable-extensions --host-resolver-rules='MAP * ~NOTFOUND'"
+                                " --disable-extensions --host-resolver-rules='MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'"
                                 " --window-size=360,740 --user-data-dir='"
                                 + profile.path().string() + "' --dump-dom '" + url + "' 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE *)> pipe(popen(command.c_str(), "r"), pclose);
@@ -36,13 +37,6 @@ std::string dumpedDom(const testsupport::TempFolder &profile, const std::string 
     return dom;
 }
 
-std::size_t occurrences(const std::string &text, const std::string &part)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
 
 } // namespace
 

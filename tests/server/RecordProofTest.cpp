@@ -7,6 +7,7 @@
 #include "LoopbackServer.h"
 #include "RecordProof.h"
 #include "Scoring.h"
+#include "TextCount.h"
 #include "Tiles.h"
 
 #include <httplib.h>
@@ -242,19 +243,21 @@ TEST_P(RecordProofTest, DailyTableTakesTodayAndYesterdayOnly)
     ASSERT_EQ(todays.size(), 1u);
     EXPECT_EQ(todays[0].entry.name, "Ann");
     EXPECT_EQ(store->dailyResults("2026-12-15", 10).size(), 1u);
+
+    // The day's page: its board, its par and its table; /daily is today's.
+    const std::uint32_t board = dailyBoardNumber(today);
+    for (const char *path : {"/daily", "/daily/2026-12-16"}) {
+        SCOPED_TRACE(path);
+        const auto page = client.Get(path);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->status, 200);
+        EXPECT_NE(page->body.find("today&#39;s board of 2026-12-16"), std::string::npos);
+        EXPECT_NE(page->body.find("/board/" + std::to_string(board)), std::string::npos);
+        EXPECT_NE(page->body.find("Par: " + std::to_string(recordproof::par(board))), std::string::npos);
+        EXPECT_NE(page->body.find(">Ann<"), std::string::npos);
+        EXPECT_EQ(page->body.find(">Bob<"), std::string::npos);
+    }
 }
-
-namespace {
-
-std::size_t occurrences(const std::string &text, const std::string &part)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
-
-} // namespace
 
 // The list marks proved results and explains the mark; ?verified=1 lists
 // only them.
@@ -309,6 +312,12 @@ TEST_P(RecordProofTest, BoardAndGamePages)
     for (const PlayedTurn &turn : honest.game.turns)
         EXPECT_NE(board->body.find(wordAndScore(turn.word, turn.score)), std::string::npos) << turn.word;
     EXPECT_EQ(store->keptPar(testBoard), recordproof::par(testBoard)) << "worked out once and kept";
+    // A board nobody has posted shows its par without filling the store.
+    const auto unplayed = client.Get("/board/7");
+    ASSERT_TRUE(unplayed);
+    EXPECT_NE(unplayed->body.find("Par: " + std::to_string(recordproof::par(7))), std::string::npos);
+    EXPECT_NE(unplayed->body.find("No proved results yet."), std::string::npos);
+    EXPECT_FALSE(store->keptPar(7));
 
     const auto game = client.Get(gamePath);
     ASSERT_TRUE(game);
