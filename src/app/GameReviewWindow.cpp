@@ -1,5 +1,6 @@
 #include "GameReviewWindow.h"
 
+#include "Ascii.h"
 #include "Scoring.h"
 #include "UiFonts.h"
 #include "WinColor.h"
@@ -98,7 +99,7 @@ void GameReviewWindow::paintTurn(QPainter &painter, const ReviewedTurn &turn, in
             const bool used = std::find(lit.begin(), lit.end(), Cell{c, r}) != lit.end();
             painter.fillRect(place, used ? QColor(255, 196, 40) : QColor(238, 226, 196));
             painter.setPen(used ? Qt::black : QColor(90, 80, 60));
-            painter.drawText(place, Qt::AlignCenter, QString(QChar('A' + code - 1)));
+            painter.drawText(place, Qt::AlignCenter, QString(QChar(ascii::capitalLetter(code))));
         }
     }
 

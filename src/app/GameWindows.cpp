@@ -12,6 +12,7 @@
 #include "PlayedDays.h"
 #include "Mydict.h"
 #include "ServiceAddress.h"
+#include "Tiles.h"
 #include "TodayBoardController.h"
 #include "UpdateController.h"
 #include "UpdateSetupDefaults.h"
@@ -68,7 +69,7 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     online.gamename = mainWindow->gameName();
     highscoreWindow = std::make_unique<Thighscore>(background, mainWindow.get());
     onlineScores = std::make_unique<HighScoreController>(*mainWindow, *highscoreWindow, online);
-    multiplayerWindow = std::make_unique<Tmultiplayer>(background, mainWindow.get());
+    multiplayerWindow = std::make_unique<Tmultiplayer>(background, letterworth, mainWindow.get());
     UpdateSetup updateSetup = realUpdateSetup(online.serviceBase, *tallylistWindow);
     if (update)
         update(updateSetup);

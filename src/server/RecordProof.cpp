@@ -33,7 +33,7 @@ public:
     std::string playerName() const override { return {}; }
     void start() override {}
     void stop() override {}
-    void playsounds(const std::string &) override {}
+    void playsounds(Sound) override {}
     bool IsWord(const std::string &word) override { return postrules::inWordList(capitals(word)); }
 };
 
