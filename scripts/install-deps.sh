@@ -23,7 +23,7 @@ test_packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-utils openbox libxcb1-dev imagemagick sox xdotool
   postgresql sqlite3 haproxy python3-prometheus-client wrk openssl minisign makeself
-  desktop-file-utils appstream lintian chromium
+  desktop-file-utils appstream lintian chromium xdg-utils
 )
 
 case "${1:-test}" in

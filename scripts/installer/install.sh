@@ -84,14 +84,20 @@ if [ "$silent" = no ] && [ "$icons" = yes ]; then
     echo "Name=Quarnel Solo"
     echo "GenericName=Word Game"
     echo "Comment=Make words from a board of letter tiles against the clock"
-    echo "Exec=\"$target/quarnelsolo\""
+    echo "Exec=\"$target/quarnelsolo\" -- %u"
     echo "Path=$target"
     echo "Icon=quarnelsolo"
     echo "Terminal=false"
     echo "Categories=Game;LogicGame;"
+    echo "MimeType=x-scheme-handler/quarnelsolo;"
   } > "$entry.new"
   chmod 644 "$entry.new"
   mv -f "$entry.new" "$entry"
+  # Board links (quarnelsolo:board/N) open the game once the desktop's
+  # handler cache knows the entry.
+  if command -v update-desktop-database >/dev/null; then
+    update-desktop-database "$applications" >/dev/null 2>&1 || true
+  fi
   echo "Added the menu entry $entry"
 fi
 end_progress

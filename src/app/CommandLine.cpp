@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "BoardLink.h"
+#include "BoardNumbers.h"
 #include "Decimal.h"
 #include "ReleaseIdentity.h"
 
@@ -25,6 +27,10 @@ struct GameOptions {
     QCommandLineOption updated{QStringLiteral("updated"),
                                QStringLiteral("Started by the installer of an update: say so and remove what the "
                                               "update left beside the program.")};
+    QCommandLineOption board{QStringLiteral("board"),
+                             QStringLiteral("Start on board <n> (0 to 4294967295), as a friend's link does."),
+                             QStringLiteral("n")};
+    QCommandLineOption today{QStringLiteral("today"), QStringLiteral("Start on today's board (the UTC date's).")};
     QCommandLineOption installing{QStringLiteral("install-progress"),
                                   QStringLiteral("Only show the installer's progress window for version <version> "
                                                  "until ended."),
@@ -38,8 +44,13 @@ struct GameOptions {
         parser.addOption(seed);
         parser.addOption(folder);
         parser.addOption(service);
+        parser.addOption(board);
+        parser.addOption(today);
         parser.addOption(updated);
         parser.addOption(installing);
+        parser.addPositionalArgument(QStringLiteral("link"),
+                                     QStringLiteral("A board link, quarnelsolo:board/<n>: start on that board."),
+                                     QStringLiteral("[link]"));
     }
 };
 
@@ -53,6 +64,34 @@ bool hasArgument(int argc, const char *const *argv, std::initializer_list<const 
                 return true;
     }
     return false;
+}
+
+const QString startsAsUsual = QStringLiteral(" The game starts as usual.");
+
+// --board, --today and a link: at most one, each well formed.
+void readBoardChoice(const QCommandLineParser &parser, const GameOptions &options, CommandLine &result)
+{
+    const QStringList links = parser.positionalArguments();
+    const int given = int(parser.isSet(options.board)) + int(parser.isSet(options.today)) + int(!links.isEmpty());
+    if (given > 1 || links.size() > 1) {
+        result.boardProblem = QStringLiteral("Give only one of --board, --today and one board link.") + startsAsUsual;
+        return;
+    }
+    result.today = parser.isSet(options.today);
+    if (parser.isSet(options.board)) {
+        const QString typed = parser.value(options.board);
+        if (const auto number = parseBoardNumber(typed.left(64).toStdString()))
+            result.board = *number;
+        else
+            result.boardProblem = QStringLiteral("--board needs a board number from 0 to 4294967295.") + startsAsUsual;
+    }
+    if (!links.isEmpty()) {
+        const boardlink::LinkReading reading = boardlink::readLink(links.front().left(512).toStdString());
+        if (reading.board)
+            result.board = reading.board;
+        else
+            result.boardProblem = QString::fromStdString(reading.error);
+    }
 }
 
 } // namespace
@@ -78,6 +117,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     result.serviceUrl = parser.value(options.service);
     result.updated = parser.isSet(options.updated);
     result.installProgress = parser.value(options.installing);
+    readBoardChoice(parser, options, result);
     return result;
 }
 

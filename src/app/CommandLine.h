@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 // What the game takes from its command line.
@@ -11,6 +12,14 @@ struct CommandLine {
     QString serviceUrl;           // --service-url URL: the score server (see ServiceAddress.h)
     bool updated = false;         // --updated: the first start after an update
     QString installProgress;      // --install-progress VERSION: only the installer's progress window
+    // The board the first game is dealt from: --board N, or a link
+    // "quarnelsolo:board/N" given as the one argument; --today for the day's
+    // board (UTC). A malformed number or link, or more than one of these,
+    // is no error: `boardProblem` says what was wrong, the player is told,
+    // and the game starts as usual.
+    std::optional<std::uint32_t> board;
+    bool today = false;
+    QString boardProblem;
     QString error;                // non-empty when the arguments could not be read
 };
 

@@ -1,6 +1,7 @@
 #include "GameWindows.h"
 
 #include "BoardNumberController.h"
+#include "ChallengeController.h"
 #include "DataFolder.h"
 #include "GameReviewController.h"
 #include "GameSounds.h"
@@ -8,9 +9,11 @@
 #include "InstanceMarker.h"
 #include "KeyboardPlayController.h"
 #include "LetterDraw.h"
+#include "PlayedDays.h"
 #include "Mydict.h"
 #include "ServiceAddress.h"
 #include "Tiles.h"
+#include "TodayBoardController.h"
 #include "UpdateController.h"
 #include "UpdateSetupDefaults.h"
 #include "WindowPlacer.h"
@@ -21,6 +24,8 @@
 #include "helpform.h"
 #include "highscoreform.h"
 #include "multiplayerform.h"
+
+#include <cstdio>
 
 std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options)
 {
@@ -47,6 +52,11 @@ struct GameWindows::OnlineScores {
     std::unique_ptr<Thighscore> window;
     std::unique_ptr<HighScoreController> controller;
 };
+
+std::filesystem::path playedDaysBeside(const QString &settingsFile, const QString &gamename)
+{
+    return std::filesystem::path(settingsFile.toStdString()).parent_path() / (gamename.toStdString() + "days.txt");
+}
 
 GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase,
                          const std::function<void(UpdateSetup &)> &update)
@@ -95,6 +105,16 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     // given, so a seeded run deals its first game as it always did.
     boardNumberPlay = std::make_unique<BoardNumberController>(*mainWindow, options.seed ? *options.seed : clockSeed(),
                                                               options.askBoardNumber);
+    playedDays = std::make_unique<PlayedDays>(playedDaysBeside(mainWindow->settingsPath(), mainWindow->gameName()));
+    todayPlay = std::make_unique<TodayBoardController>(*mainWindow, *boardNumberPlay->numberLabel(), *playedDays,
+                                                       options.today);
+    QObject::connect(todayPlay.get(), &TodayBoardController::keepFailed, [](const QString &why) {
+        std::fprintf(stderr, "quarnelsolo: the day's board is not noted as played: %s\n", qPrintable(why));
+    });
+    onlineScores->setDailyDay(
+        [this] { return todayPlay->finishedCounts() ? todayPlay->finishedDay() : std::string(); });
+    challenges = std::make_unique<ChallengeController>(*mainWindow, online.serviceBase,
+                                                       [this] { return todayPlay->finishedDay(); });
     gameReview = std::make_unique<GameReviewController>(
         *mainWindow, options.wordList ? options.wordList->bytes : builtInWordList().bytes);
 }
@@ -105,6 +125,8 @@ GameWindows::~GameWindows()
 {
     updates.reset(); // puts the program back if an update was under way
     gameReview.reset();
+    challenges.reset();
+    todayPlay.reset();
     boardNumberPlay.reset();
     keyboardPlay.reset();
     tallylistWindow.reset();

@@ -4,10 +4,14 @@
 #include "mainform.h"
 #include "tallylistform.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 class BoardNumberController;
+class ChallengeController;
+class PlayedDays;
+class TodayBoardController;
 class GameReviewController;
 class HighScoreController;
 class KeyboardPlayController;
@@ -21,6 +25,9 @@ class Tmultiplayer;
 // The main window alone, built as GameWindows builds it: this is where its
 // dictionary, sounds, settings file, placer and instance marker are made.
 std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options = TmainOptions());
+
+// The file of the days whose board was played (PlayedDays), beside the settings file.
+std::filesystem::path playedDaysBeside(const QString &settingsFile, const QString &gamename);
 
 // Every window of the game, created hidden in a fixed order: the main window
 // first, since the others take its background picture and its game name.
@@ -43,6 +50,8 @@ public:
     Tmultiplayer &multiplayer() { return *multiplayerWindow; }
     KeyboardPlayController &keyboard() { return *keyboardPlay; }
     BoardNumberController &boardNumbers() { return *boardNumberPlay; }
+    TodayBoardController &todayBoard() { return *todayPlay; }
+    ChallengeController &challenge() { return *challenges; }
     GameReviewController &review() { return *gameReview; }
     UpdateController &updateController() { return *updates; }
 
@@ -59,6 +68,9 @@ private:
     // Play beyond the designed window: keys, board numbers, the review.
     std::unique_ptr<KeyboardPlayController> keyboardPlay;
     std::unique_ptr<BoardNumberController> boardNumberPlay;
+    std::unique_ptr<PlayedDays> playedDays;
+    std::unique_ptr<TodayBoardController> todayPlay;
+    std::unique_ptr<ChallengeController> challenges;
     std::unique_ptr<GameReviewController> gameReview;
     std::unique_ptr<UpdateController> updates;
 };

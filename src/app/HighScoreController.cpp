@@ -1,6 +1,7 @@
 #include "HighScoreController.h"
 
 #include "GameCore.h"
+#include "GameRecord.h"
 #include "MainWindowSeam.h"
 #include "NetworkAccess.h"
 #include "NetworkTextFetcher.h"
@@ -19,7 +20,10 @@ HighScoreController::HighScoreController(MainWindowSeam &main, Thighscore &windo
     poster = std::make_unique<NetworkTextFetcher>(*network);
     lister = std::make_unique<NetworkTextFetcher>(*network);
     ScoreClient::Handlers handlers;
-    handlers.posted = [this] { apply(postWait.accepted()); };
+    handlers.posted = [this](const std::string &reply) {
+        this->window.showPlace(QString::fromStdString(placeLine(reply)));
+        apply(postWait.accepted());
+    };
     handlers.refused = [this] { apply(postWait.refused()); };
     handlers.listed = [this](const ListOutcome &outcome) { showListOutcome(outcome); };
     scores = std::make_unique<ScoreClient>(setup.serviceBase.toStdString(), setup.gamename.toStdString(), *poster,
@@ -48,8 +52,20 @@ void HighScoreController::button_sendscoreClick()
     const GameCore &game = main.game();
     // A post that cannot even start (one still under way) is left to the
     // countdown, which then reports the failure.
-    scores->post({main.scoreName().toStdString(), postDateText(today(), QLocale()).toStdString(),
-                  std::to_string(game.totalscore()), game.bestword(), std::to_string(game.bestscore())});
+    scoreservice::ScorePost result{main.scoreName().toStdString(), postDateText(today(), QLocale()).toStdString(),
+                                   std::to_string(game.totalscore()), game.bestword(),
+                                   std::to_string(game.bestscore())};
+    // A game dealt from a board number is sent with its record, for the
+    // server to prove; the first finished game of a day's board also names
+    // the day whose table it counts for.
+    if (const auto record = game.record()) {
+        result.board = std::to_string(record->board);
+        result.record = writeGameRecord(*record);
+        if (dailyDay)
+            result.daily = dailyDay();
+    }
+    window.showPlace(QString());
+    scores->post(result);
     postWait.start();
     Timer1->start();
     main.showWaitPanel();

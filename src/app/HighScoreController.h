@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QObject>
 #include <functional>
+#include <string>
 #include <memory>
 
 class NetworkTextFetcher;
@@ -31,6 +32,9 @@ public:
 
     // What gives the date a post carries; the system's date unless set.
     void setToday(std::function<QDate()> source) { today = std::move(source); }
+    // The day ("2026-12-16") whose table the finished game counts for, or
+    // nothing; a post names it after the board and the record.
+    void setDailyDay(std::function<std::string()> day) { dailyDay = std::move(day); }
 
     void button_sendscoreClick();
     void button_highscoresClick();
@@ -51,6 +55,7 @@ private:
     MainWindowSeam &main;
     Thighscore &window;
     std::function<QDate()> today;
+    std::function<std::string()> dailyDay;
     PostWait postWait;
     QTimer *Timer1 = nullptr;
     std::unique_ptr<QNetworkAccessManager> network;

@@ -7,6 +7,7 @@
 #include "Mydict.h"
 #include "ReadyNotice.h"
 #include "ServiceAddress.h"
+#include "StartingBoard.h"
 #include "UpdateController.h"
 
 #include <QApplication>
@@ -94,6 +95,9 @@ int main(int argc, char **argv)
         windows.main().show();
         // The first turn of the event loop: the window is up and answers.
         QTimer::singleShot(0, [] { announceReady(); });
+        // Once the window is up, so that a message about a bad link stands over it.
+        QTimer::singleShot(0, &windows.main(),
+                           [&options, &windows] { startAskedBoard(options, windows.main(), windows.todayBoard()); });
         status = QApplication::exec();
     }
     setLastWords(nullptr);

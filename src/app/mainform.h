@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -44,6 +45,8 @@ struct TmainOptions {
     std::function<std::unique_ptr<SoundOutput>()> soundOutput;
     // Asks for a board number (File > Play Board Number…); empty: an input box.
     std::function<std::optional<QString>()> askBoardNumber;
+    // Today's UTC date, for today's board; empty: the system clock's.
+    std::function<std::chrono::year_month_day()> today;
 };
 
 class Tmain;

@@ -66,6 +66,14 @@ QString history()
                   "- Play with the keyboard: type a letter to take it, Tab to take it from the next column, "
                   "Backspace to give it back, Enter to submit, Escape to clear, F2 for a new game.",
                   "- Every game has a board number; File > Play Board Number deals the same board again.",
+                  "- File > Play Today's Board (or quarnelsolo --today) deals the board of the day, the same "
+                  "for everyone (by the UTC date). Your first finished game on it goes to the day's list; "
+                  "later games on it are practice.",
+                  "- CHALLENGE on the game-over panel copies a challenge for a friend: your score, a "
+                  "quarnelsolo:board/N link that opens the game on your board, and the board's page on the "
+                  "score server. quarnelsolo --board N does the same as the link.",
+                  "- SEND SCORE sends the record of your game too: the server replays it, marks the score as "
+                  "verified and tells you your place on the board.",
                   "- View > Game Review shows the best word that was possible on each of your turns.",
                   "- With Options > Automatically Check for Updates on, the game looks for a newer version "
                   "when it starts and offers to install it; only an installer signed by us is run."});

@@ -24,6 +24,33 @@ ListOutcome listOutcome(const FetchResult &result)
     return outcome;
 }
 
+std::string placeLine(std::string_view reply)
+{
+    // A repeat of a post just taken is answered with the same place.
+    constexpr std::string_view recorded = "Score recorded.";
+    constexpr std::string_view repeated = "Score already recorded.";
+    const auto firstEnd = reply.find('\n');
+    if (firstEnd == std::string_view::npos)
+        return {};
+    std::string_view first = reply.substr(0, firstEnd);
+    if (first.ends_with('\r'))
+        first.remove_suffix(1);
+    if (first != recorded && first != repeated)
+        return {};
+    std::string_view second = reply.substr(firstEnd + 1);
+    second = second.substr(0, second.find('\n'));
+    std::string line;
+    for (const char c : second) {
+        if (line.size() == placeLineLength)
+            break;
+        if (c >= 0x20 && c < 0x7f)
+            line += c;
+    }
+    const auto last = line.find_last_not_of(' ');
+    const auto firstKept = line.find_first_not_of(' ');
+    return firstKept == std::string::npos ? std::string() : line.substr(firstKept, last - firstKept + 1);
+}
+
 ScoreClient::ScoreClient(std::string serviceBase, std::string gamename, TextFetcher &poster, TextFetcher &lister,
                          Handlers handlers)
     : serviceBase(std::move(serviceBase)), gamename(std::move(gamename)), poster(poster), lister(lister),
@@ -39,7 +66,7 @@ bool ScoreClient::post(const scoreservice::ScorePost &result)
         // a reply cut off for its size does not.
         if (reply.success()) {
             if (handlers.posted)
-                handlers.posted();
+                handlers.posted(reply.body);
         } else if (handlers.refused) {
             handlers.refused();
         }

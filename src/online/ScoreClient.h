@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 // What the list window is to show after a fetch: the list, or a short notice.
 struct ListOutcome {
@@ -32,10 +33,17 @@ inline constexpr const char *notAListNotice = "The high-score server sent a page
 // a notice, and only a list page gives rows.
 ListOutcome listOutcome(const FetchResult &result);
 
+// The line of a post's reply that says where a proved result stands on its
+// board ("3rd of 41 on board 4242"): the second line of a reply whose first
+// is "Score recorded." or "Score already recorded.". Empty for any other reply. Only printable ASCII is
+// kept, and at most placeLineLength characters of it.
+inline constexpr std::size_t placeLineLength = 80;
+std::string placeLine(std::string_view reply);
+
 class ScoreClient {
 public:
     struct Handlers {
-        std::function<void()> posted;                     // a 2xx answer to a post
+        std::function<void(const std::string &reply)> posted; // a 2xx answer to a post, with its text
         std::function<void()> refused;                    // any other end of a post
         std::function<void(const ListOutcome &)> listed; // every end of a list fetch
     };

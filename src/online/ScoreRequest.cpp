@@ -1,6 +1,7 @@
 #include "ScoreRequest.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace scoreservice {
 
@@ -39,6 +40,11 @@ std::string postPath(std::string_view gamename, const ScorePost &post)
     path += "&score=" + percentEncode(post.score);
     path += "&word=" + percentEncode(post.word);
     path += "&wordscore=" + percentEncode(post.wordscore);
+    const std::pair<const char *, const std::string *> extras[] = {
+        {"&board=", &post.board}, {"&record=", &post.record}, {"&daily=", &post.daily}};
+    for (const auto &[key, value] : extras)
+        if (!value->empty())
+            path += key + percentEncode(*value);
     return path;
 }
 

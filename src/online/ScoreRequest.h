@@ -28,6 +28,12 @@ struct ScorePost {
     std::string score;
     std::string word;
     std::string wordscore;
+    // Only for a game dealt from a board number, sent after the five keys
+    // (a server that knows only the five ignores them): the board number,
+    // the game record, and the day whose table the game counts for.
+    std::string board{};
+    std::string record{};
+    std::string daily{}; // "YYYY-MM-DD"
 };
 
 // Every byte but A-Z, a-z, 0-9 and "-._~/" becomes "%XX" (upper-case hex).

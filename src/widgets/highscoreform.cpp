@@ -65,6 +65,11 @@ Thighscore::Thighscore(const QPixmap &background, QWidget *mainWindow)
     Label1 = addLabel(this, QStringLiteral("Label1"), QStringLiteral("Brisvane Software"), {8, 528}, uifonts::sans(11),
                       Qt::black);
 
+    label_place = addLabel(this, QStringLiteral("label_place"), QString(), {112, 521}, uifonts::sans(13, true),
+                           winColor(palette::darkBlue));
+    label_place->setFixedWidth(350);
+    label_place->hide();
+
     URL1 = new TURL(this);
     URL1->setObjectName(QStringLiteral("URL1"));
     URL1->setURLType(TURLType::utnone);
@@ -89,6 +94,12 @@ void Thighscore::showList(const scorelist::ScoreList &list)
 void Thighscore::showNotice(const QString &notice)
 {
     displayhtml->showNotice(notice);
+}
+
+void Thighscore::showPlace(const QString &place)
+{
+    label_place->setText(place);
+    label_place->setVisible(!place.isEmpty());
 }
 
 void Thighscore::displayhtmlHotSpotClick(const QString &target)

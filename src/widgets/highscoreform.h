@@ -26,6 +26,9 @@ public:
 
     void showList(const scorelist::ScoreList &list);
     void showNotice(const QString &notice);
+    // Where the last proved post stands on its board ("3rd of 41 on board
+    // 4242"), under the list; empty hides it.
+    void showPlace(const QString &place);
     // Where the page shown came from; its relative links resolve against it.
     void setPageAddress(const QUrl &address) { pageAddress = address; }
 
@@ -38,6 +41,7 @@ public:
     ScoreListView *displayhtml = nullptr;
     PictureButton *button_done = nullptr;
     QLabel *Label1 = nullptr;
+    QLabel *label_place = nullptr;
     TURL *URL1 = nullptr;
 
 private:

@@ -63,3 +63,46 @@ TEST(CommandLine, ReadsTheUpdatesOptions)
     EXPECT_EQ(progress.installProgress, QStringLiteral("1.0.4"));
     EXPECT_FALSE(parseCommandLine({"quarnelsolo", "--install-progress"}).error.isEmpty());
 }
+
+// The board of the first game: --board, --today or one link (as the desktop
+// hands it over, after "--"). Anything malformed is no error that stops the
+// game: it is told once and the game starts as usual.
+TEST(CommandLine, ReadsTheStartingBoardAndNamesWhatIsWrongWithIt)
+{
+    const struct {
+        QStringList arguments;
+        std::optional<std::uint32_t> board;
+        bool today;
+        const char *problem; // part of the message; null: none
+    } cases[] = {
+        {{"--board", "4242"}, 4242u, false, nullptr},
+        {{"--board", " 7 ", "--seed", "3"}, 7u, false, nullptr},
+        {{"quarnelsolo:board/4242"}, 4242u, false, nullptr},
+        {{"--", "quarnelsolo:board/4294967295"}, 4294967295u, false, nullptr},
+        {{"--today"}, std::nullopt, true, nullptr},
+        {{}, std::nullopt, false, nullptr},
+        {{"--board", "x12"}, std::nullopt, false, "--board needs a board number from 0 to 4294967295."},
+        {{"--board", "4294967296"}, std::nullopt, false, "--board needs a board number"},
+        {{"--board", "-1"}, std::nullopt, false, "--board needs a board number"},
+        {{"quarnelsolo:board/abc"}, std::nullopt, false, "names no board"},
+        {{"--", "--seed"}, std::nullopt, false, "names no board"},
+        {{"board/12"}, std::nullopt, false, "names no board"},
+        {{"--today", "--board", "1"}, std::nullopt, false, "Give only one of"},
+        {{"quarnelsolo:board/1", "quarnelsolo:board/2"}, std::nullopt, false, "Give only one of"},
+        {{"--today", "quarnelsolo:board/2"}, std::nullopt, false, "Give only one of"},
+    };
+    for (const auto &c : cases) {
+        const CommandLine line = parseCommandLine(QStringList{"quarnelsolo"} + c.arguments);
+        const QString shown = c.arguments.join(' ');
+        EXPECT_TRUE(line.error.isEmpty()) << shown.toStdString();
+        EXPECT_EQ(line.board, c.board) << shown.toStdString();
+        EXPECT_EQ(line.today, c.today) << shown.toStdString();
+        if (c.problem) {
+            EXPECT_TRUE(line.boardProblem.contains(QString::fromUtf8(c.problem))) << line.boardProblem.toStdString();
+            EXPECT_TRUE(line.boardProblem.endsWith(QStringLiteral("The game starts as usual.")))
+                << line.boardProblem.toStdString();
+        } else {
+            EXPECT_TRUE(line.boardProblem.isEmpty()) << line.boardProblem.toStdString();
+        }
+    }
+}

@@ -7,6 +7,7 @@
 #include "GameTestOptions.h"
 #include "MainWindowProbe.h"
 #include "GameWindows.h"
+#include "KeyboardGame.h"
 #include "KeyboardPlay.h"
 #include "LetterDraw.h"
 #include "Mydict.h"
@@ -41,32 +42,11 @@ protected:
         return windows;
     }
 
-    static void key(Tmain &window, int key, const QString &text = {})
-    {
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(target, &press);
-    }
+    static void key(Tmain &window, int key, const QString &text = {}) { keyboardgame::key(window, key, text); }
 
     // Types the best word of the board as it stands, steering each letter to
     // the finder's column with Tab, and sends it with Enter. Returns it.
-    BestWord playBestWordByKeyboard(Tmain &window)
-    {
-        const auto best = finder.find(window.game().board().cells());
-        EXPECT_TRUE(best);
-        if (!best)
-            return {};
-        for (std::size_t i = 0; i < best->word.size(); ++i) {
-            const QChar letter = QChar(best->word[i]).toLower();
-            key(window, Qt::Key_A + (letter.unicode() - 'a'), QString(letter));
-            const auto slot = i + 1;
-            for (int tabs = 0; tabs < 12 && window.game().wordline().slotsource[slot].column != best->columns[i]; ++tabs)
-                key(window, Qt::Key_Tab);
-            EXPECT_EQ(window.game().wordline().slotsource[slot].column, best->columns[i]) << best->word;
-        }
-        key(window, Qt::Key_Return);
-        return *best;
-    }
+    BestWord playBestWordByKeyboard(Tmain &window) { return keyboardgame::playBestWord(window, finder); }
 
     testsupport::TempFolder folder;
     RecordingDialogs dialogs;

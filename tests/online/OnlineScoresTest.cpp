@@ -4,10 +4,12 @@
 #include "EndSignals.h"
 #include "FlatPanel.h"
 #include "GameCore.h"
+#include "GameRecord.h"
 #include "GameTestOptions.h"
 #include "GameWindows.h"
 #include "HighScoreController.h"
 #include "HostilePages.h"
+#include "KeyboardGame.h"
 #include "ListPage.h"
 #include "LoopbackServer.h"
 #include "MainWindowProbe.h"
@@ -16,6 +18,7 @@
 #include "PictureButton.h"
 #include "ScoreListView.h"
 #include "URL.h"
+#include "builtinwordlist.h"
 #include "highscoreform.h"
 #include "tempfolder.h"
 
@@ -168,6 +171,7 @@ protected:
         // These servers count every request: the update check stays off.
         controlsOf(windows->main()).updatecheck->setChecked(false);
         windows->main().show();
+        QApplication::setActiveWindow(&windows->main());
         return *windows;
     }
 
@@ -184,17 +188,13 @@ protected:
         return false;
     }
 
-    // Plays ten three-letter words, taking tiles from the left.
+    // Plays a whole game of words from the list, the best of each board,
+    // typed as a player would: the server replays its record and proves it.
     void finishGame()
     {
         GameCore &game = windows->main().game();
         game.button_startClick();
-        for (int word = 0; word < 10; ++word) {
-            int taken = 0;
-            for (int column = 1; column <= 12 && taken < 3; ++column)
-                taken += takeTopTile(column);
-            game.button_doneClick();
-        }
+        keyboardgame::playToTheEnd(windows->main(), finder);
         ASSERT_FALSE(game.playing());
         ASSERT_TRUE(controlsOf(windows->main()).panel_cleared->isVisible());
     }
@@ -222,6 +222,7 @@ protected:
     testsupport::TempFolder folder;
     RecordingDialogs dialogs;
     AcceptEverything words;
+    BestWordFinder finder{builtInWordList().bytes};
     QStringList opened;
     ScopedLinkOpener opener{[this](const QString &address) {
         opened << address;
@@ -261,8 +262,16 @@ TEST_F(OnlineScoresTest, SendScoreShowsTheListWithTheResult)
     EXPECT_TRUE(pageText().contains(QString::number(main.game().totalscore())));
     const std::vector<ScoreEntry> stored = store->best(10);
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0], (ScoreEntry{"Guest", "12/14/26", main.game().totalscore(), main.game().bestword(),
-                                     main.game().bestscore()}));
+    // Proved: the list holds it as verified, on the game's board.
+    ScoreEntry listed{"Guest", "12/14/26", main.game().totalscore(), main.game().bestword(), main.game().bestscore()};
+    listed.board = 77;
+    EXPECT_EQ(stored[0], listed);
+    // The board's table keeps the record the game sent.
+    const auto record = main.game().record();
+    ASSERT_TRUE(record);
+    const std::vector<StoredResult> onBoard = store->boardResults(77, 10);
+    ASSERT_EQ(onBoard.size(), 1u);
+    EXPECT_EQ(onBoard[0].entry.record, writeGameRecord(*record));
     EXPECT_TRUE(dialogs.said.isEmpty()) << dialogs.said.join(QLatin1Char('|')).toStdString();
 }
 
@@ -367,7 +376,7 @@ TEST_F(OnlineScoresTest, RefusedPostFailsAtOnce)
     server = std::make_unique<LoopbackServer>(*store, config);
     // Someone at the same address has used up this minute's post.
     httplib::Client other("127.0.0.1", server->port());
-    ASSERT_EQ(other.Get("/cgi-bin/quarnelsolo.cgi?name=X&date=1/1/26&score=30&word=CAT&wordscore=30")->status, 200);
+    ASSERT_EQ(other.Get("/cgi-bin/quarnelsolo.cgi?name=X&date=1/1/26&score=60&word=CAT&wordscore=30")->status, 200);
 
     for (const QString &base : {QString::fromStdString(server->base()), QStringLiteral("http://127.0.0.1:%1/").arg(freeLoopbackPort())}) {
         dialogs.said.clear();

@@ -1,0 +1,37 @@
+#include "ChallengeController.h"
+
+#include "BoardLink.h"
+#include "GameCore.h"
+#include "MainWindowSeam.h"
+#include "PictureButton.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QToolTip>
+
+ChallengeController::ChallengeController(MainWindowSeam &window, QString base, BoardDay day)
+    : QObject(nullptr), main(window), serviceBase(std::move(base)), boardDay(std::move(day))
+{
+    // Left of the game-over panel's CANCEL button, as REVIEW is right of it.
+    button_challenge = new PictureButton(QStringLiteral("CHALLENGE"), &main.gameOverPanel());
+    button_challenge->setObjectName(QStringLiteral("button_challenge"));
+    button_challenge->setGeometry(8, 181, 95, 24);
+    button_challenge->setToolTip(QStringLiteral("Copy a challenge on this board to the clipboard"));
+    connect(button_challenge, &PictureButton::clicked, this, &ChallengeController::button_challengeClick);
+}
+
+void ChallengeController::button_challengeClick()
+{
+    const GameCore &game = main.game();
+    const auto board = game.boardNumber();
+    if (!board)
+        return;
+    boardlink::Challenge challenge;
+    challenge.board = *board;
+    challenge.score = game.totalscore();
+    challenge.day = boardDay ? boardDay() : std::string();
+    challenge.serviceBase = serviceBase.toStdString();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(boardlink::challengeText(challenge)));
+    QToolTip::showText(button_challenge->mapToGlobal(QPoint(0, button_challenge->height())),
+                       QStringLiteral("Challenge copied: paste it to a friend."), button_challenge);
+}

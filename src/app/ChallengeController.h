@@ -1,0 +1,37 @@
+#pragma once
+// CHALLENGE on the game-over panel: copies a short text to the clipboard
+// that names the board and the score, with a link that opens the game on
+// that board and the board's page on the score service, for the player to
+// paste into a message to a friend.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class MainWindowSeam;
+class PictureButton;
+
+class ChallengeController : public QObject {
+    Q_OBJECT
+public:
+    // The day whose board the last game was on ("2026-12-16"), empty when
+    // it was no day's board.
+    using BoardDay = std::function<std::string()>;
+
+    // `serviceBase`: the score service's address, ending in "/".
+    ChallengeController(MainWindowSeam &window, QString serviceBase, BoardDay boardDay = {});
+
+    PictureButton *challengeButton() const { return button_challenge; }
+
+    // Copies the challenge of the finished game; nothing when the game was
+    // not dealt from a board number.
+    void button_challengeClick();
+
+private:
+    MainWindowSeam &main;
+    QString serviceBase;
+    BoardDay boardDay;
+    PictureButton *button_challenge = nullptr;
+};

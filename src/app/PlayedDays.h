@@ -1,0 +1,39 @@
+#pragma once
+// The days whose board the player has finished a game on, kept in a small
+// file of its own beside the settings: only the first finished game of a
+// day's board counts for that day's table, and this file is how a later
+// start of the game knows. The file is read afresh at every question, so
+// two copies of the game running at once see each other's days.
+//
+// The file is text, one day a line as YYYY-MM-DD, oldest first; only the
+// latest keptDays are kept. Lines that are not such a day are skipped.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class PlayedDays {
+public:
+    static constexpr std::size_t keptDays = 62;
+    static constexpr std::size_t largestFile = 4096;
+
+    explicit PlayedDays(std::filesystem::path file) : path(std::move(file)) {}
+
+    // `day` as YYYY-MM-DD.
+    bool played(const std::string &day) const;
+    // Adds `day` and saves the file. False, with `error` saying why, when the
+    // file could not be written; the day counts as played for this run anyway.
+    bool markPlayed(const std::string &day, std::string &error);
+
+    const std::filesystem::path &file() const { return path; }
+
+private:
+    std::vector<std::string> read() const;
+
+    std::filesystem::path path;
+    std::vector<std::string> thisRun; // marked while the file could not be written
+};
+
+// True for a text of the form YYYY-MM-DD (digits and dashes in their places).
+bool isDayText(const std::string &text);

@@ -1,0 +1,74 @@
+#include "TodayBoardController.h"
+
+#include "DailyBoard.h"
+#include "GameCore.h"
+#include "MainWindowSeam.h"
+#include "PlayedDays.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+
+#include <cstdio>
+
+std::string dayText(std::chrono::year_month_day date)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(date.year()), unsigned(date.month()), unsigned(date.day()));
+    return text;
+}
+
+TodayBoardController::TodayBoardController(MainWindowSeam &window, QLabel &boardLabel, PlayedDays &days, Today given)
+    : QObject(nullptr), main(window), label(boardLabel), played(days), today(std::move(given))
+{
+    if (!today)
+        today = [] { return utcToday(); };
+
+    QMenu &file = main.menu(MenuPlace::file);
+    PlayTodaysBoard1 = new QAction(QStringLiteral("Play Today's Board"), &main.topWindow());
+    PlayTodaysBoard1->setObjectName(QStringLiteral("PlayTodaysBoard1"));
+    // After Start Game and Play Board Number….
+    const QList<QAction *> items = file.actions();
+    file.insertAction(items.size() > 2 ? items.at(2) : nullptr, PlayTodaysBoard1);
+    connect(PlayTodaysBoard1, &QAction::triggered, this, &TodayBoardController::PlayTodaysBoard1Click);
+
+    main.game().onWordAccepted([this](const PlayedTurn &) {
+        if (!main.game().playing())
+            gameOver();
+    });
+}
+
+void TodayBoardController::PlayTodaysBoard1Click()
+{
+    main.game().playBoardNumber(dailyBoardNumber(today()));
+}
+
+// A game begun on the evening of one UTC day may end on the next: its
+// board is still the day before's.
+std::string TodayBoardController::boardDay(std::uint32_t board) const
+{
+    const std::chrono::year_month_day now = today();
+    if (board == dailyBoardNumber(now))
+        return dayText(now);
+    const std::chrono::year_month_day before{std::chrono::sys_days(now) - std::chrono::days(1)};
+    if (board == dailyBoardNumber(before))
+        return dayText(before);
+    return {};
+}
+
+void TodayBoardController::gameOver()
+{
+    const auto board = main.game().boardNumber();
+    day = board ? boardDay(*board) : std::string();
+    counts = false;
+    if (day.empty())
+        return;
+    counts = !played.played(day);
+    if (counts) {
+        std::string why;
+        if (!played.markPlayed(day, why))
+            emit keepFailed(QString::fromStdString(why));
+    }
+    const QString name = QStringLiteral("Today's Board, ") + QString::fromStdString(day);
+    label.setText(counts ? name : name + QStringLiteral(" (practice)"));
+}
