@@ -80,6 +80,8 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
         made->window = std::make_unique<Thighscore>(mainWindow->backgroundPicture(), mainWindow.get());
         made->window->setAttribute(Qt::WA_QuitOnClose, false);
         made->controller = std::make_unique<HighScoreController>(*mainWindow, *made->window, online);
+        made->controller->setDailyDay(
+            [this] { return todayPlay->finishedCounts() ? todayPlay->finishedDay() : std::string(); });
         return made;
     });
     MainWindowEvents *events = &mainWindow->events();
@@ -111,8 +113,6 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     QObject::connect(todayPlay.get(), &TodayBoardController::keepFailed, [](const QString &why) {
         std::fprintf(stderr, "quarnelsolo: the day's board is not noted as played: %s\n", qPrintable(why));
     });
-    onlineScores->setDailyDay(
-        [this] { return todayPlay->finishedCounts() ? todayPlay->finishedDay() : std::string(); });
     challenges = std::make_unique<ChallengeController>(*mainWindow, online.serviceBase,
                                                        [this] { return todayPlay->finishedDay(); });
     gameReview = std::make_unique<GameReviewController>(
