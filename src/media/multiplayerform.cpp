@@ -1,5 +1,6 @@
 #include "multiplayerform.h"
 
+#include "Accessible.h"
 #include "Artwork.h"
 #include "ButtonComps.h"
 #include "LinkLabel.h"
@@ -48,6 +49,7 @@ Tmultiplayer::Tmultiplayer(const QPixmap &background, QWidget *mainWindow)
                             [](qreal dpr) { return artwork::multiplayerPicture(dpr, letterworth); });
     Image1->setGeometry(88, 96, 382, 254);
     Image1->setCursor(Qt::PointingHandCursor);
+    accessible::markAsLink(Image1, QStringLiteral("Multiplayer Quarnel, link to ") + URL1->fullAddress());
 
     for (LinkLabel *link : {Label6, Label1})
         connect(link, &LinkLabel::clicked, this, &Tmultiplayer::Label6Click);
