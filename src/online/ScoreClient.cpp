@@ -4,8 +4,10 @@
 
 std::string refusalReason(const FetchResult &result)
 {
-    if (result.outcome != FetchResult::Outcome::reply)
+    if (result.outcome == FetchResult::Outcome::failed)
         return noAnswerReason;
+    if (result.outcome == FetchResult::Outcome::tooLarge)
+        return tooLongReason;
     std::string reason;
     for (const char byte : result.body) {
         const auto code = static_cast<unsigned char>(byte);

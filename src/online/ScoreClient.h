@@ -34,6 +34,7 @@ inline constexpr const char *notAListNotice = "The high-score server sent a page
 // one of the texts below when the server gave none.
 inline constexpr std::size_t refusalReasonLimit = 120;
 inline constexpr const char *noAnswerReason = "No answer from the high-score server.";
+inline constexpr const char *tooLongReason = "The high-score server's answer was too long.";
 inline constexpr const char *errorStatusReason = "The high-score server answered with an error (HTTP %d).";
 std::string refusalReason(const FetchResult &result);
 
