@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "BoardPaintBox.h"
 #include "Dialogs.h"
 #include "FlatPanel.h"
 #include "GameCore.h"
