@@ -10,6 +10,7 @@
 #include "KeyboardPlay.h"
 #include "LetterDraw.h"
 #include "Mydict.h"
+#include "NameEdit.h"
 #include "PictureButton.h"
 #include "Tiles.h"
 #include "builtinwordlist.h"
@@ -80,7 +81,7 @@ protected:
 
     // The best word that leaves the tiles of the columns in `kept` alone, so
     // that best words spelled there stay spellable; none when no word does.
-    std::optional<BestWord> wordAvoiding(const Tmain &window, const std::set<int> &kept) const
+    std::optional<BestWord> wordAvoiding(Tmain &window, const std::set<int> &kept) const
     {
         BoardCells board = window.game().board().cells();
         for (int column : kept)
@@ -235,7 +236,7 @@ TEST_F(ReviewTest, GameOverPanelAndReviewByKeyboardAlone)
     ASSERT_FALSE(window.game().playing());
     ASSERT_TRUE(controlsOf(window).panel_cleared->isVisible());
 
-    EXPECT_EQ(QApplication::focusWidget(), controlsOf(window).edit_name);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(controlsOf(window).edit_name));
     QStringList order;
     for (int stop = 0; stop < 4; ++stop)
         order << tabTo();
@@ -313,9 +314,16 @@ TEST_F(ReviewTest, ReviewWindowIsPlacedOverTheMainWindowWithinTheScreen)
         windows->review().GameReview1Click();
         GameReviewWindow &review = windows->review().reviewWindow();
         const QRect frame = review.frameGeometry();
-        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
-        if (area.contains(QRect(QPoint(), frame.size()).translated(window.frameGeometry().center() - frame.center() + frame.topLeft())))
-            EXPECT_LE((frame.center() - window.frameGeometry().center()).manhattanLength(), 2);
+        // A screen smaller than the window shows at least its top-left corner.
+        if (frame.width() <= area.width() && frame.height() <= area.height())
+            EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y();
+        else
+            EXPECT_TRUE(area.contains(frame.topLeft())) << frame.x() << "," << frame.y();
+        QRect centred = frame;
+        centred.moveCenter(window.frameGeometry().center());
+        if (area.contains(centred)) {
+            EXPECT_LE((frame.center() - centred.center()).manhattanLength(), 2);
+        }
         ASSERT_NE(review.doneButton(), nullptr);
         EXPECT_TRUE(review.rect().contains(review.doneButton()->geometry()));
     }
@@ -329,7 +337,10 @@ TEST_F(ReviewTest, ShowBestWordShowsEveryReleasedWordAndStartsClear)
     Tmain &window = windows->main();
     windows->review().showBestWordAction()->trigger();
     QLabel *line = windows->review().bestWordLabel();
-    key(window, Qt::Key_F2);
+    // A board on which the play below holds three best words back at once.
+    typedNumber = QStringLiteral("6");
+    windows->boardNumbers().playBoardNumberAction()->trigger();
+    ASSERT_TRUE(window.game().playing());
     std::set<int> kept; // columns of the best words not shown yet
     std::vector<QString> shown;
     for (int word = 1; word <= 10; ++word) {
