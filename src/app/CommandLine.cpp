@@ -1,10 +1,13 @@
 #include "CommandLine.h"
 
+#include "Decimal.h"
 #include "ReleaseIdentity.h"
 
 #include <QCommandLineParser>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -65,12 +68,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return result;
     }
     if (parser.isSet(options.seed)) {
-        bool ok = false;
-        const unsigned seed = parser.value(options.seed).toUInt(&ok);
-        if (!ok)
+        const std::optional<std::uint32_t> seed = decimal::parse<std::uint32_t>(parser.value(options.seed).toStdString());
+        if (!seed)
             result.error = QStringLiteral("--seed needs a whole number from 0 to 4294967295");
         else
-            result.seed = seed;
+            result.seed = *seed;
     }
     result.configFolder = parser.value(options.folder);
     result.serviceUrl = parser.value(options.service);

@@ -1,6 +1,7 @@
 #include "GameReviewWindow.h"
 
 #include "Accessible.h"
+#include "Ascii.h"
 #include "KeyboardButton.h"
 #include "PictureButton.h"
 #include "Scoring.h"
@@ -164,7 +165,7 @@ void GameReviewWindow::paintTurn(QPainter &painter, const ReviewedTurn &turn, in
             const bool used = std::find(lit.begin(), lit.end(), Cell{c, r}) != lit.end();
             painter.fillRect(place, used ? QColor(255, 196, 40) : QColor(238, 226, 196));
             painter.setPen(used ? Qt::black : QColor(90, 80, 60));
-            painter.drawText(place, Qt::AlignCenter, QString(QChar('A' + code - 1)));
+            painter.drawText(place, Qt::AlignCenter, QString(QChar(ascii::capitalLetter(code))));
         }
     }
 

@@ -10,6 +10,7 @@
 #include "LetterDraw.h"
 #include "Mydict.h"
 #include "ServiceAddress.h"
+#include "Tiles.h"
 #include "UpdateController.h"
 #include "UpdateSetupDefaults.h"
 #include "WindowPlacer.h"
@@ -58,7 +59,7 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     online.gamename = mainWindow->gameName();
     highscoreWindow = std::make_unique<Thighscore>(background, mainWindow.get());
     onlineScores = std::make_unique<HighScoreController>(*mainWindow, *highscoreWindow, online);
-    multiplayerWindow = std::make_unique<Tmultiplayer>(background, mainWindow.get());
+    multiplayerWindow = std::make_unique<Tmultiplayer>(background, letterworth, mainWindow.get());
     UpdateSetup updateSetup = realUpdateSetup(online.serviceBase, *tallylistWindow);
     if (update)
         update(updateSetup);

@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 
+#include "Ascii.h"
 #include "Decimal.h"
 #include "DurableFile.h"
 
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <optional>
 #include <string>
@@ -39,9 +39,7 @@ std::string_view trimmed(std::string_view text)
 
 bool sameName(std::string_view a, std::string_view b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
+    return ascii::equalIgnoringCase(a, b);
 }
 
 // One line of the file: its text and its line end ("\n", "\r\n", or nothing

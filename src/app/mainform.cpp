@@ -122,7 +122,7 @@ void Tmain::FormCreate()
     defaultheight = 575;
     // The letter draw was seeded once when the game core was built.
     loadinifile();
-    playsounds("entered");
+    playsounds(Sound::entered);
     showNamePanel();
     core->programStart();
 }

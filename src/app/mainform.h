@@ -166,7 +166,7 @@ public:
     std::string playerName() const override;
     void start() override;
     void stop() override;
-    void playsounds(const std::string &name) override;
+    void playsounds(Sound sound) override;
     bool IsWord(const std::string &word) override;
 
 protected:

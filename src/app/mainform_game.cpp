@@ -3,6 +3,7 @@
 #include "mainform.h"
 
 #include "BoardPaintBox.h"
+#include "Decimal.h"
 #include "Dialogs.h"
 #include "FlatPanel.h"
 #include "GameCore.h"
@@ -58,7 +59,7 @@ void Tmain::connectGame()
     });
     for (WordSlot *slot : ui.image_word)
         connect(slot, &WordSlot::clicked, this, [this](WordSlot *clicked) {
-            core->image_word12Click(clicked->hint().toInt());
+            core->image_word12Click(decimal::parse<int>(clicked->hint().toStdString()).value_or(0));
             emit windowEvents.playChanged();
         });
     connect(ui.paintbox_board, &BoardPaintBox::released, this, [this](Qt::MouseButton button, int x, int y) {
@@ -199,7 +200,7 @@ void Tmain::stop()
 
 // The player reads the Play Sounds check mark at every call, so a toggle
 // counts from the very next sound.
-void Tmain::playsounds(const std::string &sound)
+void Tmain::playsounds(Sound sound)
 {
     sounds->playsounds(sound);
 }

@@ -1,5 +1,6 @@
 #include "wordrecords.h"
 
+#include "Ascii.h"
 #include "recorddigest.h"
 
 #include <algorithm>
@@ -34,10 +35,8 @@ RecordText recordTextOf(std::string_view word, std::size_t lineNumber)
     RecordText text;
     text.fill(' ');
     for (std::size_t i = 0; i < word.size(); ++i) {
-        char c = word[i];
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        else if (c < 'A' || c > 'Z')
+        const char c = ascii::toUpper(word[i]);
+        if (!ascii::isUpper(c))
             throw WordListError("line " + std::to_string(lineNumber) + ": \"" + std::string(word)
                                 + "\" holds a character other than the letters a to z");
         if (i < text.size())

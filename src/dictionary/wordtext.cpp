@@ -1,5 +1,7 @@
 #include "wordtext.h"
 
+#include "Ascii.h"
+
 #include <algorithm>
 
 std::string trimmedText(std::string_view raw)
@@ -19,8 +21,5 @@ void fitToWidth(std::string &text, std::size_t width, bool cutToWidth)
         text.resize(width, ' ');
     else if (cutToWidth)
         text.resize(width);
-    for (char &c : text) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
+    text = ascii::upper(text);
 }

@@ -1,5 +1,6 @@
 #include "BestWord.h"
 
+#include "Ascii.h"
 #include "Scoring.h"
 #include "Tiles.h"
 #include "WordLine.h"
@@ -35,7 +36,6 @@ unsigned takeableRows(std::uint16_t occupied)
     return occupied & ~(static_cast<unsigned>(occupied) << 1);
 }
 
-char capitalOf(int code) { return static_cast<char>('A' + code - 1); }
 
 // Capital letters of a word line, or nothing when it holds anything else.
 std::optional<std::string> lineCapitals(std::string_view lineWord)
@@ -43,12 +43,10 @@ std::optional<std::string> lineCapitals(std::string_view lineWord)
     if (lineWord.size() > static_cast<std::size_t>(longestWord))
         return std::nullopt;
     std::string capitalsOnly;
-    for (char ch : lineWord) {
-        if (ch >= 'a' && ch <= 'z')
-            ch = static_cast<char>(ch - 'a' + 'A');
-        if (ch < 'A' || ch > 'Z')
+    for (const char ch : lineWord) {
+        if (!ascii::isLetter(ch))
             return std::nullopt;
-        capitalsOnly += ch;
+        capitalsOnly += ascii::toUpper(ch);
     }
     return capitalsOnly;
 }
@@ -57,7 +55,7 @@ int letterSum(std::string_view capitalWord)
 {
     int sum = 0;
     for (char ch : capitalWord)
-        sum += letterworth(ch - 'A' + 1);
+        sum += letterworth(ascii::letterCode(ch));
     return sum;
 }
 
@@ -140,7 +138,7 @@ public:
         for (std::size_t i = 0; i < view.size(); ++i) {
             int length = 0, sum = 0;
             while (length < static_cast<int>(wordRecordLetters) && view.letter(i, length) != ' ')
-                sum += letterworth(view.letter(i, length++) - 'A' + 1);
+                sum += letterworth(ascii::letterCode(view.letter(i, length++)));
             if (length >= shortestWord && length <= longestWord)
                 scores[i] = static_cast<std::uint8_t>(sum + lengthBonus(length));
         }
@@ -246,7 +244,7 @@ private:
                 const int code = board[c][r];
                 const auto slot = static_cast<std::size_t>(code);
                 if (child.bound[slot] < 0) {
-                    const auto range = view.narrow(first, last, length, static_cast<unsigned char>(capitalOf(code)));
+                    const auto range = view.narrow(first, last, length, static_cast<unsigned char>(ascii::capitalLetter(code)));
                     child.first[slot] = static_cast<std::uint32_t>(range.first);
                     child.last[slot] = static_cast<std::uint32_t>(range.second);
                     child.bound[slot] = static_cast<std::int16_t>(
@@ -271,7 +269,7 @@ private:
             auto &mask = occupied[static_cast<std::size_t>(move.column)];
             const auto saved = mask;
             mask = static_cast<std::uint16_t>(mask & ~(1u << move.row));
-            spelled[static_cast<std::size_t>(length)] = capitalOf(move.code);
+            spelled[static_cast<std::size_t>(length)] = ascii::capitalLetter(move.code);
             taken[static_cast<std::size_t>(takenCount++)] = move.column;
             ++length;
             sum += letterworth(move.code);
@@ -332,7 +330,7 @@ bool spellable(ColumnMasks &occupied, const BoardCells &board, std::string_view 
         auto &mask = occupied[static_cast<std::size_t>(c)];
         for (unsigned rows = takeableRows(mask); rows != 0; rows &= rows - 1) {
             const int r = __builtin_ctz(rows);
-            if (capitalOf(board[c][r]) != rest.front())
+            if (ascii::capitalLetter(board[c][r]) != rest.front())
                 continue;
             const auto saved = mask;
             mask = static_cast<std::uint16_t>(mask & ~(1u << r));

@@ -24,6 +24,8 @@ public:
     const Column &operator[](int column) const { return values[column]; }
     // The cells as a value, to copy or search without touching the drawing.
     const BoardCells &cells() const { return values; }
+    // Replaces every cell; draws nothing, like writing through operator[].
+    void lay(const BoardCells &given) { values = given; }
 
     static bool contains(Cell cell) { return BoardCells::contains(cell); }
     static std::optional<Cell> cellAt(int x, int y) { return BoardCells::cellAt(x, y); }

@@ -1,5 +1,7 @@
 #include "BoardText.h"
 
+#include "Ascii.h"
+
 BoardCells boardFromColumns(const std::vector<std::string> &columns)
 {
     if (columns.size() > static_cast<std::size_t>(BoardCells::columns))
@@ -14,12 +16,11 @@ BoardCells boardFromColumns(const std::vector<std::string> &columns)
         if (text.empty() || text.size() > static_cast<std::size_t>(BoardCells::rows))
             throw BoardTextError(where + " must hold 1 to 10 letters, or be - when empty");
         int row = BoardCells::rows - static_cast<int>(text.size()) + 1;
-        for (char ch : text) {
-            if (ch >= 'A' && ch <= 'Z')
-                ch = static_cast<char>(ch - 'A' + 'a');
-            if (ch < 'a' || ch > 'z')
+        for (const char ch : text) {
+            const int code = ascii::letterCode(ch);
+            if (code == 0)
                 throw BoardTextError(where + " holds something other than letters");
-            board[column][row++] = ch - 'a' + 1;
+            board[column][row++] = code;
         }
     }
     return board;

@@ -37,5 +37,5 @@ void GameClock::tick()
     screen.setTimerBarWidth(barPixelsPerSecond * seconds);
     screen.setText(TextLabel::label_timer, clockText(seconds));
     if (seconds <= 9)
-        sound.playsounds("tick");
+        sound.playsounds(Sound::tick);
 }

@@ -9,9 +9,6 @@
 namespace {
 
 constexpr int shortestWord = 3;
-constexpr int twelveLetterWordsStatistic = 2;
-constexpr int gamesStartedStatistic = 1;
-constexpr int bestWordStatistic = 3;
 
 const GameServices &checked(const GameServices &services)
 {
@@ -100,7 +97,7 @@ void GameCore::button_clearClick()
 {
     if (!isPlaying)
         return;
-    services.sound->playsounds("clear");
+    services.sound->playsounds(Sound::clear);
     pressclear();
 }
 
@@ -116,9 +113,9 @@ void GameCore::button_startClick()
     services.screen->hidePanel(Panel::panel_wait);
     services.screen->hidePanel(Panel::panel_name);
     services.screen->hidePanel(Panel::panel_cleared);
-    offerToTally([](TallyRecorder &tally) { tally.addtomineincrease(gamesStartedStatistic); });
+    offerToTally([](TallyRecorder &tally) { tally.addtomineincrease(TallyStatistic::gamesStarted); });
     isPlaying = true;
-    services.sound->playsounds("turn");
+    services.sound->playsounds(Sound::turn);
     services.screen->setText(TextLabel::label_name, "Good Luck " + services.screen->playerName());
     if (numbers) {
         currentNumber = chosenNumber ? *chosenNumber : numbers->next();
@@ -189,7 +186,7 @@ void GameCore::pressdone()
         return;
     if (line.lettercount < shortestWord) {
         services.screen->showMessage("Word must be at least three letters.");
-        services.sound->playsounds("invalid");
+        services.sound->playsounds(Sound::invalid);
         return;
     }
     if (line.lettercount > WordLine::slotCount) {
@@ -203,7 +200,7 @@ void GameCore::pressdone()
         return;
     }
     if (!services.dictionary->IsWord(spelled->word)) {
-        services.sound->playsounds("invalid");
+        services.sound->playsounds(Sound::invalid);
         return;
     }
     acceptWord(*spelled);
@@ -215,16 +212,16 @@ void GameCore::acceptWord(const SpelledWord &spelled)
     const int secondsLeft = clock.stop();
     const int letters = line.lettercount;
     if (letters == WordLine::slotCount)
-        offerToTally([](TallyRecorder &tally) { tally.addtomineincrease(twelveLetterWordsStatistic); });
+        offerToTally([](TallyRecorder &tally) { tally.addtomineincrease(TallyStatistic::twelveLetterWords); });
     const int score = wordScore(spelled.letterSum, secondsLeft, letters);
     const std::string word = capitals(spelled.word);
     turns.push_back(PlayedTurn{turnBoard, word, score, secondsLeft});
     sheet.record(word, score);
     services.screen->setWordLabel(sheet.wordsdone, wordAndScore(word, score));
-    offerToTally([&](TallyRecorder &tally) { tally.addtomineset(bestWordStatistic, score, word); });
+    offerToTally([&](TallyRecorder &tally) { tally.addtomineset(TallyStatistic::bestWord, score, word); });
     services.screen->setText(TextLabel::label_score, totalScoreText(sheet.totalscore));
     line.emptySlots();
-    services.sound->playsounds("goodword");
+    services.sound->playsounds(Sound::goodword);
     if (sheet.gameComplete()) {
         endGame();
     } else {
@@ -246,7 +243,7 @@ void GameCore::endGame()
     offerToTally([&](TallyRecorder &tally) { tally.checkscore(sheet.totalscore, screen.playerName()); });
     screen.showSendScore();
     screen.showPanel(Panel::panel_cleared);
-    services.sound->playsounds("gameover");
+    services.sound->playsounds(Sound::gameover);
 }
 
 // A failing tally call must not leave a start or a submission half done: the

@@ -89,10 +89,17 @@ public:
     const std::string &bestword() const { return sheet.bestword; }
     int lettercount() const { return line.lettercount; }
     int secondsLeft() const { return clock.secondsLeft(); }
-    Board &board() { return cells; }
+    // Read-only: the board and the word line change through the handlers
+    // and takeTile only.
     const Board &board() const { return cells; }
-    WordLine &wordline() { return line; }
     const WordLine &wordline() const { return line; }
+
+    // A known position, for tests and tools that start from one: the cells
+    // and the slots are set as given, unchecked, and nothing is drawn, shown
+    // or played; the next handler works on them as on any position. Play
+    // itself never calls these.
+    void layBoard(const BoardCells &given) { cells.lay(given); }
+    void layWordLine(const WordLine::Slots &given) { line.restore(given); }
 
 private:
     void acceptWord(const SpelledWord &spelled);

@@ -4,6 +4,9 @@
 // tests implement all of them with recording fakes. Every call is made on the
 // user-interface thread, from inside one of GameCore's operations.
 
+#include "Sound.h"
+#include "TallyStatistic.h"
+
 #include <string>
 
 // The board's drawing surface, in board pixels: (0, 0) is the board's top-left
@@ -69,34 +72,12 @@ public:
     virtual void stop() = 0;
 };
 
-// Sound by lower-case name: "clear", "gameover", "goodword", "invalid",
-// "puttile", "tick", "turn". Whether anything is heard is the player's choice.
-class SoundPlayer {
-public:
-    virtual ~SoundPlayer() = default;
-    virtual void playsounds(const std::string &name) = 0;
-};
-
 // The word list.
 class WordChecker {
 public:
     virtual ~WordChecker() = default;
     // `word` is 3..12 lower-case letters a..z.
     virtual bool IsWord(const std::string &word) = 0;
-};
-
-// The personal tally list. Any of these may throw a std::exception (a stored
-// statistic that is not a number); the core then completes what it was doing
-// without that tally update and shows the error's text afterwards.
-class TallyRecorder {
-public:
-    virtual ~TallyRecorder() = default;
-    // Adds one to statistic `index`: 1 games started, 2 twelve-letter words.
-    virtual void addtomineincrease(int index) = 0;
-    // Offers a word for the best-word statistic; the core always passes index 3.
-    virtual void addtomineset(int index, int score, const std::string &word) = 0;
-    // Offers a game total for the local top ten; true when it was entered.
-    virtual bool checkscore(int score, const std::string &name) = 0;
 };
 
 // The collaborators a GameCore works with; they must outlive the core. All but

@@ -1,5 +1,6 @@
 #include "KeyboardPlay.h"
 
+#include "Ascii.h"
 #include "Tiles.h"
 
 KeyboardPlay::KeyboardPlay(GameCore &game, SoundPlayer &sound) : core(game), speaker(sound) {}
@@ -32,12 +33,10 @@ void KeyboardPlay::typeLetter(char letter)
 {
     if (!core.playing())
         return;
-    if (letter >= 'A' && letter <= 'Z')
-        letter = static_cast<char>(letter - 'A' + 'a');
     lastTyped.reset();
-    if (letter < 'a' || letter > 'z')
+    const int code = ascii::letterCode(letter);
+    if (code == 0)
         return;
-    const int code = letter - 'a' + 1;
     for (int column = 1; column <= Board::columns; ++column) {
         const auto cell = freeTop(core.board(), column);
         if (cell && core.board()[column][cell->row] == code) {
@@ -45,7 +44,7 @@ void KeyboardPlay::typeLetter(char letter)
             return;
         }
     }
-    speaker.playsounds("invalid");
+    speaker.playsounds(Sound::invalid);
 }
 
 bool KeyboardPlay::stillLast(const TypedTile &tile) const

@@ -1,5 +1,7 @@
 #include "Scoring.h"
 
+#include "Ascii.h"
+
 #include <array>
 
 int lengthBonus(int letters)
@@ -20,12 +22,7 @@ int wordScore(int letterSum, int secondsLeft, int letters)
 
 std::string capitals(const std::string &word)
 {
-    std::string upper = word;
-    for (char &ch : upper) {
-        if (ch >= 'a' && ch <= 'z')
-            ch = static_cast<char>(ch - 'a' + 'A');
-    }
-    return upper;
+    return ascii::upper(word);
 }
 
 std::string wordAndScore(const std::string &capitalWord, int score)

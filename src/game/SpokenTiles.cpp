@@ -1,8 +1,8 @@
 #include "SpokenTiles.h"
 
+#include "Ascii.h"
 #include "Tiles.h"
 
-#include <cctype>
 
 std::string spokenTile(int code)
 {
@@ -10,7 +10,7 @@ std::string spokenTile(int code)
         return "empty";
     const int worth = letterworth(code);
     std::string letter = convertoletter(code);
-    letter[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
+    letter[0] = ascii::toUpper(letter[0]);
     return letter + ", " + std::to_string(worth) + (worth == 1 ? " point" : " points");
 }
 

@@ -1,5 +1,7 @@
 #include "Tiles.h"
 
+#include "Ascii.h"
+
 #include <array>
 #include <stdexcept>
 
@@ -47,5 +49,5 @@ int letterworth(int code)
 
 std::string convertoletter(int code)
 {
-    return std::string(1, isLetter(code) ? static_cast<char>('a' + code - 1) : 't');
+    return std::string(1, isLetter(code) ? ascii::smallLetter(code) : 't');
 }

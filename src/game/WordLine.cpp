@@ -10,7 +10,7 @@ WordLine::WordLine(Board &cells, GameScreen &display, SoundPlayer &speaker)
 void WordLine::addTile(Cell from)
 {
     if (lettercount >= slotCount) {
-        sound.playsounds("invalid");
+        sound.playsounds(Sound::invalid);
         return;
     }
     const int n = ++lettercount;
@@ -19,7 +19,7 @@ void WordLine::addTile(Cell from)
     slotTiles[index] = board[from.column][from.row];
     screen.showSlotTile(n, slotTiles[index]);
     board.emptyCell(from);
-    sound.playsounds("puttile");
+    sound.playsounds(Sound::puttile);
 }
 
 void WordLine::clearletter(int n)
@@ -50,7 +50,7 @@ void WordLine::clickSlot(int n)
     if (n != lettercount)
         return;
     clearletter(lettercount);
-    sound.playsounds("clear");
+    sound.playsounds(Sound::clear);
 }
 
 void WordLine::emptySlots()

@@ -27,6 +27,21 @@ public:
     // Board cell of each filled slot's tile; (0, 0) once it went back.
     std::array<Cell, slotCount + 1> slotsource{};
 
+    // The three fields above as one value.
+    struct Slots {
+        std::array<int, slotCount + 1> tiles{};
+        int count = 0;
+        std::array<Cell, slotCount + 1> sources{};
+    };
+    Slots slotState() const { return {slotTiles, lettercount, slotsource}; }
+    // Replaces the three fields; shows and plays nothing.
+    void restore(const Slots &given)
+    {
+        slotTiles = given.tiles;
+        lettercount = given.count;
+        slotsource = given.sources;
+    }
+
     // Move the tile of a cell that may be taken into the next slot ("puttile"),
     // or play "invalid" and change nothing when all twelve slots are full.
     void addTile(Cell from);

@@ -19,18 +19,10 @@ GameSounds::GameSounds(const QAction *playSounds1, std::unique_ptr<SoundOutput> 
 
 GameSounds::~GameSounds() = default;
 
-void GameSounds::playsounds(const std::string &name)
-{
-    playsounds(QString::fromStdString(name));
-}
-
-void GameSounds::playsounds(const QString &name)
+void GameSounds::playsounds(Sound sound)
 {
     if (!playSounds || !playSounds())
         return;
-    const QString key = name.toLower();
-    if (builtInSounds().contains(key))
-        output->play(key);
-    else
-        output->beep();
+    const std::string_view name = soundName(sound);
+    output->play(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameInterfaces.h"
+#include "Sound.h"
 #include "SoundOutput.h"
 
 #include <QString>
@@ -23,10 +23,8 @@ public:
     explicit GameSounds(const QAction *playSounds1, std::unique_ptr<SoundOutput> output = nullptr);
     ~GameSounds() override;
 
-    // A built-in sound by name, in any letter case; any other name gives the
-    // desktop's alert sound. Returns at once.
-    void playsounds(const std::string &name) override;
-    void playsounds(const QString &name);
+    // Returns at once.
+    void playsounds(Sound sound) override;
 
 private:
     Switch playSounds;

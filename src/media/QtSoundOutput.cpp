@@ -1,6 +1,5 @@
 #include "QtSoundOutput.h"
 
-#include <QApplication>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -48,9 +47,4 @@ void QtSoundOutput::playNow(const QString &name)
     effect->stop(); // the same sound again starts from its beginning
     effect->play();
     playing = effect;
-}
-
-void QtSoundOutput::beep()
-{
-    QApplication::beep();
 }

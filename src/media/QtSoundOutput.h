@@ -24,7 +24,6 @@ public:
     ~QtSoundOutput() override;
 
     void play(const QString &name) override;
-    void beep() override;
 
     // False when the machine has no audio output (and play() does nothing).
     bool hasDevice() const;

@@ -2,10 +2,12 @@
 
 const QStringList &builtInSounds()
 {
-    static const QStringList names{
-        QStringLiteral("clear"),   QStringLiteral("entered"), QStringLiteral("gameover"), QStringLiteral("goodword"),
-        QStringLiteral("invalid"), QStringLiteral("puttile"), QStringLiteral("tick"),     QStringLiteral("turn"),
-    };
+    static const QStringList names = [] {
+        QStringList list;
+        for (const SoundName &row : soundNames)
+            list << QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size()));
+        return list;
+    }();
     return names;
 }
 

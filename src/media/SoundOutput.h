@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Sound.h"
+
 #include <QString>
 #include <QStringList>
 
-// The game's built-in sounds by the names the game passes, lower case.
+// The names of the game's built-in sounds, in the order of the Sound table.
 const QStringList &builtInSounds();
 
 // The resource a built-in sound is stored in, e.g. ":/sounds/tick.wav".
@@ -16,6 +18,4 @@ public:
     virtual ~SoundOutput() = default;
     // `name` is one of builtInSounds().
     virtual void play(const QString &name) = 0;
-    // The desktop's default alert sound.
-    virtual void beep() = 0;
 };

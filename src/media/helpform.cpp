@@ -94,6 +94,7 @@ void Thelp::buildMainPanel()
     memo4 = addMemo(QStringLiteral("memo4"), helptexts::scoring());
     memo5 = addMemo(QStringLiteral("memo5"), helptexts::history());
     memo6 = addMemo(QStringLiteral("memo6"), helptexts::licence());
+    memoForTag = {{1, memo1}, {3, memo3}, {4, memo4}, {5, memo5}, {6, memo6}};
 
     // One pixel in from the panel's frame.
     auto *rows = new QVBoxLayout(panel_main);
@@ -133,8 +134,7 @@ void Thelp::FormCreate()
 
 void Thelp::SelButton1Click(TSelButton *sender)
 {
-    auto *memo = findChild<QTextEdit *>(QStringLiteral("memo") + QString::number(sender->Tag()));
-    if (memo)
+    if (QTextEdit *memo = memoForTag.value(sender->Tag()))
         memos->setCurrentWidget(memo);
     label_caption->setText(sender->Caption());
 }

@@ -2,6 +2,8 @@
 
 #include "InfoWindow.h"
 
+#include <QHash>
+
 #include <functional>
 
 class FlatPanel;
@@ -11,7 +13,7 @@ class QTextEdit;
 class TSelButton;
 
 // The help window: topic buttons on the left, the chosen topic's text on the
-// right. A topic button's tag names its text box ("memo" + tag); the window
+// right. A topic button's tag picks its text box (tag 3 shows memo3); the window
 // keeps the last topic for as long as the program runs.
 class Thelp : public InfoWindow {
     Q_OBJECT
@@ -56,4 +58,5 @@ private:
 
     std::function<void()> showAbout;
     QStackedWidget *memos = nullptr;
+    QHash<int, QTextEdit *> memoForTag;
 };

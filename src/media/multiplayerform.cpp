@@ -8,7 +8,6 @@
 #include "URL.h"
 #include "UiFonts.h"
 #include "WinColor.h"
-#include "Tiles.h"
 #include "buildsettings.h"
 
 namespace {
@@ -25,7 +24,7 @@ LinkLabel *addLinkText(QWidget *parent, const QString &name, const QString &text
 }
 } // namespace
 
-Tmultiplayer::Tmultiplayer(const QPixmap &background, QWidget *mainWindow)
+Tmultiplayer::Tmultiplayer(const QPixmap &background, std::function<int(int code)> tileValue, QWidget *mainWindow)
     : InfoWindow(QStringLiteral("multiplayer"), QStringLiteral("Quarnel Solo - Multiplayer"), QSize(569, 394),
                  background, mainWindow, Qt::Tool)
 {
@@ -46,7 +45,9 @@ Tmultiplayer::Tmultiplayer(const QPixmap &background, QWidget *mainWindow)
 
     // The picture is drawn when the window is first shown, not at start-up.
     Image1 = new PictureBox(this, QStringLiteral("Image1"),
-                            [](qreal dpr) { return artwork::multiplayerPicture(dpr, letterworth); });
+                            [tileValue = std::move(tileValue)](qreal dpr) {
+                                return artwork::multiplayerPicture(dpr, tileValue);
+                            });
     Image1->setGeometry(88, 96, 382, 254);
     Image1->setCursor(Qt::PointingHandCursor);
     accessible::markAsLink(Image1, QStringLiteral("Multiplayer Quarnel, link to ") + URL1->fullAddress());

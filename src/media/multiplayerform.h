@@ -2,6 +2,8 @@
 
 #include "InfoWindow.h"
 
+#include <functional>
+
 class LinkLabel;
 class PictureBox;
 class TSelButton;
@@ -12,7 +14,8 @@ class TURL;
 class Tmultiplayer : public InfoWindow {
     Q_OBJECT
 public:
-    explicit Tmultiplayer(const QPixmap &background, QWidget *mainWindow = nullptr);
+    // `tileValue` gives the points a tile code is worth, for the picture's tiles.
+    Tmultiplayer(const QPixmap &background, std::function<int(int code)> tileValue, QWidget *mainWindow = nullptr);
 
     void Label6Click();
     void button_doneClick();

@@ -1,5 +1,7 @@
 #include "ScoreListPage.h"
 
+#include "Ascii.h"
+#include "Utf8Decode.h"
 #include "Utf8Encode.h"
 
 #include <cstdint>
@@ -11,31 +13,6 @@ namespace {
 bool isSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
-bool isAsciiLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isAsciiDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i]))
-            return false;
-    return true;
 }
 
 // A text collected from the page: white space collapsed as it comes, and no
@@ -62,8 +39,7 @@ public:
         // the replacement character; a no-break space as a blank.
         if (value == 0x09 || value == 0x0A || value == 0x0D || value == 0xA0)
             space();
-        else if (value < 0x20 || (value >= 0x7F && value < 0xA0) || (value >= 0xD800 && value <= 0xDFFF)
-                 || value > 0x10FFFF)
+        else if (utf8::isControl(value) || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
             utf8::append(text, 0xFFFD);
         else if (!full())
             utf8::append(text, value);
@@ -114,11 +90,8 @@ Reference readReference(std::string_view page, std::size_t at)
         std::uint32_t value = 0;
         for (const char c : digits) {
             int digit;
-            if (isAsciiDigit(c))
-                digit = c - '0';
-            else if (hex && lowerAscii(c) >= 'a' && lowerAscii(c) <= 'f')
-                digit = lowerAscii(c) - 'a' + 10;
-            else
+            digit = hex ? ascii::hexValue(c) : (ascii::isDigit(c) ? c - '0' : -1);
+            if (digit < 0)
                 return {};
             value = value * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
         }
@@ -164,12 +137,12 @@ std::size_t readTag(std::string_view page, std::size_t at, Tag &tag)
 {
     constexpr std::size_t longestName = 8;
     std::size_t i = at;
-    while (i < page.size() && (isAsciiLetter(page[i]) || isAsciiDigit(page[i])))
+    while (i < page.size() && (ascii::isLetter(page[i]) || ascii::isDigit(page[i])))
         ++i;
     tag.name.clear();
     if (i - at <= longestName)
         for (std::size_t k = at; k < i; ++k)
-            tag.name += lowerAscii(page[k]);
+            tag.name += ascii::toLower(page[k]);
     tag.hasHref = false;
     while (i < page.size()) {
         const char c = page[i];
@@ -205,7 +178,7 @@ std::size_t readTag(std::string_view page, std::size_t at, Tag &tag)
                 ++i;
             valueTo = i;
         }
-        if (sameIgnoringCase(attribute, "href")) {
+        if (ascii::equalIgnoringCase(attribute, "href")) {
             tag.hasHref = true;
             tag.hrefFrom = valueFrom;
             tag.hrefTo = valueTo;
@@ -220,7 +193,7 @@ std::size_t skipRawText(std::string_view page, std::size_t from, std::string_vie
 {
     for (std::size_t i = page.find('<', from); i != std::string_view::npos; i = page.find('<', i + 1)) {
         if (i + 2 + name.size() <= page.size() && page[i + 1] == '/'
-            && sameIgnoringCase(page.substr(i + 2, name.size()), name)) {
+            && ascii::equalIgnoringCase(page.substr(i + 2, name.size()), name)) {
             const std::size_t close = page.find('>', i);
             return close == std::string_view::npos ? page.size() : close + 1;
         }
@@ -281,10 +254,10 @@ private:
         }
         Tag tag;
         std::size_t after;
-        if (c == '/' && next + 1 < page.size() && isAsciiLetter(page[next + 1])) {
+        if (c == '/' && next + 1 < page.size() && ascii::isLetter(page[next + 1])) {
             tag.kind = TagKind::end;
             after = readTag(page, next + 1, tag);
-        } else if (isAsciiLetter(c)) {
+        } else if (ascii::isLetter(c)) {
             after = readTag(page, next, tag);
         } else {
             addText(at, next); // a '<' that starts no tag is text
@@ -435,7 +408,7 @@ private:
             return;
         if (!headerSeen) {
             for (std::size_t column = 0; column < columnCount; ++column)
-                if (cells != columnCount || !sameIgnoringCase(row[column], columns[column]))
+                if (cells != columnCount || !ascii::equalIgnoringCase(row[column], columns[column]))
                     refused = true;
             headerSeen = true;
         } else if (cells != columnCount) {

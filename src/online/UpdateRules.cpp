@@ -1,7 +1,8 @@
 #include "UpdateRules.h"
 
+#include "Ascii.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace updateservice {
 
@@ -163,9 +164,7 @@ std::string cannotCreateText(const std::filesystem::path &file)
 
 std::string failureMessage(std::string_view gamename, std::string_view serviceBase)
 {
-    std::string upper(gamename);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string upper = ascii::upper(gamename);
     std::string_view site = serviceBase;
     if (!site.empty() && site.back() == '/')
         site.remove_suffix(1);

@@ -3,7 +3,7 @@
 #include "Decimal.h"
 #include "PostRules.h"
 #include "ScoreStore.h"
-#include "Utf8.h"
+#include "Utf8Decode.h"
 
 #include <ctime>
 #include <filesystem>

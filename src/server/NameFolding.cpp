@@ -1,6 +1,7 @@
 #include "NameFolding.h"
 
-#include "Utf8.h"
+#include "Ascii.h"
+#include "Utf8Decode.h"
 #include "Utf8Encode.h"
 
 #include <clocale>
@@ -21,7 +22,7 @@ locale_t unicodeTables()
 char32_t lower(char32_t c, locale_t tables)
 {
     if (c < 0x80)
-        return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+        return static_cast<char32_t>(ascii::toLower(static_cast<char>(c)));
     if (!tables)
         return c;
     const auto mapped = towlower_l(static_cast<wint_t>(c), tables);
@@ -36,9 +37,7 @@ std::string fold(std::string_view name)
     std::string out;
     out.reserve(name.size());
     if (!points) {
-        for (const char c : name)
-            out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
-        return out;
+        return ascii::lower(name);
     }
     const locale_t tables = unicodeTables();
     for (const char32_t c : *points)

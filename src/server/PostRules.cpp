@@ -1,9 +1,10 @@
 #include "PostRules.h"
 
+#include "Ascii.h"
 #include "Decimal.h"
 #include "Scoring.h"
 #include "Tiles.h"
-#include "Utf8.h"
+#include "Utf8Decode.h"
 
 
 namespace postrules {
@@ -14,7 +15,7 @@ int letterSum(const std::string &word)
 {
     int sum = 0;
     for (const char c : word)
-        sum += letterworth(c - 'A' + 1);
+        sum += letterworth(ascii::letterCode(c));
     return sum;
 }
 

@@ -1,5 +1,6 @@
 #include "PostgresScoreStore.h"
 
+#include "Decimal.h"
 #include "NameFolding.h"
 #include "SchemaSteps.h"
 
@@ -9,6 +10,8 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -39,6 +42,17 @@ std::string trimmed(std::string text)
     while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
         text.pop_back();
     return text;
+}
+
+// A whole number the database returned as text. The columns read this way
+// are integer columns, so anything else means the database is not ours.
+template <typename Integer>
+Integer numberAt(const PGresult *result, int row, int column)
+{
+    const char *text = PQgetvalue(result, row, column);
+    if (const std::optional<Integer> value = decimal::parse<Integer>(text))
+        return *value;
+    throw StoreError(std::string("the database returned \"") + text + "\" where a number belongs");
 }
 
 std::string errorText(pg_conn *connection)
@@ -309,47 +323,53 @@ void PostgresScoreStore::lostTouch()
 
 void PostgresScoreStore::migrate(pg_conn *connection, Clock::time_point deadline)
 {
-    const auto step = [connection, deadline](const char *sql, ExecStatusType wanted, const char *what) {
-        return run(connection, sql, wanted, what, deadline);
-    };
     // Servers started together take turns; the second finds the work done.
-    step(migrationLock, PGRES_TUPLES_OK, "cannot lock the schema");
+    run(connection, migrationLock, PGRES_TUPLES_OK, "cannot lock the schema", deadline);
     try {
-        step("SET client_min_messages = warning", PGRES_COMMAND_OK, "cannot set up the session");
-        step("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)", PGRES_COMMAND_OK,
-             "cannot create the version table");
-        step("INSERT INTO schema_version (version) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM schema_version)",
-             PGRES_COMMAND_OK, "cannot start the version table");
-        const Result read = step("SELECT version FROM schema_version", PGRES_TUPLES_OK, "cannot read the schema version");
-        const int version = std::stoi(PQgetvalue(read.get(), 0, 0));
-        if (version > static_cast<int>(schemasteps::postgres.size()))
-            throw StoreError("the database has schema version " + std::to_string(version)
-                             + ", newer than this server knows; use a newer server");
-        for (int next = version; next < static_cast<int>(schemasteps::postgres.size()); ++next) {
-            step("BEGIN", PGRES_COMMAND_OK, "cannot start a migration");
-            try {
-                step(schemasteps::postgres[static_cast<std::size_t>(next)], PGRES_COMMAND_OK, "a schema step failed");
-                const std::string update = "UPDATE schema_version SET version = " + std::to_string(next + 1);
-                step(update.c_str(), PGRES_COMMAND_OK, "cannot record the schema version");
-                step("COMMIT", PGRES_COMMAND_OK, "cannot commit a migration");
-            } catch (...) {
-                try {
-                    step("ROLLBACK", PGRES_COMMAND_OK, "cannot roll a migration back");
-                } catch (const StoreError &) {
-                    // The connection is closed by the caller either way.
-                }
-                throw;
-            }
-        }
+        run(connection, "SET client_min_messages = warning", PGRES_COMMAND_OK, "cannot set up the session", deadline);
+        PostgresSchemaSession session(connection, deadline);
+        migrateSchema(session, schemasteps::postgres, "the database");
     } catch (...) {
         try {
-            step(migrationUnlock, PGRES_TUPLES_OK, "cannot unlock the schema");
+            run(connection, migrationUnlock, PGRES_TUPLES_OK, "cannot unlock the schema", deadline);
         } catch (const StoreError &) {
-            // As above.
+            // The connection is closed by the caller either way.
         }
         throw;
     }
-    step(migrationUnlock, PGRES_TUPLES_OK, "cannot unlock the schema");
+    run(connection, migrationUnlock, PGRES_TUPLES_OK, "cannot unlock the schema", deadline);
+}
+
+void PostgresSchemaSession::execute(const char *sql)
+{
+    run(connection, sql, PGRES_COMMAND_OK, "a schema statement failed", deadline);
+}
+
+void PostgresSchemaSession::beginWrite()
+{
+    run(connection, "BEGIN", PGRES_COMMAND_OK, "cannot start a migration", deadline);
+}
+
+void PostgresSchemaSession::commit()
+{
+    run(connection, "COMMIT", PGRES_COMMAND_OK, "cannot commit a migration", deadline);
+}
+
+void PostgresSchemaSession::rollback() noexcept
+{
+    try {
+        run(connection, "ROLLBACK", PGRES_COMMAND_OK, "cannot roll a migration back", deadline);
+    } catch (const std::exception &) {
+        // A connection that cannot roll back is closed by its owner, which
+        // rolls the transaction back as well.
+    }
+}
+
+int PostgresSchemaSession::version()
+{
+    const Result read =
+        run(connection, "SELECT version FROM schema_version", PGRES_TUPLES_OK, "cannot read the schema version", deadline);
+    return PQntuples(read.get()) > 0 ? numberAt<int>(read.get(), 0, 0) : 0;
 }
 
 ScoreStore::Added PostgresScoreStore::add(const ScoreEntry &entry, std::int64_t nowSeconds)
@@ -395,8 +415,8 @@ std::vector<ScoreEntry> PostgresScoreStore::best(int limit)
     rows.reserve(static_cast<std::size_t>(n));
     for (int row = 0; row < n; ++row) {
         rows.push_back({PQgetvalue(result.get(), row, 0), PQgetvalue(result.get(), row, 1),
-                        std::stoi(PQgetvalue(result.get(), row, 2)), PQgetvalue(result.get(), row, 3),
-                        std::stoi(PQgetvalue(result.get(), row, 4))});
+                        numberAt<int>(result.get(), row, 2), PQgetvalue(result.get(), row, 3),
+                        numberAt<int>(result.get(), row, 4)});
     }
     return rows;
 }
@@ -407,7 +427,7 @@ std::int64_t PostgresScoreStore::count()
     const Result result = lease.use([](pg_conn *connection, Clock::time_point deadline) {
         return runPrepared(connection, "count_all", 0, nullptr, PGRES_TUPLES_OK, "cannot count the results", deadline);
     });
-    return std::stoll(PQgetvalue(result.get(), 0, 0));
+    return numberAt<std::int64_t>(result.get(), 0, 0);
 }
 
 void PostgresScoreStore::checkWritable()
@@ -428,7 +448,7 @@ int PostgresScoreStore::schemaVersion()
         return run(connection, "SELECT version FROM schema_version", PGRES_TUPLES_OK, "cannot read the schema version",
                    deadline);
     });
-    return std::stoi(PQgetvalue(result.get(), 0, 0));
+    return numberAt<int>(result.get(), 0, 0);
 }
 
 std::string PostgresScoreStore::describe() const
@@ -455,10 +475,10 @@ constexpr const char *resultColumns = "SELECT id, name, date_text, score, word, 
 
 StoredResult resultAt(const PGresult *result, int row)
 {
-    return {std::stoll(PQgetvalue(result, row, 0)),
-            {PQgetvalue(result, row, 1), PQgetvalue(result, row, 2), std::stoi(PQgetvalue(result, row, 3)),
-             PQgetvalue(result, row, 4), std::stoi(PQgetvalue(result, row, 5))},
-            std::stoll(PQgetvalue(result, row, 6))};
+    return {numberAt<std::int64_t>(result, row, 0),
+            {PQgetvalue(result, row, 1), PQgetvalue(result, row, 2), numberAt<int>(result, row, 3),
+             PQgetvalue(result, row, 4), numberAt<int>(result, row, 5)},
+            numberAt<std::int64_t>(result, row, 6)};
 }
 
 } // namespace
@@ -563,7 +583,7 @@ std::vector<ModerationRecord> PostgresScoreStore::moderationLog(int limit)
                   {std::to_string(limit)}, PGRES_TUPLES_OK, "cannot read the moderation log", deadline);
         std::vector<ModerationRecord> records;
         for (int row = 0; row < PQntuples(result.get()); ++row)
-            records.push_back({std::stoll(PQgetvalue(result.get(), row, 0)), PQgetvalue(result.get(), row, 1),
+            records.push_back({numberAt<std::int64_t>(result.get(), row, 0), PQgetvalue(result.get(), row, 1),
                                PQgetvalue(result.get(), row, 2)});
         return records;
     });

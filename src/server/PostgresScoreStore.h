@@ -8,6 +8,7 @@
 // After a failure new connections are tried with a growing pause between
 // attempts, and calls in the pause fail at once.
 
+#include "SchemaMigration.h"
 #include "ScoreStore.h"
 
 #include <chrono>
@@ -16,6 +17,26 @@
 #include <vector>
 
 struct pg_conn;
+
+// The schema runner on a PostgreSQL connection, every statement bounded by
+// `deadline`.
+class PostgresSchemaSession : public SchemaSession {
+public:
+    using Clock = std::chrono::steady_clock;
+    PostgresSchemaSession(pg_conn *connection, Clock::time_point deadline)
+        : connection(connection), deadline(deadline)
+    {
+    }
+    void execute(const char *sql) override;
+    void beginWrite() override;
+    void commit() override;
+    void rollback() noexcept override;
+    int version() override;
+
+private:
+    pg_conn *connection;
+    Clock::time_point deadline;
+};
 
 class PostgresScoreStore : public ScoreStore {
 public:

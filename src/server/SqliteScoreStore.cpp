@@ -106,12 +106,7 @@ void SqliteScoreStore::fail(const char *what)
 
 void SqliteScoreStore::execute(const char *sql)
 {
-    char *message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        const std::string text = message ? message : "unknown error";
-        sqlite3_free(message);
-        throw StoreError(std::string("database statement failed (") + path + "): " + text);
-    }
+    SqliteSchemaSession(db, path).execute(sql);
 }
 
 sqlite3_stmt *SqliteScoreStore::prepare(const char *sql)
@@ -135,27 +130,46 @@ int SqliteScoreStore::schemaVersion()
 
 void SqliteScoreStore::migrate()
 {
-    execute("BEGIN IMMEDIATE");
-    try {
-        execute("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
-        execute("INSERT INTO schema_version (version) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM schema_version)");
-        sqlite3_stmt *read = prepare("SELECT version FROM schema_version");
-        int version = 0;
-        if (sqlite3_step(read) == SQLITE_ROW)
-            version = sqlite3_column_int(read, 0);
-        sqlite3_finalize(read);
-        if (version > static_cast<int>(schemasteps::sqlite.size()))
-            throw StoreError(path + " has schema version " + std::to_string(version)
-                             + ", newer than this server knows; use a newer server");
-        for (int step = version; step < static_cast<int>(schemasteps::sqlite.size()); ++step) {
-            execute(schemasteps::sqlite[static_cast<std::size_t>(step)]);
-            execute(("UPDATE schema_version SET version = " + std::to_string(step + 1)).c_str());
-        }
-        execute("COMMIT");
-    } catch (...) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+    SqliteSchemaSession session(db, path);
+    migrateSchema(session, schemasteps::sqlite, path);
+}
+
+void SqliteSchemaSession::execute(const char *sql)
+{
+    char *message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string text = message ? message : "unknown error";
+        sqlite3_free(message);
+        throw StoreError(std::string("database statement failed (") + path + "): " + text);
     }
+}
+
+void SqliteSchemaSession::beginWrite()
+{
+    // IMMEDIATE takes the write lock now, so the version read next stays
+    // true until the commit.
+    execute("BEGIN IMMEDIATE");
+}
+
+void SqliteSchemaSession::commit()
+{
+    execute("COMMIT");
+}
+
+void SqliteSchemaSession::rollback() noexcept
+{
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+int SqliteSchemaSession::version()
+{
+    sqlite3_stmt *read = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT version FROM schema_version", -1, &read, nullptr) != SQLITE_OK)
+        throw StoreError(std::string("cannot read the schema version (") + path + "): " + sqlite3_errmsg(db));
+    const bool found = sqlite3_step(read) == SQLITE_ROW;
+    const int version = found ? sqlite3_column_int(read, 0) : 0;
+    sqlite3_finalize(read);
+    return version;
 }
 
 ScoreStore::Added SqliteScoreStore::add(const ScoreEntry &entry, std::int64_t nowSeconds)

@@ -5,15 +5,33 @@
 // are committed together in the next transaction (group commit), so the cost
 // of a commit is shared; each add() still returns only after its own commit.
 
+#include "SchemaMigration.h"
 #include "ScoreStore.h"
 
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
+
+// The schema runner on a SQLite connection; `path` names the file in errors.
+class SqliteSchemaSession : public SchemaSession {
+public:
+    SqliteSchemaSession(sqlite3 *db, std::string path) : db(db), path(std::move(path)) {}
+    void execute(const char *sql) override;
+    void beginWrite() override;
+    void commit() override;
+    void rollback() noexcept override;
+    int version() override;
+
+private:
+    sqlite3 *db;
+    std::string path;
+};
 
 class SqliteScoreStore : public ScoreStore {
 public:

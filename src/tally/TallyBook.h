@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TallyStatistic.h"
 #include "TextGrid.h"
 
 #include <array>
@@ -23,9 +24,9 @@ public:
     static constexpr int Rows = 12;
     static constexpr int Places = 10;
     static constexpr int EmptyScore = -1000;
-    static constexpr int GamesStarted = 1;
-    static constexpr int TwelveLetterWords = 2;
-    static constexpr int BestWord = 3;
+    static constexpr int GamesStarted = tallyColumn(TallyStatistic::gamesStarted);
+    static constexpr int TwelveLetterWords = tallyColumn(TallyStatistic::twelveLetterWords);
+    static constexpr int BestWord = tallyColumn(TallyStatistic::bestWord);
 
     // How the row of a place is drawn: the window's own fonts (bold black),
     // plain after a total was offered or the tally reset (regular black), or

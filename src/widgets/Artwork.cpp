@@ -1,5 +1,6 @@
 #include "Artwork.h"
 
+#include "Ascii.h"
 #include "UiFonts.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ QPixmap tileFace(int code, int value, qreal dpr)
         return face;
     painter.setPen(ink);
     painter.setFont(uifonts::sans(24, true));
-    painter.drawText(QRectF(0, 0, tileSize - 5, tileSize - 2), Qt::AlignCenter, QString(QChar('A' + code - 1)));
+    painter.drawText(QRectF(0, 0, tileSize - 5, tileSize - 2), Qt::AlignCenter, QString(QChar(ascii::capitalLetter(code))));
     painter.setFont(uifonts::sans(9, true));
     painter.setPen(QColor(120, 60, 20));
     painter.drawText(QRectF(0, 0, tileSize - 3, tileSize - 2), Qt::AlignRight | Qt::AlignBottom,
@@ -256,7 +257,7 @@ QPixmap multiplayerPicture(qreal dpr, const std::function<int(int code)> &letter
     for (int w = 0; w < 3; ++w) {
         const QString word = words[w];
         for (int i = 0; i < word.size(); ++i) {
-            const int code = word[i].unicode() - 'A' + 1;
+            const int code = ascii::letterCode(static_cast<char>(word[i].unicode()));
             const QPoint cell = origin + QPoint((starts[w].x() + i) * 40 + 1, starts[w].y() * 40 + 1);
             painter.drawPixmap(cell, tileFace(code, letterValue(code), dpr));
         }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 // The seed and the data folder are read; a bad seed is an error, not a zero.
 TEST(CommandLine, ReadsSeedAndFolderAndRejectsBadSeed)
 {
@@ -14,6 +16,26 @@ TEST(CommandLine, ReadsSeedAndFolderAndRejectsBadSeed)
     EXPECT_FALSE(parseCommandLine({"quarnelsolo"}).seed.has_value());
     EXPECT_FALSE(parseCommandLine({"quarnelsolo", "--seed", "many"}).error.isEmpty());
     EXPECT_FALSE(parseCommandLine({"quarnelsolo", "--bogus"}).error.isEmpty());
+}
+
+// The seed is a whole number of 32 bits, read wholly: a sign that cannot
+// stand, a blank or a number past the range is an error, never a wrapped or
+// truncated seed.
+TEST(CommandLine, SeedIsReadWhollyWithinItsRange)
+{
+    const struct {
+        const char *text;
+        std::optional<unsigned> seed;
+    } cases[] = {
+        {"0", 0u},          {"4294967295", 4294967295u}, {"+7", 7u},           {"4294967296", std::nullopt},
+        {"-1", std::nullopt}, {"+-5", std::nullopt},     {" 5", std::nullopt}, {"5 ", std::nullopt},
+        {"", std::nullopt},   {"0x10", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const CommandLine read = parseCommandLine({"quarnelsolo", "--seed", c.text});
+        EXPECT_EQ(read.seed, c.seed) << '"' << c.text << '"';
+        EXPECT_EQ(read.error.isEmpty(), c.seed.has_value()) << '"' << c.text << '"';
+    }
 }
 
 // --service-url is taken in any order; checking it is ServiceAddress's job.

@@ -2,7 +2,7 @@
 // the input is one "key=value" pair. A refusal always says why; an accepted
 // result always keeps within the limits the list shows.
 #include "PostRules.h"
-#include "Utf8.h"
+#include "Utf8Decode.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The strict UTF-8 decoder on arbitrary bytes: it either refuses the text or
 // returns code points that are all valid scalar values and that encode back
 // to exactly the bytes it was given (so nothing overlong or cut off passes).
-#include "Utf8.h"
+#include "Utf8Decode.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -60,8 +60,8 @@ TEST_F(GameTest, CreateboardErasesEverythingThenDrawsTilesColumnByColumn)
 TEST_F(GameTest, OnlyTheTopTileOfAColumnCanBeTaken)
 {
     startGame();
-    core.board()[5][1] = code('q'); // a full column: its top is row 1
-    core.board()[5][2] = code('u');
+    setTile(5, 1, code('q')); // a full column: its top is row 1
+    setTile(5, 2, code('u'));
     struct TakeCase {
         int column;
         int row;
@@ -94,8 +94,8 @@ TEST_F(GameTest, TakingByCellFollowsTheTakeRule)
     core.takeTile({1, 4});
     EXPECT_EQ(core.lettercount(), 0) << "no game yet";
     startGame();
-    core.board()[5][1] = code('q');
-    core.board()[5][2] = code('u');
+    setTile(5, 1, code('q'));
+    setTile(5, 2, code('u'));
     struct TakeCase {
         Cell cell;
         bool taken;
@@ -185,9 +185,9 @@ TEST_F(GameTest, MovetilesupShiftsColumnsAndFillsTheBottomRow)
 {
     startGame();
     for (int r = 1; r <= Board::rows; ++r)
-        core.board()[1][r] = code('a') + r; // full column, top letter b
+        setTile(1, r, code('a') + r); // full column, top letter b
     for (int r = 1; r <= Board::rows; ++r)
-        core.board()[2][r] = 0; // emptied by the player
+        setTile(2, r, 0); // emptied by the player
     const int column3Top = core.board()[3][4];
     scriptedOutcomes = std::vector<int>(12, 97); // every new tile is z
 

@@ -23,10 +23,17 @@ void GameTest::spell(const std::string &letters)
 {
     int column = 1;
     for (char letter : letters) {
-        core.board()[column][Board::firstFilledRow] = code(letter);
+        setTile(column, Board::firstFilledRow, code(letter));
         click(column, Board::firstFilledRow);
         ++column;
     }
+}
+
+void GameTest::setTile(int column, int row, int tileCode)
+{
+    BoardCells cells = core.board().cells();
+    cells[column][row] = tileCode;
+    core.layBoard(cells);
 }
 
 void GameTest::tick(int seconds)

@@ -26,6 +26,16 @@ protected:
     // Put `letters` on top of columns 1, 2, ... (row 4, where a new board's
     // columns end) and take them into the word line in that order.
     void spell(const std::string &letters);
+    // Lay tile `tileCode` (0: none) into cell (column, row) without drawing
+    // it, the way a test sets up a known position.
+    void setTile(int column, int row, int tileCode);
+    // Change the word line's slots the same way.
+    template <class Change> void changeSlots(Change change)
+    {
+        WordLine::Slots slots = core.wordline().slotState();
+        change(slots);
+        core.layWordLine(slots);
+    }
     // Let the clock tick `seconds` times.
     void tick(int seconds);
     // Spell a word the dictionary accepts and submit it with ENTER.

@@ -15,7 +15,7 @@ protected:
         startGame();
         for (int column = 1; column <= Board::columns; ++column) {
             const std::size_t at = static_cast<std::size_t>(column - 1);
-            core.board()[column][Board::firstFilledRow] = code(at < tops.size() ? tops[at] : 'x');
+            setTile(column, Board::firstFilledRow, code(at < tops.size() ? tops[at] : 'x'));
         }
         log.clear();
     }
@@ -51,7 +51,7 @@ TEST_F(KeyboardTest, LetterTakesTheLeftmostTopTileShowingIt)
 TEST_F(KeyboardTest, NextTileOfTheSameColumnCanBeTypedAfterItsTop)
 {
     startWithTops("ab");
-    core.board()[1][Board::firstFilledRow + 1] = code('z');
+    setTile(1, Board::firstFilledRow + 1, code('z'));
     keys.typeLetter('a');
     keys.typeLetter('z');
     EXPECT_EQ(sourceColumns(), (std::vector<int>{1, 1}));
@@ -61,7 +61,7 @@ TEST_F(KeyboardTest, NextTileOfTheSameColumnCanBeTypedAfterItsTop)
 TEST_F(KeyboardTest, LetterNotOnTopPlaysInvalidAndChangesNothing)
 {
     startWithTops("ab");
-    core.board()[3][Board::firstFilledRow + 1] = code('q'); // under another column's top
+    setTile(3, Board::firstFilledRow + 1, code('q')); // under another column's top
     const Board before = core.board();
     keys.typeLetter('q');
     EXPECT_EQ(log.events, (std::vector<std::string>{"sound invalid"}));
@@ -96,7 +96,7 @@ TEST_F(KeyboardTest, TabOnlyActsRightAfterATypedLetter)
     keys.typeLetter('a');
     keys.nextColumn(); // no other 'a' on top
     EXPECT_EQ(sourceColumns(), (std::vector<int>{1}));
-    core.board()[3][Board::firstFilledRow] = code('a');
+    setTile(3, Board::firstFilledRow, code('a'));
     keys.backspace();
     keys.nextColumn();
     EXPECT_EQ(core.lettercount(), 0);
@@ -144,7 +144,7 @@ TEST_F(KeyboardTest, HintNamesColumnsWithAFreeTopWhileTyping)
     startWithTops("ab");
     EXPECT_TRUE(keys.hintColumns().empty());
     for (int row = 1; row <= Board::rows; ++row)
-        core.board()[12][row] = noTile;
+        setTile(12, row, noTile);
     keys.typeLetter('a');
     EXPECT_EQ(keys.hintColumns(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     keys.escape();

@@ -60,7 +60,7 @@ TEST_F(GameTest, EmptySlotInsideTheWordShowsError10001)
 {
     startGame();
     spell("cat");
-    core.wordline().slotTiles[2] = 0;
+    changeSlots([](WordLine::Slots &slots) { slots.tiles[2] = 0; });
     log.clear();
     core.button_doneClick();
     EXPECT_EQ(log.events, std::vector<std::string>{supportError10001});
@@ -73,7 +73,7 @@ TEST_F(GameTest, OvercountedWordShowsError10002AndReturnsTheTiles)
 {
     startGame();
     spell("abcdefghijkl");
-    core.wordline().lettercount = 13;
+    changeSlots([](WordLine::Slots &slots) { slots.count = 13; });
     log.clear();
     core.button_doneClick();
     ASSERT_FALSE(log.events.empty());
@@ -88,8 +88,10 @@ TEST_F(GameTest, OvercountedWordShowsError10002AndReturnsTheTiles)
 // ENTER and pressdone do nothing outside a game.
 TEST_F(GameTest, SubmittingOutsideAGameDoesNothing)
 {
-    core.wordline().slotTiles = {0, code('c'), code('a'), code('t')};
-    core.wordline().lettercount = 3;
+    changeSlots([](WordLine::Slots &slots) {
+        slots.tiles = {0, code('c'), code('a'), code('t')};
+        slots.count = 3;
+    });
     core.button_doneClick();
     core.pressdone();
     EXPECT_TRUE(log.events.empty());

@@ -4,7 +4,7 @@
 TEST_F(GameTest, TakenTileMovesIntoTheNextSlot)
 {
     startGame();
-    core.board()[2][4] = code('q');
+    setTile(2, 4, code('q'));
     click(1, 4);
     log.clear();
     click(2, 4);
@@ -57,9 +57,11 @@ TEST_F(GameTest, OnlyTheLastFilledSlotReturnsItsTile)
 // Outside a game a slot click changes nothing even on a filled slot.
 TEST_F(GameTest, SlotClicksOutsideAGameDoNothing)
 {
-    core.wordline().slotTiles[1] = code('a');
-    core.wordline().slotsource[1] = Cell{1, 3};
-    core.wordline().lettercount = 1;
+    changeSlots([](WordLine::Slots &slots) {
+        slots.tiles[1] = code('a');
+        slots.sources[1] = Cell{1, 3};
+        slots.count = 1;
+    });
     core.image_word12Click(1);
     EXPECT_EQ(core.lettercount(), 1);
     EXPECT_TRUE(log.events.empty());

@@ -3,6 +3,7 @@
 #include "LinkLabel.h"
 #include "URL.h"
 #include "PictureBox.h"
+#include "Tiles.h"
 #include "HelpTexts.h"
 #include "aboutform.h"
 #include "buildsettings.h"
@@ -168,7 +169,7 @@ TEST(InfoWindows, ModelessTiledAndOnlyHiddenByClosing)
     const QPixmap tile = backgroundTile();
     Thelp help(tile, {});
     Tabout about(tile);
-    Tmultiplayer multiplayer(tile);
+    Tmultiplayer multiplayer(tile, letterworth);
     for (InfoWindow *window : std::initializer_list<InfoWindow *>{&help, &about, &multiplayer}) {
         QPointer<InfoWindow> alive(window);
         window->show();
@@ -248,7 +249,7 @@ TEST_F(LinkTest, AboutLinkWorksWhileWindowNeverShown)
 // Both texts and the picture of the multiplayer window open the same page.
 TEST_F(LinkTest, EveryPartOfMultiplayerOpensTheSamePage)
 {
-    Tmultiplayer multiplayer(backgroundTile());
+    Tmultiplayer multiplayer(backgroundTile(), letterworth);
     multiplayer.show();
     for (QWidget *part : std::initializer_list<QWidget *>{multiplayer.Label6, multiplayer.Label1, multiplayer.Image1})
         click(part);
@@ -262,7 +263,7 @@ TEST_F(LinkTest, EveryPartOfMultiplayerOpensTheSamePage)
 // A press on a link that is let go elsewhere opens nothing.
 TEST_F(LinkTest, ReleasingOffTheLinkOpensNothing)
 {
-    Tmultiplayer multiplayer(backgroundTile());
+    Tmultiplayer multiplayer(backgroundTile(), letterworth);
     multiplayer.show();
     QTest::mousePress(multiplayer.Label1, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(multiplayer.Label1, Qt::LeftButton, {}, QPoint(-20, -20));

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QSoundEffect>
 #include <QFile>
+#include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <optional>
@@ -113,26 +114,25 @@ protected:
 // sound, turning it back on brings the one after back.
 TEST_F(GameSoundsTest, ReadsTheSwitchAtEveryCall)
 {
-    sounds.playsounds(std::string("puttile"));
+    sounds.playsounds(Sound::puttile);
     switchOn = false;
-    sounds.playsounds(std::string("goodword"));
-    sounds.playsounds(std::string("nosuchsound"));
+    sounds.playsounds(Sound::goodword);
+    sounds.playsounds(Sound::gameover);
     switchOn = true;
-    sounds.playsounds(std::string("tick"));
+    sounds.playsounds(Sound::tick);
     EXPECT_EQ(heard, (QStringList{QStringLiteral("puttile"), QStringLiteral("tick")}));
 }
 
-// Names match in any letter case; a name that matches no sound gives the
-// desktop's alert sound, never silence.
-TEST_F(GameSoundsTest, MatchesNamesInAnyCaseAndBeepsForUnknownOnes)
+// Every kind of sound plays its own built-in resource: no two share one, and
+// none falls back to the desktop's alert sound.
+TEST_F(GameSoundsTest, EverySoundPlaysItsOwnResource)
 {
-    for (const QString &name : builtInSounds())
-        sounds.playsounds(name.toUpper());
-    sounds.playsounds(std::string("fanfare"));
-    sounds.playsounds(std::string(""));
-    QStringList expected = builtInSounds();
-    expected << QStringLiteral("<beep>") << QStringLiteral("<beep>");
-    EXPECT_EQ(heard, expected);
+    for (const SoundName &row : soundNames)
+        sounds.playsounds(row.sound);
+    EXPECT_EQ(heard, builtInSounds());
+    EXPECT_EQ(QSet<QString>(heard.begin(), heard.end()).size(), heard.size());
+    for (const QString &name : heard)
+        EXPECT_TRUE(QFile::exists(soundResource(name))) << name.toStdString();
 }
 
 // Tied to the menu item, the sounds follow its check mark and fall silent
@@ -144,13 +144,13 @@ TEST(GameSoundsMenu, FollowsTheCheckMarkOfPlaySounds)
     item->setCheckable(true);
     item->setChecked(true);
     GameSounds sounds(item, std::make_unique<RecordingSoundOutput>(&heard));
-    sounds.playsounds(std::string("turn"));
+    sounds.playsounds(Sound::turn);
     item->setChecked(false);
-    sounds.playsounds(std::string("turn"));
+    sounds.playsounds(Sound::turn);
     item->setChecked(true);
-    sounds.playsounds(std::string("clear"));
+    sounds.playsounds(Sound::clear);
     delete item;
-    sounds.playsounds(std::string("clear"));
+    sounds.playsounds(Sound::clear);
     EXPECT_EQ(heard, (QStringList{QStringLiteral("turn"), QStringLiteral("clear")}));
 }
 
@@ -163,9 +163,8 @@ TEST(QtSoundOutputTest, WithoutAudioDevicePlaysNothingAndReturns)
     if (output->hasDevice())
         GTEST_SKIP() << "this machine has an audio output; the test would play aloud";
     GameSounds sounds([] { return true; }, std::move(owned));
-    for (const QString &name : builtInSounds())
-        sounds.playsounds(name);
-    sounds.playsounds(std::string("unknown"));
+    for (const SoundName &row : soundNames)
+        sounds.playsounds(row.sound);
     // Queued calls run in order: once this one has run, so have the plays.
     bool playsRan = false;
     QMetaObject::invokeMethod(output, [&playsRan] { playsRan = true; }, Qt::QueuedConnection);

@@ -4,22 +4,20 @@
 
 #include <QStringList>
 
-// A sound output that writes down what would have been heard: the sound's
-// name, or "<beep>" for the desktop's alert sound. The list belongs to the
+// A sound output that writes down the name of each sound that would have been
+// heard. The list belongs to the
 // test, so it outlives the output that a GameSounds owns; with no list the
 // sounds are simply dropped.
 class RecordingSoundOutput : public SoundOutput {
 public:
     explicit RecordingSoundOutput(QStringList *heard) : heard(heard) {}
-    void play(const QString &name) override { note(name); }
-    void beep() override { note(QStringLiteral("<beep>")); }
-
-private:
-    void note(const QString &sound)
+    void play(const QString &name) override
     {
         if (heard)
-            *heard << sound;
+            *heard << name;
     }
+
+private:
 
     QStringList *heard;
 };

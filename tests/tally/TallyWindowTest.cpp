@@ -123,7 +123,7 @@ TEST_F(TallyWindowTest, FirstStartShowsTheEmptyTally)
 TEST_F(TallyWindowTest, NewEntryIsBoldRedUntilTheNextStart)
 {
     auto window = open();
-    window->addtomineincrease(1);
+    window->addtomineincrease(TallyStatistic::gamesStarted);
     EXPECT_TRUE(window->checkscore(57, "Guest"));
     EXPECT_EQ(window->label_date[1]->text(), today());
     EXPECT_EQ(window->label_name[1]->text(), QStringLiteral("Guest"));
@@ -165,10 +165,10 @@ TEST_F(TallyWindowTest, StatisticsFollowTheGameWhileHidden)
 {
     auto window = open();
     ASSERT_FALSE(window->isVisible());
-    window->addtomineincrease(1);
-    window->addtomineincrease(2);
-    window->addtomineset(3, 31, "QUARTZ");
-    window->addtomineset(3, 31, "ZEBRA");
+    window->addtomineincrease(TallyStatistic::gamesStarted);
+    window->addtomineincrease(TallyStatistic::twelveLetterWords);
+    window->addtomineset(TallyStatistic::bestWord, 31, "QUARTZ");
+    window->addtomineset(TallyStatistic::bestWord, 31, "ZEBRA");
     EXPECT_EQ(window->mylabel_[1]->text(), QStringLiteral("1"));
     EXPECT_EQ(window->mylabel_[2]->text(), QStringLiteral("1"));
     EXPECT_EQ(window->mylabel_[3]->text(), QStringLiteral("QUARTZ (31)"));
@@ -180,8 +180,8 @@ TEST_F(TallyWindowTest, StatisticsFollowTheGameWhileHidden)
 TEST_F(TallyWindowTest, ResetAfterYesEmptiesTheTally)
 {
     auto window = open();
-    window->addtomineincrease(1);
-    window->addtomineset(3, 39, "QUIZ");
+    window->addtomineincrease(TallyStatistic::gamesStarted);
+    window->addtomineset(TallyStatistic::bestWord, 39, "QUIZ");
     window->checkscore(57, "Guest");
     dialogs.answer = true;
     QTest::mouseClick(window->button_resettally, Qt::LeftButton);
@@ -203,7 +203,7 @@ TEST_F(TallyWindowTest, ResetAfterYesEmptiesTheTally)
 TEST_F(TallyWindowTest, ResetAfterNoChangesNothing)
 {
     auto window = open();
-    window->addtomineincrease(1);
+    window->addtomineincrease(TallyStatistic::gamesStarted);
     window->checkscore(57, "Guest");
     const std::string before = window->book().saveText();
     dialogs.answer = false;
@@ -253,8 +253,8 @@ TEST_F(TallyWindowTest, StatisticThatIsNoNumberCountsFromZero)
     TallyFile(tallyPath).save(stored);
     auto window = open();
     EXPECT_EQ(window->mylabel_[1]->text(), QStringLiteral("many"));
-    EXPECT_NO_THROW(window->addtomineincrease(1));
-    EXPECT_NO_THROW(window->addtomineincrease(2));
+    EXPECT_NO_THROW(window->addtomineincrease(TallyStatistic::gamesStarted));
+    EXPECT_NO_THROW(window->addtomineincrease(TallyStatistic::twelveLetterWords));
     EXPECT_EQ(window->mylabel_[1]->text(), QStringLiteral("1"));
     EXPECT_EQ(window->mylabel_[2]->text(), QStringLiteral("1"));
 }
@@ -271,7 +271,7 @@ TEST_F(TallyWindowTest, UnreadableTallyIsReportedAndKept)
                                                        "The unreadable file was kept as ") +
                                         path + QStringLiteral(".unreadable; a new tally starts.")});
     EXPECT_EQ(window->mylabel_[3]->text(), QStringLiteral("0 (0)"));
-    window->addtomineincrease(1);
+    window->addtomineincrease(TallyStatistic::gamesStarted);
     window.reset();
     EXPECT_EQ(readFile(folder / "quarnelsolotally.tld.unreadable"), "garbage!");
     EXPECT_EQ(readTally(tallyPath).statisticText(1), "1");
@@ -294,7 +294,7 @@ TEST_F(TallyWindowTest, UnreadableGridTextIsReported)
 TEST_F(TallyWindowTest, EachFinishedGameIsSavedAtOnce)
 {
     auto window = open();
-    window->addtomineincrease(1);
+    window->addtomineincrease(TallyStatistic::gamesStarted);
     window->checkscore(57, "Guest");
     EXPECT_EQ(readTally(tallyPath).scoreText(1), "57");
     EXPECT_EQ(readTally(tallyPath).statisticText(1), "1");
@@ -311,7 +311,7 @@ TEST_F(TallyWindowTest, FailedSavesAreReported)
     const fs::path notAFolder = folder.write("config", "plain file");
     const fs::path target = notAFolder / "quarnelsolotally.tld";
     auto window = std::make_unique<Ttallylist>(TallylistSetup{target, QPixmap(), &dialogs, nullptr});
-    window->addtomineincrease(1);
+    window->addtomineincrease(TallyStatistic::gamesStarted);
     window->checkscore(57, "Guest");
     window.reset();
     const QString expected = QStringLiteral("error: Unable to write to ") + QString::fromStdString(target.string());

@@ -1,6 +1,9 @@
 #include "TallyShow.h"
 
+#include "Utf8Decode.h"
+
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,43 +18,14 @@ std::string padded(const std::string &text, std::size_t width)
     return characters >= width ? text : text + std::string(width - characters, ' ');
 }
 
-// The length of the well-formed UTF-8 sequence at the start of text, or 0.
-std::size_t utf8Sequence(std::string_view text)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length;
-    unsigned char low = 0x80, high = 0xBF; // the second byte's range
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else
-        return 0;
-    if (text.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-    }
-    return length;
-}
-
 // JSON text must be UTF-8: a byte that starts no well-formed sequence (cells
 // are stored byte for byte, a damaged file may hold anything) becomes U+FFFD.
 std::string jsonString(std::string_view text)
 {
     std::string quoted = "\"";
     while (!text.empty()) {
-        const std::size_t sequence = utf8Sequence(text);
+        const std::optional<utf8::Decoded> first = utf8::decodeFirst(text);
+        const std::size_t sequence = first ? first->length : 0;
         if (sequence == 0) {
             quoted += "\\ufffd";
             text.remove_prefix(1);

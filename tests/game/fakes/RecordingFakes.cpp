@@ -139,9 +139,9 @@ void FakeWindow::stop()
     log.add("clock stop");
 }
 
-void FakeWindow::playsounds(const std::string &sound)
+void FakeWindow::playsounds(Sound sound)
 {
-    log.add("sound " + sound);
+    log.add("sound " + std::string(soundName(sound)));
 }
 
 bool FakeWindow::showsBoard(const Board &board) const
@@ -159,16 +159,16 @@ bool FakeDictionary::IsWord(const std::string &word)
     return acceptAll || words.contains(word);
 }
 
-void FakeTally::addtomineincrease(int index)
+void FakeTally::addtomineincrease(TallyStatistic statistic)
 {
-    log.add("addtomineincrease " + std::to_string(index));
+    log.add("addtomineincrease " + std::to_string(tallyColumn(statistic)));
     if (increaseFails)
         throw std::invalid_argument("'x' is not a valid integer value");
 }
 
-void FakeTally::addtomineset(int index, int score, const std::string &word)
+void FakeTally::addtomineset(TallyStatistic statistic, int score, const std::string &word)
 {
-    log.add("addtomineset " + std::to_string(index) + " " + std::to_string(score) + " " + word);
+    log.add("addtomineset " + std::to_string(tallyColumn(statistic)) + " " + std::to_string(score) + " " + word);
     if (setFails)
         throw std::invalid_argument("'y' is not a valid integer value");
 }

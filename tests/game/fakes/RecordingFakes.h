@@ -46,7 +46,7 @@ public:
     std::string playerName() const override { return name; }
     void start() override;
     void stop() override;
-    void playsounds(const std::string &sound) override;
+    void playsounds(Sound sound) override;
 
     // Tile face shown in each board cell as drawn so far (0 = background).
     int shownOnBoard(int column, int row) const { return boardImage[column][row]; }
@@ -85,8 +85,8 @@ private:
 class FakeTally : public TallyRecorder {
 public:
     explicit FakeTally(EventLog &events) : log(events) {}
-    void addtomineincrease(int index) override;
-    void addtomineset(int index, int score, const std::string &word) override;
+    void addtomineincrease(TallyStatistic statistic) override;
+    void addtomineset(TallyStatistic statistic, int score, const std::string &word) override;
     bool checkscore(int score, const std::string &name) override;
 
     bool increaseFails = false;

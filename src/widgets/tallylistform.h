@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameInterfaces.h"
 #include "TallyBook.h"
+#include "TallyStatistic.h"
 #include "TallyFile.h"
 
 #include <QPixmap>
@@ -40,8 +40,8 @@ public:
 
     // The game's reports. A statistic that is no number counts from 0, so
     // none of them throws for damaged data.
-    void addtomineincrease(int index) override;
-    void addtomineset(int index, int score, const std::string &word) override;
+    void addtomineincrease(TallyStatistic statistic) override;
+    void addtomineset(TallyStatistic statistic, int score, const std::string &word) override;
     bool checkscore(int score, const std::string &name) override;
     int addit(int column, int row);
 

@@ -188,16 +188,16 @@ int Ttallylist::addit(int column, int row)
     return tally.addit(column, row);
 }
 
-void Ttallylist::addtomineincrease(int index)
+void Ttallylist::addtomineincrease(TallyStatistic statistic)
 {
-    tally.addtomineincrease(index);
-    showStatistic(index);
+    tally.addtomineincrease(tallyColumn(statistic));
+    showStatistic(tallyColumn(statistic));
 }
 
-void Ttallylist::addtomineset(int index, int score, const std::string &word)
+void Ttallylist::addtomineset(TallyStatistic statistic, int score, const std::string &word)
 {
-    tally.addtomineset(index, score, word);
-    showStatistic(index);
+    tally.addtomineset(tallyColumn(statistic), score, word);
+    showStatistic(tallyColumn(statistic));
 }
 
 bool Ttallylist::checkscore(int score, const std::string &name)

@@ -1,0 +1,124 @@
+// The schema runner on both engines, with steps of the test's own: each step
+// commits with its version bump, so a failing step costs only itself.
+#include "EngineSuite.h"
+#include "PostgresScoreStore.h"
+#include "SchemaMigration.h"
+#include "SqliteScoreStore.h"
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A raw connection to the test's database and the runner's session on it.
+class Connection {
+public:
+    Connection(Engine engine, const std::string &address)
+    {
+        if (engine == Engine::sqlite) {
+            if (sqlite3_open(address.c_str(), &file) != SQLITE_OK)
+                throw std::runtime_error("cannot open " + address);
+            session = std::make_unique<SqliteSchemaSession>(file, address);
+        } else {
+            server = PQconnectdb(address.c_str());
+            if (PQstatus(server) != CONNECTION_OK)
+                throw std::runtime_error("cannot connect to " + address);
+            session = std::make_unique<PostgresSchemaSession>(
+                server, PostgresSchemaSession::Clock::now() + std::chrono::seconds(30));
+        }
+    }
+    ~Connection()
+    {
+        session.reset();
+        sqlite3_close(file);
+        PQfinish(server);
+    }
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    SchemaSession &runner() { return *session; }
+    // Whether table `name` (one integer column x) is there to write into.
+    bool has(const std::string &name)
+    {
+        try {
+            session->execute(("INSERT INTO " + name + " (x) VALUES (1)").c_str());
+            return true;
+        } catch (const StoreError &) {
+            return false;
+        }
+    }
+
+private:
+    sqlite3 *file = nullptr;
+    pg_conn *server = nullptr;
+    std::unique_ptr<SchemaSession> session;
+};
+
+class SchemaMigrationTest : public EngineTest {
+protected:
+    Connection connection{GetParam(), database.address()};
+    const std::string name = "the test database";
+};
+
+void migrate(Connection &connection, const std::vector<const char *> &steps, const std::string &name)
+{
+    migrateSchema(connection.runner(), steps, name);
+}
+
+// A step that fails half-way leaves nothing of itself behind, keeps the steps
+// before it and the version that records them; a later run takes up at the
+// failed step without taking the earlier ones again.
+TEST_P(SchemaMigrationTest, FailedStepCostsOnlyItselfAndTheNextRunGoesOn)
+{
+    const char *a = "CREATE TABLE a (x INTEGER)";
+    const char *bTwice = "CREATE TABLE b (x INTEGER); CREATE TABLE b (x INTEGER)";
+    const char *b = "CREATE TABLE b (x INTEGER)";
+    const char *c = "CREATE TABLE c (x INTEGER)";
+
+    EXPECT_THROW(migrate(connection, {a, bTwice, c}, name), StoreError);
+    EXPECT_EQ(connection.runner().version(), 1);
+    EXPECT_TRUE(connection.has("a"));
+    EXPECT_FALSE(connection.has("b")) << "the failed step's first half stayed";
+    EXPECT_FALSE(connection.has("c"));
+
+    migrate(connection, {a, b, c}, name);
+    EXPECT_EQ(connection.runner().version(), 3);
+    EXPECT_TRUE(connection.has("b"));
+    EXPECT_TRUE(connection.has("c"));
+
+    // Nothing left to take: a further run changes nothing.
+    migrate(connection, {a, b, c}, name);
+    EXPECT_EQ(connection.runner().version(), 3);
+}
+
+// A database that records more steps than the server knows, or a version no
+// server writes, is refused by name and left as it is.
+TEST_P(SchemaMigrationTest, VersionOutsideTheKnownStepsIsRefused)
+{
+    const char *a = "CREATE TABLE a (x INTEGER)";
+    migrate(connection, {a}, name);
+    const struct {
+        int recorded;
+        const char *says;
+    } cases[] = {{2, "newer than this server knows"}, {-1, "which no server writes"}};
+    for (const auto &c : cases) {
+        connection.runner().execute(("UPDATE schema_version SET version = " + std::to_string(c.recorded)).c_str());
+        try {
+            migrate(connection, {a}, name);
+            ADD_FAILURE() << "version " << c.recorded << " was taken";
+        } catch (const StoreError &error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(name), std::string::npos) << message;
+            EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        }
+        EXPECT_EQ(connection.runner().version(), c.recorded);
+    }
+}
+
+QS_ON_BOTH_ENGINES(SchemaMigrationTest);
+
+} // namespace
