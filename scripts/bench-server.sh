@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Load test of quarnelsolo-server on loopback with wrk, bounded in time:
-# posts per second and list-page latency with 100,000 stored results, on
+# posts per second and list-page latency with 100,000 stored results (both
+# from QS_BENCH_CONNECTIONS connections), on
 # SQLite and on PostgreSQL, beside a bare cpp-httplib handler that stores
 # nothing (a ceiling). Prints a Markdown table.
 # Settings: QS_BENCH_SECONDS (10 per run), QS_BENCH_CONNECTIONS (16),
@@ -103,7 +104,7 @@ for run in "${runs[@]}"; do
   [ "$engine" != bare ] && added=$(( $(count_rows) - before ))
 
   start_server "$engine" "$program"
-  list="$(wrk -t1 -c4 -d"${seconds}s" --latency "http://127.0.0.1:$port/counter/quarnelsolo.shtml")"
+  list="$(wrk -t2 -c"$connections" -d"${seconds}s" --latency "http://127.0.0.1:$port/counter/quarnelsolo.shtml")"
   stop_server
   p50="$(echo "$list" | field 50%)"
   p99="$(echo "$list" | field 99%)"

@@ -3,11 +3,12 @@
 # same size with a menu bar, measured alternately under one virtual X server.
 # Time: from launch until the window is mapped (polled with xdotool every 5 ms).
 # Memory: the peak resident set size reported by GNU time.
-# Usage: scripts/bench-startup.sh [RUNS]   (default 9; the medians are printed)
+# Usage: scripts/bench-startup.sh [RUNS]   (default 11; the medians are printed,
+# with the load average before and after, since a shared machine is never idle)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QS_BUILD_DIR:-$root/build}"
-runs="${1:-9}"
+runs="${1:-11}"
 QS_RECONFIGURE=1 QS_CMAKE_ARGS="-DQS_BUILD_BENCHMARKS=ON" \
   "$root/scripts/configure.sh" --target quarnelsolo qs_bare_window >/dev/null
 
@@ -45,6 +46,7 @@ measure() {
   echo "$(( (end - start) / 1000000 )) $(tail -n 1 "$scratch/$name.rss")" >>"$scratch/$name"
 }
 
+load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
 for _ in $(seq 1 "$runs"); do
   measure bare "Bare Window" "$build/bench/startup/qs_bare_window"
   measure game "Quarnel Solo" "$build/src/app/quarnelsolo" --config-dir "$scratch"
@@ -58,4 +60,5 @@ for name in bare game; do
   eval "${name}_ms=$ms ${name}_kb=$kb"
 done
 awk -v g="$game_ms" -v b="$bare_ms" -v gk="$game_kb" -v bk="$bare_kb" 'BEGIN {
-  printf "ratio  start-up %.2f x (goal <= 1.30)   memory +%.1f MB (goal <= 10)\n", g / b, (gk - bk) / 1024 }'
+  printf "ratio  start-up %.2f x (goal <= 1.10)   memory +%.1f MB (goal <= 6)\n", g / b, (gk - bk) / 1024 }'
+echo "load average before: $load_before   after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -43,6 +43,11 @@ std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options)
     return main;
 }
 
+struct GameWindows::OnlineScores {
+    std::unique_ptr<Thighscore> window;
+    std::unique_ptr<HighScoreController> controller;
+};
+
 GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase,
                          const std::function<void(UpdateSetup &)> &update)
 {
@@ -57,20 +62,34 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     HighScoreController::Setup online;
     online.serviceBase = serviceBase.isEmpty() ? resolveServiceAddress(QString()).base : serviceBase;
     online.gamename = mainWindow->gameName();
-    highscoreWindow = std::make_unique<Thighscore>(background, mainWindow.get());
-    onlineScores = std::make_unique<HighScoreController>(*mainWindow, *highscoreWindow, online);
+    // What a start does not need is made when first needed: a LazyPart
+    // whose maker runs at its first event (makeOnFirst) or accessor call.
+    // Parts added later follow the same pattern.
+    onlineScores = LazyPart<OnlineScores>([this, online] {
+        auto made = std::make_unique<OnlineScores>();
+        made->window = std::make_unique<Thighscore>(mainWindow->backgroundPicture(), mainWindow.get());
+        made->window->setAttribute(Qt::WA_QuitOnClose, false);
+        made->controller = std::make_unique<HighScoreController>(*mainWindow, *made->window, online);
+        return made;
+    });
+    MainWindowEvents *events = &mainWindow->events();
+    makeOnFirst(onlineScores, events, &MainWindowEvents::sendScoreAsked, mainWindow.get(),
+                [](OnlineScores &made) { made.controller->button_sendscoreClick(); });
+    makeOnFirst(onlineScores, events, &MainWindowEvents::highScoresAsked, mainWindow.get(),
+                [](OnlineScores &made) { made.controller->button_highscoresClick(); });
     multiplayerWindow = std::make_unique<Tmultiplayer>(background, letterworth, mainWindow.get());
     UpdateSetup updateSetup = realUpdateSetup(online.serviceBase, *tallylistWindow);
     if (update)
         update(updateSetup);
     updates = std::make_unique<UpdateController>(*mainWindow, std::move(updateSetup));
     // The program ends with the main window, even while others are open.
-    const QList<QWidget *> others{tallylistWindow.get(), aboutWindow.get(), helpWindow.get(), highscoreWindow.get(),
-                                  multiplayerWindow.get()};
+    const QList<QWidget *> others{tallylistWindow.get(), aboutWindow.get(), helpWindow.get(), multiplayerWindow.get()};
     for (QWidget *window : others)
         window->setAttribute(Qt::WA_QuitOnClose, false);
-    mainWindow->setSecondaryWindows({tallylistWindow.get(), aboutWindow.get(), helpWindow.get(),
-                                     highscoreWindow.get(), multiplayerWindow.get()});
+    mainWindow->setSecondaryWindows({tallylistWindow.get(), aboutWindow.get(), helpWindow.get(), multiplayerWindow.get()});
+    // These put their menu items and controls on the window at once; what
+    // weighs (the review window, the finder's index) they make when first
+    // used, as a new controller should.
     keyboardPlay = std::make_unique<KeyboardPlayController>(*mainWindow);
     // The run's first board number is the seed the window's letter draw was
     // given, so a seeded run deals its first game as it always did.
@@ -92,7 +111,16 @@ GameWindows::~GameWindows()
     onlineScores.reset();
     aboutWindow.reset();
     helpWindow.reset();
-    highscoreWindow.reset();
     multiplayerWindow.reset();
     mainWindow.reset();
+}
+
+Thighscore &GameWindows::highscore()
+{
+    return *onlineScores.get().window;
+}
+
+HighScoreController &GameWindows::highscoreController()
+{
+    return *onlineScores.get().controller;
 }

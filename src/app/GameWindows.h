@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LazyPart.h"
 #include "mainform.h"
 #include "tallylistform.h"
 
@@ -37,8 +38,8 @@ public:
     Ttallylist &tallylist() { return *tallylistWindow; }
     Tabout &about() { return *aboutWindow; }
     Thelp &help() { return *helpWindow; }
-    Thighscore &highscore() { return *highscoreWindow; }
-    HighScoreController &highscoreController() { return *onlineScores; }
+    Thighscore &highscore();
+    HighScoreController &highscoreController();
     Tmultiplayer &multiplayer() { return *multiplayerWindow; }
     KeyboardPlayController &keyboard() { return *keyboardPlay; }
     BoardNumberController &boardNumbers() { return *boardNumberPlay; }
@@ -50,8 +51,10 @@ private:
     std::unique_ptr<Ttallylist> tallylistWindow;
     std::unique_ptr<Tabout> aboutWindow;
     std::unique_ptr<Thelp> helpWindow;
-    std::unique_ptr<Thighscore> highscoreWindow;
-    std::unique_ptr<HighScoreController> onlineScores;
+    // The high-score window and its controller, made at the first SEND
+    // SCORE or HIGH SCORE.
+    struct OnlineScores;
+    LazyPart<OnlineScores> onlineScores;
     std::unique_ptr<Tmultiplayer> multiplayerWindow;
     // Play beyond the designed window: keys, board numbers, the review.
     std::unique_ptr<KeyboardPlayController> keyboardPlay;

@@ -3,6 +3,7 @@
 #include "GameCore.h"
 #include "Labels.h"
 #include "MainWindowSeam.h"
+#include "NetworkAccess.h"
 #include "NetworkTextFetcher.h"
 #include "PostDate.h"
 #include "ScoreRequest.h"
@@ -13,15 +14,12 @@
 #include <QLabel>
 #include <QLocale>
 #include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
 #include <QTimer>
 
 HighScoreController::HighScoreController(MainWindowSeam &main, Thighscore &window, const Setup &setup)
     : main(main), window(window), today([] { return QDate::currentDate(); })
 {
-    // Through whatever proxy the desktop is set to use.
-    QNetworkProxyFactory::setUseSystemConfiguration(true);
-    network = new QNetworkAccessManager(this);
+    network = makeNetworkManager();
     poster = std::make_unique<NetworkTextFetcher>(*network);
     lister = std::make_unique<NetworkTextFetcher>(*network);
     ScoreClient::Handlers handlers;

@@ -58,7 +58,7 @@ private:
     PostWait postWait;
     QTimer *Timer1 = nullptr;
     QLabel *label_poststatus = nullptr;
-    QNetworkAccessManager *network = nullptr;
+    std::unique_ptr<QNetworkAccessManager> network;
     std::unique_ptr<NetworkTextFetcher> poster;
     std::unique_ptr<NetworkTextFetcher> lister;
     std::unique_ptr<ScoreClient> scores;

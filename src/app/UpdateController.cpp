@@ -2,12 +2,15 @@
 
 #include "Labels.h"
 #include "MainWindowSeam.h"
+#include "NetworkAccess.h"
 #include "NetworkTextFetcher.h"
 #include "SystemInstall.h"
 #include "UiFonts.h"
 #include "UpdateRules.h"
 
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QTimer>
 
 namespace us = updateservice;
 
@@ -22,9 +25,6 @@ const QRect statusPlace(200, 5, 546, 17);
 UpdateController::UpdateController(MainWindowSeam &main, UpdateSetup updateSetup)
     : main(main), setup(std::move(updateSetup)), swap(setup.executable)
 {
-    versionFetch = std::make_unique<NetworkTextFetcher>(network);
-    signatureFetch = std::make_unique<NetworkTextFetcher>(network);
-    download = std::make_unique<InstallerDownload>(network);
     status = makeLabel(&main.titleStrip(), QStringLiteral("label_status"), QString(), uifonts::sans(13, true));
     status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     status->setGeometry(statusPlace);
@@ -33,6 +33,16 @@ UpdateController::UpdateController(MainWindowSeam &main, UpdateSetup updateSetup
     connect(&main.events(), &MainWindowEvents::updateAccepted, this, &UpdateController::button_updateyesClick);
     connect(&main.events(), &MainWindowEvents::updateDeclined, this, &UpdateController::button_updatecancelClick);
     finishEarlierUpdate();
+}
+
+void UpdateController::makeNetwork()
+{
+    if (network)
+        return;
+    network = makeNetworkManager();
+    versionFetch = std::make_unique<NetworkTextFetcher>(*network);
+    signatureFetch = std::make_unique<NetworkTextFetcher>(*network);
+    download = std::make_unique<InstallerDownload>(*network);
 }
 
 UpdateController::~UpdateController()
@@ -65,12 +75,12 @@ void UpdateController::finishEarlierUpdate()
 
 bool UpdateController::checking() const
 {
-    return versionFetch->busy();
+    return checkDue || (versionFetch && versionFetch->busy());
 }
 
 bool UpdateController::downloading() const
 {
-    return signatureFetch->busy() || download->busy();
+    return (signatureFetch && signatureFetch->busy()) || (download && download->busy());
 }
 
 std::string UpdateController::address(const std::string &path) const
@@ -87,9 +97,16 @@ void UpdateController::FormShow()
 {
     if (!main.updateCheckWanted())
         return;
-    const FetchLimits limits{us::versionReplyLimit, us::versionTimeout};
-    versionFetch->fetch(address(us::versionPath(main.gameName().toStdString())), limits,
-                        [this](const FetchResult &result) { checkupdateDoneString(result); });
+    // From the event loop, so that the window is on screen before the
+    // network is set up; checking() counts the wait.
+    checkDue = true;
+    QTimer::singleShot(0, this, [this] {
+        checkDue = false;
+        makeNetwork();
+        const FetchLimits limits{us::versionReplyLimit, us::versionTimeout};
+        versionFetch->fetch(address(us::versionPath(main.gameName().toStdString())), limits,
+                            [this](const FetchResult &result) { checkupdateDoneString(result); });
+    });
 }
 
 void UpdateController::checkupdateDoneString(const FetchResult &result)
@@ -121,6 +138,7 @@ void UpdateController::button_updateyesClick()
 // older or another release is refused before a byte of it is fetched.
 void UpdateController::downloadit()
 {
+    makeNetwork();
     const std::string url = address(us::installerPath(main.gameName().toStdString(), main.installerName().toStdString()));
     const FetchLimits limits{us::signatureReplyLimit, us::signatureTimeout};
     signatureFetch->fetch(url + us::signatureSuffix, limits,

@@ -7,7 +7,6 @@
 #include "TextFetcher.h"
 
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -18,6 +17,7 @@
 #include <string>
 
 class NetworkTextFetcher;
+class QNetworkAccessManager;
 class MainWindowSeam;
 
 // What the update needs from outside the main window; the defaults of the
@@ -73,10 +73,13 @@ private:
     void finishEarlierUpdate();
     std::string address(const std::string &path) const;
     std::string failure() const;
+    // The network manager and what uses it, made for the first request.
+    void makeNetwork();
 
     MainWindowSeam &main;
     UpdateSetup setup;
-    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkAccessManager> network;
+    bool checkDue = false; // the check at start-up waits for the event loop
     std::unique_ptr<NetworkTextFetcher> versionFetch;
     std::unique_ptr<NetworkTextFetcher> signatureFetch;
     std::unique_ptr<InstallerDownload> download;

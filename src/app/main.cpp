@@ -5,6 +5,7 @@
 #include "GameWindows.h"
 #include "InstallProgressWindow.h"
 #include "Mydict.h"
+#include "ReadyNotice.h"
 #include "ServiceAddress.h"
 #include "UpdateController.h"
 
@@ -91,6 +92,8 @@ int main(int argc, char **argv)
         endQuietly(windows);
     } else {
         windows.main().show();
+        // The first turn of the event loop: the window is up and answers.
+        QTimer::singleShot(0, [] { announceReady(); });
         status = QApplication::exec();
     }
     setLastWords(nullptr);

@@ -23,12 +23,12 @@ class InstanceMarker;
 class TileFaces;
 class WindowPlacer;
 
-// The windows the main window shows from its menus and buttons.
+// The windows the main window shows from its menus and buttons (the
+// high-score window is its controller's).
 struct SecondaryWindows {
     QPointer<QWidget> tallylist;
     QPointer<QWidget> about;
     QPointer<QWidget> help;
-    QPointer<QWidget> highscore;
     QPointer<QWidget> multiplayer;
 };
 

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +66,50 @@ UniqueFd openExistingCopy(const RecordList &list, const std::filesystem::path &c
     return {};
 }
 
+// Moves `length` bytes from `from` (at `offset`) to the end of `to` inside
+// the system: copy_file_range where both files allow it, else sendfile.
+bool copyInSystem(int from, off_t offset, int to, std::size_t length)
+{
+    bool sameKindOnly = false;
+    while (length > 0) {
+        ssize_t moved = -1;
+        if (!sameKindOnly) {
+            moved = ::copy_file_range(from, &offset, to, nullptr, length, 0);
+            // Across file systems (the program's and the copy's folder) older
+            // and newer kernels refuse; sendfile takes any regular files.
+            if (moved < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                sameKindOnly = true;
+                continue;
+            }
+        } else {
+            moved = ::sendfile(to, from, &offset, length);
+        }
+        if (moved < 0 && errno == EINTR)
+            continue;
+        if (moved <= 0)
+            return false;
+        length -= static_cast<std::size_t>(moved);
+    }
+    return true;
+}
+
+// Fills the new copy from the file the list also stands in, so that its
+// four megabytes never pass through the process; checked by its digest
+// afterwards. False (with the copy emptied again) when that cannot be done.
+bool copyFromStoredList(const RecordList &list, int copy, const std::filesystem::path &copyFile)
+{
+    if (!list.storedAt)
+        return false;
+    UniqueFd from(::open(list.storedAt->file.c_str(), O_RDONLY | O_CLOEXEC));
+    const bool copied = from
+                        && copyInSystem(from.get(), static_cast<off_t>(list.storedAt->offset), copy,
+                                        list.bytes.size())
+                        && fileDigest(copy) == list.digest;
+    if (!copied && (::ftruncate(copy, 0) != 0 || ::lseek(copy, 0, SEEK_SET) != 0))
+        throw durable::FileError(errno, "cannot write", copyFile);
+    return copied;
+}
+
 UniqueFd writeNewCopy(const RecordList &list, const std::filesystem::path &copyFile)
 {
     std::error_code error;
@@ -74,7 +119,8 @@ UniqueFd writeNewCopy(const RecordList &list, const std::filesystem::path &copyF
     // Whatever stands at the path is replaced, never written through.
     std::filesystem::remove(copyFile, error);
     durable::PendingFile copy(copyFile, 0644);
-    copy.write({reinterpret_cast<const char *>(list.bytes.data()), list.bytes.size()});
+    if (!copyFromStoredList(list, copy.descriptor(), copyFile))
+        copy.write({reinterpret_cast<const char *>(list.bytes.data()), list.bytes.size()});
     // The shared lock is taken before the rename, so no closing user can
     // delete the new copy in the moment it appears.
     if (!lockShared(copy.descriptor()))

@@ -9,7 +9,7 @@
 
 RecordList RecordList::fromBytes(std::span<const std::byte> bytes)
 {
-    return RecordList{bytes, recordDigest(bytes)};
+    return RecordList{bytes, recordDigest(bytes), std::nullopt};
 }
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -15,11 +17,21 @@ inline constexpr std::size_t wordRecordSize = 15;
 inline constexpr std::size_t wordRecordLetters = 14;
 inline constexpr unsigned char wordRecordLengthByte = 0x1E;
 
+// Where a list's bytes also stand in a file, one after another.
+struct RecordFileRange {
+    std::filesystem::path file;
+    std::uint64_t offset = 0;
+};
+
 // A record list in memory together with its digest, so that a disk copy can be
 // checked against it without touching the list's own bytes.
 struct RecordList {
     std::span<const std::byte> bytes;
     std::uint64_t digest = 0;
+    // Set when the same bytes lie in a file (the built-in list, in the
+    // program's own file): a disk copy is then made by the system from there,
+    // and the list's pages never enter the process.
+    std::optional<RecordFileRange> storedAt;
 
     // Computes the digest of bytes; for lists that were not built with one.
     static RecordList fromBytes(std::span<const std::byte> bytes);

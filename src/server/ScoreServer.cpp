@@ -44,7 +44,7 @@ HttpLimits limitsOf(const ScoreServerConfig &config)
 } // namespace
 
 ScoreServer::ScoreServer(ScoreStore &store, ScoreServerConfig given)
-    : store(store), config(std::move(given)), limiter(config.rateLimit),
+    : store(store), config(std::move(given)), limiter(config.rateLimit), listPages(config.listMaxAge),
       http(limitsOf(config), [this](const HttpRequest &request) { return handle(request); },
            [this](const HttpRequest &request, const HttpReply &reply, std::chrono::steady_clock::duration handling) {
                observe(request, reply, handling);
@@ -69,7 +69,7 @@ HttpReply ScoreServer::handle(const HttpRequest &request)
     if (path == servicepaths::post)
         return noStore(post(request, clientOf(request)));
     if (path == servicepaths::list)
-        return noStore(list());
+        return noStore(list(request));
     if (path == servicepaths::health)
         return noStore(health());
     if (path == servicepaths::metrics)
@@ -108,6 +108,7 @@ HttpReply ScoreServer::post(const HttpRequest &request, const std::string &clien
         lastFailedWrite = 0;
         switch (added) {
         case ScoreStore::Added::stored:
+            listPages.changed();
             counts.stored();
             return HttpReply::text(200, "Score recorded.");
         case ScoreStore::Added::repeated:
@@ -129,12 +130,15 @@ HttpReply ScoreServer::post(const HttpRequest &request, const std::string &clien
     }
 }
 
-HttpReply ScoreServer::list()
+HttpReply ScoreServer::list(const HttpRequest &request)
 {
+    // The page's key is what it depends on in the request; so far nothing.
+    static_cast<void>(request);
+    const std::string key;
     try {
         HttpReply page;
         page.contentType = "text/html; charset=utf-8";
-        page.body = listpage::render(store.best(listpage::places));
+        page.body = listPages.page(key, [this] { return listpage::render(store.best(listpage::places)); });
         return page;
     } catch (const StoreError &error) {
         logStoreError(error);

@@ -6,6 +6,7 @@
 #include "AddressSet.h"
 #include "HttpDaemon.h"
 #include "Metrics.h"
+#include "PageCache.h"
 #include "RateLimiter.h"
 #include "ScoreMetrics.h"
 #include "ScoreStore.h"
@@ -29,6 +30,8 @@ struct ScoreServerConfig {
     netaddress::AddressSet metricsFrom = netaddress::loopback();
     // Unix time in seconds; tests may turn it.
     std::function<std::int64_t()> clock;
+    // How long a rendered list page is served to others; 0: render each time.
+    std::chrono::milliseconds listMaxAge = PageCache::defaultMaxAge;
 };
 
 class ScoreServer {
@@ -58,7 +61,7 @@ public:
 
 private:
     HttpReply post(const HttpRequest &request, const std::string &client);
-    HttpReply list();
+    HttpReply list(const HttpRequest &request);
     HttpReply health();
     HttpReply metricsPage(const HttpRequest &request) const;
     // The client's address: the peer, or whom a trusted proxy names.
@@ -70,6 +73,7 @@ private:
     RateLimiter limiter;
     metrics::Registry registry;
     ScoreMetrics counts{registry};
+    PageCache listPages;
     std::atomic<std::int64_t> lastFailedWrite{0}; // Unix seconds; 0: none since the last stored post
     HttpDaemon http;
 };

@@ -9,12 +9,16 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -93,6 +97,47 @@ bool holdsEntries(const fs::path &folder)
     return !fs::is_empty(folder, error) && !error;
 }
 
+// The socket the game announces its readiness on (NOTIFY_SOCKET): one
+// datagram "READY=1" once its window is shown and its event loop runs.
+class ReadySocket {
+public:
+    explicit ReadySocket(const fs::path &path) : path(path)
+    {
+        fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    }
+    ~ReadySocket()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ReadySocket(const ReadySocket &) = delete;
+    ReadySocket &operator=(const ReadySocket &) = delete;
+
+    std::string environment() const { return "NOTIFY_SOCKET=" + path.string(); }
+
+    // True when "READY=1" came within the limit.
+    bool waitForReady(std::chrono::seconds limit) const
+    {
+        if (!bound)
+            return false;
+        pollfd watch{fd, POLLIN, 0};
+        if (::poll(&watch, 1, static_cast<int>(std::chrono::milliseconds(limit).count())) != 1)
+            return false;
+        char notice[64] = {};
+        const ssize_t size = ::recv(fd, notice, sizeof notice - 1, 0);
+        return size > 0 && std::string(notice, static_cast<std::size_t>(size)) == "READY=1";
+    }
+
+private:
+    fs::path path;
+    int fd = -1;
+    bool bound = false;
+};
+
 class GameEnding : public ::testing::Test {
 protected:
     GameEnding()
@@ -106,6 +151,7 @@ protected:
     {
         std::vector<std::string> all = environment;
         all.push_back("XDG_RUNTIME_DIR=" + runtime.string());
+        all.push_back(ready.environment());
         return spawn({QS_GAME, "--config-dir", config.string()}, all);
     }
 
@@ -125,6 +171,7 @@ protected:
     testsupport::TempFolder temp;
     fs::path config = temp / "config";
     fs::path runtime = temp / "runtime";
+    ReadySocket ready{temp / "ready"};
 };
 
 class EndingSignal : public GameEnding, public ::testing::WithParamInterface<int> {};
@@ -134,9 +181,9 @@ TEST_P(EndingSignal, EndsTheGameLikeClosingItsWindow)
     const pid_t game = startGame({"QT_QPA_PLATFORM=offscreen"});
     ASSERT_GT(game, 0);
     ASSERT_TRUE(started());
-    // A moment for the window to come up, so the signal meets the running
-    // game rather than its construction (a test of its own below).
-    std::this_thread::sleep_for(500ms);
+    // The signal meets the running game rather than its construction (a test
+    // of its own below).
+    ASSERT_TRUE(ready.waitForReady(30s)) << "the game never said it was ready";
     ::kill(game, GetParam());
     const auto status = waitForExit(game, 30s);
     ASSERT_TRUE(status) << "the game did not end";
@@ -186,8 +233,7 @@ TEST_F(GameEnding, LostDisplayKeepsTheTallyAndRemovesTheWordCopy)
 
     const pid_t game = startGame({"QT_QPA_PLATFORM=xcb", "DISPLAY=:" + number});
     ASSERT_GT(game, 0);
-    const bool up = started();
-    std::this_thread::sleep_for(500ms);
+    const bool up = started() && ready.waitForReady(30s);
     ::kill(server, SIGTERM);
     waitForExit(server, 10s);
     ASSERT_TRUE(up);

@@ -13,6 +13,7 @@
 #include "tempfolder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -51,6 +52,27 @@ TEST_F(GameWindowsTest, SecondaryWindowsStartHiddenWithTheirCaptions)
     for (const Case &c : cases) {
         EXPECT_FALSE(c.window->isVisible()) << c.caption;
         EXPECT_EQ(c.window->windowTitle(), QString::fromLatin1(c.caption));
+    }
+}
+
+// A start makes no high-score window; the first View > View High Score List
+// makes it and shows it, and later ones show the same window.
+TEST_F(GameWindowsTest, TheHighScoreWindowIsMadeWhenFirstAskedFor)
+{
+    const auto highScoreWindows = [] {
+        int count = 0;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            count += qobject_cast<Thighscore *>(window) != nullptr;
+        return count;
+    };
+    // Nothing listens on the discard port of loopback: the list fails at once.
+    GameWindows windows(gameTestOptions(folder, dialogs, &heard), QStringLiteral("http://127.0.0.1:9/"));
+    windows.main().show();
+    EXPECT_EQ(highScoreWindows(), 0) << "made at start-up";
+    for (int ask = 1; ask <= 2; ++ask) {
+        controlsOf(windows.main()).ViewHighScoreList1->trigger();
+        EXPECT_EQ(highScoreWindows(), 1) << "ask " << ask;
+        EXPECT_TRUE(windows.highscore().isVisible()) << "ask " << ask;
     }
 }
 

@@ -116,7 +116,7 @@ protected:
 
     // Waits until the window is on screen, framed when a window manager
     // runs, and its frame has stood still for a moment; returns the frame.
-    QRect settle(Tmain &window)
+    QRect settle(QWidget &window)
     {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, 5000));
         const auto id = xcb_window_t(window.winId());
@@ -283,8 +283,7 @@ TEST_F(X11WindowTest, StartupMessageBoxStandsOverTheMainWindow)
         if (!box || !box->isVisible())
             return;
         poll.stop();
-        QTest::qWait(300); // let the window manager frame and place it
-        boxFrame = x.outerFrame(xcb_window_t(box->winId()));
+        boxFrame = settle(*box); // framed and placed by the window manager
         boxText = box->text();
         box->accept();
     });

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <span>
 #include <sstream>
 
 namespace {
@@ -79,4 +81,19 @@ TEST(BuiltInWordList, AnswersYesForCommittedWords)
     EXPECT_GT(checked, 20000u);
     for (const char *missing : {"qqq", "xyzzyq", "zzzz", "aaaa"})
         EXPECT_FALSE(dictionary.IsWord(missing)) << missing;
+}
+
+// The built-in list knows where it stands in the running program's file, and
+// the bytes there are the list's own: the disk copy is made from them.
+TEST(BuiltInWordList, StandsInTheProgramFileWhereItSaysItDoes)
+{
+    const RecordList list = builtInWordList();
+    ASSERT_TRUE(list.storedAt.has_value());
+    std::ifstream program(list.storedAt->file, std::ios::binary);
+    ASSERT_TRUE(program.is_open()) << list.storedAt->file;
+    program.seekg(static_cast<std::streamoff>(list.storedAt->offset));
+    std::string bytes(list.bytes.size(), '\0');
+    program.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_EQ(static_cast<std::size_t>(program.gcount()), bytes.size());
+    EXPECT_EQ(recordDigest(std::as_bytes(std::span(bytes))), list.digest);
 }

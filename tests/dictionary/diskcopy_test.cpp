@@ -372,3 +372,36 @@ TEST_F(DiskCopy, ACopyDamagedWhileInUseIsWrittenAgainOrLeftForTheListInMemory)
         }
     }
 }
+
+// A list that also stands in a file (as the built-in one does in the program
+// file) is copied from there by the system; whatever is wrong with that file
+// (missing, cut short, other bytes at the offset) the copy is still exact,
+// written from the list in memory instead.
+TEST_F(DiskCopy, ACopyFromTheListsFileIsExactOrWrittenFromMemory)
+{
+    const std::string prefix = "some leading bytes ";
+    struct Case {
+        const char *name;
+        std::optional<std::string> fileContent; // none: no file at all
+    } const cases[] = {
+        {"the records at their offset", prefix + list.bytes + "trailing"},
+        {"no such file", std::nullopt},
+        {"the file ends inside the records", prefix + list.bytes.substr(0, list.bytes.size() / 2)},
+        {"other bytes at the offset", prefix + std::string(list.bytes.size(), ' ')},
+    };
+    for (const Case &c : cases) {
+        const fs::path source = temp / "program";
+        fs::remove(source);
+        if (c.fileContent)
+            temp.write("program", *c.fileContent);
+        RecordList stored = list.list();
+        stored.storedAt = RecordFileRange{source, prefix.size()};
+        {
+            TDictn dictionary(stored, copyFolder, messages);
+            EXPECT_TRUE(messages.shown.empty()) << c.name;
+            EXPECT_EQ(testsupport::readFile(wordCopyPath(copyFolder, stored)), list.bytes) << c.name;
+            EXPECT_TRUE(dictionary.IsWord("zymurgy")) << c.name;
+        }
+        EXPECT_FALSE(fs::exists(wordCopyPath(copyFolder, stored))) << c.name << ": copy left behind";
+    }
+}

@@ -1,4 +1,5 @@
 #include "BestWord.h"
+#include "BestWordOracle.h"
 #include "BoardText.h"
 #include "LetterDraw.h"
 #include "Tiles.h"
@@ -13,31 +14,6 @@
 
 namespace {
 
-std::span<const std::byte> builtIn() { return builtInWordList().bytes; }
-
-// Takes the top tile of each listed column in turn and returns the letters
-// read, in capitals; "?" for a column with nothing to take.
-std::string letterstaken(BoardCells board, const std::vector<int> &columns)
-{
-    std::string letters;
-    for (int column : columns) {
-        int row = 1;
-        while (row <= BoardCells::rows && board[column][row] == noTile)
-            ++row;
-        if (row > BoardCells::rows || !board.mayTake({column, row}))
-            return letters + "?";
-        letters += static_cast<char>('A' + board[column][row] - 1);
-        board[column][row] = noTile;
-    }
-    return letters;
-}
-
-BoardCells seededBoard(std::uint32_t seed, int firstRow)
-{
-    auto outcomes = seededOutcomes(seed);
-    return BoardCells::dealt([&] { return tileForOutcome(outcomes()); }, firstRow);
-}
-
 // A small list written for the case at hand.
 struct SmallList {
     explicit SmallList(const char *words) : bytes(buildWordRecords(words)) {}
@@ -50,29 +26,12 @@ struct SmallList {
 // On seeded boards, new (rows 4..10) and full (rows 1..10), with and without
 // letters already in the word line, the finder agrees with testing every
 // word of the list, and the columns it names spell its word on the board.
+// Thirty-six boards give every word-line start on both kinds of board several
+// times; the whole three hundred run under the label `slow`
+// (BestWordOracleTest.cpp).
 TEST(BestWordFinder, AgreesWithBruteForceOnSeededBoards)
 {
-    const BestWordFinder finder(builtIn());
-    const char *lines[] = {"", "", "", "s", "re", "qu"};
-    int found = 0;
-    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-        const int firstRow = seed % 2 ? BoardCells::firstFilledRow : 1;
-        const BoardCells board = seededBoard(seed, firstRow);
-        const std::string line = lines[seed % std::size(lines)];
-        const auto fast = finder.find(board, line);
-        const auto slow = bruteForceBestWord(builtIn(), board, line);
-        ASSERT_EQ(fast.has_value(), slow.has_value()) << "seed " << seed;
-        if (!fast)
-            continue;
-        ++found;
-        EXPECT_EQ(fast->score, slow->score) << "seed " << seed;
-        EXPECT_EQ(fast->word, slow->word) << "seed " << seed;
-        std::string upperLine = line;
-        for (char &ch : upperLine)
-            ch = static_cast<char>(ch - 'a' + 'A');
-        EXPECT_EQ(upperLine + letterstaken(board, fast->columns), fast->word) << "seed " << seed;
-    }
-    EXPECT_GT(found, 250); // most boards allow some word, also after "qu"
+    expectAgreementWithBruteForce(1, 36);
 }
 
 struct StackingCase {

@@ -54,6 +54,9 @@ protected:
     void TearDown() override
     {
         stopping = true;
+        // Kept-alive connections would hold the server's stop for its whole
+        // keep-alive time; closing them lets it end at once.
+        network.clearConnectionCache();
         server.stop();
         serving.join();
     }

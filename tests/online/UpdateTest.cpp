@@ -311,8 +311,11 @@ TEST_F(UpdateTest, UncheckedMeansNoRequestAtAll)
     writeFile(settingsFile(), "[quarnelsolo]\nUpdate=false\n");
     Tmain &main = openGame();
     EXPECT_FALSE(main.updateCheckWanted());
+    // checking() covers a check that is due as well as one under way: once
+    // the loop has run what showing the window put off, nothing can follow.
     EXPECT_FALSE(update().checking());
-    QTest::qWait(300);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(update().checking());
     EXPECT_FALSE(main.updatePanelShown());
     EXPECT_TRUE(requested().empty());
 }

@@ -43,6 +43,30 @@ TEST_P(HttpTest, ValidPostIsStoredAndListed)
     EXPECT_NE(list->body.find("QUARTZ"), std::string::npos);
 }
 
+// The list page is kept between requests: a post this server acknowledged
+// is on the very next page, a result stored by others (another server on the
+// same database) within the page's age.
+TEST_P(HttpTest, TheNextListShowsAnAcknowledgedPostAndOthersResultsSoonAfter)
+{
+    ScoreServerConfig config = LoopbackServer::defaults();
+    config.listMaxAge = std::chrono::milliseconds(200);
+    LoopbackServer server(*store, config);
+    httplib::Client client("127.0.0.1", server.port());
+    const auto listed = [&](const std::string &name) {
+        const auto page = client.Get("/counter/quarnelsolo.shtml");
+        return page && page->body.find(">" + name + "<") != std::string::npos;
+    };
+    ASSERT_FALSE(listed("Ann"));
+    ASSERT_EQ(client.Get(postTarget("Ann"))->body, "Score recorded.\n");
+    EXPECT_TRUE(listed("Ann"));
+
+    store->add({"Bob", "12/14/26", 400, "QUARTZ", 50}, 1000);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!listed("Bob") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(listed("Bob")) << "a result stored by another server never showed";
+}
+
 TEST_P(HttpTest, InvalidPostGets400WithTheReasonAndStoresNothing)
 {
     LoopbackServer server(*store);
