@@ -23,7 +23,8 @@ test_packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-utils openbox libxcb1-dev imagemagick sox xdotool
   postgresql sqlite3 haproxy python3-prometheus-client wrk openssl minisign makeself
-  desktop-file-utils appstream lintian chromium xdg-utils
+  desktop-file-utils appstream lintian chromium xdg-utils systemd
+  at-spi2-core dbus-x11 python3-gi gir1.2-atspi-2.0
 )
 
 case "${1:-test}" in

@@ -8,9 +8,12 @@
 #include "MainWindowSeam.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace {
 const QString numberRange = QStringLiteral("Board numbers are whole numbers from 0 to 4294967295.");
@@ -21,12 +24,14 @@ BoardNumberController::BoardNumberController(MainWindowSeam &window, std::uint32
 {
     if (!askNumber) {
         askNumber = [this]() -> std::optional<QString> {
-            bool ok = false;
-            const QString typed = QInputDialog::getText(&main.topWindow(), QStringLiteral("Play Board Number"),
-                                                        QStringLiteral("Board number, 0 to 4294967295:"), QLineEdit::Normal, QString(), &ok);
-            if (!ok)
+            QInputDialog dialog(&main.topWindow());
+            dialog.setWindowTitle(QStringLiteral("Play Board Number"));
+            dialog.setLabelText(QStringLiteral("Board number, 0 to 4294967295:"));
+            // Wide enough that no window manager shortens the caption.
+            dialog.setMinimumWidth(std::max(360, QFontMetrics(dialog.font()).horizontalAdvance(dialog.windowTitle()) + 200));
+            if (dialog.exec() != QDialog::Accepted)
                 return std::nullopt;
-            return typed;
+            return dialog.textValue();
         };
     }
     main.game().dealBoardNumbers(BoardNumbers(runSeed));
@@ -63,4 +68,6 @@ void BoardNumberController::PlayBoardNumber1Click()
         return;
     }
     main.game().playBoardNumber(*number);
+    // Whatever follows a new game (the best word's line cleared, ...) follows this one too.
+    emit main.events().startAsked();
 }

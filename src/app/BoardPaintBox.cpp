@@ -19,6 +19,9 @@ BoardPaintBox::BoardPaintBox(QWidget *parent, TileFaces &faces) : QWidget(parent
     setFixedSize(boardWidth, boardHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Board"));
+    // The board is where the focus rests when no panel asks for it, so that
+    // a screen reader reads the tiles rather than a hidden box.
+    setFocusPolicy(Qt::StrongFocus);
     describeTopTiles(spokenTopTiles(BoardCells()));
 }
 

@@ -18,6 +18,7 @@ ChallengeController::ChallengeController(MainWindowSeam &window, QString base, B
     button_challenge->setGeometry(8, 181, 95, 24);
     button_challenge->setToolTip(QStringLiteral("Copy a challenge on this board to the clipboard"));
     connect(button_challenge, &PictureButton::clicked, this, &ChallengeController::button_challengeClick);
+    main.addGameOverButton(button_challenge);
 }
 
 void ChallengeController::button_challengeClick()

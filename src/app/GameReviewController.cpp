@@ -6,6 +6,7 @@
 #include "Labels.h"
 #include "PictureButton.h"
 #include "Scoring.h"
+#include "SecondaryWindow.h"
 #include "UiFonts.h"
 #include "WinColor.h"
 #include "MainWindowSeam.h"
@@ -32,13 +33,14 @@ GameReviewController::GameReviewController(MainWindowSeam &mainWindow, std::span
     button_review->setObjectName(QStringLiteral("button_review"));
     button_review->setGeometry(222, 181, 95, 24);
     connect(button_review, &PictureButton::clicked, this, &GameReviewController::GameReview1Click);
+    main.addGameOverButton(button_review);
 
     // Under START GAME, in the player's view.
     label_bestpossible = makeLabel(&main.playArea(), QStringLiteral("label_bestpossible"), QString(),
                                    uifonts::sans(12, true), winColor(palette::darkBlue));
     label_bestpossible->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label_bestpossible->setWordWrap(true);
-    label_bestpossible->setGeometry(498, 392, 242, 40);
+    label_bestpossible->setGeometry(498, 392, 242, 15 * bestLines);
 
     main.game().onWordAccepted([this](const PlayedTurn &turn) { wordAccepted(turn); });
     // A new game starts without the last game's best word on show.
@@ -90,22 +92,32 @@ void GameReviewController::wordAccepted(const PlayedTurn &turn)
         return;
     const int number = static_cast<int>(game.playedTurns().size());
     heldBack.push_back({number, gameOver ? lastGame->turns.back() : reviewTurn(turn, finder)});
-    std::optional<HeldBest> revealed;
+    std::vector<HeldBest> revealed;
     for (auto it = heldBack.begin(); it != heldBack.end();) {
         const auto &best = it->reviewed.best;
         if (gameOver || !best || !canSpell(game.board().cells(), best->word)) {
-            revealed = *it;
+            revealed.push_back(*it);
             it = heldBack.erase(it);
         } else {
             ++it;
         }
     }
-    if (!revealed)
-        return;
-    const QString word = revealed->reviewed.best
-                             ? QString::fromStdString(wordAndScore(revealed->reviewed.best->word, revealed->reviewed.bestScore))
-                             : QStringLiteral("no word");
-    label_bestpossible->setText(QStringLiteral("Best for word %1: %2").arg(revealed->turn).arg(word));
+    if (!revealed.empty())
+        label_bestpossible->setText(revealedText(revealed));
+}
+
+// Every best word let go at once is shown, oldest first: one line each, or,
+// when there are more than the label has lines for, one wrapped paragraph.
+QString GameReviewController::revealedText(const std::vector<HeldBest> &revealed)
+{
+    QStringList lines;
+    for (const HeldBest &held : revealed) {
+        const QString word = held.reviewed.best
+                                 ? QString::fromStdString(wordAndScore(held.reviewed.best->word, held.reviewed.bestScore))
+                                 : QStringLiteral("no word");
+        lines.append(QStringLiteral("Best for word %1: %2").arg(held.turn).arg(word));
+    }
+    return lines.join(lines.size() > bestLines ? QStringLiteral("; ") : QStringLiteral("\n"));
 }
 
 void GameReviewController::GameReview1Click()
@@ -116,6 +128,8 @@ void GameReviewController::GameReview1Click()
     }
     GameReviewWindow &shown = reviewWindow();
     shown.showReview(*lastGame);
+    if (!shown.isVisible())
+        secondarywindow::placeOver(&shown, &main.topWindow());
     shown.show();
     shown.raise();
     shown.activateWindow();

@@ -7,6 +7,7 @@
 #include "GameReview.h"
 
 #include <QObject>
+#include <QString>
 
 #include <cstddef>
 #include <memory>
@@ -47,6 +48,9 @@ private:
         int turn; // 1..10
         ReviewedTurn reviewed;
     };
+    // Lines of the best word's label under START GAME.
+    static constexpr int bestLines = 7;
+    static QString revealedText(const std::vector<HeldBest> &revealed);
 
     MainWindowSeam &main;
     BestWordFinder finder;

@@ -1,7 +1,11 @@
 #include "GameReviewWindow.h"
 
+#include "Accessible.h"
 #include "Ascii.h"
+#include "KeyboardButton.h"
+#include "PictureButton.h"
 #include "Scoring.h"
+#include "SecondaryWindow.h"
 #include "UiFonts.h"
 #include "WinColor.h"
 
@@ -16,6 +20,31 @@ constexpr int cardHeight = BoardCells::rows * cell + 112;
 constexpr int cardsPerRow = 5;
 constexpr int margin = 12;
 constexpr int headerHeight = 58;
+constexpr int doneRow = 34;
+
+// The text of a drawn part of the window, for screen readers; invisible
+// until Tab gives it the focus, then framed.
+class ReadingMark : public QWidget {
+public:
+    explicit ReadingMark(QWidget *parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        keyboardbutton::allowFocus(this);
+        accessible::markAsText(this, QString());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        keyboardbutton::drawFocusMark(painter, rect(), winColor(palette::darkBlue));
+    }
+    void focusInEvent(QFocusEvent *) override { update(); }
+    void focusOutEvent(QFocusEvent *) override { update(); }
+};
 
 QString text(const std::string &utf8) { return QString::fromStdString(utf8); }
 
@@ -26,17 +55,54 @@ GameReviewWindow::GameReviewWindow(QWidget *parent) : QWidget(parent, Qt::Window
     setObjectName(QStringLiteral("gamereview"));
     setWindowTitle(QStringLiteral("Quarnel Solo - Game Review"));
     setFixedSize(2 * margin + cardsPerRow * cardWidth + (cardsPerRow - 1) * margin,
-                 headerHeight + 2 * cardHeight + 2 * margin);
+                 headerHeight + 2 * cardHeight + 2 * margin + doneRow);
     QPalette colors = palette();
     colors.setColor(QPalette::Window, winColor(palette::cream));
     setPalette(colors);
     setAutoFillBackground(true);
+
+    header = new ReadingMark(this);
+    header->setObjectName(QStringLiteral("review_header"));
+    header->setGeometry(margin, 8, width() - 2 * margin, headerHeight - 16);
+    for (std::size_t i = 0; i < turnMarks.size(); ++i) {
+        const int index = static_cast<int>(i);
+        turnMarks[i] = new ReadingMark(this);
+        turnMarks[i]->setObjectName(QStringLiteral("review_turn%1").arg(index + 1));
+        turnMarks[i]->setGeometry(margin + (index % cardsPerRow) * (cardWidth + margin),
+                                  headerHeight + (index / cardsPerRow) * (cardHeight + margin), cardWidth, cardHeight);
+    }
+    button_done = new PictureButton(QStringLiteral("DONE"), this);
+    button_done->setObjectName(QStringLiteral("button_done"));
+    button_done->setGeometry(width() - margin - 120, height() - doneRow + 2, 120, 24);
+    connect(button_done, &PictureButton::clicked, this, &QWidget::hide);
+    secondarywindow::actAsDialog(this, [this] { hide(); });
 }
 
 void GameReviewWindow::showReview(const GameReview &review)
 {
     shown = review;
+    header->setAccessibleName(headerText());
+    for (std::size_t i = 0; i < turnMarks.size(); ++i) {
+        const bool used = i < shown.turns.size();
+        turnMarks[i]->setVisible(used);
+        turnMarks[i]->setAccessibleName(used ? spokenTurn(static_cast<int>(i)) : QString());
+    }
     update();
+}
+
+QString GameReviewWindow::spokenTurn(int index) const
+{
+    const ReviewedTurn &turn = shown.turns.at(static_cast<std::size_t>(index));
+    QString spoken = QStringLiteral("Word %1: %2, %3 points, %4 seconds left. ")
+                         .arg(index + 1)
+                         .arg(text(turn.played.word))
+                         .arg(turn.played.score)
+                         .arg(turn.played.secondsLeft);
+    if (turn.best)
+        spoken += QStringLiteral("Best word: %1, %2 points.").arg(text(turn.best->word)).arg(turn.bestScore);
+    else
+        spoken += QStringLiteral("No word of the list could be played.");
+    return spoken;
 }
 
 QString GameReviewWindow::headerText() const

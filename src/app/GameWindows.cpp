@@ -113,10 +113,12 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     QObject::connect(todayPlay.get(), &TodayBoardController::keepFailed, [](const QString &why) {
         std::fprintf(stderr, "quarnelsolo: the day's board is not noted as played: %s\n", qPrintable(why));
     });
-    challenges = std::make_unique<ChallengeController>(*mainWindow, online.serviceBase,
-                                                       [this] { return todayPlay->finishedDay(); });
+    // REVIEW before CHALLENGE: each puts its button next in the game-over
+    // panel's keyboard order.
     gameReview = std::make_unique<GameReviewController>(
         *mainWindow, options.wordList ? options.wordList->bytes : builtInWordList().bytes);
+    challenges = std::make_unique<ChallengeController>(*mainWindow, online.serviceBase,
+                                                       [this] { return todayPlay->finishedDay(); });
 }
 
 // The tally list goes before the main window: saving the tally is part of

@@ -2,13 +2,17 @@
 
 #include "GameCore.h"
 #include "GameRecord.h"
+#include "Labels.h"
 #include "MainWindowSeam.h"
 #include "NetworkAccess.h"
 #include "NetworkTextFetcher.h"
 #include "PostDate.h"
 #include "ScoreRequest.h"
+#include "UiFonts.h"
+#include "WinColor.h"
 #include "highscoreform.h"
 
+#include <QLabel>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QTimer>
@@ -24,11 +28,20 @@ HighScoreController::HighScoreController(MainWindowSeam &main, Thighscore &windo
         this->window.showPlace(QString::fromStdString(placeLine(reply)));
         apply(postWait.accepted());
     };
-    handlers.refused = [this] { apply(postWait.refused()); };
+    handlers.refused = [this](const std::string &reason) { apply(postWait.refused(), reason); };
     handlers.listed = [this](const ListOutcome &outcome) { showListOutcome(outcome); };
     scores = std::make_unique<ScoreClient>(setup.serviceBase.toStdString(), setup.gamename.toStdString(), *poster,
                                            *lister, std::move(handlers));
     window.setPageAddress(QUrl(QString::fromStdString(scores->listAddress())));
+
+    // Between the two posting buttons and CANCEL: why the last post failed.
+    label_poststatus = makeLabel(&main.gameOverPanel(), QStringLiteral("label_poststatus"), QString(), uifonts::sans(10, true),
+                                 winColor(palette::red));
+    label_poststatus->setTextFormat(Qt::PlainText);
+    label_poststatus->setAlignment(Qt::AlignCenter);
+    label_poststatus->setWordWrap(true);
+    label_poststatus->setGeometry(4, 157, main.gameOverPanel().width() - 8, 24);
+    connect(&main.events(), &MainWindowEvents::startAsked, label_poststatus, &QLabel::clear);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -47,6 +60,11 @@ HighScoreController::~HighScoreController()
 
 void HighScoreController::button_sendscoreClick()
 {
+    // The wait caption covers the button from the mouse; a key press reaches
+    // it all the same and must not start a second wait.
+    if (postWait.state() == PostWait::State::waiting)
+        return;
+    label_poststatus->clear();
     if (main.scoreName().isEmpty())
         main.setScoreName(QString::fromLatin1(scoreservice::guestName));
     const GameCore &game = main.game();
@@ -75,7 +93,7 @@ void HighScoreController::Timer1Timer()
 {
     const PostWait::Step step = postWait.tick();
     showWaitCaption();
-    apply(step);
+    apply(step, noAnswerReason);
 }
 
 void HighScoreController::showWaitCaption()
@@ -83,7 +101,7 @@ void HighScoreController::showWaitCaption()
     main.setWaitCaption(QString::fromStdString(postWait.caption()));
 }
 
-void HighScoreController::apply(const PostWait::Step &step)
+void HighScoreController::apply(const PostWait::Step &step, const std::string &reason)
 {
     if (step.stopTimer)
         Timer1->stop();
@@ -91,8 +109,12 @@ void HighScoreController::apply(const PostWait::Step &step)
         main.closeGameOverPanel();
         showList();
     }
-    if (step.showFailure)
+    if (step.showFailure) {
+        // The wait caption goes, so SEND SCORE can be pressed again.
+        main.hideWaitPanel();
+        label_poststatus->setText(QString::fromStdString(reason));
         main.showMessage("Posting Failed.");
+    }
 }
 
 void HighScoreController::showList()

@@ -13,6 +13,7 @@ class NetworkTextFetcher;
 class QNetworkAccessManager;
 class Thighscore;
 class MainWindowSeam;
+class QLabel;
 class QTimer;
 
 // The main window's part of the online high-score list: SEND SCORE, HIGH
@@ -42,6 +43,8 @@ public:
     void Timer1Timer();
 
     const PostWait &wait() const { return postWait; }
+    // Why the last post failed; empty while none has.
+    QLabel *postStatus() const { return label_poststatus; }
     ScoreClient &client() { return *scores; }
     // The countdown's ticks come from this timer; each one is a Timer1Timer().
     QTimer &countdown() { return *Timer1; }
@@ -49,7 +52,8 @@ public:
 private:
     void showList();
     void showListOutcome(const ListOutcome &outcome);
-    void apply(const PostWait::Step &step);
+    // `reason`: why the post failed, for the status line, should it have.
+    void apply(const PostWait::Step &step, const std::string &reason = {});
     void showWaitCaption();
 
     MainWindowSeam &main;
@@ -58,6 +62,7 @@ private:
     std::function<std::string()> dailyDay;
     PostWait postWait;
     QTimer *Timer1 = nullptr;
+    QLabel *label_poststatus = nullptr;
     std::unique_ptr<QNetworkAccessManager> network;
     std::unique_ptr<NetworkTextFetcher> poster;
     std::unique_ptr<NetworkTextFetcher> lister;

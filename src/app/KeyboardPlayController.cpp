@@ -100,6 +100,10 @@ bool KeyboardPlayController::handle(const QKeyEvent &key)
     case Qt::Key_Escape:
         keys->escape();
         return true;
+    case Qt::Key_Space:
+        // Not a game key; a button that Tab left focused must not take it
+        // as a press (START GAME would end the game in play).
+        return true;
     default:
         break;
     }

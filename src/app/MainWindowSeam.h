@@ -61,6 +61,9 @@ public:
 
     // The game-over panel: controllers add their controls to it.
     virtual QWidget &gameOverPanel() = 0;
+    // Puts a button a controller added to the panel into its keyboard order,
+    // after the buttons added before it and before CANCEL.
+    virtual void addGameOverButton(QWidget *button) = 0;
     virtual void closeGameOverPanel() = 0;
     // The name in the game-over panel's box, which a score is posted under.
     virtual QString scoreName() const = 0;
@@ -69,6 +72,7 @@ public:
     // The wait caption over the game-over panel's buttons while a score is
     // posted; it keeps its text between posts.
     virtual void showWaitPanel() = 0;
+    virtual void hideWaitPanel() = 0;
     virtual bool waitPanelShown() const = 0;
     virtual void setWaitCaption(const QString &text) = 0;
     virtual QString waitCaption() const = 0;

@@ -1,9 +1,11 @@
 #include "mainform.h"
 
+#include "BoardPaintBox.h"
 #include "Dialogs.h"
 #include "FlatPanel.h"
 #include "GameCore.h"
 #include "InstanceMarker.h"
+#include "KeyboardButton.h"
 #include "Mydict.h"
 #include "NameEdit.h"
 #include "PictureBox.h"
@@ -243,6 +245,30 @@ void Tmain::showInFront(QWidget *panel)
     panel->raise();
 }
 
+void Tmain::hideKeepingFocus(QWidget *panel)
+{
+    const QWidget *focused = focusWidget();
+    const bool heldFocus = focused && (focused == panel || panel->isAncestorOf(focused));
+    panel->hide();
+    if (heldFocus || (focusWidget() && !focusWidget()->isVisible()))
+        ui.paintbox_board->setFocus(Qt::OtherFocusReason);
+}
+
+void Tmain::orderGameOverFocus()
+{
+    QList<QWidget *> order{ui.edit_name, ui.button_sendscore, ui.button_highscores};
+    for (const QPointer<QWidget> &button : gameOverButtons)
+        order.append(button.data());
+    order.append(ui.button_cancel);
+    keyboardbutton::chainFocus(order);
+}
+
+void Tmain::addGameOverButton(QWidget *button)
+{
+    gameOverButtons.append(button);
+    orderGameOverFocus();
+}
+
 // The name shown is selected, so typing replaces it rather than adding to it.
 void Tmain::showNamePanel()
 {
@@ -258,17 +284,17 @@ void Tmain::ChangeName1Click()
 void Tmain::button_namedoneClick()
 {
     ui.edit_name->setName(ui.edit_aname->text());
-    ui.panel_name->hide();
+    hideKeepingFocus(ui.panel_name);
 }
 
 void Tmain::button_namecancelClick()
 {
-    ui.panel_name->hide();
+    hideKeepingFocus(ui.panel_name);
 }
 
 void Tmain::button_cancelClick()
 {
-    ui.panel_cleared->hide();
+    hideKeepingFocus(ui.panel_cleared);
 }
 
 void Tmain::showModeless(QWidget *window)

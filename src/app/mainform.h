@@ -138,10 +138,12 @@ public:
     QWidget &playArea() override;
     QWidget &titleStrip() override;
     QWidget &gameOverPanel() override;
+    void addGameOverButton(QWidget *button) override;
     void closeGameOverPanel() override;
     QString scoreName() const override { return name(); }
     void setScoreName(const QString &name) override;
     void showWaitPanel() override;
+    void hideWaitPanel() override;
     bool waitPanelShown() const override;
     void setWaitCaption(const QString &text) override;
     QString waitCaption() const override;
@@ -197,6 +199,12 @@ private:
     QWidget *panelWidget(Panel panel) const;
     void showModeless(QWidget *window);
     void showInFront(QWidget *panel);
+    // Hides a panel; a focus it held goes to the board, never staying in a
+    // control nobody sees.
+    void hideKeepingFocus(QWidget *panel);
+    // Tab's order on the game-over panel: the name box, SEND SCORE, HIGH
+    // SCORE, the buttons controllers added, CANCEL.
+    void orderGameOverFocus();
     void showNamePanel();
     // The board's text for screen readers, from the game's cells.
     void describeBoard();
@@ -215,6 +223,7 @@ private:
     QString settingsFile;
     std::unique_ptr<InstanceMarker> marker;
     SecondaryWindows secondary;
+    QList<QPointer<QWidget>> gameOverButtons; // added by controllers, in order
     QPixmap background;
     std::unique_ptr<TileFaces> faces;
     std::unique_ptr<TDictn> spell;

@@ -1,6 +1,7 @@
 // Builds the main window's controls at the places of its design.
 #include "mainform.h"
 
+#include "Accessible.h"
 #include "Artwork.h"
 #include "BoardPaintBox.h"
 #include "FlatPanel.h"
@@ -14,6 +15,7 @@
 #include "WholeTextLabel.h"
 #include "WinColor.h"
 #include "WordSlot.h"
+#include "buildsettings.h"
 
 #include <QAction>
 #include <QLabel>
@@ -126,6 +128,7 @@ void Tmain::buildControls()
     ui.image_logo = makePicture(ui.panel_board1, QStringLiteral("image_logo"), [](qreal dpr) { return artwork::logo(dpr); },
                              QRect(497, 22, 238, 46));
     ui.image_logo->setCursor(Qt::PointingHandCursor);
+    accessible::markAsLink(ui.image_logo, QStringLiteral("Quarnel Solo logo, link to ") + QString::fromLatin1(buildsettings::makerSite));
     ui.Image2 = makePicture(ui.panel_board1, QStringLiteral("Image2"), artwork::wordListBackdrop,
                          QRect(498, 85, 242, 269));
     // The word labels reach to the end of the backdrop's ruled lines, wider
@@ -184,6 +187,7 @@ void Tmain::buildGameOverPanel()
     ui.label_wait = makeLabel(ui.panel_wait, QStringLiteral("label_wait"),
                               QStringLiteral("Posting Score, Please Wait......"), uifonts::sans(19));
     ui.label_wait->setGeometry(8, 0, 280, 46);
+    orderGameOverFocus();
 }
 
 void Tmain::buildUpdatePanel()

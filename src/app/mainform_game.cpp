@@ -159,14 +159,18 @@ QWidget *Tmain::panelWidget(Panel panel) const
     return nullptr;
 }
 
+// The game-over panel takes the focus in its name box, the first stop of its
+// keyboard order.
 void Tmain::showPanel(Panel panel)
 {
     showInFront(panelWidget(panel));
+    if (panel == Panel::panel_cleared)
+        ui.edit_name->setFocus(Qt::OtherFocusReason);
 }
 
 void Tmain::hidePanel(Panel panel)
 {
-    panelWidget(panel)->hide();
+    hideKeepingFocus(panelWidget(panel));
 }
 
 void Tmain::showSendScore()
@@ -265,7 +269,7 @@ QWidget &Tmain::gameOverPanel()
 
 void Tmain::closeGameOverPanel()
 {
-    ui.panel_cleared->hide();
+    hideKeepingFocus(ui.panel_cleared);
 }
 
 void Tmain::setScoreName(const QString &name)
@@ -276,6 +280,11 @@ void Tmain::setScoreName(const QString &name)
 void Tmain::showWaitPanel()
 {
     showInFront(ui.panel_wait);
+}
+
+void Tmain::hideWaitPanel()
+{
+    hideKeepingFocus(ui.panel_wait);
 }
 
 bool Tmain::waitPanelShown() const
@@ -300,7 +309,7 @@ void Tmain::showUpdatePanel()
 
 void Tmain::hideUpdatePanel()
 {
-    ui.panel_update->hide();
+    hideKeepingFocus(ui.panel_update);
 }
 
 bool Tmain::updatePanelShown() const

@@ -2,6 +2,7 @@
 
 #include "ButtonComps.h"
 #include "LbBack.h"
+#include "SecondaryWindow.h"
 
 #include <QDate>
 #include <QFontMetrics>
@@ -17,6 +18,7 @@ InfoWindow::InfoWindow(const QString &name, const QString &caption, QSize client
     LbBackground1 = new TLbBackground(this);
     LbBackground1->setImage(background);
     LbBackground1->Loaded();
+    secondarywindow::actAsDialog(this, [this] { hide(); });
 }
 
 void InfoWindow::setBackgroundColor(const QColor &color)
@@ -29,11 +31,8 @@ void InfoWindow::setBackgroundColor(const QColor &color)
 
 void InfoWindow::showEvent(QShowEvent *event)
 {
-    if (!placed && centreOver) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(centreOver->frameGeometry().center());
-        move(frame.topLeft());
-    }
+    if (!placed && centreOver)
+        secondarywindow::placeOver(this, centreOver);
     placed = true;
     QWidget::showEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "multiplayerform.h"
 
+#include "Accessible.h"
 #include "Artwork.h"
 #include "ButtonComps.h"
 #include "LinkLabel.h"
@@ -49,6 +50,7 @@ Tmultiplayer::Tmultiplayer(const QPixmap &background, std::function<int(int code
                             });
     Image1->setGeometry(88, 96, 382, 254);
     Image1->setCursor(Qt::PointingHandCursor);
+    accessible::markAsLink(Image1, QStringLiteral("Multiplayer Quarnel, link to ") + URL1->fullAddress());
 
     for (LinkLabel *link : {Label6, Label1})
         connect(link, &LinkLabel::clicked, this, &Tmultiplayer::Label6Click);

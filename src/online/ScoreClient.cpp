@@ -2,6 +2,35 @@
 
 #include <cstdio>
 
+std::string refusalReason(const FetchResult &result)
+{
+    if (result.outcome == FetchResult::Outcome::failed)
+        return noAnswerReason;
+    if (result.outcome == FetchResult::Outcome::tooLarge)
+        return tooLongReason;
+    std::string reason;
+    for (const char byte : result.body) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code == '\n' || code == '\r')
+            break;
+        if (code < 0x20 || code == 0x7F)
+            continue;
+        reason += byte;
+    }
+    if (reason.size() > refusalReasonLimit) {
+        std::size_t cut = refusalReasonLimit;
+        while (cut > 0 && (static_cast<unsigned char>(reason[cut]) & 0xC0) == 0x80)
+            --cut; // not inside a character's bytes
+        reason.resize(cut);
+    }
+    if (reason.find_first_not_of(' ') == std::string::npos) {
+        char text[96];
+        std::snprintf(text, sizeof text, errorStatusReason, result.status);
+        return text;
+    }
+    return reason;
+}
+
 ListOutcome listOutcome(const FetchResult &result)
 {
     ListOutcome outcome;
@@ -68,7 +97,7 @@ bool ScoreClient::post(const scoreservice::ScorePost &result)
             if (handlers.posted)
                 handlers.posted(reply.body);
         } else if (handlers.refused) {
-            handlers.refused();
+            handlers.refused(refusalReason(reply));
         }
     });
 }

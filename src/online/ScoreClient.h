@@ -8,6 +8,7 @@
 #include "ScoreRequest.h"
 #include "TextFetcher.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,16 @@ struct ListOutcome {
 inline constexpr const char *listErrorNotice = "The high-score server answered with an error (HTTP %d).";
 inline constexpr const char *notAListNotice = "The high-score server sent a page that is not a high-score list.";
 
+// Why a post failed, for the game-over panel's status line: the first line
+// of an error reply's text as the server wrote it, without control
+// characters and cut to `refusalReasonLimit` bytes at a character's start;
+// one of the texts below when the server gave none.
+inline constexpr std::size_t refusalReasonLimit = 120;
+inline constexpr const char *noAnswerReason = "No answer from the high-score server.";
+inline constexpr const char *tooLongReason = "The high-score server's answer was too long.";
+inline constexpr const char *errorStatusReason = "The high-score server answered with an error (HTTP %d).";
+std::string refusalReason(const FetchResult &result);
+
 // What a list reply means for the window: failed, empty and oversized
 // fetches leave it alone, an error status or a page that is not a list gives
 // a notice, and only a list page gives rows.
@@ -43,8 +54,8 @@ std::string placeLine(std::string_view reply);
 class ScoreClient {
 public:
     struct Handlers {
-        std::function<void(const std::string &reply)> posted; // a 2xx answer to a post, with its text
-        std::function<void()> refused;                    // any other end of a post
+        std::function<void(const std::string &reply)> posted;   // a 2xx answer to a post, with its text
+        std::function<void(const std::string &reason)> refused; // any other end of a post; see refusalReason
         std::function<void(const ListOutcome &)> listed; // every end of a list fetch
     };
 

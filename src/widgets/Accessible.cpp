@@ -5,11 +5,12 @@
 
 namespace {
 
-constexpr char buttonProperty[] = "qs_accessibleButton";
+// Which role a marked widget is read with; unmarked widgets keep Qt's own.
+constexpr char roleProperty[] = "qs_accessibleRole";
 
-class AccessibleButton : public QAccessibleWidget {
+class PressableWidget : public QAccessibleWidget {
 public:
-    explicit AccessibleButton(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Button) {}
+    PressableWidget(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
     QStringList actionNames() const override
     {
@@ -25,11 +26,28 @@ public:
     }
 };
 
-QAccessibleInterface *buttonFactory(const QString &, QObject *object)
+QAccessibleInterface *markedFactory(const QString &, QObject *object)
 {
-    if (object && object->isWidgetType() && object->property(buttonProperty).toBool())
-        return new AccessibleButton(static_cast<QWidget *>(object));
-    return nullptr;
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    const QVariant role = object->property(roleProperty);
+    if (!role.isValid())
+        return nullptr;
+    const auto marked = static_cast<QAccessible::Role>(role.toInt());
+    if (marked == QAccessible::Button || marked == QAccessible::Link)
+        return new PressableWidget(widget, marked);
+    return new QAccessibleWidget(widget, marked);
+}
+
+void mark(QWidget *widget, QAccessible::Role role)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(markedFactory);
+        return true;
+    }();
+    (void)installed;
+    widget->setProperty(roleProperty, static_cast<int>(role));
 }
 
 } // namespace
@@ -38,13 +56,25 @@ namespace accessible {
 
 void markAsButton(QWidget *widget, const QString &name)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(buttonFactory);
-        return true;
-    }();
-    (void)installed;
-    widget->setProperty(buttonProperty, true);
+    mark(widget, QAccessible::Button);
     widget->setAccessibleName(name);
+}
+
+void markAsLink(QWidget *widget, const QString &name)
+{
+    mark(widget, QAccessible::Link);
+    widget->setAccessibleName(name);
+}
+
+void markAsText(QWidget *widget, const QString &text)
+{
+    mark(widget, QAccessible::StaticText);
+    widget->setAccessibleName(text);
+}
+
+void markAsDialog(QWidget *window)
+{
+    mark(window, QAccessible::Dialog);
 }
 
 } // namespace accessible

@@ -7,7 +7,8 @@
 // A flat, owner-drawn button: a face, a caption and nested one-pixel frames.
 // It lights up while the mouse is over it and shifts its caption one pixel
 // while pressed. Its own Enabled flag (not QWidget's) switches off the
-// highlight and OnClick while the control still receives the mouse.
+// highlight and OnClick while the control still receives the mouse. Tab
+// gives it the focus; Return or Space then clicks it.
 class TSelButton : public QWidget {
     Q_OBJECT
 public:
@@ -64,6 +65,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -19,6 +19,9 @@ public:
     // The picture at this box's current pixel ratio, drawn if need be.
     const QPixmap &picture();
 
+    // Clicks the picture as the mouse would (a screen reader's press).
+    Q_INVOKABLE void click() { emit clicked(); }
+
 signals:
     void clicked();
 

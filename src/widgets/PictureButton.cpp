@@ -1,8 +1,10 @@
 #include "PictureButton.h"
 
 #include "Accessible.h"
+#include "KeyboardButton.h"
 #include "UiFonts.h"
 
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,6 +27,7 @@ PictureButton::PictureButton(const QString &caption, QWidget *parent, Style styl
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     accessible::markAsButton(this, caption);
+    keyboardbutton::allowFocus(this);
 }
 
 void PictureButton::paintEvent(QPaintEvent *)
@@ -55,6 +58,28 @@ void PictureButton::paintEvent(QPaintEvent *)
     painter.drawText(textBox.translated(1, 1), Qt::AlignCenter, text);
     painter.setPen(hovered ? Qt::white : style.text);
     painter.drawText(textBox, Qt::AlignCenter, text);
+    if (hasFocus())
+        keyboardbutton::drawFocusMark(painter, rect(), style.text);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    if (keyboardbutton::presses(*event) && !event->isAutoRepeat())
+        click();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void PictureButton::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureButton::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PictureButton::enterEvent(QEnterEvent *)

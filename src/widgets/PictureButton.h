@@ -5,7 +5,8 @@
 
 // The game's picture buttons (START GAME, ENTER, CLEAR ALL, DONE, ...): a
 // rounded, lightly shaded face with a capitalised caption, drawn in code so
-// it stays crisp at any screen scale. It answers a left click only.
+// it stays crisp at any screen scale. It answers a left click, and Return or
+// Space once Tab has given it the focus.
 class PictureButton : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +31,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

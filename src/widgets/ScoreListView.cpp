@@ -182,6 +182,7 @@ void ScoreListView::showList(const scorelist::ScoreList &list)
         links[i]->setAccessibleDescription(targets[i]);
         links[i]->setVisible(used);
     }
+    describe();
 }
 
 void ScoreListView::showNotice(const QString &message)
@@ -194,6 +195,15 @@ void ScoreListView::showNotice(const QString &message)
         link->hide();
     notice->setText(message);
     notice->setVisible(!message.isEmpty());
+    describe();
+}
+
+// A screen reader reads the whole page as the view's description, so the
+// list is heard even by a reader that does not walk into the table.
+void ScoreListView::describe()
+{
+    const QString shown = shownText();
+    setAccessibleDescription(shown.isEmpty() ? QStringLiteral("No high-score list has arrived yet.") : shown);
 }
 
 QString ScoreListView::shownText() const

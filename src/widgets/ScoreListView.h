@@ -38,6 +38,8 @@ signals:
     void hotSpotClicked(const QString &target);
 
 private:
+    void describe();
+
     QLabel *heading = nullptr;
     QLabel *notes = nullptr;
     QLabel *notice = nullptr;

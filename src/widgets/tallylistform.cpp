@@ -5,6 +5,7 @@
 #include "Labels.h"
 #include "LbBack.h"
 #include "PictureButton.h"
+#include "SecondaryWindow.h"
 #include "UiFonts.h"
 #include "WinColor.h"
 
@@ -93,6 +94,7 @@ Ttallylist::Ttallylist(const TallylistSetup &setup)
     buildControls();
     connect(button_resettally, &PictureButton::clicked, this, &Ttallylist::button_resetClick);
     connect(button_done, &PictureButton::clicked, this, &Ttallylist::button_doneClick);
+    secondarywindow::actAsDialog(this, [this] { button_doneClick(); });
     FormCreate();
 }
 

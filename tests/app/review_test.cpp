@@ -11,17 +11,22 @@
 #include "KeyboardPlay.h"
 #include "LetterDraw.h"
 #include "Mydict.h"
+#include "NameEdit.h"
 #include "PictureButton.h"
 #include "Tiles.h"
 #include "builtinwordlist.h"
 #include "tempfolder.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
 
 namespace {
 
@@ -47,6 +52,40 @@ protected:
     // Types the best word of the board as it stands, steering each letter to
     // the finder's column with Tab, and sends it with Enter. Returns it.
     BestWord playBestWordByKeyboard(Tmain &window) { return keyboardgame::playBestWord(window, finder); }
+
+    void playByKeyboard(Tmain &window, const BestWord &word)
+    {
+        const auto *best = &word;
+        for (std::size_t i = 0; i < best->word.size(); ++i) {
+            const QChar letter = QChar(best->word[i]).toLower();
+            key(window, Qt::Key_A + (letter.unicode() - 'a'), QString(letter));
+            const auto slot = i + 1;
+            for (int tabs = 0; tabs < 12 && window.game().wordline().slotsource[slot].column != best->columns[i]; ++tabs)
+                key(window, Qt::Key_Tab);
+            EXPECT_EQ(window.game().wordline().slotsource[slot].column, best->columns[i]) << best->word;
+        }
+        key(window, Qt::Key_Return);
+    }
+
+    // The best word that leaves the tiles of the columns in `kept` alone, so
+    // that best words spelled there stay spellable; none when no word does.
+    std::optional<BestWord> wordAvoiding(Tmain &window, const std::set<int> &kept) const
+    {
+        BoardCells board = window.game().board().cells();
+        for (int column : kept)
+            for (int row = 1; row <= BoardCells::rows; ++row)
+                board[column][row] = 0;
+        return finder.find(board);
+    }
+
+    // Presses Tab in the focused window and says which widget took the focus.
+    static QString tabTo()
+    {
+        QWidget *from = QApplication::focusWidget();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(from, &press);
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
 
     testsupport::TempFolder folder;
     RecordingDialogs dialogs;
@@ -167,4 +206,165 @@ TEST_F(ReviewTest, ReviewBeforeAnyFinishedGameSaysSo)
     review->trigger();
     EXPECT_EQ(dialogs.said, QStringList{QStringLiteral("message: No game has been finished yet.")});
     EXPECT_FALSE(windows->review().reviewWindow().isVisible());
+}
+
+// The game-over panel and the review worked by keys alone: the panel's
+// keyboard order, Return on REVIEW, the review's turns read as text in
+// order, DONE, and Escape closing it; the focus never rests in a hidden box.
+TEST_F(ReviewTest, GameOverPanelAndReviewByKeyboardAlone)
+{
+    auto windows = open();
+    Tmain &window = windows->main();
+    key(window, Qt::Key_Return); // DONE on the name panel, as the start offers it
+    ASSERT_FALSE(controlsOf(window).panel_name->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &window.boardSurface()) << "the board, not a hidden name box";
+    key(window, Qt::Key_F2);
+    for (int word = 1; word <= 10; ++word)
+        playBestWordByKeyboard(window);
+    ASSERT_FALSE(window.game().playing());
+    ASSERT_TRUE(controlsOf(window).panel_cleared->isVisible());
+
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(controlsOf(window).edit_name));
+    QStringList order;
+    for (int stop = 0; stop < 5; ++stop)
+        order << tabTo();
+    EXPECT_EQ(order, (QStringList{"button_sendscore", "button_highscores", "button_review", "button_challenge",
+                                  "button_cancel"}));
+    while (QApplication::focusWidget() != windows->review().reviewButton())
+        ASSERT_FALSE(tabTo().isEmpty());
+    key(window, Qt::Key_Return);
+
+    GameReviewWindow &review = windows->review().reviewWindow();
+    ASSERT_TRUE(review.isVisible());
+    QApplication::setActiveWindow(&review);
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&review);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Name), QStringLiteral("Quarnel Solo - Game Review"));
+    QStringList spoken;
+    for (int i = 0; i < dialog->childCount(); ++i) {
+        QAccessibleInterface *child = dialog->child(i);
+        if (child->role() == QAccessible::StaticText && !child->state().invisible)
+            spoken << child->text(QAccessible::Name);
+    }
+    ASSERT_EQ(spoken.size(), 11) << spoken.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(spoken.first(), review.headerText());
+    const GameReview &shown = review.review();
+    for (int turn = 1; turn <= 10; ++turn) {
+        const ReviewedTurn &t = shown.turns[static_cast<std::size_t>(turn - 1)];
+        EXPECT_EQ(spoken[turn], QStringLiteral("Word %1: %2, %3 points, %4 seconds left. Best word: %5, %6 points.")
+                                    .arg(turn)
+                                    .arg(QString::fromStdString(t.played.word))
+                                    .arg(t.played.score)
+                                    .arg(t.played.secondsLeft)
+                                    .arg(QString::fromStdString(t.best->word))
+                                    .arg(t.bestScore));
+    }
+
+    // Tab walks the header, the ten turns and DONE; Return on DONE closes.
+    review.activateWindow();
+    review.setFocus();
+    QWidget *first = review.nextInFocusChain();
+    while (first && !(first->focusPolicy() & Qt::TabFocus))
+        first = first->nextInFocusChain();
+    ASSERT_NE(first, nullptr);
+    first->setFocus(Qt::TabFocusReason);
+    QStringList stops{QApplication::focusWidget()->objectName()};
+    for (int stop = 0; stop < 11; ++stop)
+        stops << tabTo();
+    EXPECT_EQ(stops.first(), QStringLiteral("review_header"));
+    EXPECT_EQ(stops.at(10), QStringLiteral("review_turn10"));
+    EXPECT_EQ(stops.last(), QStringLiteral("button_done"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &enter);
+    EXPECT_FALSE(review.isVisible());
+
+    // Escape closes it as well.
+    windows->review().GameReview1Click();
+    ASSERT_TRUE(review.isVisible());
+    QApplication::setActiveWindow(&review);
+    QTest::keyClick(&review, Qt::Key_Escape);
+    EXPECT_FALSE(review.isVisible());
+}
+
+// The review opens over the main window and within the screen's work area,
+// whole, with DONE.
+TEST_F(ReviewTest, ReviewWindowIsPlacedOverTheMainWindowWithinTheScreen)
+{
+    auto windows = open();
+    Tmain &window = windows->main();
+    key(window, Qt::Key_F2);
+    for (int word = 1; word <= 10; ++word)
+        playBestWordByKeyboard(window);
+    const QRect area = window.screen()->availableGeometry();
+    for (const QPoint place : {QPoint(area.left() + 20, area.top() + 20), QPoint(area.right() - 200, area.bottom() - 150)}) {
+        windows->review().reviewWindow().hide();
+        window.move(place);
+        windows->review().GameReview1Click();
+        GameReviewWindow &review = windows->review().reviewWindow();
+        const QRect frame = review.frameGeometry();
+        // A screen smaller than the window shows at least its top-left corner.
+        if (frame.width() <= area.width() && frame.height() <= area.height())
+            EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y();
+        else
+            EXPECT_TRUE(area.contains(frame.topLeft())) << frame.x() << "," << frame.y();
+        QRect centred = frame;
+        centred.moveCenter(window.frameGeometry().center());
+        if (area.contains(centred)) {
+            EXPECT_LE((frame.center() - centred.center()).manhattanLength(), 2);
+        }
+        ASSERT_NE(review.doneButton(), nullptr);
+        EXPECT_TRUE(review.rect().contains(review.doneButton()->geometry()));
+    }
+}
+
+// Every best word let go is shown, several at once included, each turn
+// exactly once; every way of starting a game clears the line.
+TEST_F(ReviewTest, ShowBestWordShowsEveryReleasedWordAndStartsClear)
+{
+    auto windows = open();
+    Tmain &window = windows->main();
+    windows->review().showBestWordAction()->trigger();
+    QLabel *line = windows->review().bestWordLabel();
+    // A board on which the play below holds three best words back at once.
+    typedNumber = QStringLiteral("6");
+    windows->boardNumbers().playBoardNumberAction()->trigger();
+    ASSERT_TRUE(window.game().playing());
+    std::set<int> kept; // columns of the best words not shown yet
+    std::vector<QString> shown;
+    for (int word = 1; word <= 10; ++word) {
+        const auto best = finder.find(window.game().board().cells());
+        ASSERT_TRUE(best);
+        const auto avoiding = wordAvoiding(window, kept);
+        // Played so that the board's best word mostly stays spellable and is
+        // held back, until no word leaves the kept columns alone.
+        playByKeyboard(window, avoiding && avoiding->word.size() >= 3 ? *avoiding : *best);
+        ASSERT_EQ(window.game().wordsdone(), word);
+        if (avoiding)
+            kept.insert(best->columns.begin(), best->columns.end());
+        else
+            kept.clear();
+        if (shown.empty() || shown.back() != line->text())
+            shown.push_back(line->text());
+    }
+    std::multiset<int> turns;
+    std::size_t most = 0;
+    const std::regex named("Best for word (\\d+): [A-Z]+ : \\d+");
+    for (const QString &text : shown) {
+        const std::string words = text.toStdString();
+        std::size_t here = 0;
+        for (auto it = std::sregex_iterator(words.begin(), words.end(), named); it != std::sregex_iterator(); ++it, ++here)
+            turns.insert(std::stoi((*it)[1]));
+        most = std::max(most, here);
+    }
+    EXPECT_EQ(turns, (std::multiset<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_GE(most, 3u) << "several best words were let go at once";
+
+    typedNumber = QStringLiteral("42");
+    windows->boardNumbers().playBoardNumberAction()->trigger();
+    ASSERT_TRUE(window.game().playing());
+    EXPECT_TRUE(line->text().isEmpty()) << line->text().toStdString();
+    playBestWordByKeyboard(window);
+    key(window, Qt::Key_F2);
+    EXPECT_TRUE(line->text().isEmpty()) << "a game started over another clears the line too";
 }

@@ -3,14 +3,19 @@
 # unpacks them into a temporary root and uses them there as a player would:
 # the game opens on the offscreen platform with a temporary home, ends on
 # SIGTERM like a closed window and leaves its settings in that home's
-# configuration folder; the tools and the server answer --help.
+# configuration folder; the tools and the server answer --help. The server's
+# systemd unit passes `systemd-analyze verify`, and the server starts and
+# answers with the unit's own settings in an empty state folder, made as
+# systemd makes it from the unit's StateDirectory=.
 # Usage: deb_package_check.sh <build dir>
 set -euo pipefail
 build="$1"
 work="$(mktemp -d)"
 game_pid=""
+server_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
+  [ -n "$server_pid" ] && kill -KILL "$server_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -35,6 +40,54 @@ dpkg -x "${server_deb[0]}" "$root"
 for tool in usr/bin/quarnelsolo-tally usr/bin/quarnelsolo-dict usr/sbin/quarnelsolo-server; do
   "$root/$tool" --help | grep -q . || fail "$tool --help printed nothing"
 done
+
+# The unit as packaged, checked with its ExecStart pointing into the
+# temporary root (verify insists that the program exists and runs).
+unit="$root/usr/lib/systemd/system/quarnelsolo-server.service"
+[ -f "$unit" ] || fail "the server package has no systemd unit"
+grep -qx 'ExecStart=/usr/sbin/quarnelsolo-server' "$unit" || fail "the unit does not start the packaged program"
+mkdir -p "$work/unit"
+sed "s#^ExecStart=.*#ExecStart=$root/usr/sbin/quarnelsolo-server#" "$unit" >"$work/unit/quarnelsolo-server.service"
+verify_log="$(systemd-analyze verify --man=no "$work/unit/quarnelsolo-server.service" 2>&1)" \
+  || fail "systemd-analyze verify refused the unit: $verify_log"
+[ -z "$verify_log" ] || fail "systemd-analyze verify warned about the unit: $verify_log"
+
+# The unit's start on a fresh install: /var/lib stands in a temporary folder,
+# holding only what StateDirectory= makes; the settings are the unit's
+# Environment= lines, but for a free loopback port.
+state_root="$work/var-lib"
+mkdir -p "$state_root"
+for folder in $(sed -n 's/^StateDirectory=//p' "$unit"); do
+  mkdir -p "$state_root/$folder"
+done
+server_env=(PATH=/usr/bin:/bin)
+while IFS= read -r setting; do
+  setting="${setting//\/var\/lib\//$state_root/}"
+  case "$setting" in
+    QUARNELSOLO_SERVER_LISTEN=*) setting="QUARNELSOLO_SERVER_LISTEN=127.0.0.1:0" ;;
+  esac
+  server_env+=("$setting")
+done < <(sed -n 's/^Environment=//p' "$unit")
+working_dir="$(sed -n 's/^WorkingDirectory=//p' "$unit")"
+(cd "${working_dir/\/var\/lib\//$state_root/}" && exec env -i "${server_env[@]}" "$root/usr/sbin/quarnelsolo-server") \
+  >"$work/server.log" 2>&1 &
+server_pid=$!
+port=""
+for _ in $(seq 1 100); do
+  port="$(sed -n 's/.*listening on [^ ]*:\([0-9][0-9]*\),.*/\1/p' "$work/server.log")"
+  [ -n "$port" ] && break
+  kill -0 "$server_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$port" ] || { cat "$work/server.log" >&2; fail "the server did not start with the unit's settings"; }
+python3 - "$port" <<'PY' || { cat "$work/server.log" >&2; fail "the server started by the unit's settings does not answer"; }
+import sys, urllib.request
+with urllib.request.urlopen(f"http://127.0.0.1:{sys.argv[1]}/healthz", timeout=10) as reply:
+    sys.exit(0 if reply.status == 200 else 1)
+PY
+kill -TERM "$server_pid"
+wait "$server_pid" || fail "the server did not end cleanly on SIGTERM"
+server_pid=""
 
 # A clean environment: only the temporary home says where files go.
 env -i PATH=/usr/bin:/bin HOME="$work/home" QT_QPA_PLATFORM=offscreen \

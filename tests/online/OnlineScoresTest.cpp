@@ -339,7 +339,8 @@ TEST_F(OnlineScoresTest, ServerThatNeverAnswersFailsAfterFortyTicksOnce)
     EXPECT_FALSE(windows->highscoreController().countdown().isActive());
     windows->highscoreController().Timer1Timer();
     EXPECT_EQ(dialogs.said, postingFailed);
-    EXPECT_TRUE(main.waitPanelShown());
+    EXPECT_FALSE(main.waitPanelShown()) << "the caption leaves SEND SCORE free again";
+    EXPECT_EQ(windows->highscoreController().postStatus()->text(), QString::fromLatin1(noAnswerReason));
     EXPECT_TRUE(controlsOf(main).panel_cleared->isVisible());
     EXPECT_FALSE(windows->highscore().isVisible());
 }
@@ -386,12 +387,63 @@ TEST_F(OnlineScoresTest, RefusedPostFailsAtOnce)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.said.isEmpty(); }, 10000)) << base.toStdString();
         EXPECT_EQ(dialogs.said, postingFailed);
         EXPECT_FALSE(windows->highscoreController().countdown().isActive());
-        EXPECT_TRUE(main.waitPanelShown());
+        EXPECT_FALSE(main.waitPanelShown());
+        EXPECT_FALSE(windows->highscoreController().postStatus()->text().isEmpty());
         EXPECT_TRUE(controlsOf(main).panel_cleared->isVisible());
         EXPECT_FALSE(windows->highscore().isVisible());
         EXPECT_EQ(windows->highscoreController().wait().state(), PostWait::State::failed);
     }
     EXPECT_EQ(store->count(), 1);
+}
+
+// A refusal with a reason: the status line shows the server's text, bounded
+// and plain, and SEND SCORE posts again, this time taken.
+TEST_F(OnlineScoresTest, RefusalShowsTheServersReasonAndSendScoreWorksAgain)
+{
+    const std::string longReason = "<b>Busy</b>\t" + std::string(300, 'x');
+    const struct {
+        int status;
+        std::string body;
+        QString shown;
+    } cases[] = {
+        {429, "Too many posts from your address; try again in a minute.\n",
+         QStringLiteral("Too many posts from your address; try again in a minute.")},
+        {500, "Internal error.\r\nsecond line never shown", QStringLiteral("Internal error.")},
+        {503, "", QStringLiteral("The high-score server answered with an error (HTTP 503).")},
+        {400, longReason, QString::fromStdString(longReason.substr(0, 11) + longReason.substr(12, refusalReasonLimit - 11))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.status);
+        MisbehavingServer refusing;
+        int posts = 0;
+        refusing.http.Get("/cgi-bin/quarnelsolo.cgi", [&](const httplib::Request &, httplib::Response &reply) {
+            // The first post is refused; the second is taken.
+            const bool first = posts++ == 0;
+            reply.status = first ? c.status : 200;
+            reply.set_content(first ? c.body : std::string("Score recorded.\n"), "text/plain; charset=utf-8");
+        });
+        refusing.start();
+        dialogs.said.clear();
+        Tmain &main = openGame(refusing.base()).main();
+        finishGame();
+        pressSendScore();
+        QLabel *status = windows->highscoreController().postStatus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.said.isEmpty(); }, 10000));
+        EXPECT_EQ(dialogs.said, postingFailed);
+        EXPECT_EQ(status->text(), c.shown);
+        EXPECT_EQ(status->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(status->isVisible());
+        EXPECT_FALSE(main.waitPanelShown());
+
+        pressSendScore();
+        EXPECT_TRUE(status->text().isEmpty()) << "a new post clears the last reason";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return windows->highscore().isVisible(); }, 10000));
+        EXPECT_EQ(posts, 2);
+        EXPECT_EQ(windows->highscoreController().wait().state(), PostWait::State::posted);
+        EXPECT_FALSE(controlsOf(main).panel_cleared->isVisible());
+        EXPECT_EQ(dialogs.said, postingFailed) << "no second message";
+        windows.reset(); // before the server it talks to
+    }
 }
 
 // HIGH SCORE and the menu item show the window at once; the page follows.

@@ -1,5 +1,6 @@
 // The score post as the server receives it: encoding, order and the date.
 #include "PostWait.h"
+#include "ScoreClient.h"
 #include "ScoreRequest.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,30 @@ TEST(ScoreRequest, DateIsMonthDayTwoDigitYearWithTheGivenSeparator)
 
 // The wait text runs 1..5 dots and over again; the 40th tick fails the
 // post once and stops the timer.
+// The status line's text never carries more than one bounded line of the
+// server's words, and never half a character.
+TEST(ScoreRequest, RefusalReasonIsOneBoundedLineOfTheReply)
+{
+    const std::string wide = std::string(refusalReasonLimit - 1, 'a') + "\xC3\xA9"; // é straddles the bound
+    const std::string exact(refusalReasonLimit, 'b');
+    const struct {
+        FetchResult result;
+        std::string reason;
+    } cases[] = {
+        {{FetchResult::Outcome::reply, 429, "Slow down.\n"}, "Slow down."},
+        {{FetchResult::Outcome::reply, 500, "first\r\nsecond"}, "first"},
+        {{FetchResult::Outcome::reply, 400, "a\x01" "b\x7F\tc"}, "abc"},
+        {{FetchResult::Outcome::reply, 400, wide}, std::string(refusalReasonLimit - 1, 'a')},
+        {{FetchResult::Outcome::reply, 400, exact + "c"}, exact},
+        {{FetchResult::Outcome::reply, 503, "   \n"}, "The high-score server answered with an error (HTTP 503)."},
+        {{FetchResult::Outcome::reply, 404, ""}, "The high-score server answered with an error (HTTP 404)."},
+        {{FetchResult::Outcome::failed, 0, ""}, noAnswerReason},
+        {{FetchResult::Outcome::tooLarge, 200, ""}, tooLongReason},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(refusalReason(c.result), c.reason) << c.result.body;
+}
+
 TEST(PostWait, FortyTicksCycleTheDotsAndFailOnce)
 {
     PostWait wait;
