@@ -89,6 +89,9 @@ protected:
         controlsOf(windows->main()).updatecheck->setChecked(false);
         windows->main().show();
         QApplication::setActiveWindow(&windows->main());
+        // DONE on the name panel the start offers, so that the keys of the
+        // game go to the board as a keyboard player's do.
+        keyboardgame::key(windows->main(), Qt::Key_Return);
         return *windows;
     }
 
@@ -96,6 +99,9 @@ protected:
     std::string finishAndSend()
     {
         Tmain &main = windows->main();
+        // Back from the high-score window of the last post, as a player who
+        // starts the next game from the main window's menu is.
+        QApplication::setActiveWindow(&main);
         keyboardgame::playToTheEnd(main, finder);
         const std::size_t before = server.asked().size();
         QTest::mouseClick(controlsOf(main).button_sendscore, Qt::LeftButton);
