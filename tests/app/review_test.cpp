@@ -53,20 +53,6 @@ protected:
     // the finder's column with Tab, and sends it with Enter. Returns it.
     BestWord playBestWordByKeyboard(Tmain &window) { return keyboardgame::playBestWord(window, finder); }
 
-    void playByKeyboard(Tmain &window, const BestWord &word)
-    {
-        const auto *best = &word;
-        for (std::size_t i = 0; i < best->word.size(); ++i) {
-            const QChar letter = QChar(best->word[i]).toLower();
-            key(window, Qt::Key_A + (letter.unicode() - 'a'), QString(letter));
-            const auto slot = i + 1;
-            for (int tabs = 0; tabs < 12 && window.game().wordline().slotsource[slot].column != best->columns[i]; ++tabs)
-                key(window, Qt::Key_Tab);
-            EXPECT_EQ(window.game().wordline().slotsource[slot].column, best->columns[i]) << best->word;
-        }
-        key(window, Qt::Key_Return);
-    }
-
     // The best word that leaves the tiles of the columns in `kept` alone, so
     // that best words spelled there stay spellable; none when no word does.
     std::optional<BestWord> wordAvoiding(Tmain &window, const std::set<int> &kept) const
@@ -338,7 +324,7 @@ TEST_F(ReviewTest, ShowBestWordShowsEveryReleasedWordAndStartsClear)
         const auto avoiding = wordAvoiding(window, kept);
         // Played so that the board's best word mostly stays spellable and is
         // held back, until no word leaves the kept columns alone.
-        playByKeyboard(window, avoiding && avoiding->word.size() >= 3 ? *avoiding : *best);
+        keyboardgame::playWord(window, avoiding && avoiding->word.size() >= 3 ? *avoiding : *best);
         ASSERT_EQ(window.game().wordsdone(), word);
         if (avoiding)
             kept.insert(best->columns.begin(), best->columns.end());

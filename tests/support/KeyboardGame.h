@@ -21,6 +21,21 @@ inline void key(Tmain &window, int key, const QString &text = {})
     QApplication::sendEvent(target, &press);
 }
 
+// Types `best` letter by letter, steering each letter to its column with
+// Tab, and sends it with Enter.
+inline void playWord(Tmain &window, const BestWord &best)
+{
+    for (std::size_t i = 0; i < best.word.size(); ++i) {
+        const QChar letter = QChar(best.word[i]).toLower();
+        key(window, Qt::Key_A + (letter.unicode() - 'a'), QString(letter));
+        const auto slot = i + 1;
+        for (int tabs = 0; tabs < 12 && window.game().wordline().slotsource[slot].column != best.columns[i]; ++tabs)
+            key(window, Qt::Key_Tab);
+        EXPECT_EQ(window.game().wordline().slotsource[slot].column, best.columns[i]) << best.word;
+    }
+    key(window, Qt::Key_Return);
+}
+
 // Types the best word of the board as it stands and sends it. Returns it.
 inline BestWord playBestWord(Tmain &window, const BestWordFinder &finder)
 {
@@ -28,15 +43,7 @@ inline BestWord playBestWord(Tmain &window, const BestWordFinder &finder)
     EXPECT_TRUE(best);
     if (!best)
         return {};
-    for (std::size_t i = 0; i < best->word.size(); ++i) {
-        const QChar letter = QChar(best->word[i]).toLower();
-        key(window, Qt::Key_A + (letter.unicode() - 'a'), QString(letter));
-        const auto slot = i + 1;
-        for (int tabs = 0; tabs < 12 && window.game().wordline().slotsource[slot].column != best->columns[i]; ++tabs)
-            key(window, Qt::Key_Tab);
-        EXPECT_EQ(window.game().wordline().slotsource[slot].column, best->columns[i]) << best->word;
-    }
-    key(window, Qt::Key_Return);
+    playWord(window, *best);
     return *best;
 }
 
