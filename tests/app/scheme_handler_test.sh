@@ -26,11 +26,7 @@ fail() {
   [ -s "$work/open.log" ] && { echo "--- xdg-open and the game:" >&2; tail -n 40 "$work/open.log" >&2; }
   exit 1
 }
-wait_for() {
-  local tenths=$1; shift
-  for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../release/private_display.sh"
 
 # Nothing of the machine's own desktop: only our entry and our program.
 mkdir -p "$work/data/applications" "$work/config" "$work/bin" "$work/game" "$work/system"
@@ -41,12 +37,7 @@ update-desktop-database "$work/data/applications"
 grep -q "^x-scheme-handler/quarnelsolo=$(basename "$entry")" "$work/data/applications/mimeinfo.cache" ||
   fail "the desktop database does not name the entry for the scheme"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
-
-export DISPLAY=":$(head -n1 "$work/display")"
+start_private_display
 export HOME="$work" XDG_DATA_HOME="$work/data" XDG_DATA_DIRS="$work/system" XDG_CONFIG_HOME="$work/config"
 export XDG_CONFIG_DIRS="$work/system" PATH="$work/bin:$PATH" QUARNELSOLO_CONFIG_DIR="$work/game"
 # The update check at start goes to a closed loopback port, never outside.

@@ -19,18 +19,13 @@ fail() {
   [ -s "$work/server.log" ] && { echo "--- server.log" >&2; tail -n 20 "$work/server.log" >&2; }
   exit 1
 }
-wait_for() {
-  local tenths=$1; shift
-  for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
+source "$source_dir/tests/release/private_display.sh"
 
 "$server" --listen 127.0.0.1:0 --db "$work/scores.sqlite" --access-log off 2>"$work/server.log" &
 pids+=($!)
 wait_for 100 grep -q "listening on" "$work/server.log" || fail "server did not start"
 port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/server.log")
 
-source "$source_dir/tests/release/private_display.sh"
 start_private_display
 mkdir -p "$work/home" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"

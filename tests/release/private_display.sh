@@ -1,6 +1,14 @@
-# Sourced by the end-to-end scripts: starts a private X display (Xvfb,
-# 1280 x 1024) with openbox and exports DISPLAY. Uses the caller's `work`
-# folder, `pids` list, `wait_for` and `fail`.
+# Sourced by the end-to-end scripts. start_private_display starts a private X
+# display (Xvfb, 1280 x 1024) with openbox and exports DISPLAY; it uses the
+# caller's `work` folder, `pids` list and `fail`.
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+  local tenths=$1; shift
+  for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
 start_private_display() {
   exec 3>"$work/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &

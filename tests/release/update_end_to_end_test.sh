@@ -26,12 +26,7 @@ fail() {
   [ -n "${DISPLAY:-}" ] && { echo "--- windows on $DISPLAY:" >&2; xdotool search --name . getwindowname %@ >&2 2>/dev/null || true; }
   exit 1
 }
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-  local tenths=$1; shift
-  for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
+source "$source_dir/tests/release/private_display.sh"
 
 # The release of 1.0.4 on the server.
 mkdir -p "$work/release" "$work/game" "$work/home" "$work/config"
@@ -45,7 +40,6 @@ port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/server.lo
 export QUARNELSOLO_SERVICE_URL="http://127.0.0.1:$port/"
 
 # A private display with a window manager.
-source "$source_dir/tests/release/private_display.sh"
 start_private_display
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
