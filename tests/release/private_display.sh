@@ -15,6 +15,10 @@ start_private_display() {
   pids+=($!)
   wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$work/display")"
+  # No session bus unless a script starts its own: without one, D-Bus would
+  # start a bus for the display (dbus-launch) inside the game's first show,
+  # which under load can keep its window from appearing for a minute.
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
   openbox >/dev/null 2>&1 &
   pids+=($!)
   wait_for 100 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"

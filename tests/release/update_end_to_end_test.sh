@@ -23,7 +23,18 @@ fail() {
   for log in server.log game.log; do
     [ -s "$work/$log" ] && { echo "--- $log" >&2; tail -n 40 "$work/$log" >&2; }
   done
-  [ -n "${DISPLAY:-}" ] && { echo "--- windows on $DISPLAY:" >&2; xdotool search --name . getwindowname %@ >&2 2>/dev/null || true; }
+  if [ -n "${DISPLAY:-}" ]; then
+    echo "--- windows on $DISPLAY:" >&2
+    for w in $(xdotool search --name . 2>/dev/null); do
+      echo "$(xdotool getwindowname "$w" 2>/dev/null): $(xwininfo -id "$w" 2>/dev/null | grep -E 'Map State' | tr -s ' ')" >&2
+    done
+    for pid in "${pids[@]}"; do
+      [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = openbox ] || continue
+      echo "--- openbox ($pid):" >&2
+      gdb -p "$pid" -batch -ex "bt 15" >&2 2>/dev/null || true
+    done
+  fi
+  [ -n "${game:-}" ] && [ -d "/proc/$game" ] && { echo "--- the game's threads:" >&2; gdb -p "$game" -batch -ex "thread apply all bt 12" >&2 2>/dev/null || true; }
   exit 1
 }
 source "$source_dir/tests/release/private_display.sh"
