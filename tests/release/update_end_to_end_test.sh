@@ -27,6 +27,7 @@ fail() {
     echo "--- windows on $DISPLAY:" >&2
     for w in $(xdotool search --name . 2>/dev/null); do
       echo "$(xdotool getwindowname "$w" 2>/dev/null): $(xwininfo -id "$w" 2>/dev/null | grep -E 'Map State' | tr -s ' ')" >&2
+      xprop -id "$w" WM_STATE _NET_WM_STATE _NET_WM_DESKTOP WM_HINTS >&2 2>/dev/null || true
     done
     for pid in "${pids[@]}"; do
       [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = openbox ] || continue
