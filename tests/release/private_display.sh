@@ -1,5 +1,5 @@
 # Sourced by the end-to-end scripts. start_private_display starts a private X
-# display (Xvfb, 1280 x 1024) with openbox and exports DISPLAY; it uses the
+# display (Xvfb, 1280 x 1024) with openbox, fully started, and exports DISPLAY; it uses the
 # caller's `work` folder, `pids` list and `fail`.
 
 # Waits up to $1 tenths of a second for the command after it to succeed.
@@ -19,7 +19,11 @@ start_private_display() {
   # start a bus for the display (dbus-launch) inside the game's first show,
   # which under load can keep its window from appearing for a minute.
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
-  openbox >/dev/null 2>&1 &
+  # openbox marks itself as the window manager early in its start, but a map
+  # request that reaches it before its start is over is lost, and such a
+  # window never appears. It runs its --startup command once it is done.
+  rm -f "$work/openbox-started"
+  openbox --startup "touch $work/openbox-started" >/dev/null 2>&1 &
   pids+=($!)
-  wait_for 100 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"
+  wait_for 300 test -e "$work/openbox-started" || fail "openbox did not start"
 }
