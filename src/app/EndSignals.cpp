@@ -5,7 +5,6 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -28,21 +27,6 @@ void restoreDefaults()
 {
     for (const int signal : endingSignals)
         std::signal(signal, SIG_DFL);
-}
-
-std::function<void()> &lastWordsSlot()
-{
-    static std::function<void()> slot;
-    return slot;
-}
-
-void sayLastWords()
-{
-    // Moved out first, so the words are said once even if they end in exit().
-    std::function<void()> words = std::move(lastWordsSlot());
-    lastWordsSlot() = nullptr;
-    if (words)
-        words();
 }
 
 } // namespace
@@ -78,11 +62,4 @@ void EndSignals::deliver()
     restoreDefaults();
     if (onSignal)
         onSignal();
-}
-
-void setLastWords(std::function<void()> lastWords)
-{
-    static const bool registered = std::atexit(sayLastWords) == 0;
-    (void)registered;
-    lastWordsSlot() = std::move(lastWords);
 }

@@ -21,8 +21,3 @@ private:
     QSocketNotifier *notifier = nullptr;
     bool delivered = false;
 };
-
-// Runs `lastWords` when the process ends through exit() without returning
-// from main, as Qt does when the connection to the display breaks. Cleared
-// by passing an empty function once the normal end has done the same work.
-void setLastWords(std::function<void()> lastWords);

@@ -4,6 +4,7 @@
 #include "EndSignals.h"
 #include "GameWindows.h"
 #include "InstallProgressWindow.h"
+#include "LastWords.h"
 #include "Mydict.h"
 #include "ReadyNotice.h"
 #include "ServiceAddress.h"
@@ -82,7 +83,8 @@ int main(int argc, char **argv)
                         [&options](UpdateSetup &update) { update.justUpdated = options.updated; });
     built = &windows;
     // A lost display ends the process from inside Qt, past all of the below:
-    // keep the tally and remove the word copy then.
+    // keep the tally and remove the word copy then. The settings are not
+    // written: the window they describe is gone.
     setLastWords([&windows] {
         windows.tallylist().setQuietEnd();
         windows.tallylist().save();

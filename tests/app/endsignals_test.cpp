@@ -151,6 +151,8 @@ protected:
     {
         std::vector<std::string> all = environment;
         all.push_back("XDG_RUNTIME_DIR=" + runtime.string());
+        // The start-up update check stays on loopback (nothing listens there).
+        all.push_back("QUARNELSOLO_SERVICE_URL=http://127.0.0.1:9/");
         all.push_back(ready.environment());
         return spawn({QS_GAME, "--config-dir", config.string()}, all);
     }
@@ -210,9 +212,10 @@ TEST_F(GameEnding, SignalDuringTheStartUpMessageEndsNormally)
     expectNormalEnd("SIGTERM during the start-up message");
 }
 
-// When the display goes away Qt ends the process itself; the tally is still
-// written and the word copy removed. The settings are not: the window they
-// describe is gone.
+// When the display goes away Qt ends the process itself. The tally is still
+// written and the word copy removed; the settings are not, as the window
+// they describe is gone. The game ends with status 1, not with a crash in
+// what exit() tears down.
 TEST_F(GameEnding, LostDisplayKeepsTheTallyAndRemovesTheWordCopy)
 {
     if (::access("/usr/bin/Xvfb", X_OK) != 0)
@@ -239,6 +242,7 @@ TEST_F(GameEnding, LostDisplayKeepsTheTallyAndRemovesTheWordCopy)
     ASSERT_TRUE(up);
     const auto status = waitForExit(game, 30s);
     ASSERT_TRUE(status) << "the game did not end";
+    EXPECT_EQ(*status, 1) << "not the status of a lost display (a crash is 128 + its signal)";
     EXPECT_TRUE(fs::exists(config / "quarnelsolotally.tld")) << "tally not written";
     EXPECT_TRUE(isEmptyFolder(runtime / "quarnelsolo")) << "word copy left behind";
 }

@@ -90,8 +90,9 @@ wait "$server_pid" || fail "the server did not end cleanly on SIGTERM"
 server_pid=""
 
 # A clean environment: only the temporary home says where files go.
+# The start-up update check goes to loopback, where nothing listens.
 env -i PATH=/usr/bin:/bin HOME="$work/home" QT_QPA_PLATFORM=offscreen \
-  "$root/usr/games/quarnelsolo" >"$work/game.log" 2>&1 &
+  QUARNELSOLO_SERVICE_URL=http://127.0.0.1:9/ "$root/usr/games/quarnelsolo" >"$work/game.log" 2>&1 &
 game_pid=$!
 sleep 3
 kill -0 "$game_pid" 2>/dev/null || { cat "$work/game.log" >&2; fail "the game did not stay open"; }
