@@ -20,6 +20,12 @@ inline constexpr int places = 100;
 inline constexpr std::string_view boardPrefix = "/board/";
 inline constexpr std::string_view dailyPath = "/daily";
 
+// Whether `path` is one that serve() may answer.
+inline bool mayBeBoardPage(std::string_view path)
+{
+    return path.starts_with(boardPrefix) || path.starts_with(dailyPath);
+}
+
 // The par of `board`: read from the store, or worked out, and then kept when
 // `keep` is set. Pages keep the par of boards that have proved results or
 // are a recent day's board, so that asking for any number of other boards

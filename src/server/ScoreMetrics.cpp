@@ -1,9 +1,10 @@
 #include "ScoreMetrics.h"
 
+#include "BoardPages.h"
 #include "ServicePaths.h"
 
 namespace {
-constexpr const char *routeNames[] = {"post", "list", "health", "metrics", "release", "other"};
+constexpr const char *routeNames[] = {"post", "list", "health", "metrics", "release", "board", "other"};
 constexpr const char *refusalNames[] = {"invalid", "refused_name", "rate_limited", "unavailable"};
 } // namespace
 
@@ -51,5 +52,7 @@ ScoreMetrics::Route ScoreMetrics::routeOf(std::string_view path)
         return Route::metrics;
     if (path.starts_with(servicepaths::releasePrefix))
         return Route::release;
+    if (boardpages::mayBeBoardPage(path))
+        return Route::board;
     return Route::other;
 }

@@ -96,7 +96,7 @@ HttpReply ScoreServer::handle(const HttpRequest &request)
     if (path.starts_with(servicepaths::releasePrefix) && !config.releaseDir.empty())
         return releasefiles::serve(config.releaseDir, std::string_view(path).substr(servicepaths::releasePrefix.size()),
                                    request.header("Range"));
-    if (path.starts_with(boardpages::boardPrefix) || path.starts_with(boardpages::dailyPath)) {
+    if (boardpages::mayBeBoardPage(path)) {
         if (auto page = boardPage(path))
             return std::move(*page);
     }

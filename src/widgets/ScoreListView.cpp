@@ -178,7 +178,9 @@ void ScoreListView::showList(const scorelist::ScoreList &list)
     for (std::size_t i = 0; i < links.size(); ++i) {
         const bool used = i < list.links.size();
         targets[i] = used ? text(list.links[i].target) : QString();
-        links[i]->setText(used ? text(list.links[i].text) : QString());
+        // A button reads "&" as the mark of its shortcut key; the page's
+        // text is shown as it is, and gives the window no shortcuts.
+        links[i]->setText(used ? text(list.links[i].text).replace(u'&', QStringLiteral("&&")) : QString());
         links[i]->setAccessibleDescription(targets[i]);
         links[i]->setVisible(used);
     }

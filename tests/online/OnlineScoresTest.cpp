@@ -708,7 +708,7 @@ TEST_F(OnlineScoresTest, LinksOfAListPageGoThroughTheFilter)
     MisbehavingServer hostile;
     hostile.http.Get("/counter/quarnelsolo.shtml", [](const httplib::Request &, httplib::Response &response) {
         response.set_content("<h2>Quarnel Solo High Scores</h2><p><a href=\"file:///etc/passwd\">local</a>"
-                             "<a href=\"rules.html\">Rules</a><a href=\"javascript:alert(1)\">run</a></p>",
+                             "<a href=\"rules.html\">Rules &amp; Tips</a><a href=\"javascript:alert(1)\">run</a></p>",
                              "text/html");
     });
     hostile.start();
@@ -717,6 +717,8 @@ TEST_F(OnlineScoresTest, LinksOfAListPageGoThroughTheFilter)
     ASSERT_TRUE(QTest::qWaitFor([&] { return pageText().contains(QStringLiteral("Rules")); }, 10000));
     ScoreListView &view = *windows->highscore().displayhtml;
     EXPECT_FALSE(view.link(3)->isVisible());
+    // Shown and read as written, not as a shortcut on "T".
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view.link(1))->text(QAccessible::Name), QStringLiteral("Rules & Tips"));
     for (std::size_t index = 0; index < 3; ++index) {
         ASSERT_TRUE(view.link(index)->isVisible()) << index;
         QTest::mouseClick(view.link(index), Qt::LeftButton);

@@ -123,6 +123,7 @@ TEST(ScoreMetrics, RoutesByPathWithoutTheQuery)
         {"/cgi-bin/quarnelsolo.cgi?name=Ann", Route::post}, {"/counter/quarnelsolo.shtml", Route::list},
         {"/healthz", Route::health},  {"/metrics", Route::metrics},
         {"/quarnelsolo/quarnelsoloversion.txt", Route::release}, {"/metrics/x", Route::other},
+        {"/board/4242", Route::board}, {"/daily/2026-12-16", Route::board},
         {"/", Route::other},
     };
     for (const auto &[path, route] : cases)
