@@ -18,8 +18,11 @@ QString builtInIconFile(int size)
 
 QIcon applicationIcon()
 {
-    if (QIcon::hasThemeIcon(applicationId()))
-        return QIcon::fromTheme(applicationId());
+    // Always the built-in pictures: the icons the install puts in the theme
+    // are these very files, and asking the theme for them parses its whole
+    // index (hundreds of folders in hicolor) before the first window, about
+    // a sixth of the start's instructions. Desktops still find the theme
+    // icon through the desktop file name.
     // A window's icon is shown at most 64 pixels wide (title bar, task bar,
     // switcher); launchers take the larger sizes from the installed theme.
     // Every size added here is decoded at once and sent to the X server with

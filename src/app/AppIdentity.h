@@ -16,8 +16,8 @@ inline constexpr int builtInIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 inline constexpr int windowIconSizes[] = {16, 22, 24, 32, 48, 64};
 QString builtInIconFile(int size);
 
-// The installed theme icon of that name when the desktop has one, else the
-// icon built into the program, in the window icon's sizes.
+// The icon built into the program, in the window icon's sizes; the icon
+// theme is not consulted (see the definition).
 QIcon applicationIcon();
 
 // Sets both on the running application; call once after QApplication exists.
