@@ -13,6 +13,10 @@ Runs, under valgrind's callgrind on a private Xvfb, at nice 19:
   bare    the bare Qt window (bench/startup/qs_bare_window)
   first   the game with an empty runtime folder: it writes its word copy
   later   the game with a good word copy present: it checks and reuses it
+  bare-fonts, first-fonts
+          the same runs counting only inside Qt's font loading
+          (--toggle-collect): a phase's count here is its share of the
+          fonts; its count above less this one is the phase without them
 Callgrind writes a profile part each time a window's picture reaches the
 X server; the first part is the start up to the first painted window. The
 part after the last paint ends at SIGTERM (the game's normal end), and what
@@ -59,11 +63,14 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-session-bus"
 export QUARNELSOLO_SERVICE_URL="http://127.0.0.1:9/"
 
 # profile NAME TITLE COMMAND... -> $out/NAME.N (N = 1 for the start), $out/NAME.log
+# A NAME ending in -fonts counts only inside Qt's font loading.
 profile() {
   local name="$1" title="$2"
   shift 2
+  local extra=()
+  case "$name" in *-fonts) extra=(--toggle-collect='QFontDatabasePrivate::load(*') ;; esac
   rm -f "$out/$name".*
-  nice -n 19 valgrind --tool=callgrind --callgrind-out-file="$out/$name" \
+  nice -n 19 valgrind --tool=callgrind --callgrind-out-file="$out/$name" "${extra[@]}" \
     --dump-after='QBackingStore::flush*' --dump-before='EndSignals::deliver*' \
     "$@" >"$out/$name.log" 2>&1 &
   local runner=$! waited=0
@@ -77,13 +84,13 @@ profile() {
   done
   # Time for what the event loop does once the window is up: the update
   # check's first request, the first sound, the ready notice.
-  sleep 10
+  sleep 6
   kill -TERM "$runner"
   wait "$runner" || true
 }
 
 # The instructions of one function and all it calls, from an inclusive
-# listing: phases FILE PATTERN (an awk regular expression on the name).
+# listing: inclusive FILE PATTERN (an awk regular expression on the name).
 inclusive() {
   awk -v want="$2" '$0 ~ want && $0 !~ /'"'"'2/ { gsub(",", "", $1); print $1; exit }' "$1"
 }
@@ -94,6 +101,7 @@ inclusive() {
 phases() {
   local dir="$1" name listing total
   local rows=(
+    "from main() on|[^a-z_]main \\["
     "before main: loading and relocating libraries|rtld.c:_dl_start "
     "before main: static constructors|dl-init.c:_dl_init "
     "QApplication and the xcb platform|QApplication::QApplication\\("
@@ -116,7 +124,7 @@ phases() {
     "first paint (paint and flush)|QWidgetRepaintManager::paintAndFlush\\(\\)"
     "update check started from the event loop|UpdateController::FormShow\\(\\)::\\{lambda"
   )
-  for name in bare first later; do
+  for name in bare bare-fonts first first-fonts later; do
     [ -s "$dir/$name.1" ] || continue
     listing="$dir/$name.1.inclusive"
     callgrind_annotate --inclusive=yes --threshold=100 "$dir/$name.1" >"$listing" 2>/dev/null
@@ -134,7 +142,9 @@ phases() {
 runtime="$scratch/runtime"
 mkdir -m 700 "$runtime"
 profile bare "Bare Window" "$build/bench/startup/qs_bare_window"
+profile bare-fonts "Bare Window" "$build/bench/startup/qs_bare_window"
 XDG_RUNTIME_DIR="$runtime" profile first "Quarnel Solo" "$build/src/app/quarnelsolo" --config-dir "$scratch/config"
+XDG_RUNTIME_DIR="$runtime" profile first-fonts "Quarnel Solo" "$build/src/app/quarnelsolo" --config-dir "$scratch/config"
 # The game removes its word copy at its end; leave a good one behind by
 # copying it while a game runs, as a second player's copy would be there.
 XDG_RUNTIME_DIR="$runtime" "$build/src/app/quarnelsolo" --config-dir "$scratch/config" >/dev/null 2>&1 &
@@ -150,4 +160,4 @@ wait "$holder" || true
 XDG_RUNTIME_DIR="$scratch/later" profile later "Quarnel Solo" "$build/src/app/quarnelsolo" --config-dir "$scratch/config"
 
 phases "$out"
-echo "profiles: $out/{bare,first,later}.N  (callgrind_annotate --inclusive=yes FILE)"
+echo "profiles: $out/{bare,bare-fonts,first,first-fonts,later}.N  (callgrind_annotate --inclusive=yes FILE)"
