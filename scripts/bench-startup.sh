@@ -9,18 +9,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QS_BUILD_DIR:-$root/build}"
 runs="${1:-11}"
-QS_RECONFIGURE=1 QS_CMAKE_ARGS="-DQS_BUILD_BENCHMARKS=ON" \
-  "$root/scripts/configure.sh" --target quarnelsolo qs_bare_window >/dev/null
-
-scratch="$(mktemp -d)"
-# Xvfb picks a free display itself and writes its number to the pipe; it
-# must not reset when a probe disconnects while a program is starting.
-exec {pipe}<> <(:)
-Xvfb -displayfd "$pipe" -screen 0 1024x700x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$scratch"' EXIT
-read -r -u "$pipe" number
-export DISPLAY=":$number"
+# shellcheck source=startup-display.sh
+source "$root/scripts/startup-display.sh"
 
 # measure NAME TITLE COMMAND... -> appends "milliseconds kilobytes" to $scratch/NAME
 measure() {

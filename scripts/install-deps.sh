@@ -16,9 +16,10 @@ play_packages=(
   libsodium-dev
   scdoc dpkg-dev
 )
-# The test suite, the fuzzers, the benchmarks and the package checks.
+# The test suite, the fuzzers, the benchmarks (and the start-up profile) and
+# the package checks.
 test_packages=(
-  python3 ccache time
+  python3 ccache time valgrind
   libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-utils openbox libxcb1-dev imagemagick sox xdotool

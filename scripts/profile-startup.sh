@@ -43,21 +43,13 @@ while [ $# -gt 0 ]; do
   esac
 done
 for tool in valgrind callgrind_annotate Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "profile-startup.sh: $tool is missing (apt-get install valgrind xvfb xdotool)" >&2; exit 1; }
+  command -v "$tool" >/dev/null || { echo "profile-startup.sh: $tool is missing (scripts/install-deps.sh test installs it)" >&2; exit 1; }
 done
-
-QS_RECONFIGURE=1 QS_CMAKE_ARGS="-DQS_BUILD_BENCHMARKS=ON" \
-  "$root/scripts/configure.sh" --target quarnelsolo qs_bare_window >/dev/null
 
 out="${keep:-$(mktemp -d /tmp/profile-startup.XXXXXX)}"
 mkdir -p "$out"
-scratch="$(mktemp -d)"
-exec {pipe}<> <(:)
-Xvfb -displayfd "$pipe" -screen 0 1024x700x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$scratch"' EXIT
-read -r -u "$pipe" number
-export DISPLAY=":$number"
+# shellcheck source=startup-display.sh
+source "$root/scripts/startup-display.sh"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM AT_SPI_BUS_ADDRESS
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-session-bus"
 export QUARNELSOLO_SERVICE_URL="http://127.0.0.1:9/"
