@@ -48,6 +48,18 @@ std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options)
     return main;
 }
 
+namespace {
+
+// The program ends with the main window, even while others are open.
+template <class Window>
+std::unique_ptr<Window> secondaryWindow(std::unique_ptr<Window> window)
+{
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    return window;
+}
+
+} // namespace
+
 struct GameWindows::OnlineScores {
     std::unique_ptr<Thighscore> window;
     std::unique_ptr<HighScoreController> controller;
@@ -66,9 +78,17 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
         tallyFileBeside(mainWindow->settingsPath(), mainWindow->gameName()), mainWindow->backgroundPicture(),
         options.dialogs, mainWindow.get()});
     mainWindow->setTally(*tallylistWindow);
-    const QPixmap &background = mainWindow->backgroundPicture();
-    aboutWindow = std::make_unique<Tabout>(background, mainWindow.get());
-    helpWindow = std::make_unique<Thelp>(background, [main = mainWindow.get()] { main->About1Click(); }, mainWindow.get());
+    tallylistWindow->setAttribute(Qt::WA_QuitOnClose, false);
+    Tmain *main = mainWindow.get();
+    aboutWindow = LazyPart<Tabout>(
+        [main] { return secondaryWindow(std::make_unique<Tabout>(main->backgroundPicture(), main)); });
+    helpWindow = LazyPart<Thelp>([main] {
+        return secondaryWindow(
+            std::make_unique<Thelp>(main->backgroundPicture(), [main] { main->About1Click(); }, main));
+    });
+    multiplayerWindow = LazyPart<Tmultiplayer>([main] {
+        return secondaryWindow(std::make_unique<Tmultiplayer>(main->backgroundPicture(), letterworth, main));
+    });
     HighScoreController::Setup online;
     online.serviceBase = serviceBase.isEmpty() ? resolveServiceAddress(QString()).base : serviceBase;
     online.gamename = mainWindow->gameName();
@@ -77,8 +97,7 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     // Parts added later follow the same pattern.
     onlineScores = LazyPart<OnlineScores>([this, online] {
         auto made = std::make_unique<OnlineScores>();
-        made->window = std::make_unique<Thighscore>(mainWindow->backgroundPicture(), mainWindow.get());
-        made->window->setAttribute(Qt::WA_QuitOnClose, false);
+        made->window = secondaryWindow(std::make_unique<Thighscore>(mainWindow->backgroundPicture(), mainWindow.get()));
         made->controller = std::make_unique<HighScoreController>(*mainWindow, *made->window, online);
         made->controller->setDailyDay(
             [this] { return todayPlay->finishedCounts() ? todayPlay->finishedDay() : std::string(); });
@@ -89,16 +108,12 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
                 [](OnlineScores &made) { made.controller->button_sendscoreClick(); });
     makeOnFirst(onlineScores, events, &MainWindowEvents::highScoresAsked, mainWindow.get(),
                 [](OnlineScores &made) { made.controller->button_highscoresClick(); });
-    multiplayerWindow = std::make_unique<Tmultiplayer>(background, letterworth, mainWindow.get());
     UpdateSetup updateSetup = realUpdateSetup(online.serviceBase, *tallylistWindow);
     if (update)
         update(updateSetup);
     updates = std::make_unique<UpdateController>(*mainWindow, std::move(updateSetup));
-    // The program ends with the main window, even while others are open.
-    const QList<QWidget *> others{tallylistWindow.get(), aboutWindow.get(), helpWindow.get(), multiplayerWindow.get()};
-    for (QWidget *window : others)
-        window->setAttribute(Qt::WA_QuitOnClose, false);
-    mainWindow->setSecondaryWindows({tallylistWindow.get(), aboutWindow.get(), helpWindow.get(), multiplayerWindow.get()});
+    mainWindow->setSecondaryWindows({[this] { return tallylistWindow.get(); }, [this] { return &about(); },
+                                     [this] { return &help(); }, [this] { return &multiplayer(); }});
     // These put their menu items and controls on the window at once; what
     // weighs (the review window, the finder's index) they make when first
     // used, as a new controller should.
@@ -137,6 +152,21 @@ GameWindows::~GameWindows()
     helpWindow.reset();
     multiplayerWindow.reset();
     mainWindow.reset();
+}
+
+Tabout &GameWindows::about()
+{
+    return aboutWindow.get();
+}
+
+Thelp &GameWindows::help()
+{
+    return helpWindow.get();
+}
+
+Tmultiplayer &GameWindows::multiplayer()
+{
+    return multiplayerWindow.get();
 }
 
 Thighscore &GameWindows::highscore()

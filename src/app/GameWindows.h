@@ -43,11 +43,11 @@ public:
 
     Tmain &main() { return *mainWindow; }
     Ttallylist &tallylist() { return *tallylistWindow; }
-    Tabout &about() { return *aboutWindow; }
-    Thelp &help() { return *helpWindow; }
+    Tabout &about();
+    Thelp &help();
     Thighscore &highscore();
     HighScoreController &highscoreController();
-    Tmultiplayer &multiplayer() { return *multiplayerWindow; }
+    Tmultiplayer &multiplayer();
     KeyboardPlayController &keyboard() { return *keyboardPlay; }
     BoardNumberController &boardNumbers() { return *boardNumberPlay; }
     TodayBoardController &todayBoard() { return *todayPlay; }
@@ -58,13 +58,14 @@ public:
 private:
     std::unique_ptr<Tmain> mainWindow;
     std::unique_ptr<Ttallylist> tallylistWindow;
-    std::unique_ptr<Tabout> aboutWindow;
-    std::unique_ptr<Thelp> helpWindow;
+    // The information windows, made when first shown.
+    LazyPart<Tabout> aboutWindow;
+    LazyPart<Thelp> helpWindow;
     // The high-score window and its controller, made at the first SEND
     // SCORE or HIGH SCORE.
     struct OnlineScores;
     LazyPart<OnlineScores> onlineScores;
-    std::unique_ptr<Tmultiplayer> multiplayerWindow;
+    LazyPart<Tmultiplayer> multiplayerWindow;
     // Play beyond the designed window: keys, board numbers, the review.
     std::unique_ptr<KeyboardPlayController> keyboardPlay;
     std::unique_ptr<BoardNumberController> boardNumberPlay;

@@ -297,8 +297,9 @@ void Tmain::button_cancelClick()
     hideKeepingFocus(ui.panel_cleared);
 }
 
-void Tmain::showModeless(QWidget *window)
+void Tmain::showModeless(const SecondaryWindows::Window &windowOf)
 {
+    QWidget *window = windowOf ? windowOf() : nullptr;
     if (!window)
         return;
     window->show();
@@ -330,6 +331,6 @@ void Tmain::MultiplayerQuarnel1Click()
 // that window was ever shown.
 void Tmain::image_logoClick()
 {
-    if (auto *about = qobject_cast<Tabout *>(secondary.about.data()))
+    if (auto *about = secondary.about ? qobject_cast<Tabout *>(secondary.about()) : nullptr)
         about->URL1->Execute();
 }

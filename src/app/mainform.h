@@ -25,12 +25,14 @@ class TileFaces;
 class WindowPlacer;
 
 // The windows the main window shows from its menus and buttons (the
-// high-score window is its controller's).
+// high-score window is its controller's). Each is asked for when it is to
+// be shown, so that one a start does not need is made at its first showing.
 struct SecondaryWindows {
-    QPointer<QWidget> tallylist;
-    QPointer<QWidget> about;
-    QPointer<QWidget> help;
-    QPointer<QWidget> multiplayer;
+    using Window = std::function<QWidget *()>;
+    Window tallylist;
+    Window about;
+    Window help;
+    Window multiplayer;
 };
 
 // How a main window is set up; the defaults are those of the real game.
@@ -80,7 +82,7 @@ public:
     using Options = TmainOptions;
     ~Tmain() override;
 
-    void setSecondaryWindows(const SecondaryWindows &windows) { secondary = windows; }
+    void setSecondaryWindows(SecondaryWindows windows) { secondary = std::move(windows); }
     void setTally(TallyRecorder &tally);
 
     TDictn &dictionary() { return *spell; }
@@ -197,7 +199,7 @@ private:
     void connectHandlers();
     void connectGame();
     QWidget *panelWidget(Panel panel) const;
-    void showModeless(QWidget *window);
+    void showModeless(const SecondaryWindows::Window &window);
     void showInFront(QWidget *panel);
     // Hides a panel; a focus it held goes to the board, never staying in a
     // control nobody sees.

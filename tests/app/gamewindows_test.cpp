@@ -55,25 +55,39 @@ TEST_F(GameWindowsTest, SecondaryWindowsStartHiddenWithTheirCaptions)
     }
 }
 
-// A start makes no high-score window; the first View > View High Score List
-// makes it and shows it, and later ones show the same window.
-TEST_F(GameWindowsTest, TheHighScoreWindowIsMadeWhenFirstAskedFor)
+// A start makes none of the windows shown from the menus but the tally's;
+// the first showing makes one, and later ones show the same window.
+TEST_F(GameWindowsTest, MenuWindowsAreMadeWhenFirstAskedFor)
 {
-    const auto highScoreWindows = [] {
+    const auto windowsOfClass = [](const char *className) {
         int count = 0;
         for (QWidget *window : QApplication::topLevelWidgets())
-            count += qobject_cast<Thighscore *>(window) != nullptr;
+            count += window->inherits(className);
         return count;
     };
     // Nothing listens on the discard port of loopback: the list fails at once.
     GameWindows windows(gameTestOptions(folder, dialogs, &heard), QStringLiteral("http://127.0.0.1:9/"));
     windows.main().show();
-    EXPECT_EQ(highScoreWindows(), 0) << "made at start-up";
-    for (int ask = 1; ask <= 2; ++ask) {
-        controlsOf(windows.main()).ViewHighScoreList1->trigger();
-        EXPECT_EQ(highScoreWindows(), 1) << "ask " << ask;
-        EXPECT_TRUE(windows.highscore().isVisible()) << "ask " << ask;
+    const MainControls &controls = controlsOf(windows.main());
+    const struct {
+        const char *className;
+        QAction *menuItem;
+    } cases[] = {{"Thighscore", controls.ViewHighScoreList1},
+                 {"Tabout", controls.About1},
+                 {"Thelp", controls.Help2},
+                 {"Tmultiplayer", controls.MultiplayerQuarnel1}};
+    for (const auto &[className, menuItem] : cases)
+        EXPECT_EQ(windowsOfClass(className), 0) << className << " made at start-up";
+    for (const auto &[className, menuItem] : cases) {
+        for (int ask = 1; ask <= 2; ++ask) {
+            menuItem->trigger();
+            EXPECT_EQ(windowsOfClass(className), 1) << className << ", ask " << ask;
+        }
     }
+    EXPECT_TRUE(windows.highscore().isVisible());
+    EXPECT_TRUE(windows.about().isVisible());
+    EXPECT_TRUE(windows.help().isVisible());
+    EXPECT_TRUE(windows.multiplayer().isVisible());
 }
 
 // The menus show each window without blocking the game, and Done hides it.
