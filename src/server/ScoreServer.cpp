@@ -108,11 +108,7 @@ std::optional<HttpReply> ScoreServer::boardPage(const std::string &path)
     try {
         return boardpages::serve(store, path, utcDateAt(config.clock()));
     } catch (const StoreError &error) {
-        logStoreError(error);
-        counts.databaseError();
-        HttpReply failed = HttpReply::text(503, "The page is not available just now; try again later.");
-        failed.headers.emplace_back("Retry-After", "10");
-        return failed;
+        return storeUnavailable(error, "The page is not available just now; try again later.");
     }
 }
 
@@ -169,13 +165,9 @@ HttpReply ScoreServer::post(const HttpRequest &request, const std::string &clien
         counts.refused(Refusal::refusedName);
         return HttpReply::text(400, "Score not accepted: name is not accepted on this list.");
     } catch (const StoreError &error) {
-        logStoreError(error);
         counts.refused(Refusal::unavailable);
-        counts.databaseError();
         lastFailedWrite = unixSeconds();
-        HttpReply failed = HttpReply::text(503, "The score could not be stored; try again later.");
-        failed.headers.emplace_back("Retry-After", "10");
-        return failed;
+        return storeUnavailable(error, "The score could not be stored; try again later.");
     }
 }
 
@@ -197,12 +189,19 @@ HttpReply ScoreServer::list(const HttpRequest &request)
         });
         return page;
     } catch (const StoreError &error) {
-        logStoreError(error);
-        counts.databaseError();
-        HttpReply failed = HttpReply::text(503, "The list is not available just now; try again later.");
-        failed.headers.emplace_back("Retry-After", "10");
-        return failed;
+        return storeUnavailable(error, "The list is not available just now; try again later.");
     }
+}
+
+// The store failed a request: the error goes to the log, the client gets
+// `text` and a time to come back.
+HttpReply ScoreServer::storeUnavailable(const StoreError &error, const char *text)
+{
+    logStoreError(error);
+    counts.databaseError();
+    HttpReply failed = HttpReply::text(503, text);
+    failed.headers.emplace_back("Retry-After", "10");
+    return failed;
 }
 
 HttpReply ScoreServer::health()

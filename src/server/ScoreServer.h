@@ -67,6 +67,7 @@ private:
     // The board and day pages; nothing for a path that names none.
     std::optional<HttpReply> boardPage(const std::string &path);
     HttpReply health();
+    HttpReply storeUnavailable(const StoreError &error, const char *text);
     HttpReply metricsPage(const HttpRequest &request) const;
     // The client's address: the peer, or whom a trusted proxy names.
     std::string clientOf(const HttpRequest &request) const;
