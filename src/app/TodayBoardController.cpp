@@ -9,15 +9,6 @@
 #include <QLabel>
 #include <QMenu>
 
-#include <cstdio>
-
-std::string dayText(std::chrono::year_month_day date)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(date.year()), unsigned(date.month()), unsigned(date.day()));
-    return text;
-}
-
 TodayBoardController::TodayBoardController(MainWindowSeam &window, QLabel &boardLabel, PlayedDays &days, Today given)
     : QObject(nullptr), main(window), label(boardLabel), played(days), today(std::move(given))
 {
@@ -49,10 +40,10 @@ std::string TodayBoardController::boardDay(std::uint32_t board) const
 {
     const std::chrono::year_month_day now = today();
     if (board == dailyBoardNumber(now))
-        return dayText(now);
+        return isoDate(now);
     const std::chrono::year_month_day before{std::chrono::sys_days(now) - std::chrono::days(1)};
     if (board == dailyBoardNumber(before))
-        return dayText(before);
+        return isoDate(before);
     return {};
 }
 

@@ -18,9 +18,6 @@ class PlayedDays;
 class QAction;
 class QLabel;
 
-// "2026-12-16".
-std::string dayText(std::chrono::year_month_day day);
-
 class TodayBoardController : public QObject {
     Q_OBJECT
 public:

@@ -1,5 +1,9 @@
 #include "DailyBoard.h"
 
+#include "Decimal.h"
+
+#include <cstdio>
+
 namespace {
 
 // A fixed salt keeps day numbers and small board numbers people type apart:
@@ -31,4 +35,28 @@ std::uint32_t dailyBoardNumber(std::chrono::year_month_day utcDate)
 std::chrono::year_month_day utcToday()
 {
     return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+}
+
+std::string isoDate(std::chrono::year_month_day date)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+std::optional<std::chrono::year_month_day> readIsoDate(std::string_view text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    const auto year = decimal::parse<int>(text.substr(0, 4), decimal::Sign::refused);
+    const auto month = decimal::parse<unsigned>(text.substr(5, 2), decimal::Sign::refused);
+    const auto day = decimal::parse<unsigned>(text.substr(8, 2), decimal::Sign::refused);
+    if (!year || !month || !day)
+        return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year(*year), std::chrono::month(*month),
+                                           std::chrono::day(*day)};
+    if (!date.ok())
+        return std::nullopt;
+    return date;
 }

@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 // The board number of `utcDate`: the number of days from 1970-01-01 to the
 // date (negative before it), taken as a 32-bit two's-complement value d, then
@@ -13,3 +16,8 @@ std::uint32_t dailyBoardNumber(std::chrono::year_month_day utcDate);
 
 // Today's date in UTC, from the system clock.
 std::chrono::year_month_day utcToday();
+
+// "YYYY-MM-DD" of a date, as posts, pages and the played days name a day;
+// and back: nothing for a text that is not a real day.
+std::string isoDate(std::chrono::year_month_day date);
+std::optional<std::chrono::year_month_day> readIsoDate(std::string_view text);

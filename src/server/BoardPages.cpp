@@ -182,7 +182,7 @@ std::optional<HttpReply> gamePage(ScoreStore &store, std::uint32_t board, std::i
 
 HttpReply dailyPage(ScoreStore &store, std::chrono::year_month_day day, bool recent)
 {
-    const std::string date = recordproof::isoDate(day);
+    const std::string date = isoDate(day);
     const std::uint32_t board = dailyBoardNumber(day);
     std::string page = pageStart("Quarnel Solo, today's board of " + date);
     page += "<p>Board <a href=\"" + boardLink(board) + "\">" + std::to_string(board)
@@ -222,7 +222,7 @@ std::optional<HttpReply> serve(ScoreStore &store, std::string_view path, std::ch
     if (path == dailyPath)
         return dailyPage(store, today, true);
     if (path.starts_with(dailyPath) && path.size() > dailyPath.size() && path[dailyPath.size()] == '/') {
-        const auto day = recordproof::readIsoDate(path.substr(dailyPath.size() + 1));
+        const auto day = readIsoDate(path.substr(dailyPath.size() + 1));
         if (!day)
             return std::nullopt;
         return dailyPage(store, *day, recent(*day));

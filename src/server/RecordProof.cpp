@@ -6,8 +6,6 @@
 #include "GameCore.h"
 #include "builtinwordlist.h"
 
-#include <cstdio>
-
 namespace recordproof {
 
 namespace {
@@ -121,30 +119,6 @@ std::variant<ReplayedGame, Flaw> replay(const GameRecord &record)
         return Flaw{"the record ends after " + std::to_string(record.turns.size()) + " words; a game has "
                     + std::to_string(Scoresheet::wordsPerGame)};
     return ReplayedGame{core.playedTurns(), core.totalscore(), core.bestword(), core.bestscore()};
-}
-
-std::string isoDate(std::chrono::year_month_day date)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return text;
-}
-
-std::optional<std::chrono::year_month_day> readIsoDate(std::string_view text)
-{
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
-        return std::nullopt;
-    const auto year = decimal::parse<int>(text.substr(0, 4), decimal::Sign::refused);
-    const auto month = decimal::parse<unsigned>(text.substr(5, 2), decimal::Sign::refused);
-    const auto day = decimal::parse<unsigned>(text.substr(8, 2), decimal::Sign::refused);
-    if (!year || !month || !day)
-        return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year(*year), std::chrono::month(*month),
-                                           std::chrono::day(*day)};
-    if (!date.ok())
-        return std::nullopt;
-    return date;
 }
 
 std::variant<ScoreEntry, postrules::Refusal> prove(const postrules::Query &query, ScoreEntry entry,

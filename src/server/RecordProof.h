@@ -51,8 +51,4 @@ int par(std::uint32_t board);
 // The record of that game.
 GameRecord finderGame(std::uint32_t board);
 
-// "YYYY-MM-DD" of a date, and back; nothing for a text that is not a real day.
-std::string isoDate(std::chrono::year_month_day date);
-std::optional<std::chrono::year_month_day> readIsoDate(std::string_view text);
-
 } // namespace recordproof

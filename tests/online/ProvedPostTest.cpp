@@ -212,7 +212,7 @@ TEST_F(ProvedPostTest, HonestGamesAreProvedAndListedAsVerified)
     EXPECT_TRUE(windows->highscore().label_place->text().endsWith(
         QStringLiteral(" of 2 on board %1").arg(dailyBoardNumber(today))))
         << windows->highscore().label_place->text().toStdString();
-    const std::vector<StoredResult> daily = store->dailyResults(dayText(today), 10);
+    const std::vector<StoredResult> daily = store->dailyResults(isoDate(today), 10);
     ASSERT_EQ(daily.size(), 1u);
     EXPECT_EQ(daily[0].entry.score, first);
     EXPECT_EQ(store->boardResults(dailyBoardNumber(today), 10).size(), 2u);

@@ -59,7 +59,7 @@ TEST(BrowserPages, BoardGameAndDailyPagesRenderInChromium)
     const std::string post = "/cgi-bin/quarnelsolo.cgi?name=%3Cb%3Ebold&date=12/16/26&score="
                              + std::to_string(game.totalscore) + "&word=" + game.bestword
                              + "&wordscore=" + std::to_string(game.bestscore) + "&board=" + std::to_string(board)
-                             + "&record=" + writeGameRecord(record) + "&daily=" + recordproof::isoDate(today);
+                             + "&record=" + writeGameRecord(record) + "&daily=" + isoDate(today);
     const auto posted = client.Get(post);
     ASSERT_TRUE(posted);
     ASSERT_EQ(posted->status, 200) << posted->body;
@@ -85,7 +85,7 @@ TEST(BrowserPages, BoardGameAndDailyPagesRenderInChromium)
     EXPECT_NE(gameDom.find("Word 10: " + game.turns.back().word), std::string::npos);
 
     const std::string dailyDom = dumpedDom(profile, base + "/daily");
-    EXPECT_NE(dailyDom.find("today's board of " + recordproof::isoDate(today)), std::string::npos) << dailyDom;
+    EXPECT_NE(dailyDom.find("today's board of " + isoDate(today)), std::string::npos) << dailyDom;
     EXPECT_NE(dailyDom.find("&lt;b&gt;bold"), std::string::npos);
     EXPECT_NE(dailyDom.find("Par: "), std::string::npos);
 }

@@ -217,7 +217,7 @@ TEST_P(RecordProofTest, DailyTableTakesTodayAndYesterdayOnly)
     const auto dayPost = [](year_month_day day, std::string name) {
         Post post{HonestGame(dailyBoardNumber(day))};
         post.name = std::move(name);
-        post.daily = recordproof::isoDate(day);
+        post.daily = isoDate(day);
         return post;
     };
     const Post onToday = dayPost(today, "Ann");
