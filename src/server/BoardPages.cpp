@@ -54,10 +54,9 @@ std::string boardLink(std::uint32_t board)
 }
 
 // The game a proved result's record replays; nothing when the stored record
-// no longer replays (it always should).
-std::optional<recordproof::ReplayedGame> replayed(const StoredResult &result)
+// no longer reads or replays (it always should).
+std::optional<recordproof::ReplayedGame> replayed(const GameRecordReading &reading)
 {
-    const GameRecordReading reading = readGameRecord(result.entry.record);
     if (!reading.record)
         return std::nullopt;
     auto game = recordproof::replay(*reading.record);
@@ -87,7 +86,7 @@ void resultsTable(std::string &page, const std::vector<StoredResult> &results, b
         page += "<tr><td>" + std::to_string(place) + "</td><td><a href=\"" + boardLink(board) + "/game/"
                 + std::to_string(result.id) + "\">" + htmlEscape(result.entry.name) + "</a></td><td>"
                 + std::to_string(result.entry.score) + "</td><td>";
-        if (const auto game = replayed(result)) {
+        if (const auto game = replayed(readGameRecord(result.entry.record))) {
             page += "<ol class=\"words\">";
             for (const PlayedTurn &turn : game->turns)
                 page += "<li>" + htmlEscape(wordAndScore(turn.word, turn.score)) + "</li>";
@@ -161,10 +160,10 @@ std::optional<HttpReply> gamePage(ScoreStore &store, std::uint32_t board, std::i
     const auto result = store.result(id);
     if (!result || result->entry.board != board)
         return std::nullopt;
-    const auto game = replayed(*result);
+    const GameRecordReading reading = readGameRecord(result->entry.record);
+    const auto game = replayed(reading);
     if (!game)
         return std::nullopt;
-    const GameRecordReading reading = readGameRecord(result->entry.record);
     const ScoreEntry &entry = result->entry;
     std::string page = pageStart("Quarnel Solo game " + std::to_string(id) + " on board " + std::to_string(board));
     page += "<p>" + htmlEscape(entry.name) + ", " + htmlEscape(entry.date) + ": " + std::to_string(entry.score)
