@@ -10,8 +10,6 @@ namespace recordproof {
 
 namespace {
 
-constexpr int secondsPerWord = 25;
-
 // Everything a GameCore talks to, doing nothing but look words up: the
 // replay needs the game's rules, not its screen, sounds or clock.
 class QuietTable final : public BoardCanvas, public GameScreen, public SecondClock, public SoundPlayer,
@@ -57,7 +55,7 @@ struct ReplayTable {
 
     void letClockRunTo(int secondsLeft)
     {
-        for (int n = secondsLeft; n < secondsPerWord; ++n)
+        for (int n = secondsLeft; n < GameClock::secondsPerWord; ++n)
             core.Timer2Timer();
     }
 };
@@ -105,9 +103,9 @@ std::variant<ReplayedGame, Flaw> replay(const GameRecord &record)
         }
         if (core.lettercount() < postrules::minWordLetters)
             return Flaw{name + ": a word has three letters or more, this one " + std::to_string(core.lettercount())};
-        if (turn.secondsLeft < 0 || turn.secondsLeft > secondsPerWord)
+        if (turn.secondsLeft < 0 || turn.secondsLeft > GameClock::secondsPerWord)
             return Flaw{name + ": " + std::to_string(turn.secondsLeft) + " seconds left, but a word's clock starts at "
-                        + std::to_string(secondsPerWord)};
+                        + std::to_string(GameClock::secondsPerWord)};
         table.letClockRunTo(turn.secondsLeft);
         const std::string word = capitals(core.wordline().spell().value_or(SpelledWord{}).word);
         const int before = core.wordsdone();
