@@ -1,5 +1,7 @@
 #include "ScoreClient.h"
 
+#include "Utf8Encode.h"
+
 #include <cstdio>
 
 std::string refusalReason(const FetchResult &result)
@@ -17,12 +19,7 @@ std::string refusalReason(const FetchResult &result)
             continue;
         reason += byte;
     }
-    if (reason.size() > refusalReasonLimit) {
-        std::size_t cut = refusalReasonLimit;
-        while (cut > 0 && (static_cast<unsigned char>(reason[cut]) & 0xC0) == 0x80)
-            --cut; // not inside a character's bytes
-        reason.resize(cut);
-    }
+    utf8::cutToLimit(reason, refusalReasonLimit);
     if (reason.find_first_not_of(' ') == std::string::npos) {
         char text[96];
         std::snprintf(text, sizeof text, errorStatusReason, result.status);

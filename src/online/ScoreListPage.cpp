@@ -48,12 +48,7 @@ public:
     // The text as kept: trimmed and cut to longestText at a character boundary.
     std::string finish()
     {
-        if (text.size() > longestText) {
-            std::size_t end = longestText;
-            while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-                --end;
-            text.resize(end);
-        }
+        utf8::cutToLimit(text, longestText);
         while (!text.empty() && text.back() == ' ')
             text.pop_back();
         std::string done = std::move(text);

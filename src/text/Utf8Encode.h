@@ -1,6 +1,6 @@
 #pragma once
-// Writing one code point as UTF-8: the single encoder the readers of outside
-// text share.
+// Writing UTF-8: the single encoder the readers of outside text share, and
+// cutting what they keep to a length.
 
 #include <string>
 
@@ -25,6 +25,17 @@ inline void append(std::string &out, char32_t code)
         out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
+}
+
+// Cuts `text` to at most `limit` bytes, never inside a character's bytes.
+inline void cutToLimit(std::string &text, std::size_t limit)
+{
+    if (text.size() <= limit)
+        return;
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    text.resize(cut);
 }
 
 } // namespace utf8
