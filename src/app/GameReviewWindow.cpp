@@ -42,8 +42,6 @@ protected:
         QPainter painter(this);
         keyboardbutton::drawFocusMark(painter, rect(), winColor(palette::darkBlue));
     }
-    void focusInEvent(QFocusEvent *) override { update(); }
-    void focusOutEvent(QFocusEvent *) override { update(); }
 };
 
 QString text(const std::string &utf8) { return QString::fromStdString(utf8); }

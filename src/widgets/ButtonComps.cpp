@@ -7,7 +7,6 @@
 
 #include <QEnterEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,7 +19,7 @@ TSelButton::TSelButton(QWidget *parent, const QString &name)
     resize(105, 20);
     setMouseTracking(true);
     accessible::markAsButton(this, name);
-    keyboardbutton::allowFocus(this);
+    keyboardbutton::allowFocus(this, [this] { click(); });
 }
 
 void TSelButton::setCaption(const QString &text)
@@ -115,26 +114,6 @@ void TSelButton::paintEvent(QPaintEvent *)
         painter.drawRect(QRect(QPoint(i, i), QPoint(width() - i - 2, height() - i - 2)));
     if (hasFocus())
         keyboardbutton::drawFocusMark(painter, rect().adjusted(0, 0, -1, -1), textColor);
-}
-
-void TSelButton::keyPressEvent(QKeyEvent *event)
-{
-    if (keyboardbutton::presses(*event) && !event->isAutoRepeat())
-        click();
-    else
-        QWidget::keyPressEvent(event);
-}
-
-void TSelButton::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void TSelButton::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    update();
 }
 
 void TSelButton::showLook(Look look)

@@ -6,9 +6,48 @@
 
 namespace keyboardbutton {
 
-void allowFocus(QWidget *button)
+namespace {
+
+// Watches one button's focus and keys; a child of the button, so it goes
+// with it.
+class FocusAndKeys final : public QObject {
+public:
+    FocusAndKeys(QWidget *button, std::function<void()> press) : QObject(button), press(std::move(press))
+    {
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            static_cast<QWidget *>(watched)->update();
+            break;
+        case QEvent::KeyPress: {
+            const auto &key = static_cast<const QKeyEvent &>(*event);
+            if (press && presses(key) && !key.isAutoRepeat()) {
+                press();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> press;
+};
+
+} // namespace
+
+void allowFocus(QWidget *button, std::function<void()> press)
 {
     button->setFocusPolicy(Qt::TabFocus);
+    new FocusAndKeys(button, std::move(press));
 }
 
 bool presses(const QKeyEvent &key)

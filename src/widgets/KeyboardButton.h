@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QList>
 
+#include <functional>
+
 class QKeyEvent;
 class QPainter;
 class QRect;
@@ -14,8 +16,10 @@ class QWidget;
 
 namespace keyboardbutton {
 
-// Lets `button` take the focus by Tab.
-void allowFocus(QWidget *button);
+// Lets `button` take the focus by Tab and repaints it as the focus comes
+// and goes, for its focus mark. With `press`, Return, Enter and Space call
+// it while the button has the focus (held keys repeat nothing).
+void allowFocus(QWidget *button, std::function<void()> press = {});
 // Whether `key` presses a focused button.
 bool presses(const QKeyEvent &key);
 // The focus mark, drawn last, inside `face`.

@@ -4,7 +4,6 @@
 #include "KeyboardButton.h"
 #include "UiFonts.h"
 
-#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,7 +26,7 @@ PictureButton::PictureButton(const QString &caption, QWidget *parent, Style styl
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     accessible::markAsButton(this, caption);
-    keyboardbutton::allowFocus(this);
+    keyboardbutton::allowFocus(this, [this] { click(); });
 }
 
 void PictureButton::paintEvent(QPaintEvent *)
@@ -60,26 +59,6 @@ void PictureButton::paintEvent(QPaintEvent *)
     painter.drawText(textBox, Qt::AlignCenter, text);
     if (hasFocus())
         keyboardbutton::drawFocusMark(painter, rect(), style.text);
-}
-
-void PictureButton::keyPressEvent(QKeyEvent *event)
-{
-    if (keyboardbutton::presses(*event) && !event->isAutoRepeat())
-        click();
-    else
-        QWidget::keyPressEvent(event);
-}
-
-void PictureButton::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void PictureButton::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    update();
 }
 
 void PictureButton::enterEvent(QEnterEvent *)
