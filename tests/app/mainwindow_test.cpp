@@ -25,14 +25,17 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    std::unique_ptr<Tmain> open()
+    // `seed`: the letter draw's; none: the clock's, as in play.
+    std::unique_ptr<Tmain> open(std::optional<unsigned> seed = std::nullopt)
     {
-        const TmainOptions options = gameTestOptions(folder, dialogs);
+        TmainOptions options = gameTestOptions(folder, dialogs);
+        options.seed = seed;
         auto window = openMainWindow(options);
         window->show();
         return window;
@@ -178,7 +181,9 @@ TEST_F(MainWindowTest, NameBoxSelectsItsTextAndAnswersReturnAndEscape)
 // names the tile each column offers, kept up to date as play goes on.
 TEST_F(MainWindowTest, ControlsHaveNamesForScreenReaders)
 {
-    auto window = open();
+    // A board whose first column offers another letter once its top tile is
+    // taken, so that the description must change.
+    auto window = open(1);
     QStringList captions;
     for (PictureButton *button : window->findChildren<PictureButton *>()) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
