@@ -2,7 +2,9 @@
 # The sanitizer tier: the toolkit-free libraries, tools and their unit tests
 # built with AddressSanitizer and UndefinedBehaviorSanitizer in a build folder
 # of their own ($QS_SANITIZE_BUILD_DIR, by default build-sanitize/), then run.
-# Any report of either sanitizer fails the test that caused it.
+# Any report of either sanitizer fails the test that caused it. Each test
+# program is one CTest test here (say, unit.server_test); its failures are
+# named in its output, and the program's --gtest_filter runs a single test.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QS_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
