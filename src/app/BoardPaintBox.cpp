@@ -38,9 +38,11 @@ void BoardPaintBox::ensureSurface()
     const qreal dpr = devicePixelRatioF();
     if (!backing.isNull() && backing.devicePixelRatio() == dpr)
         return;
-    background = artwork::boardBackground(dpr);
-    backing = background.copy();
+    well = artwork::boardWell(dpr);
+    backing = QPixmap(QSize(qRound(boardWidth * dpr), qRound(boardHeight * dpr)));
     backing.setDevicePixelRatio(dpr);
+    QPainter painter(&backing);
+    artwork::paintBoardBackground(painter, rect(), well);
     emit needsFullPaint();
 }
 
@@ -62,16 +64,13 @@ void BoardPaintBox::drawTile(int code, int x, int y)
     update(QRect(QPoint(x, y), face.deviceIndependentSize().toSize()));
 }
 
-void BoardPaintBox::copyBackgroundPatch(int x, int y)
+void BoardPaintBox::paintBackgroundPatch(int x, int y)
 {
     if (backing.isNull())
         return;
     const QRect target(x, y, patchSize, patchSize);
-    const qreal dpr = background.devicePixelRatio();
-    const QRect source(qRound(x * dpr), qRound(y * dpr), qRound(patchSize * dpr), qRound(patchSize * dpr));
     QPainter painter(&backing);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(target, background, source);
+    artwork::paintBoardBackground(painter, target, well);
     update(target);
 }
 

@@ -18,8 +18,8 @@ public:
 
     // Draws tile face `code` with its top-left corner at board point (x, y).
     void drawTile(int code, int x, int y);
-    // Copies the 41 x 41 background patch at (x, y) to the same place.
-    void copyBackgroundPatch(int x, int y);
+    // Paints the 41 x 41 background patch at (x, y) over whatever is there.
+    void paintBackgroundPatch(int x, int y);
 
     // The surface as the player sees it, made first if need be.
     const QPixmap &surface();
@@ -44,6 +44,6 @@ private:
     void ensureSurface();
 
     TileFaces &faces;
-    QPixmap background;
+    QPixmap well; // one cell's well, to erase cells with
     QPixmap backing;
 };

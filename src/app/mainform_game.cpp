@@ -85,7 +85,7 @@ void Tmain::drawTile(int code, int x, int y)
 
 void Tmain::copyBackground(int x, int y)
 {
-    ui.paintbox_board->copyBackgroundPatch(x, y);
+    ui.paintbox_board->paintBackgroundPatch(x, y);
     describeBoard();
 }
 

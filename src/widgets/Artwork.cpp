@@ -108,19 +108,39 @@ QPixmap tileFace(int code, int value, qreal dpr)
     return face;
 }
 
-QPixmap boardBackground(qreal dpr)
+QPixmap boardWell(qreal dpr)
 {
-    QPixmap board = canvas(481, 401, dpr);
-    QPainter painter(&board);
+    return well(felt, dpr);
+}
+
+void paintBoardBackground(QPainter &painter, const QRect &area, const QPixmap &well)
+{
+    painter.save();
+    painter.setClipRect(area);
+    // Cleared first: at a fractional pixel ratio the board's outermost
+    // pixels are only partly covered, and would blend with what was there.
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.fillRect(area, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     beginSmooth(painter);
     QRadialGradient glow(QPointF(240, 160), 420);
     glow.setColorAt(0, felt.lighter(125));
     glow.setColorAt(1, felt.darker(140));
     painter.fillRect(QRectF(0, 0, 481, 401), glow);
-    const QPixmap cell = well(felt, dpr);
+    // Neighbouring wells overlap by a pixel: the later one lies on top, so
+    // they are drawn in one order wherever the area lies.
     for (int column = 0; column < 12; ++column)
         for (int row = 0; row < 10; ++row)
-            painter.drawPixmap(column * 40, row * 40, cell);
+            if (area.intersects(QRect(column * 40, row * 40, 41, 41)))
+                painter.drawPixmap(column * 40, row * 40, well);
+    painter.restore();
+}
+
+QPixmap boardBackground(qreal dpr)
+{
+    QPixmap board = canvas(481, 401, dpr);
+    QPainter painter(&board);
+    paintBoardBackground(painter, QRect(0, 0, 481, 401), boardWell(dpr));
     return board;
 }
 

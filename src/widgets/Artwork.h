@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRect>
 #include <functional>
+
+class QPainter;
 
 // The game's pictures, drawn in code at the screen's pixel ratio so they stay
 // sharp on high-DPI screens. Sizes are in device-independent pixels and
@@ -17,6 +20,11 @@ QPixmap backgroundTile(qreal dpr);            // small picture tiled over every 
 QPixmap logo(qreal dpr, QSize size = QSize(238, 46));
 QPixmap wordLineBackground(qreal dpr);        // 481 x 41, twelve cells, bonuses under 6..12
 QPixmap boardBackground(qreal dpr);           // 481 x 401, 12 x 10 cells of 40 pixels
+QPixmap boardWell(qreal dpr);                 // 41 x 41, the well of one board cell
+// Paints the part of the board background inside `area` (board pixels) with
+// `well` from boardWell, pixel for pixel as boardBackground has it there: a
+// cell is erased without a second board-sized picture kept.
+void paintBoardBackground(QPainter &painter, const QRect &area, const QPixmap &well);
 QPixmap clockFrame(qreal dpr);                // 254 x 24
 QPixmap clockBar(qreal dpr);                  // 250 x 20, shown cut to the time left
 QPixmap wordListBackdrop(qreal dpr);          // 242 x 269

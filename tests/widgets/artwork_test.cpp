@@ -1,8 +1,11 @@
 #include "Artwork.h"
 
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 
 // Every tile in the multiplayer picture shows the value of its own letter,
@@ -35,4 +38,46 @@ TEST(Artwork, LogoTakesTheSizeOfItsBox)
 {
     EXPECT_EQ(artwork::logo(1.0).size(), QSize(238, 46));
     EXPECT_EQ(artwork::logo(2.0, {252, 52}).deviceIndependentSize().toSize(), QSize(252, 52));
+}
+
+namespace {
+
+// The largest difference of any channel of any pixel; the images are of one
+// size.
+int largestDifference(const QImage &one, const QImage &other)
+{
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    return largest;
+}
+
+} // namespace
+
+// A cell is erased by painting the board background's patch there again:
+// after tiles were laid over cells, inside the board and at its edges, the
+// erased board is the background again, at the pixel ratios of common
+// screens (1.5 puts the board's last pixels half outside it). The glow's
+// shading may round one step apart where a patch starts its rows.
+TEST(Artwork, ErasedCellsAreTheBoardBackgroundAgain)
+{
+    const QPoint cells[] = {{0, 0}, {40, 0}, {200, 160}, {440, 360}, {0, 360}, {440, 0}};
+    for (const qreal dpr : {1.0, 1.5, 2.0}) {
+        const QImage background = artwork::boardBackground(dpr).toImage();
+        QPixmap board = artwork::boardBackground(dpr);
+        const QPixmap well = artwork::boardWell(dpr);
+        QPainter painter(&board);
+        for (const QPoint cell : cells)
+            painter.drawPixmap(cell + QPoint(1, 1), artwork::tileFace(5, 1, dpr));
+        ASSERT_GT(largestDifference(board.toImage(), background), 100) << "the tiles are drawn";
+        for (const QPoint cell : cells)
+            artwork::paintBoardBackground(painter, QRect(cell, QSize(41, 41)), well);
+        painter.end();
+        EXPECT_LE(largestDifference(board.toImage(), background), 1) << "at pixel ratio " << dpr;
+    }
 }
