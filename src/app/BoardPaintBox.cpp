@@ -43,6 +43,7 @@ void BoardPaintBox::ensureSurface()
     backing.setDevicePixelRatio(dpr);
     QPainter painter(&backing);
     artwork::paintBoardBackground(painter, rect(), well);
+    drawnOver = QRegion();
     emit needsFullPaint();
 }
 
@@ -61,7 +62,9 @@ void BoardPaintBox::drawTile(int code, int x, int y)
     const QPixmap &face = faces.face(code, backing.devicePixelRatio());
     QPainter painter(&backing);
     painter.drawPixmap(x, y, face);
-    update(QRect(QPoint(x, y), face.deviceIndependentSize().toSize()));
+    const QRect drawn(QPoint(x, y), face.deviceIndependentSize().toSize());
+    drawnOver += drawn;
+    update(drawn);
 }
 
 void BoardPaintBox::paintBackgroundPatch(int x, int y)
@@ -69,8 +72,11 @@ void BoardPaintBox::paintBackgroundPatch(int x, int y)
     if (backing.isNull())
         return;
     const QRect target(x, y, patchSize, patchSize);
+    if (!drawnOver.intersects(target))
+        return;
     QPainter painter(&backing);
     artwork::paintBoardBackground(painter, target, well);
+    drawnOver -= target;
     update(target);
 }
 

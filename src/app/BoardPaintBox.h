@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <string>
 
@@ -46,4 +47,8 @@ private:
     TileFaces &faces;
     QPixmap well; // one cell's well, to erase cells with
     QPixmap backing;
+    // Where tiles were drawn since the surface was made: a patch elsewhere
+    // is still the background and needs no painting (the first full paint
+    // erases every empty cell of a fresh surface).
+    QRegion drawnOver;
 };
