@@ -33,11 +33,13 @@ struct Listener {
         bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), length) == 0;
     }
     ~Listener() { ::close(fd); }
-    // What arrived within a short moment; empty when nothing did.
+    // What is waiting; empty when nothing is. The notice is sent before
+    // announceReady returns, and a local datagram is queued by then, so
+    // there is nothing to wait for.
     std::string received() const
     {
         pollfd watch{fd, POLLIN, 0};
-        if (::poll(&watch, 1, 200) != 1)
+        if (::poll(&watch, 1, 0) != 1)
             return {};
         char notice[64] = {};
         const ssize_t size = ::recv(fd, notice, sizeof notice, 0);
