@@ -1,9 +1,12 @@
 #include "QtSoundOutput.h"
 
+#include "FirstPicture.h"
+
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
+#include <utility>
 
 QtSoundOutput::QtSoundOutput(QObject *parent) : QObject(parent) {}
 
@@ -28,7 +31,20 @@ void QtSoundOutput::loadEffects()
 
 void QtSoundOutput::play(const QString &name)
 {
-    QMetaObject::invokeMethod(this, [this, name] { playNow(name); }, Qt::QueuedConnection);
+    if (pictureShown) {
+        QMetaObject::invokeMethod(this, [this, name] { playNow(name); }, Qt::QueuedConnection);
+        return;
+    }
+    newestWhileWaiting = name;
+    if (waitingForPicture)
+        return;
+    waitingForPicture = true;
+    firstpicture::whenShown([self = QPointer<QtSoundOutput>(this)] {
+        if (!self)
+            return;
+        self->pictureShown = true;
+        self->playNow(std::exchange(self->newestWhileWaiting, QString()));
+    });
 }
 
 void QtSoundOutput::playNow(const QString &name)

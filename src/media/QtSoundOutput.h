@@ -16,7 +16,11 @@ class QSoundEffect;
 // A play request is carried out from the event loop, not inside the call:
 // setting up the audio system takes a good tenth of a second, and the first
 // sound ("entered") is asked for while the main window is being built, which
-// must not wait for it. Requests keep their order, so the newest still wins.
+// must not wait for it. Nor must the window's first picture, since the set-up
+// waits for the sound server's answers: the first request is carried out once
+// the window is painted (firstpicture::whenShown), and only the newest of
+// those asked for meanwhile is played. Later requests keep their order, so
+// the newest still wins.
 class QtSoundOutput : public QObject, public SoundOutput {
     Q_OBJECT
 public:
@@ -35,4 +39,7 @@ private:
     QHash<QString, QSoundEffect *> effects;
     QPointer<QSoundEffect> playing;
     bool loaded = false;
+    bool waitingForPicture = false;
+    bool pictureShown = false;
+    QString newestWhileWaiting;
 };
