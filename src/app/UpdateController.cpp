@@ -1,5 +1,6 @@
 #include "UpdateController.h"
 
+#include "FirstPicture.h"
 #include "Labels.h"
 #include "MainWindowSeam.h"
 #include "NetworkAccess.h"
@@ -10,7 +11,7 @@
 
 #include <QLabel>
 #include <QNetworkAccessManager>
-#include <QTimer>
+#include <QPointer>
 
 namespace us = updateservice;
 
@@ -97,16 +98,22 @@ void UpdateController::FormShow()
 {
     if (!main.updateCheckWanted())
         return;
-    // From the event loop, so that the window is on screen before the
-    // network is set up; checking() counts the wait.
+    // Once the window's first picture is on screen, so that setting up the
+    // network does not hold it back; checking() counts the wait.
     checkDue = true;
-    QTimer::singleShot(0, this, [this] {
-        checkDue = false;
-        makeNetwork();
-        const FetchLimits limits{us::versionReplyLimit, us::versionTimeout};
-        versionFetch->fetch(address(us::versionPath(main.gameName().toStdString())), limits,
-                            [this](const FetchResult &result) { checkupdateDoneString(result); });
+    firstpicture::whenShown([self = QPointer<UpdateController>(this)] {
+        if (self)
+            self->startCheck();
     });
+}
+
+void UpdateController::startCheck()
+{
+    checkDue = false;
+    makeNetwork();
+    const FetchLimits limits{us::versionReplyLimit, us::versionTimeout};
+    versionFetch->fetch(address(us::versionPath(main.gameName().toStdString())), limits,
+                        [this](const FetchResult &result) { checkupdateDoneString(result); });
 }
 
 void UpdateController::checkupdateDoneString(const FetchResult &result)

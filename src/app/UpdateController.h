@@ -73,6 +73,8 @@ private:
     void finishEarlierUpdate();
     std::string address(const std::string &path) const;
     std::string failure() const;
+    // The start-up check's request.
+    void startCheck();
     // The network manager and what uses it, made for the first request.
     void makeNetwork();
 
