@@ -41,8 +41,11 @@ void BoardPaintBox::ensureSurface()
     well = artwork::boardWell(dpr);
     backing = QPixmap(QSize(qRound(boardWidth * dpr), qRound(boardHeight * dpr)));
     backing.setDevicePixelRatio(dpr);
-    QPainter painter(&backing);
-    artwork::paintBoardBackground(painter, rect(), well);
+    {
+        // Ended before the full paint, which draws on the same picture.
+        QPainter painter(&backing);
+        artwork::paintBoardBackground(painter, rect(), well);
+    }
     drawnOver = QRegion();
     emit needsFullPaint();
 }

@@ -22,8 +22,9 @@ QPixmap wordLineBackground(qreal dpr);        // 481 x 41, twelve cells, bonuses
 QPixmap boardBackground(qreal dpr);           // 481 x 401, 12 x 10 cells of 40 pixels
 QPixmap boardWell(qreal dpr);                 // 41 x 41, the well of one board cell
 // Paints the part of the board background inside `area` (board pixels) with
-// `well` from boardWell, pixel for pixel as boardBackground has it there: a
-// cell is erased without a second board-sized picture kept.
+// `well` from boardWell, as boardBackground has it there (the glow's shading
+// may round a step apart where the area starts its rows): a cell is erased
+// without a second board-sized picture kept.
 void paintBoardBackground(QPainter &painter, const QRect &area, const QPixmap &well);
 QPixmap clockFrame(qreal dpr);                // 254 x 24
 QPixmap clockBar(qreal dpr);                  // 250 x 20, shown cut to the time left

@@ -27,3 +27,17 @@ TEST(BoardPaintBox, ErasedCellsShowTheBackgroundAgain)
     box.paintBackgroundPatch(40, 80);
     EXPECT_EQ(box.surface().toImage(), fresh);
 }
+
+// A surface made anew (first show, another screen scale) asks for every cell
+// at once; the tiles drawn then are on it, as if drawn afterwards.
+TEST(BoardPaintBox, TilesDrawnForAFullPaintAreOnTheNewSurface)
+{
+    TileFaces faces;
+    BoardPaintBox drawnAfter(nullptr, faces);
+    drawnAfter.surface();
+    drawnAfter.drawTile(5, 41, 81);
+
+    BoardPaintBox drawnForIt(nullptr, faces);
+    QObject::connect(&drawnForIt, &BoardPaintBox::needsFullPaint, [&drawnForIt] { drawnForIt.drawTile(5, 41, 81); });
+    EXPECT_EQ(drawnForIt.surface().toImage(), drawnAfter.surface().toImage());
+}
