@@ -54,29 +54,6 @@ void stop(pid_t &pid)
     pid = -1;
 }
 
-// Whether a window manager has announced itself on the display's root window.
-bool managerAnnounced(const std::string &display)
-{
-    xcb_connection_t *connection = xcb_connect(display.c_str(), nullptr);
-    bool announced = false;
-    if (!xcb_connection_has_error(connection)) {
-        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        const char name[] = "_NET_SUPPORTING_WM_CHECK";
-        xcb_intern_atom_reply_t *atom =
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
-        if (atom && atom->atom != XCB_ATOM_NONE) {
-            xcb_get_property_reply_t *property = xcb_get_property_reply(
-                connection, xcb_get_property(connection, 0, screen->root, atom->atom, XCB_ATOM_WINDOW, 0, 1),
-                nullptr);
-            announced = property && xcb_get_property_value_length(property) > 0;
-            free(property);
-        }
-        free(atom);
-    }
-    xcb_disconnect(connection);
-    return announced;
-}
-
 // Whether the server takes connections yet.
 bool serverAnswers(const std::string &display)
 {
@@ -163,17 +140,21 @@ void VirtualDisplay::startManager(const std::string &program)
     const int logFile = mkstemp(log);
     if (logFile >= 0)
         close(logFile);
-    manager = spawn({program}, env.data(), logFile >= 0 ? log : "");
+    // openbox marks itself as the window manager early in its start, but a
+    // map request that reaches it before its start is over is lost, and that
+    // window never appears. It runs its --startup command once it is done.
+    const std::string started = std::string(log) + ".started";
+    manager = spawn({program, "--startup", "touch " + started}, env.data(), logFile >= 0 ? log : "");
 
     const auto deadline = std::chrono::steady_clock::now() + startLimit;
     std::string failure;
-    while (failure.empty() && !managerAnnounced(display)) {
+    while (failure.empty() && access(started.c_str(), F_OK) != 0) {
         if (waitpid(manager, nullptr, WNOHANG) == manager) {
             manager = -1;
             failure = program + " ended before it took over the display " + display;
         } else if (std::chrono::steady_clock::now() > deadline) {
             stop(manager);
-            failure = program + " did not take over the display within thirty seconds";
+            failure = program + " did not finish its start on " + display + " within thirty seconds";
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -186,6 +167,7 @@ void VirtualDisplay::startManager(const std::string &program)
     }
     if (logFile >= 0)
         unlink(log);
+    unlink(started.c_str());
     if (!failure.empty())
         throw std::runtime_error(failure + (said.empty() ? "" : "; it said: " + said));
 }

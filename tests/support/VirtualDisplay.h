@@ -11,8 +11,8 @@ namespace testsupport {
 class VirtualDisplay {
 public:
     // Starts Xvfb with one screen of `width` x `height` pixels and, when
-    // `windowManager` names a program (such as "openbox"), starts it and
-    // waits until it manages the screen. Throws std::runtime_error, saying
+    // `windowManager` names a program that takes openbox's `--startup
+    // COMMAND` (openbox itself), starts it and waits until its start is over. Throws std::runtime_error, saying
     // what failed, when either does not come up within thirty seconds.
     VirtualDisplay(int width, int height, const std::string &windowManager);
     ~VirtualDisplay();
