@@ -22,10 +22,19 @@ xvfb=$!
 read -r -u "$pipe" number
 display=":$number"
 if [ -n "${QS_SCREENSHOT_WM:-}" ]; then
-  DISPLAY="$display" "$QS_SCREENSHOT_WM" >/dev/null 2>&1 &
+  if [ "$QS_SCREENSHOT_WM" = openbox ]; then
+    # openbox marks itself as the window manager early in its start, but a
+    # map request that reaches it before its start is over is lost; it runs
+    # its --startup command once it is done.
+    DISPLAY="$display" openbox --startup "touch $scratch/wm-started" >/dev/null 2>&1 &
+    wm_ready() { [ -e "$scratch/wm-started" ]; }
+  else
+    DISPLAY="$display" "$QS_SCREENSHOT_WM" >/dev/null 2>&1 &
+    wm_ready() { DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  fi
   wm=$!
   for _ in $(seq 1 50); do
-    DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    wm_ready && break
     sleep 0.2
   done
 fi
@@ -51,4 +60,7 @@ else
   DISPLAY="$display" import -window "$window" "$output"
 fi
 kill "$game_pid" 2>/dev/null || true
+# Its normal end writes the tally into the scratch folder: let it finish
+# before the folder goes.
+wait "$game_pid" 2>/dev/null || true
 echo "saved $output"
