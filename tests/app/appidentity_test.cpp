@@ -1,4 +1,5 @@
 #include "AppIdentity.h"
+#include "ImageDifference.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,8 +7,6 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 // The id names the desktop entry: desktops match the running window to its
@@ -68,12 +67,5 @@ TEST(AppIdentity, WindowIconIgnoresTheIconTheme)
     ASSERT_EQ(shown.size(), builtIn.size());
     // Alpha premultiplication on the way through a pixmap may round the
     // edge pixels by a step or two; the theme's picture would differ wholly.
-    int worst = 0;
-    for (int y = 0; y < builtIn.height(); ++y)
-        for (int x = 0; x < builtIn.width(); ++x) {
-            const QRgb a = shown.pixel(x, y), b = builtIn.pixel(x, y);
-            for (int channel : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b), qAlpha(a) - qAlpha(b)})
-                worst = std::max(worst, std::abs(channel));
-        }
-    EXPECT_LE(worst, 3) << "the window icon is not the built-in picture";
+    EXPECT_LE(testsupport::largestChannelDifference(shown, builtIn), 3) << "the window icon is not the built-in picture";
 }

@@ -1,11 +1,10 @@
 #include "Artwork.h"
+#include "ImageDifference.h"
 
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <map>
 
 // Every tile in the multiplayer picture shows the value of its own letter,
@@ -40,25 +39,6 @@ TEST(Artwork, LogoTakesTheSizeOfItsBox)
     EXPECT_EQ(artwork::logo(2.0, {252, 52}).deviceIndependentSize().toSize(), QSize(252, 52));
 }
 
-namespace {
-
-// The largest difference of any channel of any pixel; the images are of one
-// size.
-int largestDifference(const QImage &one, const QImage &other)
-{
-    int largest = 0;
-    for (int y = 0; y < one.height(); ++y)
-        for (int x = 0; x < one.width(); ++x) {
-            const QRgb a = one.pixel(x, y);
-            const QRgb b = other.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-        }
-    return largest;
-}
-
-} // namespace
-
 // A cell is erased by painting the board background's patch there again:
 // after tiles were laid over cells, inside the board and at its edges, the
 // erased board is the background again, at the pixel ratios of common
@@ -74,10 +54,10 @@ TEST(Artwork, ErasedCellsAreTheBoardBackgroundAgain)
         QPainter painter(&board);
         for (const QPoint cell : cells)
             painter.drawPixmap(cell + QPoint(1, 1), artwork::tileFace(5, 1, dpr));
-        ASSERT_GT(largestDifference(board.toImage(), background), 100) << "the tiles are drawn";
+        ASSERT_GT(testsupport::largestChannelDifference(board.toImage(), background), 100) << "the tiles are drawn";
         for (const QPoint cell : cells)
             artwork::paintBoardBackground(painter, QRect(cell, QSize(41, 41)), well);
         painter.end();
-        EXPECT_LE(largestDifference(board.toImage(), background), 1) << "at pixel ratio " << dpr;
+        EXPECT_LE(testsupport::largestChannelDifference(board.toImage(), background), 1) << "at pixel ratio " << dpr;
     }
 }
