@@ -74,8 +74,9 @@ profile() {
     sleep 0.1
     waited=$((waited + 1))
   done
-  # Time for what the event loop does once the window is up: the update
-  # check's first request, the first sound, the ready notice.
+  # Time for what the event loop does once the window is up: the ready
+  # notice, then, after the first picture, the update check's first request
+  # and the first sound.
   sleep 6
   kill -TERM "$runner"
   wait "$runner" || true
@@ -106,15 +107,11 @@ phases() {
     "  settings, sounds, placement, first deal (Tmain::open)|Tmain::open\\("
     "  word copy (open or write, digest check)|openWordCopy\\("
     "  tally list window and tally read|Ttallylist::Ttallylist\\("
-    "  about window|Tabout::Tabout\\("
-    "  help window|Thelp::Thelp\\("
-    "  multiplayer window|Tmultiplayer::Tmultiplayer\\("
     "  update check set-up (controller)|UpdateController::UpdateController\\("
     "  settings file read|settingsfile::read\\("
     "accessibility (updates and interfaces)|QAccessible::updateAccessibility\\("
     "show() (window mapped)|QWidget::show\\(\\)"
     "first paint (paint and flush)|QWidgetRepaintManager::paintAndFlush\\(\\)"
-    "update check started from the event loop|UpdateController::FormShow\\(\\)::\\{lambda"
   )
   for name in bare bare-fonts first first-fonts later; do
     [ -s "$dir/$name.1" ] || continue
