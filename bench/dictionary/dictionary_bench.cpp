@@ -60,9 +60,8 @@ const Words &words()
 bool inMemoryIsWord(const RecordList &list, std::string_view word)
 {
     std::string key(word);
-    std::transform(key.begin(), key.end(), key.begin(), [](char c) {
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-    });
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
     if (key.size() > wordRecordLetters)
         return false;
     key.resize(wordRecordLetters, ' ');
@@ -104,10 +103,22 @@ void inMemory(benchmark::State &state, const std::vector<std::string> &sample, b
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_IsWordFound(benchmark::State &state) { lookUp(state, words().found, true); }
-void BM_IsWordMissing(benchmark::State &state) { lookUp(state, words().missing, false); }
-void BM_InMemoryFound(benchmark::State &state) { inMemory(state, words().found, true); }
-void BM_InMemoryMissing(benchmark::State &state) { inMemory(state, words().missing, false); }
+void BM_IsWordFound(benchmark::State &state)
+{
+    lookUp(state, words().found, true);
+}
+void BM_IsWordMissing(benchmark::State &state)
+{
+    lookUp(state, words().missing, false);
+}
+void BM_InMemoryFound(benchmark::State &state)
+{
+    inMemory(state, words().found, true);
+}
+void BM_InMemoryMissing(benchmark::State &state)
+{
+    inMemory(state, words().missing, false);
+}
 
 // Start-up with no copy on disk: write, lock and open it; the ending
 // component deletes it again, so every round starts from nothing.

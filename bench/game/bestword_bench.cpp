@@ -49,7 +49,8 @@ struct Timing {
     double cpu = 0;
 };
 
-template <class Find> Timing timed(Find find)
+template <class Find>
+Timing timed(Find find)
 {
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = threadMicroseconds();

@@ -95,8 +95,14 @@ void post(benchmark::State &state, bool withRecord)
     state.SetItemsProcessed(state.iterations());
 }
 
-void PostWithoutRecord(benchmark::State &state) { post(state, false); }
-void PostWithRecord(benchmark::State &state) { post(state, true); }
+void PostWithoutRecord(benchmark::State &state)
+{
+    post(state, false);
+}
+void PostWithRecord(benchmark::State &state)
+{
+    post(state, true);
+}
 BENCHMARK(PostWithoutRecord)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(PostWithRecord)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 

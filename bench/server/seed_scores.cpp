@@ -17,10 +17,12 @@ std::string seedSql(bool postgres, long count)
     const std::string n = std::to_string(count);
     if (postgres)
         return "INSERT INTO scores (name, date_text, score, word, wordscore, received_at)"
-               " SELECT 'seed' || g, '1/1/26', 100 + g % 900, 'QUARTZ', 50, 0 FROM generate_series(1, " + n + ") g";
-    return "WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g WHERE i < " + n + ")"
-           " INSERT INTO scores (name, date_text, score, word, wordscore, received_at)"
-           " SELECT 'seed' || i, '1/1/26', 100 + i % 900, 'QUARTZ', 50, 0 FROM g";
+               " SELECT 'seed' || g, '1/1/26', 100 + g % 900, 'QUARTZ', 50, 0 FROM generate_series(1, "
+               + n + ") g";
+    return "WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g WHERE i < " + n
+           + ")"
+             " INSERT INTO scores (name, date_text, score, word, wordscore, received_at)"
+             " SELECT 'seed' || i, '1/1/26', 100 + i % 900, 'QUARTZ', 50, 0 FROM g";
 }
 } // namespace
 

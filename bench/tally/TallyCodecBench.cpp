@@ -122,9 +122,9 @@ void lz4Compress(benchmark::State &state, const Corpus *corpus)
     for (auto _ : state) {
         total = 0;
         for (std::size_t i = 0; i < corpus->chunks(); ++i)
-            total += static_cast<std::size_t>(
-                LZ4_compress_default(reinterpret_cast<const char *>(corpus->chunk(i)), out.data(),
-                                     static_cast<int>(corpus->chunkSize(i)), bound));
+            total += static_cast<std::size_t>(LZ4_compress_default(reinterpret_cast<const char *>(corpus->chunk(i)),
+                                                                   out.data(), static_cast<int>(corpus->chunkSize(i)),
+                                                                   bound));
         benchmark::DoNotOptimize(out.data());
     }
     report(state, *corpus, static_cast<double>(total));

@@ -28,7 +28,8 @@ BoardNumberController::BoardNumberController(MainWindowSeam &window, std::uint32
             dialog.setWindowTitle(QStringLiteral("Play Board Number"));
             dialog.setLabelText(QStringLiteral("Board number, 0 to 4294967295:"));
             // Wide enough that no window manager shortens the caption.
-            dialog.setMinimumWidth(std::max(360, QFontMetrics(dialog.font()).horizontalAdvance(dialog.windowTitle()) + 200));
+            dialog.setMinimumWidth(
+                std::max(360, QFontMetrics(dialog.font()).horizontalAdvance(dialog.windowTitle()) + 200));
             if (dialog.exec() != QDialog::Accepted)
                 return std::nullopt;
             return dialog.textValue();

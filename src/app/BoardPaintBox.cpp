@@ -89,8 +89,7 @@ void BoardPaintBox::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const qreal dpr = backing.devicePixelRatio();
     const QRect area = event->rect();
-    painter.drawPixmap(area, backing,
-                       QRectF(area.x() * dpr, area.y() * dpr, area.width() * dpr, area.height() * dpr));
+    painter.drawPixmap(area, backing, QRectF(area.x() * dpr, area.y() * dpr, area.width() * dpr, area.height() * dpr));
 }
 
 void BoardPaintBox::mouseReleaseEvent(QMouseEvent *event)

@@ -107,7 +107,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return result;
     }
     if (parser.isSet(options.seed)) {
-        const std::optional<std::uint32_t> seed = decimal::parse<std::uint32_t>(parser.value(options.seed).toStdString());
+        const std::optional<std::uint32_t> seed =
+            decimal::parse<std::uint32_t>(parser.value(options.seed).toStdString());
         if (!seed)
             result.error = QStringLiteral("--seed needs a whole number from 0 to 4294967295");
         else

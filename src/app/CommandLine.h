@@ -20,7 +20,7 @@ struct CommandLine {
     std::optional<std::uint32_t> board;
     bool today = false;
     QString boardProblem;
-    QString error;                // non-empty when the arguments could not be read
+    QString error; // non-empty when the arguments could not be read
 };
 
 CommandLine parseCommandLine(const QStringList &arguments);

@@ -31,8 +31,7 @@ void restoreDefaults()
 
 } // namespace
 
-EndSignals::EndSignals(std::function<void()> handler, QObject *parent)
-    : QObject(parent), onSignal(std::move(handler))
+EndSignals::EndSignals(std::function<void()> handler, QObject *parent) : QObject(parent), onSignal(std::move(handler))
 {
     if (pipeEnds[0] < 0 && ::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
         return;

@@ -112,9 +112,9 @@ QString GameReviewController::revealedText(const std::vector<HeldBest> &revealed
 {
     QStringList lines;
     for (const HeldBest &held : revealed) {
-        const QString word = held.reviewed.best
-                                 ? QString::fromStdString(wordAndScore(held.reviewed.best->word, held.reviewed.bestScore))
-                                 : QStringLiteral("no word");
+        const QString word =
+            held.reviewed.best ? QString::fromStdString(wordAndScore(held.reviewed.best->word, held.reviewed.bestScore))
+                               : QStringLiteral("no word");
         lines.append(QStringLiteral("Best for word %1: %2").arg(held.turn).arg(word));
     }
     return lines.join(lines.size() > bestLines ? QStringLiteral("; ") : QStringLiteral("\n"));

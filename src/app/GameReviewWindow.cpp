@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int cell = 13;                 // pixels of one board cell in the small picture
+constexpr int cell = 13; // pixels of one board cell in the small picture
 constexpr int cardWidth = BoardCells::columns * cell + 16;
 constexpr int cardHeight = BoardCells::rows * cell + 112;
 constexpr int cardsPerRow = 5;
@@ -44,7 +44,10 @@ protected:
     }
 };
 
-QString text(const std::string &utf8) { return QString::fromStdString(utf8); }
+QString text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
 
 } // namespace
 
@@ -105,7 +108,8 @@ QString GameReviewWindow::spokenTurn(int index) const
 
 QString GameReviewWindow::headerText() const
 {
-    QString header = QStringLiteral("Your total: %1    Best possible total: %2").arg(shown.playerTotal).arg(shown.bestTotal);
+    QString header =
+        QStringLiteral("Your total: %1    Best possible total: %2").arg(shown.playerTotal).arg(shown.bestTotal);
     if (shown.boardNumber)
         header = QStringLiteral("Board Number %1    ").arg(*shown.boardNumber) + header;
     return header;
@@ -115,7 +119,9 @@ QString GameReviewWindow::turnText(int index) const
 {
     const ReviewedTurn &turn = shown.turns.at(static_cast<std::size_t>(index));
     const QString best = turn.best ? text(wordAndScore(turn.best->word, turn.bestScore)) : QStringLiteral("no word");
-    return QStringLiteral("%1. %2\nBest: %3").arg(index + 1).arg(text(wordAndScore(turn.played.word, turn.played.score)), best);
+    return QStringLiteral("%1. %2\nBest: %3")
+        .arg(index + 1)
+        .arg(text(wordAndScore(turn.played.word, turn.played.score)), best);
 }
 
 void GameReviewWindow::paintEvent(QPaintEvent *)
@@ -147,7 +153,8 @@ void GameReviewWindow::paintTurn(QPainter &painter, const ReviewedTurn &turn, in
     painter.setBrush(winColor(palette::red));
     for (const Cell &taken : lit) {
         const int middle = board.x() + (taken.column - 1) * cell + cell / 2;
-        painter.drawPolygon(QPolygon({QPoint(middle - 4, at.y() + 7), QPoint(middle + 4, at.y() + 7), QPoint(middle, at.y() + 13)}));
+        painter.drawPolygon(
+            QPolygon({QPoint(middle - 4, at.y() + 7), QPoint(middle + 4, at.y() + 7), QPoint(middle, at.y() + 13)}));
     }
 
     // The board as the turn began; the best word's tiles lit.

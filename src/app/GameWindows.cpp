@@ -74,17 +74,17 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
                          const std::function<void(UpdateSetup &)> &update)
 {
     mainWindow = openMainWindow(options);
-    tallylistWindow = std::make_unique<Ttallylist>(TallylistSetup{
-        tallyFileBeside(mainWindow->settingsPath(), mainWindow->gameName()), mainWindow->backgroundPicture(),
-        options.dialogs, mainWindow.get()});
+    tallylistWindow = std::make_unique<Ttallylist>(
+        TallylistSetup{tallyFileBeside(mainWindow->settingsPath(), mainWindow->gameName()),
+                       mainWindow->backgroundPicture(), options.dialogs, mainWindow.get()});
     mainWindow->setTally(*tallylistWindow);
     tallylistWindow->setAttribute(Qt::WA_QuitOnClose, false);
     Tmain *main = mainWindow.get();
-    aboutWindow = LazyPart<Tabout>(
-        [main] { return secondaryWindow(std::make_unique<Tabout>(main->backgroundPicture(), main)); });
+    aboutWindow =
+        LazyPart<Tabout>([main] { return secondaryWindow(std::make_unique<Tabout>(main->backgroundPicture(), main)); });
     helpWindow = LazyPart<Thelp>([main] {
-        return secondaryWindow(
-            std::make_unique<Thelp>(main->backgroundPicture(), [main] { main->About1Click(); }, main));
+        return secondaryWindow(std::make_unique<Thelp>(
+            main->backgroundPicture(), [main] { main->About1Click(); }, main));
     });
     multiplayerWindow = LazyPart<Tmultiplayer>([main] {
         return secondaryWindow(std::make_unique<Tmultiplayer>(main->backgroundPicture(), letterworth, main));
@@ -130,8 +130,8 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     });
     // REVIEW before CHALLENGE: each puts its button next in the game-over
     // panel's keyboard order.
-    gameReview = std::make_unique<GameReviewController>(
-        *mainWindow, options.wordList ? options.wordList->bytes : builtInWordList().bytes);
+    gameReview = std::make_unique<GameReviewController>(*mainWindow, options.wordList ? options.wordList->bytes
+                                                                                      : builtInWordList().bytes);
     challenges = std::make_unique<ChallengeController>(*mainWindow, online.serviceBase,
                                                        [this] { return todayPlay->finishedDay(); });
 }

@@ -35,8 +35,8 @@ HighScoreController::HighScoreController(MainWindowSeam &main, Thighscore &windo
     window.setPageAddress(QUrl(QString::fromStdString(scores->listAddress())));
 
     // Between the two posting buttons and CANCEL: why the last post failed.
-    label_poststatus = makeLabel(&main.gameOverPanel(), QStringLiteral("label_poststatus"), QString(), uifonts::sans(10, true),
-                                 winColor(palette::red));
+    label_poststatus = makeLabel(&main.gameOverPanel(), QStringLiteral("label_poststatus"), QString(),
+                                 uifonts::sans(10, true), winColor(palette::red));
     label_poststatus->setTextFormat(Qt::PlainText);
     label_poststatus->setAlignment(Qt::AlignCenter);
     label_poststatus->setWordWrap(true);

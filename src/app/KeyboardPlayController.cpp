@@ -16,8 +16,7 @@ namespace {
 // the board without taking its clicks.
 class ColumnHints : public QWidget {
 public:
-    ColumnHints(QWidget *surface, const Board &cells, KeyboardPlay &keys)
-        : QWidget(surface), play(keys), board(cells)
+    ColumnHints(QWidget *surface, const Board &cells, KeyboardPlay &keys) : QWidget(surface), play(keys), board(cells)
     {
         setObjectName(QStringLiteral("columnhints"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -36,7 +35,8 @@ protected:
             if (!cell)
                 continue;
             const int pitch = Board::cellPitch;
-            painter.drawRoundedRect(QRectF((cell->column - 1) * pitch + 2, (cell->row - 1) * pitch + 2, pitch - 3, pitch - 3), 3, 3);
+            painter.drawRoundedRect(
+                QRectF((cell->column - 1) * pitch + 2, (cell->row - 1) * pitch + 2, pitch - 3, pitch - 3), 3, 3);
         }
     }
 

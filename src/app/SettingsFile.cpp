@@ -15,7 +15,8 @@
 #include <vector>
 
 SettingsWriteError::SettingsWriteError(const QString &path, const std::string &reason)
-    : std::runtime_error(QStringLiteral("Unable to write to %1\n%2").arg(path, QString::fromStdString(reason)).toStdString())
+    : std::runtime_error(
+        QStringLiteral("Unable to write to %1\n%2").arg(path, QString::fromStdString(reason)).toStdString())
 {
 }
 
@@ -206,7 +207,8 @@ std::string loadBytes(const std::filesystem::path &file)
 // A value stands on one line: a line break in a name would start a new key.
 std::string oneLine(std::string text)
 {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return text;
 }
 
@@ -255,12 +257,8 @@ void write(const QString &path, const QString &section, const StoredSettings &se
     try {
         IniLines ini(loadBytes(file));
         const std::array<std::string, KeyCount> values = {
-            std::to_string(settings.top),
-            std::to_string(settings.left),
-            std::to_string(settings.width),
-            std::to_string(settings.height),
-            oneLine(settings.name.toStdString()),
-            settings.sounds ? "yes" : "no",
+            std::to_string(settings.top),       std::to_string(settings.left),        std::to_string(settings.width),
+            std::to_string(settings.height),    oneLine(settings.name.toStdString()), settings.sounds ? "yes" : "no",
             settings.update ? "true" : "false",
         };
         const std::string sectionName = section.toStdString();

@@ -146,7 +146,8 @@ void UpdateController::button_updateyesClick()
 void UpdateController::downloadit()
 {
     makeNetwork();
-    const std::string url = address(us::installerPath(main.gameName().toStdString(), main.installerName().toStdString()));
+    const std::string url =
+        address(us::installerPath(main.gameName().toStdString(), main.installerName().toStdString()));
     const FetchLimits limits{us::signatureReplyLimit, us::signatureTimeout};
     signatureFetch->fetch(url + us::signatureSuffix, limits,
                           [this](const FetchResult &result) { signatureArrived(result); });
@@ -168,9 +169,9 @@ void UpdateController::signatureArrived(const FetchResult &result)
         refuse("the installer's signature names no release", failure());
         return;
     }
-    const std::string refusal = us::refusalReason(*release, main.gameName().toStdString(),
-                                                  main.installerName().toStdString(), offeredVersion,
-                                                  setup.runningVersion);
+    const std::string refusal =
+        us::refusalReason(*release, main.gameName().toStdString(), main.installerName().toStdString(), offeredVersion,
+                          setup.runningVersion);
     if (!refusal.empty()) {
         refuse(refusal, failure());
         return;
@@ -179,7 +180,8 @@ void UpdateController::signatureArrived(const FetchResult &result)
         refuse("the installer file cannot be created", us::cannotCreateText(installerTarget));
         return;
     }
-    const std::string url = address(us::installerPath(main.gameName().toStdString(), main.installerName().toStdString()));
+    const std::string url =
+        address(us::installerPath(main.gameName().toStdString(), main.installerName().toStdString()));
     download->start(url, installer, us::installerLimit, us::installerTimeout,
                     [this](InstallerDownload::Outcome outcome) { installerArrived(outcome); });
 }
@@ -224,7 +226,8 @@ void UpdateController::startInstaller()
     for (const char *option : us::installerSwitches)
         switches << QString::fromLatin1(option);
     const QString folder = QString::fromStdString(installerTarget.parent_path().string());
-    if (setup.startInstaller && setup.startInstaller(QString::fromStdString(installerTarget.string()), switches, folder)) {
+    if (setup.startInstaller
+        && setup.startInstaller(QString::fromStdString(installerTarget.string()), switches, folder)) {
         // The installer now replaces the program; the settings file is not
         // written, but the games of this run are kept.
         if (setup.saveTally)

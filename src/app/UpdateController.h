@@ -23,17 +23,17 @@ class MainWindowSeam;
 // What the update needs from outside the main window; the defaults of the
 // real game are filled in by GameWindows, tests set their own.
 struct UpdateSetup {
-    QString serviceBase;                // ends in "/"
-    std::string runningVersion;         // the version the about window shows
-    std::string publicKey;              // minisign key line; empty: nothing passes
-    std::filesystem::path executable;   // the running program file
+    QString serviceBase;              // ends in "/"
+    std::string runningVersion;       // the version the about window shows
+    std::string publicKey;            // minisign key line; empty: nothing passes
+    std::filesystem::path executable; // the running program file
     // True when the program belongs to the system and is never changed.
     std::function<bool(const std::filesystem::path &program)> installedForSystem;
     // This run was started by the installer of an update that just ended.
     bool justUpdated = false;
     // Starts the installer detached in `folder`; true when it started.
     std::function<bool(const QString &program, const QStringList &arguments, const QString &folder)> startInstaller;
-    std::function<void()> saveTally;    // keeps this run's games before the end
+    std::function<void()> saveTally;     // keeps this run's games before the end
     std::function<void(int)> endProcess; // ends the process at once
 };
 

@@ -37,12 +37,12 @@ struct SecondaryWindows {
 
 // How a main window is set up; the defaults are those of the real game.
 struct TmainOptions {
-    Dialogs *dialogs = nullptr;         // null: real message boxes
-    QString dataFolder;                 // empty: the usual rule (see DataFolder.h)
-    std::optional<unsigned> seed;       // the letter draw's seed; none: the clock
-    const RecordList *wordList = nullptr;   // null: the built-in list
-    std::filesystem::path wordCopyFolder;   // empty: the usual per-user folder
-    WordChecker *wordChecker = nullptr;     // null: the dictionary `spell`
+    Dialogs *dialogs = nullptr;           // null: real message boxes
+    QString dataFolder;                   // empty: the usual rule (see DataFolder.h)
+    std::optional<unsigned> seed;         // the letter draw's seed; none: the clock
+    const RecordList *wordList = nullptr; // null: the built-in list
+    std::filesystem::path wordCopyFolder; // empty: the usual per-user folder
+    WordChecker *wordChecker = nullptr;   // null: the dictionary `spell`
     // Makes the sound output; empty: the real audio output.
     std::function<std::unique_ptr<SoundOutput>()> soundOutput;
     // Asks for a board number (File > Play Board Number…); empty: an input box.

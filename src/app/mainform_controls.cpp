@@ -93,58 +93,61 @@ void Tmain::buildControls()
 
     ui.panel_board = makePanel(client, QStringLiteral("panel_board"), QRect(2, 1, 751, 528), palette::darkBlue);
     ui.label_name = makeLabel(ui.panel_board, QStringLiteral("label_name"), QStringLiteral("Welcome to Quarnel Solo"),
-                           uifonts::sans(13, true));
+                              uifonts::sans(13, true));
     ui.label_name->setGeometry(6, 5, 500, 17);
     ui.panel_board1 = makePanel(ui.panel_board, QStringLiteral("panel_board1"), QRect(2, 24, 746, 502), 0x804000);
 
-    ui.Image1 = makePicture(ui.panel_board1, QStringLiteral("Image1"), artwork::wordLineBackground, QRect(9, 14, 481, 41));
+    ui.Image1 =
+        makePicture(ui.panel_board1, QStringLiteral("Image1"), artwork::wordLineBackground, QRect(9, 14, 481, 41));
     static constexpr int slotLefts[12] = {10, 50, 90, 130, 170, 210, 249, 289, 329, 369, 409, 449};
     for (int n = 0; n < 12; ++n) {
         ui.image_word[n] = new WordSlot(n + 1, ui.panel_board1);
         ui.image_word[n]->move(slotLefts[n], 15);
     }
 
-    ui.button_clear = makeButton(ui.panel_board1, QStringLiteral("button_clear"), QStringLiteral("CLEAR ALL"),
-                              QRect(9, 57, 107, 24));
+    ui.button_clear =
+        makeButton(ui.panel_board1, QStringLiteral("button_clear"), QStringLiteral("CLEAR ALL"), QRect(9, 57, 107, 24));
     ui.Image3 = makePicture(ui.panel_board1, QStringLiteral("Image3"), artwork::clockFrame, QRect(123, 57, 254, 24));
-    ui.image_timer = makePicture(ui.panel_board1, QStringLiteral("image_timer"), artwork::clockBar,
-                              QRect(125, 59, 250, 20));
+    ui.image_timer =
+        makePicture(ui.panel_board1, QStringLiteral("image_timer"), artwork::clockBar, QRect(125, 59, 250, 20));
     ui.label_timer = makeLabel(ui.panel_board1, QStringLiteral("label_timer"), QStringLiteral("Time: 0:00"),
-                            uifonts::sans(19, true), QColor(22, 38, 64));
+                               uifonts::sans(19, true), QColor(22, 38, 64));
     ui.label_timer->setGeometry(129, 57, 200, 24);
-    ui.button_done = makeButton(ui.panel_board1, QStringLiteral("button_done"), QStringLiteral("ENTER"),
-                             QRect(384, 57, 107, 24));
+    ui.button_done =
+        makeButton(ui.panel_board1, QStringLiteral("button_done"), QStringLiteral("ENTER"), QRect(384, 57, 107, 24));
 
     ui.panel_grid = makePanel(ui.panel_board1, QStringLiteral("panel_grid"), QRect(9, 84, 483, 403), 0x000000);
     // The board background would lie wholly under the opaque paint box, which
     // keeps the same picture itself to erase cells with; kept hidden, it costs
     // neither drawing time nor memory.
-    ui.image_boardback = makePicture(ui.panel_grid, QStringLiteral("image_boardback"), artwork::boardBackground,
-                                  QRect(1, 1, 481, 401));
+    ui.image_boardback =
+        makePicture(ui.panel_grid, QStringLiteral("image_boardback"), artwork::boardBackground, QRect(1, 1, 481, 401));
     ui.image_boardback->hide();
     ui.paintbox_board = new BoardPaintBox(ui.panel_grid, *faces);
     ui.paintbox_board->move(1, 1);
 
-    ui.image_logo = makePicture(ui.panel_board1, QStringLiteral("image_logo"), [](qreal dpr) { return artwork::logo(dpr); },
-                             QRect(497, 22, 238, 46));
+    ui.image_logo = makePicture(
+        ui.panel_board1, QStringLiteral("image_logo"), [](qreal dpr) { return artwork::logo(dpr); },
+        QRect(497, 22, 238, 46));
     ui.image_logo->setCursor(Qt::PointingHandCursor);
-    accessible::markAsLink(ui.image_logo, QStringLiteral("Quarnel Solo logo, link to ") + QString::fromLatin1(buildsettings::makerSite));
-    ui.Image2 = makePicture(ui.panel_board1, QStringLiteral("Image2"), artwork::wordListBackdrop,
-                         QRect(498, 85, 242, 269));
+    accessible::markAsLink(ui.image_logo, QStringLiteral("Quarnel Solo logo, link to ")
+                                              + QString::fromLatin1(buildsettings::makerSite));
+    ui.Image2 =
+        makePicture(ui.panel_board1, QStringLiteral("Image2"), artwork::wordListBackdrop, QRect(498, 85, 242, 269));
     // The word labels reach to the end of the backdrop's ruled lines, wider
     // than designed, so that a twelve-letter word shows with its score.
     static constexpr int wordTops[10] = {89, 112, 136, 159, 182, 206, 229, 252, 276, 299};
     for (int n = 0; n < 10; ++n) {
         ui.label_word[n] = new WholeTextLabel(ui.panel_board1, QStringLiteral("label_word%1").arg(n + 1),
-                                           uifonts::sans(16, true), winColor(palette::cream));
+                                              uifonts::sans(16, true), winColor(palette::cream));
         ui.label_word[n]->setGeometry(540, wordTops[n], 186, 20);
     }
     ui.label_score = makeLabel(ui.panel_board1, QStringLiteral("label_score"), QStringLiteral("TOTAL SCORE: 0"),
-                            uifonts::sans(16, true), winColor(palette::cream));
+                               uifonts::sans(16, true), winColor(palette::cream));
     ui.label_score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui.label_score->setGeometry(506, 327, 226, 20);
     ui.button_start = makeButton(ui.panel_board1, QStringLiteral("button_start"), QStringLiteral("START GAME"),
-                              QRect(544, 360, 150, 24));
+                                 QRect(544, 360, 150, 24));
 
     buildNamePanel();
     buildGameOverPanel();
@@ -161,10 +164,10 @@ void Tmain::buildNamePanel()
     makeCentredTitle(ui.panel_name, QStringLiteral("label_entername"), QStringLiteral("ENTER YOUR NAME"), 16, 19,
                      winColor(palette::darkBlue));
     ui.edit_aname = makeNameEdit(ui.panel_name, QStringLiteral("edit_aname"), QRect(83, 52, 161, 32));
-    ui.button_namedone = makeButton(ui.panel_name, QStringLiteral("button_namedone"), QStringLiteral("DONE"),
-                                 QRect(42, 90, 107, 24));
+    ui.button_namedone =
+        makeButton(ui.panel_name, QStringLiteral("button_namedone"), QStringLiteral("DONE"), QRect(42, 90, 107, 24));
     ui.button_namecancel = makeButton(ui.panel_name, QStringLiteral("button_namecancel"), QStringLiteral("CANCEL"),
-                                   QRect(178, 90, 107, 24));
+                                      QRect(178, 90, 107, 24));
 }
 
 void Tmain::buildGameOverPanel()
@@ -172,17 +175,19 @@ void Tmain::buildGameOverPanel()
     ui.panel_cleared = makePopupPanel(ui.panel_board1, QStringLiteral("panel_cleared"), QRect(76, 137, 329, 233));
     const QColor red = winColor(palette::red);
     ui.Label1 = makeCentredTitle(ui.panel_cleared, QStringLiteral("Label1"), QStringLiteral("GAME OVER"), 8, 19,
-                              winColor(palette::darkBlue));
-    ui.label_score1 = makeCentredTitle(ui.panel_cleared, QStringLiteral("label_score1"), QStringLiteral("Your Score: "), 36, 16, red);
-    ui.label_bestword = makeCentredTitle(ui.panel_cleared, QStringLiteral("label_bestword"), QStringLiteral("Best Word: "), 58, 16, red);
+                                 winColor(palette::darkBlue));
+    ui.label_score1 =
+        makeCentredTitle(ui.panel_cleared, QStringLiteral("label_score1"), QStringLiteral("Your Score: "), 36, 16, red);
+    ui.label_bestword = makeCentredTitle(ui.panel_cleared, QStringLiteral("label_bestword"),
+                                         QStringLiteral("Best Word: "), 58, 16, red);
     makeCentredTitle(ui.panel_cleared, QStringLiteral("label_entername2"), QStringLiteral("Enter Your Name"), 78, 13);
     ui.edit_name = makeNameEdit(ui.panel_cleared, QStringLiteral("edit_name"), QRect(83, 99, 161, 32));
     ui.button_sendscore = makeButton(ui.panel_cleared, QStringLiteral("button_sendscore"), QStringLiteral("SEND SCORE"),
-                                  QRect(34, 133, 125, 24));
-    ui.button_highscores = makeButton(ui.panel_cleared, QStringLiteral("button_highscores"), QStringLiteral("HIGH SCORE"),
-                                   QRect(171, 133, 125, 24));
+                                     QRect(34, 133, 125, 24));
+    ui.button_highscores = makeButton(ui.panel_cleared, QStringLiteral("button_highscores"),
+                                      QStringLiteral("HIGH SCORE"), QRect(171, 133, 125, 24));
     ui.button_cancel = makeButton(ui.panel_cleared, QStringLiteral("button_cancel"), QStringLiteral("CANCEL"),
-                               QRect(106, 181, 107, 24));
+                                  QRect(106, 181, 107, 24));
     ui.panel_wait = makePopupPanel(ui.panel_cleared, QStringLiteral("panel_wait"), QRect(27, 129, 288, 46));
     ui.label_wait = makeLabel(ui.panel_wait, QStringLiteral("label_wait"),
                               QStringLiteral("Posting Score, Please Wait......"), uifonts::sans(19));
@@ -194,13 +199,14 @@ void Tmain::buildUpdatePanel()
 {
     ui.panel_update = makePopupPanel(ui.panel_board1, QStringLiteral("panel_update"), QRect(83, 168, 329, 161));
     ui.panel_update->setFrameColor(Qt::black);
-    ui.Label15 = makeCentredTitle(ui.panel_update, QStringLiteral("Label15"), QStringLiteral("Update Available"), 10, 19);
-    ui.Label17 = makeCentredTitle(ui.panel_update, QStringLiteral("Label17"), QStringLiteral("Would you like to update now?"),
-                                  47, 16);
-    ui.button_updateyes = makeButton(ui.panel_update, QStringLiteral("button_updateyes"), QStringLiteral("OK"),
-                                  QRect(43, 90, 107, 24));
-    ui.button_updatecancel = makeButton(ui.panel_update, QStringLiteral("button_updatecancel"), QStringLiteral("CANCEL"),
-                                     QRect(171, 90, 107, 24));
+    ui.Label15 =
+        makeCentredTitle(ui.panel_update, QStringLiteral("Label15"), QStringLiteral("Update Available"), 10, 19);
+    ui.Label17 = makeCentredTitle(ui.panel_update, QStringLiteral("Label17"),
+                                  QStringLiteral("Would you like to update now?"), 47, 16);
+    ui.button_updateyes =
+        makeButton(ui.panel_update, QStringLiteral("button_updateyes"), QStringLiteral("OK"), QRect(43, 90, 107, 24));
+    ui.button_updatecancel = makeButton(ui.panel_update, QStringLiteral("button_updatecancel"),
+                                        QStringLiteral("CANCEL"), QRect(171, 90, 107, 24));
     ui.label_update = makeLabel(ui.panel_update, QStringLiteral("label_update"), QString(), uifonts::sans(16));
     ui.label_update->setAlignment(Qt::AlignCenter);
     ui.label_update->setGeometry(1, 136, 327, 22);
@@ -230,16 +236,19 @@ void Tmain::buildMenus()
     ui.PlaySounds1 = addItem(ui.Options1, QStringLiteral("PlaySounds1"), QStringLiteral("Play Sounds"));
     ui.PlaySounds1->setCheckable(true);
     ui.PlaySounds1->setChecked(true);
-    ui.ResetScreenLocation1 = addItem(ui.Options1, QStringLiteral("ResetScreenLocation1"), QStringLiteral("Reset Screen Location"));
+    ui.ResetScreenLocation1 =
+        addItem(ui.Options1, QStringLiteral("ResetScreenLocation1"), QStringLiteral("Reset Screen Location"));
     ui.ChangeName1 = addItem(ui.Options1, QStringLiteral("ChangeName1"), QStringLiteral("Change  Name"));
-    ui.updatecheck = addItem(ui.Options1, QStringLiteral("updatecheck"), QStringLiteral("Automatically Check for Updates"));
+    ui.updatecheck =
+        addItem(ui.Options1, QStringLiteral("updatecheck"), QStringLiteral("Automatically Check for Updates"));
     ui.updatecheck->setCheckable(true);
     ui.updatecheck->setChecked(true);
 
     ui.View1 = bar->addMenu(QStringLiteral("&View"));
     ui.View1->setObjectName(QStringLiteral("View1"));
     ui.TallyList1 = addItem(ui.View1, QStringLiteral("TallyList1"), QStringLiteral("Tally List"));
-    ui.ViewHighScoreList1 = addItem(ui.View1, QStringLiteral("ViewHighScoreList1"), QStringLiteral("View High Score List"));
+    ui.ViewHighScoreList1 =
+        addItem(ui.View1, QStringLiteral("ViewHighScoreList1"), QStringLiteral("View High Score List"));
 
     ui.Help1 = bar->addMenu(QStringLiteral("&Help"));
     ui.Help1->setObjectName(QStringLiteral("Help1"));

@@ -214,8 +214,9 @@ bool Tmain::IsWord(const std::string &word)
         return spell->IsWord(word);
     } catch (const std::system_error &error) {
         spell->close();
-        dialogs->showError(QStringLiteral("The word list can no longer be read (%1); every word is refused from now on.")
-                               .arg(QString::fromLocal8Bit(error.what())));
+        dialogs->showError(
+            QStringLiteral("The word list can no longer be read (%1); every word is refused from now on.")
+                .arg(QString::fromLocal8Bit(error.what())));
         return false;
     }
 }

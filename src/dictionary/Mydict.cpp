@@ -89,8 +89,8 @@ bool TDictn::copyStillGood()
     if (now.st_size == copyState.st_size && now.st_ctim.tv_sec == copyState.st_ctim.tv_sec
         && now.st_ctim.tv_nsec == copyState.st_ctim.tv_nsec)
         return true;
-    const bool good = static_cast<std::uintmax_t>(now.st_size) == source.bytes.size()
-                      && fileDigest(wordFile.get()) == source.digest;
+    const bool good =
+        static_cast<std::uintmax_t>(now.st_size) == source.bytes.size() && fileDigest(wordFile.get()) == source.digest;
     if (good)
         copyState = now;
     return good;
@@ -121,8 +121,7 @@ void TDictn::replaceDamagedCopy()
     }
     if (!damageReported && messages) {
         damageReported = true;
-        messages->showMessage("The word list copy " + damagedPath + " was changed while the game ran.\n"
-                              + outcome);
+        messages->showMessage("The word list copy " + damagedPath + " was changed while the game ran.\n" + outcome);
     }
 }
 

@@ -38,7 +38,8 @@ bool lockShared(int fd)
 // True when path names the very file that fd has open.
 bool sameFile(int fd, const std::filesystem::path &path)
 {
-    struct stat opened {}, named {};
+    struct stat opened {
+    }, named{};
     return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev
            && opened.st_ino == named.st_ino;
 }
@@ -102,8 +103,7 @@ bool copyFromStoredList(const RecordList &list, int copy, const std::filesystem:
         return false;
     UniqueFd from(::open(list.storedAt->file.c_str(), O_RDONLY | O_CLOEXEC));
     const bool copied = from
-                        && copyInSystem(from.get(), static_cast<off_t>(list.storedAt->offset), copy,
-                                        list.bytes.size())
+                        && copyInSystem(from.get(), static_cast<off_t>(list.storedAt->offset), copy, list.bytes.size())
                         && fileDigest(copy) == list.digest;
     if (!copied && (::ftruncate(copy, 0) != 0 || ::lseek(copy, 0, SEEK_SET) != 0))
         throw durable::FileError(errno, "cannot write", copyFile);

@@ -23,7 +23,8 @@ constexpr int longestLinkChain = 40;
 
 bool sameFile(int fd, const fs::path &path)
 {
-    struct stat opened {}, named {};
+    struct stat opened {
+    }, named{};
     return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev
            && opened.st_ino == named.st_ino;
 }
@@ -120,8 +121,7 @@ fs::path writeTarget(const fs::path &file)
     throw FileError(ELOOP, "cannot follow the links of", file);
 }
 
-PendingFile::PendingFile(const fs::path &target, mode_t newFileMode)
-    : finalPath(writeTarget(target))
+PendingFile::PendingFile(const fs::path &target, mode_t newFileMode) : finalPath(writeTarget(target))
 {
     struct stat existing {};
     const bool exists = ::stat(finalPath.c_str(), &existing) == 0;
@@ -247,8 +247,8 @@ try {
             continue;
         const std::string_view rest = std::string_view(name).substr(base.size());
         const bool partial = rest.starts_with(partialMarker) && randomPart(rest.substr(partialMarker.size()));
-        const bool legacy = legacyNames && rest.size() == 1 + randomLength && rest[0] == '.'
-                            && randomPart(rest.substr(1));
+        const bool legacy =
+            legacyNames && rest.size() == 1 + randomLength && rest[0] == '.' && randomPart(rest.substr(1));
         if (!partial && !legacy)
             continue;
         UniqueFd candidate(::open(it->path().c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));

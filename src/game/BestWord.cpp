@@ -36,7 +36,6 @@ unsigned takeableRows(std::uint16_t occupied)
     return occupied & ~(static_cast<unsigned>(occupied) << 1);
 }
 
-
 // Capital letters of a word line, or nothing when it holds anything else.
 std::optional<std::string> lineCapitals(std::string_view lineWord)
 {
@@ -67,10 +66,7 @@ void keepIfBetter(std::optional<BestWord> &best, BestWord candidate)
 
 class RecordView {
 public:
-    explicit RecordView(std::span<const std::byte> bytes)
-        : base(bytes.data()), count(bytes.size() / wordRecordSize)
-    {
-    }
+    explicit RecordView(std::span<const std::byte> bytes) : base(bytes.data()), count(bytes.size() / wordRecordSize) {}
 
     std::size_t size() const { return count; }
 
@@ -244,7 +240,8 @@ private:
                 const int code = board[c][r];
                 const auto slot = static_cast<std::size_t>(code);
                 if (child.bound[slot] < 0) {
-                    const auto range = view.narrow(first, last, length, static_cast<unsigned char>(ascii::capitalLetter(code)));
+                    const auto range =
+                        view.narrow(first, last, length, static_cast<unsigned char>(ascii::capitalLetter(code)));
                     child.first[slot] = static_cast<std::uint32_t>(range.first);
                     child.last[slot] = static_cast<std::uint32_t>(range.second);
                     child.bound[slot] = static_cast<std::int16_t>(
@@ -291,8 +288,8 @@ private:
 
     Children &childrenOf(std::size_t first, std::size_t last)
     {
-        const std::uint64_t key = (static_cast<std::uint64_t>(first) << 4 | static_cast<std::uint64_t>(length)) << 20
-                                  | (last - first);
+        const std::uint64_t key =
+            (static_cast<std::uint64_t>(first) << 4 | static_cast<std::uint64_t>(length)) << 20 | (last - first);
         auto [at, added] = known.try_emplace(key);
         if (added)
             at->second.bound.fill(-1);

@@ -2,8 +2,14 @@
 
 namespace {
 
-int left(int column) { return (column - 1) * Board::cellPitch; }
-int top(int row) { return (row - 1) * Board::cellPitch; }
+int left(int column)
+{
+    return (column - 1) * Board::cellPitch;
+}
+int top(int row)
+{
+    return (row - 1) * Board::cellPitch;
+}
 
 } // namespace
 

@@ -18,7 +18,7 @@ class BoardCells {
 public:
     static constexpr int columns = 12;
     static constexpr int rows = 10;
-    static constexpr int cellPitch = 40; // neighbouring cells share a border line
+    static constexpr int cellPitch = 40;     // neighbouring cells share a border line
     static constexpr int firstFilledRow = 4; // a new game fills rows 4..10
 
     // One column, indexed by row 1..10 (index 0 is unused).

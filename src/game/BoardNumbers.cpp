@@ -2,7 +2,6 @@
 
 #include "Decimal.h"
 
-
 namespace {
 
 // A bijective mix of 32 bits (xor-shifts and odd multipliers), so that the

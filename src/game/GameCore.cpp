@@ -12,8 +12,7 @@ constexpr int shortestWord = 3;
 
 const GameServices &checked(const GameServices &services)
 {
-    if (!services.canvas || !services.screen || !services.clock || !services.sound
-        || !services.dictionary)
+    if (!services.canvas || !services.screen || !services.clock || !services.sound || !services.dictionary)
         throw std::invalid_argument("GameCore needs every one of its services");
     return services;
 }
@@ -29,12 +28,8 @@ std::string asErrorText(std::string text)
 } // namespace
 
 GameCore::GameCore(GameServices given, OutcomeSource draws, std::string supportAddress)
-    : services(checked(given)),
-      outcomes(std::move(draws)),
-      supportEmail(std::move(supportAddress)),
-      cells(*given.canvas),
-      line(cells, *given.screen, *given.sound),
-      clock(*given.clock, *given.screen, *given.sound)
+    : services(checked(given)), outcomes(std::move(draws)), supportEmail(std::move(supportAddress)),
+      cells(*given.canvas), line(cells, *given.screen, *given.sound), clock(*given.clock, *given.screen, *given.sound)
 {
     if (!outcomes)
         throw std::invalid_argument("GameCore needs a source of letter draws");
@@ -263,7 +258,8 @@ void GameCore::endGame()
 
 // A failing tally call must not leave a start or a submission half done: the
 // operation goes on without that update and the error is shown at its end.
-template <class Call> void GameCore::offerToTally(Call call)
+template <class Call>
+void GameCore::offerToTally(Call call)
 {
     if (!services.tally)
         return;

@@ -109,7 +109,8 @@ public:
 private:
     void acceptWord(const SpelledWord &spelled);
     void endGame();
-    template <class Call> void offerToTally(Call call);
+    template <class Call>
+    void offerToTally(Call call);
     void reportTallyTrouble();
     std::string internalError(int number) const;
 

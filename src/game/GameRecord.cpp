@@ -30,7 +30,8 @@ std::optional<int> columnOfDigit(char digit)
 }
 
 // A decimal field of the record: digits only, no leading zero unless it is "0".
-template <class Number> std::optional<Number> canonicalNumber(std::string_view digits)
+template <class Number>
+std::optional<Number> canonicalNumber(std::string_view digits)
 {
     if (digits.size() > 1 && digits.front() == '0')
         return std::nullopt;

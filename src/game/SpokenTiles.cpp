@@ -3,7 +3,6 @@
 #include "Ascii.h"
 #include "Tiles.h"
 
-
 std::string spokenTile(int code)
 {
     if (code < 1 || code > letterCodes)

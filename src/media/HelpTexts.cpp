@@ -52,7 +52,9 @@ QString scoring()
 
 QString history()
 {
-    return lines({"History", "", "Version 1.0.3.3 - 15 December 2026",
+    return lines({"History",
+                  "",
+                  "Version 1.0.3.3 - 15 December 2026",
                   "First release for Linux, written in C++ with Qt 6.",
                   "- The solo game: ten words a game, 25 seconds for each word and a bonus for words of six letters "
                   "or more.",

@@ -4,11 +4,11 @@
 
 // The texts of the help window's topics, line by line as they were written.
 namespace helptexts {
-QString overview();  // memo1
-QString gamePlay();  // memo3
-QString scoring();   // memo4
-QString history();   // memo5
-QString licence();   // memo6: the game's licence and the word list's credit
+QString overview(); // memo1
+QString gamePlay(); // memo3
+QString scoring();  // memo4
+QString history();  // memo5
+QString licence();  // memo6: the game's licence and the word list's credit
 
 // Joins the hard-wrapped lines of each paragraph into one, so that the text
 // box wraps it at its own width; blank lines still part paragraphs.

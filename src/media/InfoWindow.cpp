@@ -48,15 +48,14 @@ TSelButton *InfoWindow::addButton(QWidget *parent, const QString &name, const QS
     return button;
 }
 
-QLabel *InfoWindow::addLabel(QWidget *parent, const QString &name, const QString &text, QPoint place,
-                             const QFont &font, const QColor &color)
+QLabel *InfoWindow::addLabel(QWidget *parent, const QString &name, const QString &text, QPoint place, const QFont &font,
+                             const QColor &color)
 {
     QLabel *label = makeLabel(parent, name, text, font, color);
     label->move(place);
     label->adjustSize();
     return label;
 }
-
 
 void flowOnOneLine(std::initializer_list<QLabel *> labels)
 {

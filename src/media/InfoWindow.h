@@ -39,7 +39,6 @@ private:
     bool placed = false;
 };
 
-
 // The current year as the year labels show it, e.g. "2026".
 QString currentYearText();
 

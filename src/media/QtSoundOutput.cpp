@@ -32,7 +32,8 @@ void QtSoundOutput::loadEffects()
 void QtSoundOutput::play(const QString &name)
 {
     if (pictureShown) {
-        QMetaObject::invokeMethod(this, [this, name] { playNow(name); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, name] { playNow(name); }, Qt::QueuedConnection);
         return;
     }
     newestWhileWaiting = name;

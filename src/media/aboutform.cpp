@@ -59,8 +59,8 @@ Tabout::Tabout(const QPixmap &background, QWidget *mainWindow)
     Label3 = addLabel(this, QStringLiteral("Label3"), QStringLiteral("Copyright 2026 -"), {4, 138}, notice, black);
     label_year = addLabel(this, QStringLiteral("label_year"), QString(), {108, 138}, notice, black);
     Label4 = addLabel(this, QStringLiteral("Label4"), QStringLiteral("the developers"), {146, 138}, notice, black);
-    Label2 = addLabel(this, QStringLiteral("Label2"), QStringLiteral("Free software under the MIT License."),
-                      {4, 154}, notice, black);
+    Label2 = addLabel(this, QStringLiteral("Label2"), QStringLiteral("Free software under the MIT License."), {4, 154},
+                      notice, black);
 
     Label1 = addLabel(this, QStringLiteral("Label1"), QStringLiteral("Version"), {48, 171}, notice, black);
     const QColor red = winColor(palette::red);

@@ -43,9 +43,9 @@ void Thelp::buildSidePanel()
         const char *caption;
     };
     const Topic topics[] = {
-        {&SelButton1, "SelButton1", 1, "Overview"},   {&SelButton3, "SelButton3", 3, "Game Play"},
-        {&SelButton4, "SelButton4", 4, "Scoring"},    {&SelButton5, "SelButton5", 5, "Documentation"},
-        {&SelButton6, "SelButton6", 6, "License"},    {&button_about, "button_about", 10, "About"},
+        {&SelButton1, "SelButton1", 1, "Overview"}, {&SelButton3, "SelButton3", 3, "Game Play"},
+        {&SelButton4, "SelButton4", 4, "Scoring"},  {&SelButton5, "SelButton5", 5, "Documentation"},
+        {&SelButton6, "SelButton6", 6, "License"},  {&button_about, "button_about", 10, "About"},
     };
     int top = 8;
     for (const Topic &topic : topics) {
@@ -62,16 +62,16 @@ void Thelp::buildSidePanel()
     const QFont small = uifonts::sans(11);
     const QColor black(Qt::black);
     Label1 = addLabel(panel_side, QStringLiteral("Label1"), QStringLiteral("Quarnel Solo"), {12, 336}, small, black);
-    Label2 = addLabel(panel_side, QStringLiteral("Label2"),
-                      QStringLiteral("Version ") + QString::fromLatin1(buildsettings::version), {12, 352}, small,
-                      black);
-    Label3 = addLabel(panel_side, QStringLiteral("Label3"), QStringLiteral("Copyright 2026 -"), {12, 368}, small,
-                      black);
+    Label2 =
+        addLabel(panel_side, QStringLiteral("Label2"),
+                 QStringLiteral("Version ") + QString::fromLatin1(buildsettings::version), {12, 352}, small, black);
+    Label3 =
+        addLabel(panel_side, QStringLiteral("Label3"), QStringLiteral("Copyright 2026 -"), {12, 368}, small, black);
     label_year = addLabel(panel_side, QStringLiteral("label_year"), QString(), {100, 368}, small, black);
     Label4 = addLabel(panel_side, QStringLiteral("Label4"), QStringLiteral("the developers"), {12, 384}, small, black);
 
-    button_done = addButton(panel_side, QStringLiteral("button_done"), QStringLiteral("Done"), QRect(18, 404, 95, 20),
-                            true);
+    button_done =
+        addButton(panel_side, QStringLiteral("button_done"), QStringLiteral("Done"), QRect(18, 404, 95, 20), true);
     connect(button_done, &TSelButton::OnClick, this, &Thelp::button_doneClick);
 }
 

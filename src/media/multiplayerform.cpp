@@ -44,10 +44,9 @@ Tmultiplayer::Tmultiplayer(const QPixmap &background, std::function<int(int code
                          QRect(32, 48, 489, 41), 19);
 
     // The picture is drawn when the window is first shown, not at start-up.
-    Image1 = new PictureBox(this, QStringLiteral("Image1"),
-                            [tileValue = std::move(tileValue)](qreal dpr) {
-                                return artwork::multiplayerPicture(dpr, tileValue);
-                            });
+    Image1 = new PictureBox(this, QStringLiteral("Image1"), [tileValue = std::move(tileValue)](qreal dpr) {
+        return artwork::multiplayerPicture(dpr, tileValue);
+    });
     Image1->setGeometry(88, 96, 382, 254);
     Image1->setCursor(Qt::PointingHandCursor);
     accessible::markAsLink(Image1, QStringLiteral("Multiplayer Quarnel, link to ") + URL1->fullAddress());

@@ -13,10 +13,9 @@ constexpr std::string_view boardPart = "board/";
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view start)
 {
-    return text.size() >= start.size()
-           && std::equal(start.begin(), start.end(), text.begin(), [](char a, char b) {
-                  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-              });
+    return text.size() >= start.size() && std::equal(start.begin(), start.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
 }
 
 // The link as it may be shown in a message: printable ASCII only, cut short.
@@ -76,11 +75,11 @@ LinkReading readLink(std::string_view link)
 
 std::string challengeText(const Challenge &challenge)
 {
-    const std::string which = challenge.day.empty()
-                                  ? "board " + std::to_string(challenge.board)
-                                  : "Today's Board, " + challenge.day + " (board " + std::to_string(challenge.board) + ")";
-    std::string text = "Quarnel Solo challenge: I scored " + std::to_string(challenge.score) + " on " + which
-                       + ". Can you beat it?\n";
+    const std::string which =
+        challenge.day.empty() ? "board " + std::to_string(challenge.board)
+                              : "Today's Board, " + challenge.day + " (board " + std::to_string(challenge.board) + ")";
+    std::string text =
+        "Quarnel Solo challenge: I scored " + std::to_string(challenge.score) + " on " + which + ". Can you beat it?\n";
     text += "Play the board: " + linkTo(challenge.board) + "\n";
     text += "See the results: " + challenge.serviceBase + pagePath(challenge.board) + "\n";
     return text;

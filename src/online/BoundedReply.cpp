@@ -43,8 +43,8 @@ void BoundedReply::read(QNetworkReply *started, ReplySink &target, const Bounds 
         // An HTTP error status still brings a whole page; a network error
         // (refused, reset, cut off) leaves the body incomplete.
         const QNetworkReply::NetworkError error = reply->error();
-        const bool whole = status() != 0
-                           && (error == QNetworkReply::NoError || error >= QNetworkReply::ContentAccessDenied);
+        const bool whole =
+            status() != 0 && (error == QNetworkReply::NoError || error >= QNetworkReply::ContentAccessDenied);
         finish(whole ? Ending::whole : Ending::broken);
     });
     deadline.start(bounds.timeout);

@@ -25,13 +25,14 @@ void InstallerDownload::start(const std::string &url, InstallerFile &target, std
     const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
     QNetworkReply *reply =
         network.get(serviceRequest(address, updateservice::downloadAgent, updateservice::downloadAccept));
-    reader.read(reply, sink, {limit, timeout, true}, [whenDone = std::move(whenDone)](const BoundedReply::Result &read) {
-        Outcome outcome = Outcome::aborted;
-        if (read.ending == BoundedReply::Ending::sinkFailed)
-            outcome = Outcome::writeFailed;
-        else if (read.success())
-            outcome = Outcome::received;
-        if (whenDone)
-            whenDone(outcome);
-    });
+    reader.read(reply, sink, {limit, timeout, true},
+                [whenDone = std::move(whenDone)](const BoundedReply::Result &read) {
+                    Outcome outcome = Outcome::aborted;
+                    if (read.ending == BoundedReply::Ending::sinkFailed)
+                        outcome = Outcome::writeFailed;
+                    else if (read.success())
+                        outcome = Outcome::received;
+                    if (whenDone)
+                        whenDone(outcome);
+                });
 }

@@ -27,24 +27,25 @@ bool NetworkTextFetcher::fetch(const std::string &url, const FetchLimits &limits
 
     body.text.clear();
     const BoundedReply::Bounds bounds{limits.maxBytes, limits.timeout, false};
-    reader.read(network.get(request), body, bounds, [this, whenDone = std::move(whenDone)](const BoundedReply::Result &read) {
-        FetchResult result;
-        result.status = read.status;
-        switch (read.ending) {
-        case BoundedReply::Ending::whole:
-            result.outcome = FetchResult::Outcome::reply;
-            result.body = std::move(body.text);
-            break;
-        case BoundedReply::Ending::tooLarge:
-            result.outcome = FetchResult::Outcome::tooLarge;
-            break;
-        default:
-            result.outcome = FetchResult::Outcome::failed;
-            break;
-        }
-        body.text.clear();
-        if (whenDone)
-            whenDone(result);
-    });
+    reader.read(network.get(request), body, bounds,
+                [this, whenDone = std::move(whenDone)](const BoundedReply::Result &read) {
+                    FetchResult result;
+                    result.status = read.status;
+                    switch (read.ending) {
+                    case BoundedReply::Ending::whole:
+                        result.outcome = FetchResult::Outcome::reply;
+                        result.body = std::move(body.text);
+                        break;
+                    case BoundedReply::Ending::tooLarge:
+                        result.outcome = FetchResult::Outcome::tooLarge;
+                        break;
+                    default:
+                        result.outcome = FetchResult::Outcome::failed;
+                        break;
+                    }
+                    body.text.clear();
+                    if (whenDone)
+                        whenDone(result);
+                });
     return true;
 }

@@ -56,7 +56,7 @@ public:
     struct Handlers {
         std::function<void(const std::string &reply)> posted;   // a 2xx answer to a post, with its text
         std::function<void(const std::string &reason)> refused; // any other end of a post; see refusalReason
-        std::function<void(const ListOutcome &)> listed; // every end of a list fetch
+        std::function<void(const ListOutcome &)> listed;        // every end of a list fetch
     };
 
     // `serviceBase`: absolute http(s) address ending in "/".

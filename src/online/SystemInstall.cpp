@@ -67,7 +67,8 @@ bool inSystemPlace(const fs::path &program, const SystemInstallProbe &probe)
         if (under(real, system) || under(program, system))
             return true;
     }
-    struct stat file {}, dir {};
+    struct stat file {
+    }, dir{};
     if (::stat(real.c_str(), &file) != 0 || ::stat(folder.c_str(), &dir) != 0)
         return true;
     if (file.st_uid != probe.user || dir.st_uid != probe.user)

@@ -168,8 +168,8 @@ std::string failureMessage(std::string_view gamename, std::string_view serviceBa
     std::string_view site = serviceBase;
     if (!site.empty() && site.back() == '/')
         site.remove_suffix(1);
-    return "There was an error in the update process. Please download" + upper + " manually from "
-           + std::string(site) + ".";
+    return "There was an error in the update process. Please download" + upper + " manually from " + std::string(site)
+           + ".";
 }
 
 } // namespace updateservice

@@ -64,7 +64,8 @@ bool Network::contains(const Address &address) const
     if (rest == 0)
         return true;
     const auto mask = static_cast<unsigned char>(0xFF << (8 - rest));
-    return (base.bytes[static_cast<std::size_t>(whole)] & mask) == (address.bytes[static_cast<std::size_t>(whole)] & mask);
+    return (base.bytes[static_cast<std::size_t>(whole)] & mask)
+           == (address.bytes[static_cast<std::size_t>(whole)] & mask);
 }
 
 std::vector<std::string_view> commaItems(std::string_view list)

@@ -38,7 +38,7 @@ struct Command {
     int least; // arguments after the command's name
     int most;
 };
-constexpr Command commands[] = {{"recent", 0, 1}, {"remove", 1, 1},       {"refuse-name", 1, 1},
+constexpr Command commands[] = {{"recent", 0, 1},     {"remove", 1, 1},        {"refuse-name", 1, 1},
                                 {"allow-name", 1, 1}, {"refused-names", 0, 0}, {"log", 0, 1}};
 
 // The line count of `recent` and `log`.

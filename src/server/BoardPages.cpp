@@ -192,7 +192,8 @@ HttpReply dailyPage(ScoreStore &store, std::chrono::year_month_day day, bool rec
     return htmlReply(std::move(page), listCaching);
 }
 
-template <class Number> std::optional<Number> canonical(std::string_view digits)
+template <class Number>
+std::optional<Number> canonical(std::string_view digits)
 {
     if (digits.size() > 1 && digits.front() == '0')
         return std::nullopt;

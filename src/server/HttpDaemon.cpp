@@ -75,7 +75,7 @@ Connection *connectionOf(MHD_Connection *connection)
 MHD_Result collectHeader(void *headers, MHD_ValueKind, const char *key, const char *value)
 {
     static_cast<std::vector<std::pair<std::string, std::string>> *>(headers)->emplace_back(key ? key : "",
-                                                                                          value ? value : "");
+                                                                                           value ? value : "");
     return MHD_YES;
 }
 
@@ -160,8 +160,8 @@ struct HttpDaemon::Internals {
     {
         MHD_Response *response = nullptr;
         if (reply.file.descriptor >= 0) {
-            response = MHD_create_response_from_fd_at_offset64(reply.file.length, reply.file.descriptor,
-                                                               reply.file.offset);
+            response =
+                MHD_create_response_from_fd_at_offset64(reply.file.length, reply.file.descriptor, reply.file.offset);
             if (!response)
                 close(reply.file.descriptor);
             reply.file.descriptor = -1; // the response closes it from now on
@@ -188,7 +188,8 @@ struct HttpDaemon::Internals {
         return in.openConnections < in.limits.maxConnections ? MHD_YES : MHD_NO;
     }
 
-    static void onConnection(void *self, MHD_Connection *connection, void **context, MHD_ConnectionNotificationCode code)
+    static void onConnection(void *self, MHD_Connection *connection, void **context,
+                             MHD_ConnectionNotificationCode code)
     {
         auto &in = *static_cast<Internals *>(self);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
@@ -196,7 +197,8 @@ struct HttpDaemon::Internals {
             auto *opened = new Connection;
             if (const MHD_ConnectionInfo *info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD))
                 opened->descriptor = info->connect_fd;
-            if (const MHD_ConnectionInfo *info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS))
+            if (const MHD_ConnectionInfo *info =
+                    MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS))
                 opened->peer = addressText(info->client_addr);
             opened->deadline = Clock::now() + in.headerTimeout();
             *context = opened;
@@ -392,16 +394,13 @@ bool HttpDaemon::run()
     in->pool = std::make_unique<TaskPool>(in->limits.workers);
     const unsigned int flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
     in->daemon = MHD_start_daemon(
-        flags, 0, &Internals::onAccept, in.get(), &Internals::onRequest, in.get(),
-        MHD_OPTION_LISTEN_SOCKET, static_cast<MHD_socket>(in->listener),
-        MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned int>(in->limits.maxConnections + acceptMargin),
-        MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned int>(in->limits.maxPerAddress),
-        MHD_OPTION_CONNECTION_TIMEOUT, sendingTimeoutSeconds,
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, in->limits.connectionMemory,
-        MHD_OPTION_NOTIFY_CONNECTION, &Internals::onConnection, in.get(),
-        MHD_OPTION_URI_LOG_CALLBACK, &Internals::onTarget, in.get(),
-        MHD_OPTION_NOTIFY_COMPLETED, &Internals::onCompleted, in.get(),
-        MHD_OPTION_END);
+        flags, 0, &Internals::onAccept, in.get(), &Internals::onRequest, in.get(), MHD_OPTION_LISTEN_SOCKET,
+        static_cast<MHD_socket>(in->listener), MHD_OPTION_CONNECTION_LIMIT,
+        static_cast<unsigned int>(in->limits.maxConnections + acceptMargin), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+        static_cast<unsigned int>(in->limits.maxPerAddress), MHD_OPTION_CONNECTION_TIMEOUT, sendingTimeoutSeconds,
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, in->limits.connectionMemory, MHD_OPTION_NOTIFY_CONNECTION,
+        &Internals::onConnection, in.get(), MHD_OPTION_URI_LOG_CALLBACK, &Internals::onTarget, in.get(),
+        MHD_OPTION_NOTIFY_COMPLETED, &Internals::onCompleted, in.get(), MHD_OPTION_END);
     if (!in->daemon) {
         in->pool.reset();
         return false;

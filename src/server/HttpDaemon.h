@@ -23,9 +23,9 @@
 #include <string>
 
 struct HttpLimits {
-    int workers = 8;             // requests handled at once
-    int maxConnections = 1000;   // open connections in all
-    int maxPerAddress = 32;      // open connections from one address
+    int workers = 8;               // requests handled at once
+    int maxConnections = 1000;     // open connections in all
+    int maxPerAddress = 32;        // open connections from one address
     int headerTimeoutSeconds = 10; // connect or last reply to the end of the headers
     // Each connection's buffer for the request line and headers; a request
     // that does not fit gets 414 or 431 from the library.

@@ -10,10 +10,10 @@
 #include <vector>
 
 struct HttpRequest {
-    std::string peer;    // the connecting address as text: "127.0.0.1", "::1"
-    std::string method;  // "GET"
-    std::string target;  // as received: path and query, still percent-encoded
-    std::string version; // "HTTP/1.1"
+    std::string peer;                                         // the connecting address as text: "127.0.0.1", "::1"
+    std::string method;                                       // "GET"
+    std::string target;                                       // as received: path and query, still percent-encoded
+    std::string version;                                      // "HTTP/1.1"
     std::vector<std::pair<std::string, std::string>> headers; // in arrival order
 
     // The first header of that name (any case); empty when there is none.

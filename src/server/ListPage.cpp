@@ -8,12 +8,23 @@ std::string htmlEscape(std::string_view text)
     escaped.reserve(text.size() + text.size() / 8);
     for (const char c : text) {
         switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\'': escaped += "&#39;"; break;
-        default: escaped += c;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&#39;";
+            break;
+        default:
+            escaped += c;
         }
     }
     return escaped;
@@ -47,7 +58,8 @@ std::string render(const std::vector<ScoreEntry> &best, Shown shown)
         "<body>\n<h2 align=\"center\">Quarnel Solo High Scores</h2>\n";
     if (best.empty()) {
         page += shown == Shown::provedOnly
-                    ? "<p align=\"center\">No proved scores yet. Play a numbered board and press SEND SCORE to be the first.</p>\n"
+                    ? "<p align=\"center\">No proved scores yet. Play a numbered board and press SEND SCORE to be the "
+                      "first.</p>\n"
                     : "<p align=\"center\">No scores yet. Finish a game and press SEND SCORE to be the first.</p>\n";
     } else {
         page += "<p align=\"center\">The best ";
@@ -62,8 +74,9 @@ std::string render(const std::vector<ScoreEntry> &best, Shown shown)
             page += " after a score: the server replayed that game and proved it."
                     " <a href=\"?verified=1\">Proved results only</a></p>\n";
         }
-        page += "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
-                "<tr><th>Place</th><th>Name</th><th>Date</th><th>Score</th><th>Best Word</th><th>Word Score</th></tr>\n";
+        page +=
+            "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+            "<tr><th>Place</th><th>Name</th><th>Date</th><th>Score</th><th>Best Word</th><th>Word Score</th></tr>\n";
         int place = 0;
         for (const ScoreEntry &entry : best) {
             page += "<tr>";

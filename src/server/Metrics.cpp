@@ -158,7 +158,8 @@ std::string Registry::render() const
             for (std::size_t i = 0; i < shot.cumulative.size(); ++i) {
                 const double bound = i < histogram.bounds().size() ? histogram.bounds()[i] : INFINITY;
                 const std::pair<std::string, std::string> le{"le", number(bound)};
-                out += known.name + "_bucket" + labelText(labels, &le) + " " + std::to_string(shot.cumulative[i]) + "\n";
+                out +=
+                    known.name + "_bucket" + labelText(labels, &le) + " " + std::to_string(shot.cumulative[i]) + "\n";
             }
             out += known.name + "_sum" + labelText(labels) + " " + number(shot.sum) + "\n";
             out += known.name + "_count" + labelText(labels) + " " + std::to_string(shot.cumulative.back()) + "\n";

@@ -11,8 +11,7 @@ PageCache::PageCache(std::chrono::milliseconds maxAge, Clock clock) : maxAge(max
 const PageCache::Kept *PageCache::fresh(const std::string &key, std::chrono::steady_clock::time_point now) const
 {
     const auto found = pages.find(key);
-    if (found == pages.end() || found->second.generation != generation.load()
-        || now - found->second.rendered >= maxAge)
+    if (found == pages.end() || found->second.generation != generation.load() || now - found->second.rendered >= maxAge)
         return nullptr;
     return &found->second;
 }

@@ -150,10 +150,12 @@ constexpr Statement statements[] = {
      11},
     {"select_best",
      "SELECT name, date_text, score, word, wordscore, verified, board FROM scores"
-     " ORDER BY score DESC, id LIMIT $1::integer", 1},
+     " ORDER BY score DESC, id LIMIT $1::integer",
+     1},
     {"select_best_verified",
      "SELECT name, date_text, score, word, wordscore, verified, board FROM scores"
-     " WHERE verified = 1 ORDER BY score DESC, id LIMIT $1::integer", 1},
+     " WHERE verified = 1 ORDER BY score DESC, id LIMIT $1::integer",
+     1},
     {"count_all", "SELECT count(*) FROM scores", 0},
 };
 
@@ -221,8 +223,9 @@ pg_conn *PostgresScoreStore::connect(Clock::time_point deadline)
 {
     // Ours first: what the address itself sets wins. Keepalives find a peer
     // gone without a word; they do nothing on a Unix socket.
-    const char *const keys[] = {"keepalives",       "keepalives_idle", "keepalives_interval", "keepalives_count",
-                                "tcp_user_timeout", "dbname",          nullptr};
+    const char *const keys[] = {
+        "keepalives", "keepalives_idle", "keepalives_interval", "keepalives_count", "tcp_user_timeout", "dbname",
+        nullptr};
     const char *const values[] = {"1", "30", "10", "3", "30000", address.c_str(), nullptr};
     pg_conn *connection = PQconnectStartParams(keys, values, 1);
     if (!connection)
@@ -372,8 +375,8 @@ void PostgresSchemaSession::rollback() noexcept
 
 int PostgresSchemaSession::version()
 {
-    const Result read =
-        run(connection, "SELECT version FROM schema_version", PGRES_TUPLES_OK, "cannot read the schema version", deadline);
+    const Result read = run(connection, "SELECT version FROM schema_version", PGRES_TUPLES_OK,
+                            "cannot read the schema version", deadline);
     return PQntuples(read.get()) > 0 ? numberAt<int>(read.get(), 0, 0) : 0;
 }
 
@@ -386,8 +389,8 @@ ScoreStore::Added PostgresScoreStore::add(const ScoreEntry &entry, std::int64_t 
     const std::string window = std::to_string(repeatWindowSeconds);
     const std::string verified = entry.verified() ? "1" : "0";
     const std::string board = std::to_string(entry.board.value_or(0));
-    const char *values[11] = {entry.name.c_str(), entry.date.c_str(), score.c_str(),    entry.word.c_str(),
-                              wordscore.c_str(),  now.c_str(),        window.c_str(),   verified.c_str(),
+    const char *values[11] = {entry.name.c_str(), entry.date.c_str(),   score.c_str(),      entry.word.c_str(),
+                              wordscore.c_str(),  now.c_str(),          window.c_str(),     verified.c_str(),
                               board.c_str(),      entry.record.c_str(), entry.daily.c_str()};
     // A failure anywhere closes the connection, which rolls the transaction
     // back without another round trip to a database that may not answer.
@@ -537,8 +540,9 @@ std::vector<StoredResult> PostgresScoreStore::recent(int limit)
 {
     Lease lease(*this, Clock::now() + callTimeout);
     return lease.use([limit](pg_conn *connection, Clock::time_point deadline) {
-        const Result result = query(connection, (std::string(resultColumns) + " ORDER BY id DESC LIMIT $1::integer").c_str(),
-                                    {std::to_string(limit)}, PGRES_TUPLES_OK, "cannot read the recent results", deadline);
+        const Result result =
+            query(connection, (std::string(resultColumns) + " ORDER BY id DESC LIMIT $1::integer").c_str(),
+                  {std::to_string(limit)}, PGRES_TUPLES_OK, "cannot read the recent results", deadline);
         std::vector<StoredResult> rows;
         for (int row = 0; row < PQntuples(result.get()); ++row)
             rows.push_back(resultAt(result.get(), row));
@@ -550,10 +554,8 @@ std::optional<StoredResult> PostgresScoreStore::remove(std::int64_t id, std::int
 {
     std::optional<StoredResult> removed;
     moderate(nowSeconds, "remove", [&](pg_conn *connection, Clock::time_point deadline) -> std::optional<std::string> {
-        const Result result = query(
-            connection,
-            "DELETE FROM scores WHERE id = $1::bigint RETURNING " QS_RESULT_COLUMNS,
-            {std::to_string(id)}, PGRES_TUPLES_OK, "cannot remove a result", deadline);
+        const Result result = query(connection, "DELETE FROM scores WHERE id = $1::bigint RETURNING " QS_RESULT_COLUMNS,
+                                    {std::to_string(id)}, PGRES_TUPLES_OK, "cannot remove a result", deadline);
         if (PQntuples(result.get()) == 0)
             return std::nullopt;
         removed = resultAt(result.get(), 0);
@@ -565,31 +567,29 @@ std::optional<StoredResult> PostgresScoreStore::remove(std::int64_t id, std::int
 bool PostgresScoreStore::refuseName(const std::string &name, std::int64_t nowSeconds)
 {
     bool added = false;
-    moderate(nowSeconds, "refuse-name",
-             [&](pg_conn *connection, Clock::time_point deadline) -> std::optional<std::string> {
-                 const Result result =
-                     query(connection,
-                           "INSERT INTO refused_names (folded, name, added_at) VALUES ($1, $2, $3::bigint)"
-                           " ON CONFLICT (folded) DO NOTHING",
-                           {namefolding::fold(name), name, std::to_string(nowSeconds)}, PGRES_COMMAND_OK,
-                           "cannot refuse a name", deadline);
-                 added = std::string(PQcmdTuples(result.get())) == "1";
-                 return added ? std::optional<std::string>(name) : std::nullopt;
-             });
+    moderate(
+        nowSeconds, "refuse-name", [&](pg_conn *connection, Clock::time_point deadline) -> std::optional<std::string> {
+            const Result result = query(connection,
+                                        "INSERT INTO refused_names (folded, name, added_at) VALUES ($1, $2, $3::bigint)"
+                                        " ON CONFLICT (folded) DO NOTHING",
+                                        {namefolding::fold(name), name, std::to_string(nowSeconds)}, PGRES_COMMAND_OK,
+                                        "cannot refuse a name", deadline);
+            added = std::string(PQcmdTuples(result.get())) == "1";
+            return added ? std::optional<std::string>(name) : std::nullopt;
+        });
     return added;
 }
 
 bool PostgresScoreStore::allowName(const std::string &name, std::int64_t nowSeconds)
 {
     bool removed = false;
-    moderate(nowSeconds, "allow-name",
-             [&](pg_conn *connection, Clock::time_point deadline) -> std::optional<std::string> {
-                 const Result result = query(connection, "DELETE FROM refused_names WHERE folded = $1",
-                                             {namefolding::fold(name)}, PGRES_COMMAND_OK, "cannot allow a name",
-                                             deadline);
-                 removed = std::string(PQcmdTuples(result.get())) == "1";
-                 return removed ? std::optional<std::string>(name) : std::nullopt;
-             });
+    moderate(
+        nowSeconds, "allow-name", [&](pg_conn *connection, Clock::time_point deadline) -> std::optional<std::string> {
+            const Result result = query(connection, "DELETE FROM refused_names WHERE folded = $1",
+                                        {namefolding::fold(name)}, PGRES_COMMAND_OK, "cannot allow a name", deadline);
+            removed = std::string(PQcmdTuples(result.get())) == "1";
+            return removed ? std::optional<std::string>(name) : std::nullopt;
+        });
     return removed;
 }
 
@@ -627,8 +627,10 @@ std::vector<StoredResult> PostgresScoreStore::boardResults(std::uint32_t board, 
     Lease lease(*this, Clock::now() + callTimeout);
     return lease.use([board, limit](pg_conn *connection, Clock::time_point deadline) {
         return resultsOf(query(connection,
-                               (std::string(resultColumns) + " WHERE board = $1::bigint AND verified = 1"
-                                                             " ORDER BY score DESC, id LIMIT $2::integer").c_str(),
+                               (std::string(resultColumns)
+                                + " WHERE board = $1::bigint AND verified = 1"
+                                  " ORDER BY score DESC, id LIMIT $2::integer")
+                                   .c_str(),
                                {std::to_string(board), std::to_string(limit)}, PGRES_TUPLES_OK,
                                "cannot read a board's results", deadline));
     });
@@ -642,9 +644,9 @@ std::vector<StoredResult> PostgresScoreStore::dailyResults(const std::string &da
                                (std::string(resultColumns)
                                 + " AS s WHERE daily = $1 AND verified = 1 AND id = (SELECT min(id) FROM scores AS t"
                                   " WHERE t.daily = s.daily AND t.name = s.name AND t.verified = 1)"
-                                  " ORDER BY score DESC, id LIMIT $2::integer").c_str(),
-                               {day, std::to_string(limit)}, PGRES_TUPLES_OK, "cannot read a day's results",
-                               deadline));
+                                  " ORDER BY score DESC, id LIMIT $2::integer")
+                                   .c_str(),
+                               {day, std::to_string(limit)}, PGRES_TUPLES_OK, "cannot read a day's results", deadline));
     });
 }
 

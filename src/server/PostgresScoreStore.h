@@ -23,8 +23,7 @@ struct pg_conn;
 class PostgresSchemaSession : public SchemaSession {
 public:
     using Clock = std::chrono::steady_clock;
-    PostgresSchemaSession(pg_conn *connection, Clock::time_point deadline)
-        : connection(connection), deadline(deadline)
+    PostgresSchemaSession(pg_conn *connection, Clock::time_point deadline) : connection(connection), deadline(deadline)
     {
     }
     void execute(const char *sql) override;
@@ -94,6 +93,6 @@ private:
     std::vector<pg_conn *> idle;
     int open = 0;
     int capacity = 1;
-    Clock::time_point nextAttempt{};              // no new connection before this
-    std::chrono::milliseconds pause{0};          // the current pause after a failure
+    Clock::time_point nextAttempt{};    // no new connection before this
+    std::chrono::milliseconds pause{0}; // the current pause after a failure
 };

@@ -12,7 +12,10 @@ namespace {
 
 // Everything a GameCore talks to, doing nothing but look words up: the
 // replay needs the game's rules, not its screen, sounds or clock.
-class QuietTable final : public BoardCanvas, public GameScreen, public SecondClock, public SoundPlayer,
+class QuietTable final : public BoardCanvas,
+                         public GameScreen,
+                         public SecondClock,
+                         public SoundPlayer,
                          public WordChecker {
 public:
     void drawTile(int, int, int) override {}

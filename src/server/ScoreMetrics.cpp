@@ -21,12 +21,12 @@ ScoreMetrics::ScoreMetrics(metrics::Registry &registry)
         refusals[i] = &registry.counter("quarnelsolo_posts_refused_total", "Score posts not stored, by reason.",
                                         {{"reason", refusalNames[i]}});
     for (std::size_t i = 0; i < routeCount; ++i)
-        requests[i] = &registry.counter("quarnelsolo_requests_total", "Requests answered, by route.",
-                                        {{"route", routeNames[i]}});
+        requests[i] =
+            &registry.counter("quarnelsolo_requests_total", "Requests answered, by route.", {{"route", routeNames[i]}});
     for (std::size_t i = 0; i < routeCount; ++i)
-        latency[i] = &registry.histogram("quarnelsolo_request_duration_seconds",
-                                         "Time from a request's arrival to its answer, by route.",
-                                         {{"route", routeNames[i]}});
+        latency[i] =
+            &registry.histogram("quarnelsolo_request_duration_seconds",
+                                "Time from a request's arrival to its answer, by route.", {{"route", routeNames[i]}});
 }
 
 void ScoreMetrics::answered(Route route, int status, double seconds)

@@ -64,10 +64,11 @@ HttpLimits limitsOf(const ScoreServerConfig &config)
 
 ScoreServer::ScoreServer(ScoreStore &store, ScoreServerConfig given)
     : store(store), config(std::move(given)), limiter(config.rateLimit), listPages(config.listMaxAge),
-      http(limitsOf(config), [this](const HttpRequest &request) { return handle(request); },
-           [this](const HttpRequest &request, const HttpReply &reply, std::chrono::steady_clock::duration handling) {
-               observe(request, reply, handling);
-           })
+      http(
+          limitsOf(config), [this](const HttpRequest &request) { return handle(request); },
+          [this](const HttpRequest &request, const HttpReply &reply, std::chrono::steady_clock::duration handling) {
+              observe(request, reply, handling);
+          })
 {
     if (!config.clock)
         config.clock = unixSeconds;
@@ -183,9 +184,8 @@ HttpReply ScoreServer::list(const HttpRequest &request)
         HttpReply page;
         page.contentType = "text/html; charset=utf-8";
         page.body = listPages.page(key, [this, provedOnly] {
-            return provedOnly
-                       ? listpage::render(store.bestVerified(listpage::places), listpage::Shown::provedOnly)
-                       : listpage::render(store.best(listpage::places));
+            return provedOnly ? listpage::render(store.bestVerified(listpage::places), listpage::Shown::provedOnly)
+                              : listpage::render(store.best(listpage::places));
         });
         return page;
     } catch (const StoreError &error) {

@@ -19,10 +19,9 @@ constexpr Setting perAddressSetting{"--max-per-address", "QUARNELSOLO_SERVER_MAX
 constexpr Setting headerTimeoutSetting{"--header-timeout", "QUARNELSOLO_SERVER_HEADER_TIMEOUT"};
 constexpr Setting proxySetting{"--trusted-proxy", "QUARNELSOLO_SERVER_TRUSTED_PROXY"};
 constexpr Setting metricsSetting{"--metrics-from", "QUARNELSOLO_SERVER_METRICS_FROM"};
-constexpr const Setting *settings[] = {&listenSetting,      &dbSetting,         &releaseSetting,
-                                       &rateSetting,        &workersSetting,    &logSetting,
-                                       &connectionsSetting, &perAddressSetting, &headerTimeoutSetting,
-                                       &proxySetting,       &metricsSetting};
+constexpr const Setting *settings[] = {&listenSetting,        &dbSetting,    &releaseSetting,     &rateSetting,
+                                       &workersSetting,       &logSetting,   &connectionsSetting, &perAddressSetting,
+                                       &headerTimeoutSetting, &proxySetting, &metricsSetting};
 
 bool readWhole(const std::string &text, int low, int high, int &value)
 {

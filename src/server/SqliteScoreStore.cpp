@@ -381,7 +381,7 @@ void SqliteScoreStore::moderate(std::int64_t nowSeconds, const char *action, Cha
 
 namespace {
 constexpr const char *resultColumns = "SELECT id, name, date_text, score, word, wordscore, received_at,"
-                                     " verified, board, record, daily FROM scores";
+                                      " verified, board, record, daily FROM scores";
 }
 
 std::vector<StoredResult> SqliteScoreStore::recent(int limit)
@@ -457,8 +457,10 @@ std::vector<ModerationRecord> SqliteScoreStore::moderationLog(int limit)
 std::vector<StoredResult> SqliteScoreStore::boardResults(std::uint32_t board, int limit)
 {
     const std::lock_guard guard(lock);
-    Query query(*this, (std::string(resultColumns) + " WHERE board = ?1 AND verified = 1"
-                                                     " ORDER BY score DESC, id LIMIT ?2").c_str());
+    Query query(*this, (std::string(resultColumns)
+                        + " WHERE board = ?1 AND verified = 1"
+                          " ORDER BY score DESC, id LIMIT ?2")
+                           .c_str());
     query.bind(1, static_cast<std::int64_t>(board)).bind(2, static_cast<std::int64_t>(limit));
     std::vector<StoredResult> rows;
     while (query.step())
@@ -472,7 +474,8 @@ std::vector<StoredResult> SqliteScoreStore::dailyResults(const std::string &day,
     Query query(*this, (std::string(resultColumns)
                         + " AS s WHERE daily = ?1 AND verified = 1 AND id = (SELECT min(id) FROM scores AS t"
                           " WHERE t.daily = s.daily AND t.name = s.name AND t.verified = 1)"
-                          " ORDER BY score DESC, id LIMIT ?2").c_str());
+                          " ORDER BY score DESC, id LIMIT ?2")
+                           .c_str());
     query.bind(1, day).bind(2, static_cast<std::int64_t>(limit));
     std::vector<StoredResult> rows;
     while (query.step())

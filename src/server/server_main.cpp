@@ -48,8 +48,8 @@ int main(int argc, char **argv)
                                    [] { return static_cast<std::int64_t>(std::time(nullptr)); }};
         return runAdmin(std::vector<std::string>(argv + 2, argv + argc), context);
     }
-    const ParsedOptions parsed =
-        parseServerOptions(std::vector<std::string>(argv + 1, argv + argc), [](const char *name) { return std::getenv(name); });
+    const ParsedOptions parsed = parseServerOptions(std::vector<std::string>(argv + 1, argv + argc),
+                                                    [](const char *name) { return std::getenv(name); });
     if (parsed.help) {
         std::fputs(serverUsage().c_str(), stdout);
         return 0;

@@ -32,10 +32,7 @@ constexpr std::size_t LargestGridText = 16 << 20;
 // right after it belongs to the line end, any other LF is text.
 class GridTextReader {
 public:
-    explicit GridTextReader(std::string_view bytes)
-        : text(bytes.substr(0, bytes.find(EndOfText)))
-    {
-    }
+    explicit GridTextReader(std::string_view bytes) : text(bytes.substr(0, bytes.find(EndOfText))) {}
 
     bool atEnd() const { return position == text.size(); }
 
@@ -62,8 +59,8 @@ public:
         if (atEnd())
             return 0;
         const std::size_t start = position;
-        while (position < text.size() && position - start < MaxCountLength
-               && static_cast<unsigned char>(text[position]) > ' ')
+        while (position < text.size()
+               && position - start<MaxCountLength &&static_cast<unsigned char>(text[position])> ' ')
             ++position;
         const int value = toInteger(text.substr(start, position - start));
         readLine();

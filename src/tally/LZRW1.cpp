@@ -36,7 +36,8 @@ struct Messages {
     std::string noHeader() const { return input + " : Lzrw1 decompression : this file has no valid header !"; }
     std::string goodMethod() const
     {
-        return input + " : Lzrw1 decompression : cannot read this method (good, LZHUF), only the fast method (LZRW1/KH) !";
+        return input
+               + " : Lzrw1 decompression : cannot read this method (good, LZHUF), only the fast method (LZRW1/KH) !";
     }
     std::string sizesDiffer() const
     {
@@ -44,8 +45,8 @@ struct Messages {
     }
     std::string tooLong(std::int64_t length, std::int64_t limit) const
     {
-        return input + " : Lzrw1 decompression : the header claims " + std::to_string(length)
-               + " bytes, more than the " + std::to_string(limit) + " this reader takes !";
+        return input + " : Lzrw1 decompression : the header claims " + std::to_string(length) + " bytes, more than the "
+               + std::to_string(limit) + " this reader takes !";
     }
     std::string fastOnly() const { return "Lzrw1 compression : only the fast method (LZRW1/KH) can be written !"; }
 };
@@ -62,8 +63,8 @@ struct WorkBuffers {
     std::unique_ptr<unsigned char[]> block;
 
     explicit WorkBuffers(const Messages &messages)
-        : chunk(new (std::nothrow) unsigned char[TLZR::BufferSize])
-        , block(new (std::nothrow) unsigned char[2 + TLZR::BufferSize])
+        : chunk(new (std::nothrow) unsigned char[TLZR::BufferSize]),
+          block(new (std::nothrow) unsigned char[2 + TLZR::BufferSize])
     {
         if (!chunk || !block)
             fail(messages.memory());
@@ -87,10 +88,7 @@ public:
 
 class MemorySource final : public Source {
 public:
-    explicit MemorySource(std::string_view bytes)
-        : data(bytes)
-    {
-    }
+    explicit MemorySource(std::string_view bytes) : data(bytes) {}
     std::ptrdiff_t read(unsigned char *dst, std::size_t n) override
     {
         const std::size_t count = std::min(n, data.size() - position);
@@ -116,10 +114,7 @@ public:
 
 class FileSource final : public Source {
 public:
-    explicit FileSource(int descriptor)
-        : fd(descriptor)
-    {
-    }
+    explicit FileSource(int descriptor) : fd(descriptor) {}
     std::ptrdiff_t read(unsigned char *dst, std::size_t n) override
     {
         std::size_t done = 0;
@@ -142,10 +137,7 @@ private:
 
 class FileSink final : public Sink {
 public:
-    explicit FileSink(int descriptor)
-        : fd(descriptor)
-    {
-    }
+    explicit FileSink(int descriptor) : fd(descriptor) {}
     bool write(const unsigned char *src, std::size_t n) override
     {
         return durable::writeAll(fd, {reinterpret_cast<const char *>(src), n});
@@ -241,8 +233,8 @@ std::int64_t pack(TLZR &coder, WorkBuffers &buffers, Source &source, Sink &sink,
         got = source.read(buffers.chunk.get(), TLZR::ChunkSize);
         if (got < 0)
             fail(messages.readPacking());
-        const std::size_t blockSize
-            = coder.CompressBlock(buffers.chunk.get(), static_cast<std::size_t>(got), buffers.block.get() + 2);
+        const std::size_t blockSize =
+            coder.CompressBlock(buffers.chunk.get(), static_cast<std::size_t>(got), buffers.block.get() + 2);
         littleendian::write16(buffers.block.get(), static_cast<std::uint16_t>(blockSize));
         if (!sink.write(buffers.block.get(), 2 + blockSize))
             fail(messages.writeShort());

@@ -166,8 +166,7 @@ std::size_t findRun(const unsigned char *src, std::size_t x, std::size_t n)
 } // namespace
 
 TLZR::TLZR()
-    : table(new (std::nothrow) std::uint64_t[TableSize])
-    , slotCache(new (std::nothrow) std::uint16_t[ChunkSize + 8])
+    : table(new (std::nothrow) std::uint64_t[TableSize]), slotCache(new (std::nothrow) std::uint16_t[ChunkSize + 8])
 {
     if (!table || !slotCache)
         throw ELzrw1KHCompressor("LZRW1KH : no memory for HASH table");

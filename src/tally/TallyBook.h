@@ -88,8 +88,8 @@ private:
     void showBestWord(int index);
 
     TextGrid cells;
-    std::array<int, Places + 1> scores{};         // [1..10]
-    std::array<std::string, 4> statistics{};      // [1..3], as shown
+    std::array<int, Places + 1> scores{};    // [1..10]
+    std::array<std::string, 4> statistics{}; // [1..3], as shown
     int newest = 0;
     bool designFonts = true;
 };

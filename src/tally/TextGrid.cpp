@@ -15,11 +15,7 @@ const std::string emptyText;
 
 } // namespace
 
-TextGrid::TextGrid(int colCount, int rowCount)
-    : columns(checkedCount(colCount))
-    , rows(checkedCount(rowCount))
-{
-}
+TextGrid::TextGrid(int colCount, int rowCount) : columns(checkedCount(colCount)), rows(checkedCount(rowCount)) {}
 
 void TextGrid::setColCount(int count)
 {
@@ -58,7 +54,6 @@ void TextGrid::check(int col, int row) const
 
 void TextGrid::dropOutside()
 {
-    std::erase_if(cells, [this](const auto &entry) {
-        return entry.first.first >= columns || entry.first.second >= rows;
-    });
+    std::erase_if(cells,
+                  [this](const auto &entry) { return entry.first.first >= columns || entry.first.second >= rows; });
 }

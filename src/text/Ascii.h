@@ -59,8 +59,7 @@ inline std::string lower(std::string_view text)
 
 constexpr bool equalIgnoringCase(std::string_view a, std::string_view b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return toLower(x) == toLower(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return toLower(x) == toLower(y); });
 }
 
 // The value of a hexadecimal digit in either case; -1 for anything else.

@@ -12,10 +12,7 @@ class PressableWidget : public QAccessibleWidget {
 public:
     PressableWidget(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
 
     void doAction(const QString &action) override
     {

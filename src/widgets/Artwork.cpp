@@ -100,7 +100,8 @@ QPixmap tileFace(int code, int value, qreal dpr)
         return face;
     painter.setPen(ink);
     painter.setFont(uifonts::sans(24, true));
-    painter.drawText(QRectF(0, 0, tileSize - 5, tileSize - 2), Qt::AlignCenter, QString(QChar(ascii::capitalLetter(code))));
+    painter.drawText(QRectF(0, 0, tileSize - 5, tileSize - 2), Qt::AlignCenter,
+                     QString(QChar(ascii::capitalLetter(code))));
     painter.setFont(uifonts::sans(9, true));
     painter.setPen(QColor(120, 60, 20));
     painter.drawText(QRectF(0, 0, tileSize - 3, tileSize - 2), Qt::AlignRight | Qt::AlignBottom,

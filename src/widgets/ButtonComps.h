@@ -90,6 +90,6 @@ private:
     int tag = 0;
 
     Look currentLook = Look::Normal;
-    bool leftHeld = false;  // a left press started on this button
+    bool leftHeld = false; // a left press started on this button
     bool mouseInside = false;
 };

@@ -88,8 +88,8 @@ void MessageBoxDialogs::showError(const QString &text)
 
 bool MessageBoxDialogs::confirm(const QString &question)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Quarnel Solo"), question,
-                    QMessageBox::Yes | QMessageBox::No, owner());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Quarnel Solo"), question, QMessageBox::Yes | QMessageBox::No,
+                    owner());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

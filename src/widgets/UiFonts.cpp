@@ -17,7 +17,8 @@ namespace uifonts {
 
 QFont sans(int pixelSize, bool bold)
 {
-    return makeFont({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")}, pixelSize, bold);
+    return makeFont({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")},
+                    pixelSize, bold);
 }
 
 QFont arial(int pixelSize, bool bold)
@@ -27,7 +28,9 @@ QFont arial(int pixelSize, bool bold)
 
 QFont serif(int pixelSize, bool bold)
 {
-    return makeFont({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif")}, pixelSize, bold);
+    return makeFont(
+        {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif")},
+        pixelSize, bold);
 }
 
 } // namespace uifonts

@@ -16,8 +16,8 @@ inline QColor winColor(std::uint32_t bgr)
 }
 
 namespace palette {
-inline constexpr std::uint32_t cream = 0xC6E6EC;     // main window, borders, hover captions
-inline constexpr std::uint32_t darkBlue = 0x804000;  // panel frames, button faces
+inline constexpr std::uint32_t cream = 0xC6E6EC;    // main window, borders, hover captions
+inline constexpr std::uint32_t darkBlue = 0x804000; // panel frames, button faces
 inline constexpr std::uint32_t red = 0x0000FF;
 inline constexpr std::uint32_t grey = 0x808080;
 inline constexpr std::uint32_t memoBack = 0xE7F5F4; // help topic text boxes

@@ -75,8 +75,7 @@ std::filesystem::path tallyFileBeside(const QString &settingsFile, const QString
 }
 
 Ttallylist::Ttallylist(const TallylistSetup &setup)
-    : QWidget(nullptr, Qt::Window), storage(setup.tallyFile), background(setup.background),
-      mainWindow(setup.mainWindow)
+    : QWidget(nullptr, Qt::Window), storage(setup.tallyFile), background(setup.background), mainWindow(setup.mainWindow)
 {
     setObjectName(QStringLiteral("tallylist"));
     setWindowTitle(QStringLiteral("Quarnel Solo - Tally List"));
@@ -115,26 +114,30 @@ void Ttallylist::buildControls()
     const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     label_myname = placeLabel(panel, QStringLiteral("label_myname"), QStringLiteral("YOUR TALLY LIST"),
-                             QRect(1, 5, 328, 24), centred, titleFont());
+                              QRect(1, 5, 328, 24), centred, titleFont());
     // Right-aligned captions end at x = 189, their values start at x = 194.
-    Label9 = placeLabel(panel, QStringLiteral("Label9"), QStringLiteral("Total Games:"), QRect(4, 42, 185, labelHeight), right);
-    Label2 = placeLabel(panel, QStringLiteral("Label2"), QStringLiteral("12 Letter Words:"), QRect(4, 59, 185, labelHeight), right);
-    Label3 = placeLabel(panel, QStringLiteral("Label3"), QStringLiteral("Highest Scoring Word:"), QRect(4, 77, 185, labelHeight), right);
+    Label9 = placeLabel(panel, QStringLiteral("Label9"), QStringLiteral("Total Games:"), QRect(4, 42, 185, labelHeight),
+                        right);
+    Label2 = placeLabel(panel, QStringLiteral("Label2"), QStringLiteral("12 Letter Words:"),
+                        QRect(4, 59, 185, labelHeight), right);
+    Label3 = placeLabel(panel, QStringLiteral("Label3"), QStringLiteral("Highest Scoring Word:"),
+                        QRect(4, 77, 185, labelHeight), right);
     const int statisticTops[4] = {0, 42, 59, 77};
     for (int index = 1; index <= 3; ++index)
-        mylabel_[index] = placeLabel(panel, numbered("mylabel_", index), QString(), QRect(194, statisticTops[index], 0, labelHeight));
+        mylabel_[index] =
+            placeLabel(panel, numbered("mylabel_", index), QString(), QRect(194, statisticTops[index], 0, labelHeight));
     Label1 = placeLabel(panel, QStringLiteral("Label1"), QStringLiteral("HIGH SCORES"), QRect(1, 96, 328, 24), centred,
-                       titleFont());
+                        titleFont());
     for (int n = 1; n <= TallyBook::Places; ++n) {
         const int top = placeTop + placeStep * (n - 1);
         label_num[n] = placeLabel(panel, numbered("label_num", n), QString::number(n) + QLatin1Char('.'),
-                                 QRect(5, top, 24, labelHeight), right);
+                                  QRect(5, top, 24, labelHeight), right);
         label_date[n] = placeLabel(panel, numbered("label_date", n), QString(), QRect(32, top, 101, labelHeight));
         label_name[n] = placeLabel(panel, numbered("label_name", n), QString(), QRect(136, top, 132, labelHeight));
         label_high[n] = placeLabel(panel, numbered("label_high", n), QString(), QRect(286, top, 0, labelHeight));
     }
-    button_resettally = makeButton(panel, QStringLiteral("button_resettally"), QStringLiteral("RESET TALLY"),
-                                   QRect(64, 376, 125, 24));
+    button_resettally =
+        makeButton(panel, QStringLiteral("button_resettally"), QStringLiteral("RESET TALLY"), QRect(64, 376, 125, 24));
     button_done = makeButton(panel, QStringLiteral("button_done"), QStringLiteral("DONE"), QRect(200, 376, 120, 24));
 }
 

@@ -21,10 +21,10 @@ std::filesystem::path tallyFileBeside(const QString &settingsFile, const QString
 
 // What the tally list needs from the main window, which is built first.
 struct TallylistSetup {
-    std::filesystem::path tallyFile;   // folder of the settings file + gamename + "tally.tld"
-    QPixmap background;                // the main window's background picture
-    Dialogs *dialogs = nullptr;        // null: real message boxes
-    QWidget *mainWindow = nullptr;     // the window is first shown over its centre
+    std::filesystem::path tallyFile; // folder of the settings file + gamename + "tally.tld"
+    QPixmap background;              // the main window's background picture
+    Dialogs *dialogs = nullptr;      // null: real message boxes
+    QWidget *mainWindow = nullptr;   // the window is first shown over its centre
 };
 
 // The tally list window: the player's statistics and local top ten. The data

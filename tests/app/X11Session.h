@@ -7,5 +7,8 @@ namespace x11session {
 inline std::string windowManager; // empty: no window manager
 inline constexpr int screenWidth = 1024;
 inline constexpr int screenHeight = 700;
-inline bool managed() { return !windowManager.empty(); }
+inline bool managed()
+{
+    return !windowManager.empty();
+}
 } // namespace x11session

@@ -51,8 +51,8 @@ TEST(AppIdentity, WindowIconIgnoresTheIconTheme)
     index.close();
     QImage red(16, 16, QImage::Format_ARGB32);
     red.fill(Qt::red);
-    ASSERT_TRUE(red.save(theme + QStringLiteral("/16x16/apps/") + appidentity::applicationId()
-                         + QStringLiteral(".png")));
+    ASSERT_TRUE(
+        red.save(theme + QStringLiteral("/16x16/apps/") + appidentity::applicationId() + QStringLiteral(".png")));
     const QStringList oldPaths = QIcon::themeSearchPaths();
     const QString oldName = QIcon::themeName();
     QIcon::setThemeSearchPaths({themes.path()});
@@ -67,5 +67,6 @@ TEST(AppIdentity, WindowIconIgnoresTheIconTheme)
     ASSERT_EQ(shown.size(), builtIn.size());
     // Alpha premultiplication on the way through a pixmap may round the
     // edge pixels by a step or two; the theme's picture would differ wholly.
-    EXPECT_LE(testsupport::largestChannelDifference(shown, builtIn), 3) << "the window icon is not the built-in picture";
+    EXPECT_LE(testsupport::largestChannelDifference(shown, builtIn), 3)
+        << "the window icon is not the built-in picture";
 }

@@ -27,9 +27,16 @@ TEST(CommandLine, SeedIsReadWhollyWithinItsRange)
         const char *text;
         std::optional<unsigned> seed;
     } cases[] = {
-        {"0", 0u},          {"4294967295", 4294967295u}, {"+7", 7u},           {"4294967296", std::nullopt},
-        {"-1", std::nullopt}, {"+-5", std::nullopt},     {" 5", std::nullopt}, {"5 ", std::nullopt},
-        {"", std::nullopt},   {"0x10", std::nullopt},
+        {"0", 0u},
+        {"4294967295", 4294967295u},
+        {"+7", 7u},
+        {"4294967296", std::nullopt},
+        {"-1", std::nullopt},
+        {"+-5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"", std::nullopt},
+        {"0x10", std::nullopt},
     };
     for (const auto &c : cases) {
         const CommandLine read = parseCommandLine({"quarnelsolo", "--seed", c.text});

@@ -52,7 +52,8 @@ protected:
     // Clicks the middle of board cell (column, row), both counted from 1.
     static void clickCell(Tmain &window, int column, int row, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(controlsOf(window).paintbox_board, button, {}, QPoint((column - 1) * 40 + 20, (row - 1) * 40 + 20));
+        QTest::mouseClick(controlsOf(window).paintbox_board, button, {},
+                          QPoint((column - 1) * 40 + 20, (row - 1) * 40 + 20));
     }
 
     // The highest tile of a column, or 0 for an empty column.

@@ -96,7 +96,8 @@ TEST_F(KeyboardPlayTest, TypedWordScoresAsTheSameWordTakenWithTheMouse)
     for (int column : best->columns) {
         const auto cell = KeyboardPlay::freeTop(clicked.game().board(), column);
         ASSERT_TRUE(cell);
-        QTest::mouseClick(controlsOf(clicked).paintbox_board, Qt::LeftButton, {}, QPoint((column - 1) * 40 + 20, (cell->row - 1) * 40 + 20));
+        QTest::mouseClick(controlsOf(clicked).paintbox_board, Qt::LeftButton, {},
+                          QPoint((column - 1) * 40 + 20, (cell->row - 1) * 40 + 20));
     }
     QTest::mouseClick(controlsOf(clicked).button_done, Qt::LeftButton);
     ASSERT_EQ(clicked.game().wordsdone(), 1);

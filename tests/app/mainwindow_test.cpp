@@ -99,9 +99,8 @@ TEST_F(MainWindowTest, CloseWritesSevenKeysInOrder)
     auto window = open();
     const QSize size = window->size();
     window->close();
-    const std::string expected = "[quarnelsolo]\nTop=20\nLeft=30\nWidth=" + std::to_string(size.width())
-                                 + "\nHeight=" + std::to_string(size.height())
-                                 + "\nName=Ann\nSounds=yes\nUpdate=true\n";
+    const std::string expected = "[quarnelsolo]\nTop=20\nLeft=30\nWidth=" + std::to_string(size.width()) + "\nHeight="
+                                 + std::to_string(size.height()) + "\nName=Ann\nSounds=yes\nUpdate=true\n";
     EXPECT_EQ(ini(), expected);
     EXPECT_TRUE(dialogs.said.isEmpty());
 }
@@ -130,7 +129,8 @@ TEST_F(MainWindowTest, FailedSaveAtCloseIsReportedAndWindowStillCloses)
     ASSERT_EQ(dialogs.said.size(), 1);
     const QStringList lines = dialogs.said.front().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2) << dialogs.said.front().toStdString();
-    EXPECT_EQ(lines[0], QStringLiteral("error: Unable to write to ") + options.dataFolder + QStringLiteral("quarnelsolo.ini"));
+    EXPECT_EQ(lines[0],
+              QStringLiteral("error: Unable to write to ") + options.dataFolder + QStringLiteral("quarnelsolo.ini"));
     EXPECT_TRUE(lines[1].contains(QString::fromLocal8Bit(std::strerror(ENOTDIR)))) << lines[1].toStdString();
 }
 
@@ -217,11 +217,13 @@ TEST_F(MainWindowTest, ControlsHaveNamesForScreenReaders)
         return cells[column][row];
     };
     const QString firstColumn = QStringLiteral("Column 1: %1.").arg(QString::fromStdString(spokenTile(offered(1))));
-    EXPECT_TRUE(board->text(QAccessible::Description).contains(firstColumn)) << board->text(QAccessible::Description).toStdString();
+    EXPECT_TRUE(board->text(QAccessible::Description).contains(firstColumn))
+        << board->text(QAccessible::Description).toStdString();
     window->game().paintbox_boardMouseUp(MouseButton::left, 5, 3 * 40 + 5);
     const QString afterTake = QStringLiteral("Column 1: %1.").arg(QString::fromStdString(spokenTile(offered(1))));
     EXPECT_NE(afterTake, firstColumn);
-    EXPECT_TRUE(board->text(QAccessible::Description).contains(afterTake)) << board->text(QAccessible::Description).toStdString();
+    EXPECT_TRUE(board->text(QAccessible::Description).contains(afterTake))
+        << board->text(QAccessible::Description).toStdString();
 
     // Pressing through the screen reader is a click.
     QAccessibleInterface *done = QAccessible::queryAccessibleInterface(controlsOf(*window).button_namedone);
@@ -295,7 +297,9 @@ TEST_F(MainWindowTest, WordListShowsTwelveLetterWordsWithTheirScoresWhole)
         int n;
         const char *text;
         bool designedSize;
-    } cases[] = {{1, "QUIZ : 39", true}, {2, "INGLORIOUSLY : 90", true}, {3, "HUMMINGBIRDS : 99", true},
+    } cases[] = {{1, "QUIZ : 39", true},
+                 {2, "INGLORIOUSLY : 90", true},
+                 {3, "HUMMINGBIRDS : 99", true},
                  {10, "WWWWWWWWWWWW : 188", false}};
     for (const Case &c : cases) {
         window->setWordLabel(c.n, c.text);

@@ -20,9 +20,9 @@ TEST(PlayedDays, ReadsDaysAndSkipsWhatIsNoDay)
         {"", false},
         {"2026-12-16\n", true},
         {"2026-12-15\r\n2026-12-16\r\n", true},
-        {"2026-12-16", true},                 // no final line feed
+        {"2026-12-16", true}, // no final line feed
         {"2026-12-15\n", false},
-        {" 2026-12-16\n", false},             // not the form written
+        {" 2026-12-16\n", false}, // not the form written
         {"2026-12-16x\n2026-1-16\n", false},
         {"garbage\n\x01\x02\n2026-12-16\n", true},
     };

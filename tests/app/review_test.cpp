@@ -107,7 +107,8 @@ TEST_F(ReviewTest, KeyboardGameThenReviewOfItsTenTurns)
     EXPECT_EQ(shown.playerTotal, window.game().totalscore());
     EXPECT_GE(shown.bestTotal, shown.playerTotal);
     EXPECT_EQ(shown.bestTotal, shown.playerTotal) << "every word played was the best one, with no time lost";
-    EXPECT_TRUE(review.headerText().startsWith(QStringLiteral("Board Number %1").arg(seed))) << review.headerText().toStdString();
+    EXPECT_TRUE(review.headerText().startsWith(QStringLiteral("Board Number %1").arg(seed)))
+        << review.headerText().toStdString();
     for (std::size_t i = 0; i < shown.turns.size(); ++i) {
         const ReviewedTurn &turn = shown.turns[i];
         ASSERT_TRUE(turn.best) << "turn " << i + 1;
@@ -140,8 +141,9 @@ TEST_F(ReviewTest, ShowBestWordAfterEachWordIsAnOptionSavedLast)
         option->trigger();
         EXPECT_TRUE(window.bestWordWanted());
         const BestWord played = playBestWordByKeyboard(window);
-        EXPECT_EQ(windows->review().bestWordLabel()->text(),
-                  QStringLiteral("Best for word 2: %1 : %2").arg(QString::fromStdString(played.word)).arg(played.score + 25));
+        EXPECT_EQ(
+            windows->review().bestWordLabel()->text(),
+            QStringLiteral("Best for word 2: %1 : %2").arg(QString::fromStdString(played.word)).arg(played.score + 25));
         window.close();
     }
     const std::string saved = testsupport::readFile(folder / "quarnelsolo.ini");
@@ -169,7 +171,8 @@ TEST_F(ReviewTest, PlayBoardNumberDealsThatBoard)
     typedNumber = QStringLiteral("99999999999");
     play->trigger();
     EXPECT_FALSE(window.game().playing());
-    EXPECT_EQ(dialogs.said, QStringList{QStringLiteral("message: Board numbers are whole numbers from 0 to 4294967295.")});
+    EXPECT_EQ(dialogs.said,
+              QStringList{QStringLiteral("message: Board numbers are whole numbers from 0 to 4294967295.")});
     typedNumber.reset();
     play->trigger();
     EXPECT_FALSE(window.game().playing());
@@ -283,7 +286,8 @@ TEST_F(ReviewTest, ReviewWindowIsPlacedOverTheMainWindowWithinTheScreen)
     for (int word = 1; word <= 10; ++word)
         playBestWordByKeyboard(window);
     const QRect area = window.screen()->availableGeometry();
-    for (const QPoint place : {QPoint(area.left() + 20, area.top() + 20), QPoint(area.right() - 200, area.bottom() - 150)}) {
+    for (const QPoint place :
+         {QPoint(area.left() + 20, area.top() + 20), QPoint(area.right() - 200, area.bottom() - 150)}) {
         windows->review().reviewWindow().hide();
         window.move(place);
         windows->review().GameReview1Click();
@@ -339,7 +343,8 @@ TEST_F(ReviewTest, ShowBestWordShowsEveryReleasedWordAndStartsClear)
     for (const QString &text : shown) {
         const std::string words = text.toStdString();
         std::size_t here = 0;
-        for (auto it = std::sregex_iterator(words.begin(), words.end(), named); it != std::sregex_iterator(); ++it, ++here)
+        for (auto it = std::sregex_iterator(words.begin(), words.end(), named); it != std::sregex_iterator();
+             ++it, ++here)
             turns.insert(std::stoi((*it)[1]));
         most = std::max(most, here);
     }

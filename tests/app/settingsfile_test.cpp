@@ -51,8 +51,9 @@ TEST_F(SettingsFileTest, SwitchesTurnOffOnlyForExactLowerCaseWords)
         const char *sounds;
         const char *update;
         bool soundsOn, updateOn;
-    } cases[] = {{"no", "false", false, false}, {"No", "False", true, true}, {"NO", "FALSE", true, true},
-                 {"yes", "true", true, true},   {"", "", true, true},         {"nO", "0", true, true}, {" no ", "false ", false, false}};
+    } cases[] = {{"no", "false", false, false},   {"No", "False", true, true}, {"NO", "FALSE", true, true},
+                 {"yes", "true", true, true},     {"", "", true, true},        {"nO", "0", true, true},
+                 {" no ", "false ", false, false}};
     for (const Case &c : cases) {
         const StoredSettings s =
             readText(std::string("[quarnelsolo]\nSounds=") + c.sounds + "\nUpdate=" + c.update + "\n");
@@ -116,7 +117,7 @@ TEST_F(SettingsFileTest, NameBoundHoldsForTheNameAsSaved)
     } cases[] = {
         {"Ann\xff", QStringLiteral("Ann") + QChar(0xFFFD)},
         {std::string(84, 'a') + std::string(57, '\xff'), QString(84, QLatin1Char('a')) + replaced57}, // 255 saved
-        {std::string(85, 'a') + std::string(57, '\xff'), QStringLiteral("Guest")},                   // 256 saved
+        {std::string(85, 'a') + std::string(57, '\xff'), QStringLiteral("Guest")},                    // 256 saved
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stored.size());
@@ -174,12 +175,10 @@ TEST_F(SettingsFileTest, SaveChangesOnlyTheGamesOwnLines)
         {"keys in another order and case",
          "[QuarnelSolo]\nupdate=false\nName=Ann\ntop=1\nLeft=2\nWidth=3\nHeight=4\nSounds=no\n",
          "[QuarnelSolo]\nUpdate=true\nName=Guest\nTop=3\nLeft=3\nWidth=526\nHeight=575\nSounds=yes\n"},
-        {"CR LF line ends",
-         "# mine\r\n[quarnelsolo]\r\nfoo=bar\r\n",
+        {"CR LF line ends", "# mine\r\n[quarnelsolo]\r\nfoo=bar\r\n",
          "# mine\r\n[quarnelsolo]\r\nfoo=bar\r\nTop=3\r\nLeft=3\r\nWidth=526\r\nHeight=575\r\nName=Guest\r\n"
          "Sounds=yes\r\nUpdate=true\r\n"},
-        {"no section yet, last line without a line end",
-         "[other]\nx=1",
+        {"no section yet, last line without a line end", "[other]\nx=1",
          "[other]\nx=1\n[quarnelsolo]\nTop=3\nLeft=3\nWidth=526\nHeight=575\nName=Guest\nSounds=yes\n"
          "Update=true\n"},
     };
@@ -237,7 +236,8 @@ TEST_F(SettingsFileTest, FullDiskKeepsTheOldFile)
     const QStringList lines = message.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2) << message.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("Unable to write to ") + file());
-    EXPECT_TRUE(lines[1].contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << "the reason: " << message.toStdString();
+    EXPECT_TRUE(lines[1].contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+        << "the reason: " << message.toStdString();
     EXPECT_EQ(testsupport::readFile(folder / "quarnelsolo.ini"), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a partial file is left";
 }
@@ -282,7 +282,8 @@ TEST_F(SettingsFileTest, FailedWriteReportsThePathAndKeepsOldFile)
         const QStringList lines = error.message().split(QLatin1Char('\n'));
         ASSERT_EQ(lines.size(), 2) << error.what();
         EXPECT_EQ(lines[0], QStringLiteral("Unable to write to ") + target);
-        EXPECT_TRUE(lines[1].contains(QString::fromLocal8Bit(std::strerror(ENOTDIR)))) << "the reason: " << error.what();
+        EXPECT_TRUE(lines[1].contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))))
+            << "the reason: " << error.what();
     }
     EXPECT_EQ(testsupport::readFile(folder / "blocker"), "not a folder");
 }

@@ -163,7 +163,7 @@ TEST_F(TodayBoardTest, CommandLineBoardStartsTheGameOrSaysWhatIsWrong)
     const struct {
         QStringList arguments;
         std::optional<std::uint32_t> board; // none: no game started
-        const char *said;                    // a message, or null
+        const char *said;                   // a message, or null
     } cases[] = {
         {{"quarnelsolo:board/4242"}, 4242u, nullptr},
         {{"--board", "77"}, 77u, nullptr},

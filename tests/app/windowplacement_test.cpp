@@ -35,15 +35,17 @@ TEST(WindowPlacementTest, FitsStoredBoundsOntoTheScreen)
         {"frame off the bottom: moved up by the frame", {3, 100, 800, 600}, screen, openboxFrame, {3, 75, 800, 600}},
         {"frame off the right edge by its border", {222, 3, 800, 600}, screen, openboxFrame, {222, 3, 800, 600}},
         {"frame off the right edge by one", {223, 3, 800, 600}, screen, openboxFrame, {222, 3, 800, 600}},
-        {"wider and taller than the screen: shrunk to it", {0, 0, 2000, 1500}, screen, openboxFrame,
-         {0, 0, 1022, 675}},
+        {"wider and taller than the screen: shrunk to it", {0, 0, 2000, 1500}, screen, openboxFrame, {0, 0, 1022, 675}},
         {"largest ints", {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, screen, noFrame, {0, 0, 1024, 700}},
         {"smallest ints", {INT_MIN, INT_MIN, INT_MIN, INT_MIN}, screen, noFrame, {0, 0, 756, 551}},
         {"place past the corner", {INT_MAX, INT_MAX, 800, 600}, screen, noFrame, {224, 100, 800, 600}},
         {"second screen to the right", {5000, 2000, 800, 600}, rightScreen, noFrame, {2400, 424, 800, 600}},
         {"before the second screen", {0, 0, 800, 600}, rightScreen, noFrame, {1920, 0, 800, 600}},
-        {"minimum larger than the screen: top-left kept on it", {50, 50, 756, 551}, QRect(0, 0, 640, 480),
-         noFrame, {0, 0, 756, 551}},
+        {"minimum larger than the screen: top-left kept on it",
+         {50, 50, 756, 551},
+         QRect(0, 0, 640, 480),
+         noFrame,
+         {0, 0, 756, 551}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(fitOnScreen(c.stored, c.area, minimum, c.frame), c.expected) << c.what;

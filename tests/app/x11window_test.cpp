@@ -64,7 +64,8 @@ public:
     QRect outerFrame(xcb_window_t window)
     {
         for (;;) {
-            xcb_query_tree_reply_t *tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+            xcb_query_tree_reply_t *tree =
+                xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
             if (!tree)
                 return QRect();
             const xcb_window_t parent = tree->parent;
@@ -137,8 +138,8 @@ protected:
 
     void store(const std::string &top, const std::string &left, const std::string &width, const std::string &height)
     {
-        folder.write("quarnelsolo.ini", "[quarnelsolo]\nTop=" + top + "\nLeft=" + left + "\nWidth=" + width
-                                            + "\nHeight=" + height + "\n");
+        folder.write("quarnelsolo.ini",
+                     "[quarnelsolo]\nTop=" + top + "\nLeft=" + left + "\nWidth=" + width + "\nHeight=" + height + "\n");
     }
     std::string ini() { return testsupport::readFile(folder / "quarnelsolo.ini"); }
     WindowBounds saved()
@@ -206,7 +207,8 @@ TEST_F(X11WindowTest, HostileStoredBoundsOpenOnScreenAndStayThere)
         {
             auto window = open();
             firstFrame = settle(*window);
-            EXPECT_TRUE(screenArea().contains(firstFrame)) << c.what << ": frame " << testing::PrintToString(firstFrame);
+            EXPECT_TRUE(screenArea().contains(firstFrame))
+                << c.what << ": frame " << testing::PrintToString(firstFrame);
             EXPECT_GE(client(*window).width(), 756) << c.what;
             EXPECT_GE(client(*window).height(), 533) << c.what;
             window->Exit1Click();

@@ -81,9 +81,9 @@ TEST(DictTool, BestNamesWordScoreAndColumns)
         const char *columns;
         const char *output;
     } cases[] = {
-        {"ca t", "CAT 5 columns 1 1 2\n"},           // two from column 1, one after the other
-        {"TA - ct", "TACT 6 columns 1 1 3 3\n"},      // either case; - is an empty column
-        {"ta c", "no word\n"},                        // the A lies under column 1's T
+        {"ca t", "CAT 5 columns 1 1 2\n"},       // two from column 1, one after the other
+        {"TA - ct", "TACT 6 columns 1 1 3 3\n"}, // either case; - is an empty column
+        {"ta c", "no word\n"},                   // the A lies under column 1's T
         {"z a x ca t", "ZAX 18 columns 1 2 3\n"},
     };
     for (const auto &c : cases) {
@@ -102,17 +102,18 @@ TEST(DictTool, BestRefusesBadBoardsAndUnsortedLists)
     testsupport::TempFolder folder;
     auto unsorted = folder.write("unsorted.rec", dicttest::records({"DOG", "CAT"}));
     const char *refused[] = {
-        "best",                                    // no column
-        "best a1",                                 // not a letter
-        "best abcdefghijk",                        // eleven tiles
-        "best a b c d e f g h i j k l m",          // thirteen columns
+        "best",                           // no column
+        "best a1",                        // not a letter
+        "best abcdefghijk",               // eleven tiles
+        "best a b c d e f g h i j k l m", // thirteen columns
     };
     for (const char *arguments : refused)
         EXPECT_NE(runTool(folder.path(), std::string(arguments) + " 2>/dev/null").exitCode, 0) << arguments;
     auto run = runTool(folder.path(), "best --dict '" + unsorted.string() + "' cat 2>&1");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("not sorted"), std::string::npos) << run.output;
-    EXPECT_NE(runTool(folder.path(), "best --dict '" + (folder / "missing.rec").string() + "' cat 2>/dev/null").exitCode, 0);
+    EXPECT_NE(
+        runTool(folder.path(), "best --dict '" + (folder / "missing.rec").string() + "' cat 2>/dev/null").exitCode, 0);
 }
 
 // --help goes to standard output with status 0; --dict may follow the words.

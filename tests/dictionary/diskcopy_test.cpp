@@ -17,8 +17,8 @@
 #include <unistd.h>
 
 using dicttest::listOf;
-using dicttest::records;
 using dicttest::RecordingMessages;
+using dicttest::records;
 namespace fs = std::filesystem;
 
 namespace {
@@ -331,7 +331,10 @@ TEST_F(DiskCopy, ACopyDamagedWhileInUseIsWrittenAgainOrLeftForTheListInMemory)
     } damages[] = {
         {"cut to one record", [](const fs::path &file) { fs::resize_file(file, 15); }},
         {"cut to nothing", [](const fs::path &file) { fs::resize_file(file, 0); }},
-        {"overwritten in place", [&](const fs::path &file) { overwrite(file, 0, records({"AAA", "AAB", "AAC", "AAD"})); }},
+        {"overwritten in place",
+         [&](const fs::path &file) {
+             overwrite(file, 0, records({"AAA", "AAB", "AAC", "AAD"}));
+         }},
         {"grown by a record", [&](const fs::path &file) { overwrite(file, fs::file_size(file), records({"ZZZ"})); }},
     };
     for (const auto &[what, damage] : damages) {

@@ -129,7 +129,9 @@ TEST_F(LookupInFile, ComparesBytesAsUnsignedValues)
 // The first byte of a record is the length of its text.
 TEST_F(LookupInFile, ReadsOnlyAsManyLettersAsTheLengthByteSays)
 {
-    auto dictionary = open(records({"BAT"}) + "\x03" "CATSXXXXXXXXXX");
+    auto dictionary = open(records({"BAT"})
+                           + "\x03"
+                             "CATSXXXXXXXXXX");
     EXPECT_TRUE(dictionary.IsWord("cat"));
     EXPECT_FALSE(dictionary.IsWord("cats"));
 }

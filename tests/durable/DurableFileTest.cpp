@@ -157,8 +157,8 @@ TEST(ClearLeftovers, RemovesOnlyWhatIsProvablyLeftOver)
     EXPECT_EQ(durable::clearLeftovers(target, true), 1);
     EXPECT_FALSE(fs::exists(folder / "words.rec.Qx81zP"));
     ::close(fd);
-    std::set<std::string> expected{"words.rec.partial-toolong", "other.rec.partial-Ab12Cd",
-                                   "words.rec.partial-Dir123", "words.rec.partial-Held12"};
+    std::set<std::string> expected{"words.rec.partial-toolong", "other.rec.partial-Ab12Cd", "words.rec.partial-Dir123",
+                                   "words.rec.partial-Held12"};
     if (chowned)
         expected.insert("words.rec.partial-Usr123");
     EXPECT_EQ(namesIn(folder.path()), expected);

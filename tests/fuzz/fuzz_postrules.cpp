@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int letters = static_cast<int>(entry.word.size());
     if (letters < postrules::minWordLetters || letters > postrules::maxWordLetters)
         std::abort();
-    if (entry.wordscore < postrules::leastWordScore(entry.word) || entry.wordscore > postrules::mostWordScore(entry.word))
+    if (entry.wordscore < postrules::leastWordScore(entry.word)
+        || entry.wordscore > postrules::mostWordScore(entry.word))
         std::abort();
     if (entry.score < postrules::leastGameScore(entry.wordscore) || !postrules::inWordList(entry.word))
         std::abort();

@@ -89,14 +89,15 @@ TEST(BestWordFinder, RanksByScoreThenLengthThenAlphabet)
     };
     const Case cases[] = {
         {"higher letter sum", "zax\nquiz\n", {"q", "u", "i", "z", "a", "x"}, "QUIZ", 22}, // ZAX is 18
-        {"length bonus counts", "zzz\nzzaaaa\n", {"z", "z", "z", "aaaa"}, "ZZAAAA", 34}, // 24 + 10 beats 30
+        {"length bonus counts", "zzz\nzzaaaa\n", {"z", "z", "z", "aaaa"}, "ZZAAAA", 34},  // 24 + 10 beats 30
         {"equal score: longer word", "zfa\neeeeee\n", {"z", "f", "a", "eeeeee"}, "EEEEEE", 16},
         {"equal score and length: alphabet", "tea\neat\nate\n", {"e", "a", "t"}, "ATE", 3},
     };
     for (const Case &c : cases) {
         const SmallList list(c.words);
         const BoardCells board = boardFromColumns(c.columns);
-        for (const auto &found : {BestWordFinder(list.records()).find(board), bruteForceBestWord(list.records(), board)}) {
+        for (const auto &found :
+             {BestWordFinder(list.records()).find(board), bruteForceBestWord(list.records(), board)}) {
             ASSERT_TRUE(found) << c.name;
             EXPECT_EQ(found->word, c.word) << c.name;
             EXPECT_EQ(found->score, c.score) << c.name;

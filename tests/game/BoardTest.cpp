@@ -17,11 +17,10 @@ struct ClickCase {
 TEST(BoardGeometry, MapsBoardPointsToCells)
 {
     const ClickCase cases[] = {
-        {0, 0, Cell{1, 1}},      {39, 39, Cell{1, 1}},    {40, 0, Cell{2, 1}},
-        {0, 40, Cell{1, 2}},     {479, 399, Cell{12, 10}}, {440, 360, Cell{12, 10}},
-        {480, 0, std::nullopt},  {0, 400, std::nullopt},  {480, 400, std::nullopt},
-        {-1, 5, Cell{1, 1}},     {5, -39, Cell{1, 1}},    {-40, 5, std::nullopt},
-        {5, -40, std::nullopt},  {600, 100, std::nullopt},
+        {0, 0, Cell{1, 1}},       {39, 39, Cell{1, 1}},     {40, 0, Cell{2, 1}},    {0, 40, Cell{1, 2}},
+        {479, 399, Cell{12, 10}}, {440, 360, Cell{12, 10}}, {480, 0, std::nullopt}, {0, 400, std::nullopt},
+        {480, 400, std::nullopt}, {-1, 5, Cell{1, 1}},      {5, -39, Cell{1, 1}},   {-40, 5, std::nullopt},
+        {5, -40, std::nullopt},   {600, 100, std::nullopt},
     };
     for (const ClickCase &c : cases)
         EXPECT_EQ(Board::cellAt(c.x, c.y), c.cell) << "point " << c.x << "," << c.y;
@@ -68,12 +67,10 @@ TEST_F(GameTest, OnlyTheTopTileOfAColumnCanBeTaken)
         bool taken;
     };
     const TakeCase cases[] = {
-        {1, 3, false}, // empty cell above the stack
-        {1, 5, false}, // tile under another tile
-        {1, 10, false},
-        {5, 2, false},
-        {5, 1, true},  // row 1 has nothing above it
-        {5, 2, true},  // now the top
+        {1, 3, false},                               // empty cell above the stack
+        {1, 5, false},                               // tile under another tile
+        {1, 10, false}, {5, 2, false}, {5, 1, true}, // row 1 has nothing above it
+        {5, 2, true},                                // now the top
         {1, 4, true},
     };
     for (const TakeCase &c : cases) {
@@ -101,8 +98,8 @@ TEST_F(GameTest, TakingByCellFollowsTheTakeRule)
         bool taken;
     };
     const TakeCase cases[] = {
-        {{1, 3}, false}, {{1, 5}, false}, {{0, 4}, false}, {{13, 4}, false}, {{1, 0}, false}, {{1, 11}, false},
-        {{5, 2}, false}, {{5, 1}, true},  {{5, 2}, true},  {{1, 4}, true},
+        {{1, 3}, false},  {{1, 5}, false}, {{0, 4}, false}, {{13, 4}, false}, {{1, 0}, false},
+        {{1, 11}, false}, {{5, 2}, false}, {{5, 1}, true},  {{5, 2}, true},   {{1, 4}, true},
     };
     for (const TakeCase &c : cases) {
         const int before = core.lettercount();

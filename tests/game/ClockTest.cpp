@@ -6,7 +6,7 @@
 TEST(ClockText, ShowsMinutesAndTwoDigitSeconds)
 {
     const std::pair<int, const char *> cases[] = {
-        {0, "Time: 0:00"}, {7, "Time: 0:07"}, {10, "Time: 0:10"}, {25, "Time: 0:25"},
+        {0, "Time: 0:00"},  {7, "Time: 0:07"},  {10, "Time: 0:10"}, {25, "Time: 0:25"},
         {59, "Time: 0:59"}, {60, "Time: 1:00"}, {75, "Time: 1:15"},
     };
     for (const auto &[seconds, text] : cases)

@@ -1,9 +1,10 @@
 #include "GameFixture.h"
 
 GameTest::GameTest()
-    : core(GameServices{&window, &window, &window, &window, &dictionary, &tally},
-           [this] { return nextOutcome < scriptedOutcomes.size() ? scriptedOutcomes[nextOutcome++] : seeded(); },
-           testSupportEmail)
+    : core(
+        GameServices{&window, &window, &window, &window, &dictionary, &tally},
+        [this] { return nextOutcome < scriptedOutcomes.size() ? scriptedOutcomes[nextOutcome++] : seeded(); },
+        testSupportEmail)
 {
     dictionary.acceptAll = true;
 }

@@ -13,7 +13,10 @@
 inline constexpr const char *testSupportEmail = "help@example.org";
 
 // Tile code of a lower-case letter.
-inline int code(char letter) { return letter - 'a' + 1; }
+inline int code(char letter)
+{
+    return letter - 'a' + 1;
+}
 
 class GameTest : public ::testing::Test {
 protected:
@@ -30,7 +33,8 @@ protected:
     // it, the way a test sets up a known position.
     void setTile(int column, int row, int tileCode);
     // Change the word line's slots the same way.
-    template <class Change> void changeSlots(Change change)
+    template <class Change>
+    void changeSlots(Change change)
     {
         WordLine::Slots slots = core.wordline().slotState();
         change(slots);

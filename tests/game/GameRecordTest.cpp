@@ -126,10 +126,7 @@ namespace {
 
 class RecordedGame : public GameTest {
 protected:
-    RecordedGame()
-    {
-        core.dealBoardNumbers(BoardNumbers(4242));
-    }
+    RecordedGame() { core.dealBoardNumbers(BoardNumbers(4242)); }
 
     // Take the top tile of `column`, wherever it sits.
     void takeTop(int column)
@@ -225,7 +222,8 @@ TEST(DailyBoard, EveryDayHasItsOwnBoard)
 {
     std::set<std::uint32_t> seen;
     for (sys_days day = sys_days(1960y / January / 1); day < sys_days(2100y / January / 1); day += days(1))
-        EXPECT_TRUE(seen.insert(dailyBoardNumber(year_month_day(day))).second) << sys_days(day).time_since_epoch().count();
+        EXPECT_TRUE(seen.insert(dailyBoardNumber(year_month_day(day))).second)
+            << sys_days(day).time_since_epoch().count();
 }
 
 // Today is the date of the system clock in UTC.

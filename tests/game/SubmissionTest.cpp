@@ -35,8 +35,7 @@ TEST_F(GameTest, ShortWordIsRefusedWithMessageThenInvalid)
     spell("at");
     log.clear();
     core.button_doneClick();
-    EXPECT_EQ(log.events,
-              (std::vector<std::string>{"message: Word must be at least three letters.", "sound invalid"}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"message: Word must be at least three letters.", "sound invalid"}));
     EXPECT_EQ(core.lettercount(), 2);
     EXPECT_TRUE(window.clockRunning);
 }
@@ -133,21 +132,21 @@ TEST_F(GameTest, ScoresAddLettersSecondsLeftAndLengthBonus)
         int score;
     };
     const ScoreCase cases[] = {
-        {"cat", 8, 22},            // 5 + 17
-        {"cat", 25, 5},            // time ran out: no time part
-        {"cat", 40, 5},            // and stays out
-        {"aaaa", 0, 29},           // 4 + 25, before the first tick
-        {"aaaaa", 25, 5},          // five letters: no bonus yet
-        {"aaaaaa", 25, 16},        // + 10
-        {"aaaaaa", 5, 36},         // 6 + 20 + 10
-        {"aaaaaaa", 25, 22},       // + 15
-        {"jukebox", 10, 57},       // 27 + 15 + 15
-        {"aaaaaaaa", 25, 28},      // + 20
-        {"aaaaaaaaa", 25, 34},     // + 25
-        {"aaaaaaaaaa", 25, 40},    // + 30
-        {"aaaaaaaaaaa", 25, 51},   // + 40
-        {"aaaaaaaaaaaa", 25, 62},  // + 50
-        {"zzzzzzzzzzzz", 1, 194},  // 120 + 24 + 50
+        {"cat", 8, 22},           // 5 + 17
+        {"cat", 25, 5},           // time ran out: no time part
+        {"cat", 40, 5},           // and stays out
+        {"aaaa", 0, 29},          // 4 + 25, before the first tick
+        {"aaaaa", 25, 5},         // five letters: no bonus yet
+        {"aaaaaa", 25, 16},       // + 10
+        {"aaaaaa", 5, 36},        // 6 + 20 + 10
+        {"aaaaaaa", 25, 22},      // + 15
+        {"jukebox", 10, 57},      // 27 + 15 + 15
+        {"aaaaaaaa", 25, 28},     // + 20
+        {"aaaaaaaaa", 25, 34},    // + 25
+        {"aaaaaaaaaa", 25, 40},   // + 30
+        {"aaaaaaaaaaa", 25, 51},  // + 40
+        {"aaaaaaaaaaaa", 25, 62}, // + 50
+        {"zzzzzzzzzzzz", 1, 194}, // 120 + 24 + 50
     };
     for (const ScoreCase &c : cases) {
         SCOPED_TRACE(std::string(c.word) + " after " + std::to_string(c.ticks) + " s");
@@ -195,7 +194,7 @@ TEST_F(GameTest, TenthWordEndsTheGame)
     window.name = "Ada";
     startGame();
     for (int word = 1; word <= 8; ++word)
-        playWord("cat", 8); // 22 each
+        playWord("cat", 8);  // 22 each
     playWord("jukebox", 10); // 57, the best
     core.createboard();
     spell("dog");

@@ -18,13 +18,16 @@ struct LetterShare {
 
 // Outcomes of the 98 owned by each letter, and its value.
 constexpr std::array<LetterShare, 26> letters{{
-    {'a', 9, 1}, {'b', 2, 3}, {'c', 2, 3}, {'d', 5, 3}, {'e', 12, 1}, {'f', 2, 5}, {'g', 3, 3},
-    {'h', 2, 5}, {'i', 9, 1}, {'j', 1, 7}, {'k', 1, 7}, {'l', 4, 1}, {'m', 2, 3}, {'n', 6, 1},
-    {'o', 8, 1}, {'p', 2, 3}, {'q', 1, 10}, {'r', 6, 1}, {'s', 4, 1}, {'t', 6, 1}, {'u', 3, 1},
-    {'v', 2, 5}, {'w', 2, 5}, {'x', 1, 7}, {'y', 2, 5}, {'z', 1, 10},
+    {'a', 9, 1}, {'b', 2, 3}, {'c', 2, 3},  {'d', 5, 3}, {'e', 12, 1}, {'f', 2, 5}, {'g', 3, 3},
+    {'h', 2, 5}, {'i', 9, 1}, {'j', 1, 7},  {'k', 1, 7}, {'l', 4, 1},  {'m', 2, 3}, {'n', 6, 1},
+    {'o', 8, 1}, {'p', 2, 3}, {'q', 1, 10}, {'r', 6, 1}, {'s', 4, 1},  {'t', 6, 1}, {'u', 3, 1},
+    {'v', 2, 5}, {'w', 2, 5}, {'x', 1, 7},  {'y', 2, 5}, {'z', 1, 10},
 }};
 
-int codeOf(char letter) { return letter - 'a' + 1; }
+int codeOf(char letter)
+{
+    return letter - 'a' + 1;
+}
 
 } // namespace
 
@@ -46,8 +49,8 @@ TEST(LetterTable, SharesTheNinetyEightOutcomesExactly)
 TEST(LetterTable, MapsRangeEdgesToTheirLetters)
 {
     const std::vector<std::pair<int, char>> edges{
-        {0, 'a'}, {8, 'a'}, {9, 'e'}, {20, 'e'}, {38, 'u'}, {40, 'u'}, {41, 'd'}, {45, 'd'},
-        {89, 'j'}, {93, 'q'}, {96, 'x'}, {97, 'z'},
+        {0, 'a'},  {8, 'a'},  {9, 'e'},  {20, 'e'}, {38, 'u'}, {40, 'u'},
+        {41, 'd'}, {45, 'd'}, {89, 'j'}, {93, 'q'}, {96, 'x'}, {97, 'z'},
     };
     for (const auto &[r, letter] : edges)
         EXPECT_EQ(tileForOutcome(r), codeOf(letter)) << "outcome " << r;

@@ -43,8 +43,7 @@ TEST_F(GameTest, OnlyTheLastFilledSlotReturnsItsTile)
     EXPECT_EQ(core.lettercount(), 5);
 
     core.image_word12Click(5);
-    EXPECT_EQ(log.events,
-              (std::vector<std::string>{"slot 5 cleared", "tile 5 at 161,121", "sound clear"}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"slot 5 cleared", "tile 5 at 161,121", "sound clear"}));
     EXPECT_EQ(core.board()[5][4], code('e'));
     EXPECT_EQ(core.wordline().slotsource[5], (Cell{0, 0}));
     EXPECT_EQ(core.lettercount(), 4);

@@ -124,8 +124,9 @@ TEST_F(HelpWindowTest, TopicTextsReadAsParagraphs)
                              "would work great as a solo game so here it is!"));
     const QStringList scoring = help.memo4->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(scoring.size(), 16);
-    EXPECT_EQ(scoring[2], QStringLiteral("You receive points equal to the sum of the numbers listed on the tiles used in "
-                                         "the word."));
+    EXPECT_EQ(scoring[2],
+              QStringLiteral("You receive points equal to the sum of the numbers listed on the tiles used in "
+                             "the word."));
     EXPECT_EQ(scoring[11], QStringLiteral("  12 Letter Word = +50"));
     EXPECT_EQ(scoring[15], QStringLiteral("At the end of the game, you can choose to send your score and your highest "
                                           "scoring word to the high score list."));
@@ -255,7 +256,8 @@ TEST_F(LinkTest, EveryPartOfMultiplayerOpensTheSamePage)
         click(part);
     const QString page = QStringLiteral("http://") + QString::fromLatin1(buildsettings::multiplayerPage);
     EXPECT_EQ(opened, QStringList({page, page, page}));
-    EXPECT_TRUE(multiplayer.Label6->text().endsWith(QString::fromLatin1(buildsettings::makerSite) + QStringLiteral("!")));
+    EXPECT_TRUE(
+        multiplayer.Label6->text().endsWith(QString::fromLatin1(buildsettings::makerSite) + QStringLiteral("!")));
     click(multiplayer.button_done);
     EXPECT_FALSE(multiplayer.isVisible());
 }

@@ -77,7 +77,7 @@ struct SoundCase {
 };
 
 const SoundCase soundCases[] = {
-    {"clear", 1, 44100, 16, 0.22},   {"entered", 1, 11025, 8, 0.79}, {"gameover", 1, 22050, 8, 1.06},
+    {"clear", 1, 44100, 16, 0.22},   {"entered", 1, 11025, 8, 0.79},  {"gameover", 1, 22050, 8, 1.06},
     {"goodword", 1, 22050, 8, 0.72}, {"invalid", 2, 11025, 16, 0.80}, {"puttile", 1, 11025, 8, 0.14},
     {"tick", 1, 44100, 16, 0.10},    {"turn", 2, 11025, 16, 0.57},
 };
@@ -167,7 +167,8 @@ TEST(QtSoundOutputTest, WithoutAudioDevicePlaysNothingAndReturns)
         sounds.playsounds(row.sound);
     // Queued calls run in order: once this one has run, so have the plays.
     bool playsRan = false;
-    QMetaObject::invokeMethod(output, [&playsRan] { playsRan = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        output, [&playsRan] { playsRan = true; }, Qt::QueuedConnection);
     for (int round = 0; round < 100 && !playsRan; ++round)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_TRUE(playsRan);

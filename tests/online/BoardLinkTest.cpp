@@ -95,7 +95,7 @@ TEST(ScoreReply, PlaceLineIsTheSecondLineOfARecordedScore)
         {"Score recorded.\n3rd of 41 on board 4242\n", "3rd of 41 on board 4242"},
         {"Score recorded.\r\n1st of 1 on board 7\r\n", "1st of 1 on board 7"},
         {"Score recorded.\n  2nd of 2 on board 7", "2nd of 2 on board 7"},
-        {"Score recorded.\n", ""},                  // an unproved post
+        {"Score recorded.\n", ""}, // an unproved post
         {"Score recorded.", ""},
         {"Score already recorded.\n3rd of 41 on board 9\n", "3rd of 41 on board 9"}, // a repeat
         {"Score not accepted: turn 4: column 7 has no free top tile.\nx\n", ""},

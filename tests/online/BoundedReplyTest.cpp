@@ -63,8 +63,8 @@ protected:
 
     QNetworkReply *get(const std::string &path, int toPort = 0)
     {
-        return network.get(QNetworkRequest(
-            QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(toPort ? toPort : port).arg(QString::fromStdString(path)))));
+        return network.get(QNetworkRequest(QUrl(
+            QStringLiteral("http://127.0.0.1:%1%2").arg(toPort ? toPort : port).arg(QString::fromStdString(path)))));
     }
 
     std::optional<BoundedReply::Result> readAll(BoundedReply &reader, QNetworkReply *reply, ReplySink &sink,

@@ -40,8 +40,8 @@ MinisignKey makeMinisignKey(const std::filesystem::path &folder, const std::stri
 void signWithMinisign(const MinisignKey &key, const std::filesystem::path &file, bool legacy,
                       const std::string &trustedComment)
 {
-    run(std::string("minisign -S ") + (legacy ? "-l " : "") + "-s " + shellQuoted(key.secretFile) + " -m " + shellQuoted(file)
-        + " -x " + shellQuoted(file.string() + ".minisig")
+    run(std::string("minisign -S ") + (legacy ? "-l " : "") + "-s " + shellQuoted(key.secretFile) + " -m "
+        + shellQuoted(file) + " -x " + shellQuoted(file.string() + ".minisig")
         + (trustedComment.empty() ? std::string() : " -t " + shellQuoted(trustedComment)));
 }
 

@@ -201,10 +201,7 @@ protected:
 
     void pressSendScore() { QTest::mouseClick(controlsOf(windows->main()).button_sendscore, Qt::LeftButton); }
 
-    QString waitCaption() const
-    {
-        return windows->main().waitCaption();
-    }
+    QString waitCaption() const { return windows->main().waitCaption(); }
 
     QString pageText() const { return windows->highscore().displayhtml->shownText(); }
     ScoreClient &client() { return windows->highscoreController().client(); }
@@ -253,7 +250,8 @@ TEST_F(OnlineScoresTest, SendScoreShowsTheListWithTheResult)
     EXPECT_TRUE(windows->highscoreController().countdown().isActive());
 
     Thighscore &list = windows->highscore();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list.isVisible() && pageText().contains(QStringLiteral("Guest")); }, 10000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return list.isVisible() && pageText().contains(QStringLiteral("Guest")); }, 10000))
         << pageText().toStdString();
     EXPECT_FALSE(controlsOf(main).panel_cleared->isVisible());
     EXPECT_FALSE(windows->highscoreController().countdown().isActive());
@@ -379,7 +377,8 @@ TEST_F(OnlineScoresTest, RefusedPostFailsAtOnce)
     httplib::Client other("127.0.0.1", server->port());
     ASSERT_EQ(other.Get("/cgi-bin/quarnelsolo.cgi?name=X&date=1/1/26&score=60&word=CAT&wordscore=30")->status, 200);
 
-    for (const QString &base : {QString::fromStdString(server->base()), QStringLiteral("http://127.0.0.1:%1/").arg(freeLoopbackPort())}) {
+    for (const QString &base :
+         {QString::fromStdString(server->base()), QStringLiteral("http://127.0.0.1:%1/").arg(freeLoopbackPort())}) {
         dialogs.said.clear();
         Tmain &main = openGame(base).main();
         finishGame();
@@ -410,7 +409,8 @@ TEST_F(OnlineScoresTest, RefusalShowsTheServersReasonAndSendScoreWorksAgain)
          QStringLiteral("Too many posts from your address; try again in a minute.")},
         {500, "Internal error.\r\nsecond line never shown", QStringLiteral("Internal error.")},
         {503, "", QStringLiteral("The high-score server answered with an error (HTTP 503).")},
-        {400, longReason, QString::fromStdString(longReason.substr(0, 11) + longReason.substr(12, refusalReasonLimit - 11))},
+        {400, longReason,
+         QString::fromStdString(longReason.substr(0, 11) + longReason.substr(12, refusalReasonLimit - 11))},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.status);
@@ -492,9 +492,9 @@ TEST_F(OnlineScoresTest, LinksOfThePageAreFiltered)
 {
     openGame(QStringLiteral("http://127.0.0.1:9/"));
     Thighscore &list = windows->highscore();
-    for (const char *target : {"file:///etc/passwd", "javascript:alert(1)", "C:\\Windows\\system32\\cmd.exe",
-                               "myapp://run", "#place10", "http://www.example.com/", "https://www.example.com/x",
-                               "mailto:scores@example.com", "rules.html"})
+    for (const char *target :
+         {"file:///etc/passwd", "javascript:alert(1)", "C:\\Windows\\system32\\cmd.exe", "myapp://run", "#place10",
+          "http://www.example.com/", "https://www.example.com/x", "mailto:scores@example.com", "rules.html"})
         list.displayhtmlHotSpotClick(QString::fromUtf8(target));
     EXPECT_EQ(opened, (QStringList{"http://www.example.com/", "https://www.example.com/x", "mailto:scores@example.com",
                                    "http://127.0.0.1:9/counter/rules.html"}));
@@ -507,8 +507,8 @@ TEST_F(OnlineScoresTest, ListComesOverHttpsToo)
     const std::string key = (folder / "key.pem").string();
     const std::string certificate = (folder / "cert.pem").string();
     const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
-                             " -addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + certificate
-                             + " >/dev/null 2>&1";
+                             " -addext subjectAltName=IP:127.0.0.1 -keyout "
+                             + key + " -out " + certificate + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(make.c_str()), 0) << "openssl could not make a certificate";
     httplib::SSLServer secure(certificate.c_str(), key.c_str());
     secure.Get("/counter/quarnelsolo.shtml", [](const httplib::Request &, httplib::Response &response) {
@@ -556,7 +556,8 @@ TEST_F(OnlineScoresTest, HostileListPagesAreShownSafelyOrDropped)
             response.status = 500;
             response.set_content("<h1>Server Error</h1>", "text/html");
         } else if (current == "bytes") {
-            response.set_content(std::string("<h2>Quarnel Solo High Scores</h2><p>ok \xFF\xFE\xC3 end</p>"), "text/html");
+            response.set_content(std::string("<h2>Quarnel Solo High Scores</h2><p>ok \xFF\xFE\xC3 end</p>"),
+                                 "text/html");
         } else if (current == "other") {
             response.set_content("<html><body><p>Buy now</p></body></html>", "text/html");
         } else {
@@ -718,7 +719,8 @@ TEST_F(OnlineScoresTest, LinksOfAListPageGoThroughTheFilter)
     ScoreListView &view = *windows->highscore().displayhtml;
     EXPECT_FALSE(view.link(3)->isVisible());
     // Shown and read as written, not as a shortcut on "T".
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(view.link(1))->text(QAccessible::Name), QStringLiteral("Rules & Tips"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view.link(1))->text(QAccessible::Name),
+              QStringLiteral("Rules & Tips"));
     for (std::size_t index = 0; index < 3; ++index) {
         ASSERT_TRUE(view.link(index)->isVisible()) << index;
         QTest::mouseClick(view.link(index), Qt::LeftButton);

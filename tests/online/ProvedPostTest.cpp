@@ -84,8 +84,8 @@ protected:
         windows.reset();
         windows = std::make_unique<GameWindows>(options, base.isEmpty() ? server.base() : base);
         if (day)
-            windows->highscoreController().setToday([day] { return QDate(int(day->year()), unsigned(day->month()),
-                                                                         unsigned(day->day())); });
+            windows->highscoreController().setToday(
+                [day] { return QDate(int(day->year()), unsigned(day->month()), unsigned(day->day())); });
         controlsOf(windows->main()).updatecheck->setChecked(false);
         windows->main().show();
         QApplication::setActiveWindow(&windows->main());

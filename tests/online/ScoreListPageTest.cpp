@@ -24,7 +24,8 @@ std::string pageWithCells(const std::string &cells)
 
 std::string firstName(const std::string &nameCell)
 {
-    const auto list = readListPage(pageWithCells("<td>1</td><td>" + nameCell + "</td><td>d</td><td>1</td><td>W</td><td>1</td>"));
+    const auto list =
+        readListPage(pageWithCells("<td>1</td><td>" + nameCell + "</td><td>d</td><td>1</td><td>W</td><td>1</td>"));
     return list && list->rows.size() == 1 ? list->rows[0][1] : "<no list>";
 }
 
@@ -67,10 +68,10 @@ TEST(ScoreListPage, PagesThatAreNoListAreRefused)
         {"another heading, no table", "<h2>Our High Scores</h2><p>none</p>"},
         {"a table in a cell", header + "<tr><td><table><tr><td>x</td></tr></table></td></tr></table>"},
         {"a second table", header + row + "</table><table>" + row + "</table>"},
-        {"a header of other names", "<table><tr><th>A</th><th>B</th><th>C</th><th>D</th><th>E</th><th>F</th></tr>" + row
-                                        + "</table>"},
+        {"a header of other names",
+         "<table><tr><th>A</th><th>B</th><th>C</th><th>D</th><th>E</th><th>F</th></tr>" + row + "</table>"},
         {"a header of five", "<table><tr><th>Place</th><th>Name</th><th>Date</th><th>Score</th><th>Best Word</th></tr>"
-                                 "</table>"},
+                             "</table>"},
         {"a row of five", header + "<tr><td>1</td><td>A</td><td>d</td><td>1</td><td>W</td></tr></table>"},
         {"a row of seven", header + "<tr><td>1</td><td>A</td><td>d</td><td>1</td><td>W</td><td>1</td><td>x</td></tr>"},
         {"a table without rows", "<h2>Quarnel Solo High Scores</h2><table></table>"},
@@ -142,7 +143,8 @@ TEST(ScoreListPage, LinksAreKeptWithTheirTargetsAsWritten)
 {
     std::string page = "<h2>Quarnel Solo High Scores</h2><p>See <a href=\"rules.html?a=1&amp;b=2\">the rules</a>.</p>"
                        "<a href='http://example.com/'></a><a name=top>no target</a>"
-                       "<a href=\"" + std::string(scorelist::longestTarget + 1, 'x') + "\">too long</a>";
+                       "<a href=\""
+                       + std::string(scorelist::longestTarget + 1, 'x') + "\">too long</a>";
     for (int i = 0; i < 10; ++i)
         page += "<a href=\"/l" + std::to_string(i) + "\">link " + std::to_string(i) + "</a>";
     const auto list = readListPage(page);
@@ -182,9 +184,13 @@ TEST(ScoreListPage, ListRepliesGiveAListANoticeOrNothing)
         {"cut off for size", {Outcome::tooLarge, 200, ""}, Kind::none, ""},
         {"an empty body", {Outcome::reply, 200, ""}, Kind::none, ""},
         {"a list", {Outcome::reply, 200, listPage}, Kind::list, ""},
-        {"a list with an error status", {Outcome::reply, 500, listPage}, Kind::notice,
+        {"a list with an error status",
+         {Outcome::reply, 500, listPage},
+         Kind::notice,
          "The high-score server answered with an error (HTTP 500)."},
-        {"an error page", {Outcome::reply, 404, "<h1>Not Found</h1>"}, Kind::notice,
+        {"an error page",
+         {Outcome::reply, 404, "<h1>Not Found</h1>"},
+         Kind::notice,
          "The high-score server answered with an error (HTTP 404)."},
         {"another page", {Outcome::reply, 200, testsupport::nestedTables(50)}, Kind::notice, notAListNotice},
     };

@@ -55,7 +55,10 @@ TEST(ScoreRequest, RefusalReasonIsOneBoundedLineOfTheReply)
     } cases[] = {
         {{FetchResult::Outcome::reply, 429, "Slow down.\n"}, "Slow down."},
         {{FetchResult::Outcome::reply, 500, "first\r\nsecond"}, "first"},
-        {{FetchResult::Outcome::reply, 400, "a\x01" "b\x7F\tc"}, "abc"},
+        {{FetchResult::Outcome::reply, 400,
+          "a\x01"
+          "b\x7F\tc"},
+         "abc"},
         {{FetchResult::Outcome::reply, 400, wide}, std::string(refusalReasonLimit - 1, 'a')},
         {{FetchResult::Outcome::reply, 400, exact + "c"}, exact},
         {{FetchResult::Outcome::reply, 503, "   \n"}, "The high-score server answered with an error (HTTP 503)."},

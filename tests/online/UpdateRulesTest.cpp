@@ -14,7 +14,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-
 namespace {
 
 namespace us = updateservice;
@@ -28,9 +27,9 @@ TEST(UpdateRules, OnlyAWhole200ReplyThatDiffersOffersTheUpdate)
         const char *body;
         bool offered;
     } const cases[] = {
-        {200, true, "1.0.3", false},   {200, true, "1.0.3\n", true},   {200, true, "1.0.3\r\n", true},
-        {200, true, "1.0.2", true},    {200, true, "1.0.4", true},     {200, true, "1.0.30", true},
-        {200, true, " 1.0.3", true},   {200, true, "", false},         {404, true, "1.0.4", false},
+        {200, true, "1.0.3", false},          {200, true, "1.0.3\n", true}, {200, true, "1.0.3\r\n", true},
+        {200, true, "1.0.2", true},           {200, true, "1.0.4", true},   {200, true, "1.0.30", true},
+        {200, true, " 1.0.3", true},          {200, true, "", false},       {404, true, "1.0.4", false},
         {500, true, "<h1>Error</h1>", false}, {200, false, "1.0.4", false}, {204, true, "1.0.4", false},
     };
     for (const Case &c : cases)
@@ -90,8 +89,9 @@ TEST_F(SignatureCheck, AcceptsBothFormsByTheMakersKey)
     }
     // The whole .pub file is taken as well as its key line.
     const fs::path file = signedFile("payload", *maker);
-    EXPECT_TRUE(minisign::verifyFile(testsupport::readFile(keys->folder.path() / "maker.pub"), signatureOf(file), file, 100)
-                    .valid);
+    EXPECT_TRUE(
+        minisign::verifyFile(testsupport::readFile(keys->folder.path() / "maker.pub"), signatureOf(file), file, 100)
+            .valid);
 }
 
 TEST_F(SignatureCheck, RefusesWhatWasNotSignedByTheMaker)
@@ -136,12 +136,12 @@ TEST(UpdateRules, VersionsAreComparedAsDottedNumbers)
         const char *running;
         bool later;
     } const cases[] = {
-        {"1.0.4", "1.0.3", true},     {"1.0.3", "1.0.3", false},   {"1.0.2", "1.0.3", false},
-        {"1.0.30", "1.0.4", true},    {"1.0.4", "1.0.30", false},  {"1.1", "1.0.9", true},
-        {"1.1", "1.1.0", false},      {"1.1.0.1", "1.1", true},    {"2", "1.99.99", true},
-        {"10.0.0", "9.0.0", true},    {"1.0.4\n", "1.0.3", false}, {" 1.0.4", "1.0.3", false},
-        {"1.0.4-rc1", "1.0.3", false}, {"1..4", "1.0.3", false},   {"1.0.", "1.0.3", false},
-        {"", "1.0.3", false},         {"+1.0.4", "1.0.3", false},  {"1.0.4", "garbage", false},
+        {"1.0.4", "1.0.3", true},       {"1.0.3", "1.0.3", false},    {"1.0.2", "1.0.3", false},
+        {"1.0.30", "1.0.4", true},      {"1.0.4", "1.0.30", false},   {"1.1", "1.0.9", true},
+        {"1.1", "1.1.0", false},        {"1.1.0.1", "1.1", true},     {"2", "1.99.99", true},
+        {"10.0.0", "9.0.0", true},      {"1.0.4\n", "1.0.3", false},  {" 1.0.4", "1.0.3", false},
+        {"1.0.4-rc1", "1.0.3", false},  {"1..4", "1.0.3", false},     {"1.0.", "1.0.3", false},
+        {"", "1.0.3", false},           {"+1.0.4", "1.0.3", false},   {"1.0.4", "garbage", false},
         {"1234567890.0", "1.0", false}, {"123456789.0", "1.0", true},
     };
     for (const Case &c : cases)
@@ -157,13 +157,12 @@ TEST(UpdateRules, TheTrustedCommentNamesGameVersionAndFile)
     EXPECT_EQ(read->game, "quarnelsolo");
     EXPECT_EQ(read->version, "1.0.4");
     EXPECT_EQ(read->file, "qnssetup.run");
-    for (const char *bad : {"", "timestamp:1700000000\tfile:qnssetup.run", "Quarnel Solo 1.0.4 installer",
-                            "version=1.0.4 game=quarnelsolo file=qnssetup.run",
-                            "game=quarnelsolo version=1.0.4", "game=quarnelsolo version=1.0.4 file=qnssetup.run ",
-                            "game=quarnelsolo  version=1.0.4 file=qnssetup.run",
-                            "game=quarnelsolo version= file=qnssetup.run",
-                            "game=quarnelsolo version=1.0.4 file=qnssetup.run extra=1",
-                            "game=quarnelsolo version=1.0.4\tx file=qnssetup.run"})
+    for (const char *bad :
+         {"", "timestamp:1700000000\tfile:qnssetup.run", "Quarnel Solo 1.0.4 installer",
+          "version=1.0.4 game=quarnelsolo file=qnssetup.run", "game=quarnelsolo version=1.0.4",
+          "game=quarnelsolo version=1.0.4 file=qnssetup.run ", "game=quarnelsolo  version=1.0.4 file=qnssetup.run",
+          "game=quarnelsolo version= file=qnssetup.run", "game=quarnelsolo version=1.0.4 file=qnssetup.run extra=1",
+          "game=quarnelsolo version=1.0.4\tx file=qnssetup.run"})
         EXPECT_FALSE(us::readTrustedComment(bad)) << '"' << bad << '"';
 }
 
@@ -178,15 +177,19 @@ TEST(UpdateRules, OnlyTheOfferedLaterReleaseOfThisGameMayBeInstalled)
         {{"quarnelsolo", "1.0.30", "qnssetup.run"}, "1.0.30", ""},
         {{"quarnelsolo", "1.0.2", "qnssetup.run"}, "1.0.2", "the offered installer is older than this game"},
         {{"quarnelsolo", "1.0.3", "qnssetup.run"}, "1.0.3", "the offered installer is no later version than this game"},
-        {{"quarnelsolo", "1.0.2", "qnssetup.run"}, "1.0.4",
+        {{"quarnelsolo", "1.0.2", "qnssetup.run"},
+         "1.0.4",
          "the installer is signed for 1.0.2, not the offered version"},
-        {{"quarnelsolo", "1.0.5", "qnssetup.run"}, "1.0.4",
+        {{"quarnelsolo", "1.0.5", "qnssetup.run"},
+         "1.0.4",
          "the installer is signed for 1.0.5, not the offered version"},
-        {{"quarnelsolo", "1.0.4", "qnssetup.run"}, "1.0.4\n",
+        {{"quarnelsolo", "1.0.4", "qnssetup.run"},
+         "1.0.4\n",
          "the installer is signed for 1.0.4, not the offered version"},
         {{"othergame", "1.0.4", "qnssetup.run"}, "1.0.4", "the installer is signed for another game"},
         {{"quarnelsolo", "1.0.4", "other.run"}, "1.0.4", "the installer is signed under another file name"},
-        {{"quarnelsolo", "1.0.4-beta", "qnssetup.run"}, "1.0.4-beta",
+        {{"quarnelsolo", "1.0.4-beta", "qnssetup.run"},
+         "1.0.4-beta",
          "the offered installer is no later version than this game"},
     };
     for (const Case &c : cases)

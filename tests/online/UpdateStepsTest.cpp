@@ -170,7 +170,8 @@ TEST_F(KilledUpdate, AKillAtAnyStepLeavesAProgramThatStarts)
         {Step::signature, {"quarnelsolo"}, {"quarnelsolo"}},
         {Step::download, {"qnssetup.run.partial-*", "quarnelsolo"}, {"quarnelsolo"}},
         {Step::verify, {"qnssetup.run.partial-*", "quarnelsolo"}, {"quarnelsolo"}},
-        {Step::swap, {"qnssetup.run", "quarnelsolo", "quarnelsolo.BAK"},
+        {Step::swap,
+         {"qnssetup.run", "quarnelsolo", "quarnelsolo.BAK"},
          {"qnssetup.run", "quarnelsolo", "quarnelsolo.BAK"}},
     };
     for (const Case &c : cases) {

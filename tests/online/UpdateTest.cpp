@@ -241,8 +241,8 @@ TEST_F(UpdateTest, TheOfferFollowsAnExactComparisonOfThe200Reply)
     struct Case {
         std::string text;
         bool offered;
-    } const cases[] = {{running, false},   {running + "\n", true}, {"1.0.2", true},
-                       {"1.0.4", true},    {"1.0.30", true},       {running + "0", true}};
+    } const cases[] = {{running, false}, {running + "\n", true}, {"1.0.2", true},
+                       {"1.0.4", true},  {"1.0.30", true},       {running + "0", true}};
     for (const Case &c : cases) {
         if (c.text == running && c.offered)
             continue;
@@ -268,8 +268,7 @@ TEST_F(UpdateTest, TheOfferPanelAndItsTexts)
     EXPECT_EQ(controlsOf(main).button_updateyes->geometry(), QRect(43, 90, 107, 24));
     EXPECT_EQ(controlsOf(main).button_updatecancel->geometry(), QRect(171, 90, 107, 24));
     EXPECT_EQ(controlsOf(main).Label15->text(), QStringLiteral("Update Available"));
-    EXPECT_EQ(controlsOf(main).Label17->text(),
-              QStringLiteral("Would you like to update now?"));
+    EXPECT_EQ(controlsOf(main).Label17->text(), QStringLiteral("Would you like to update now?"));
     EXPECT_TRUE(progressText().isEmpty());
     EXPECT_TRUE(statusLine().isEmpty());
     QTest::mouseClick(controlsOf(main).button_updatecancel, Qt::LeftButton);
@@ -451,11 +450,12 @@ TEST_F(UpdateTest, ClosingTheGameDuringTheDownloadLeavesTheProgramAlone)
         response.set_content(signature, "text/plain");
     });
     slow.Get(".*", [](const httplib::Request &, httplib::Response &response) {
-        response.set_chunked_content_provider("application/octet-stream", [](std::size_t offset, httplib::DataSink &sink) {
-            if (offset > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            return offset < 4096 && sink.write("xxxxxxxxxxxxxxxx", 16);
-        });
+        response.set_chunked_content_provider("application/octet-stream",
+                                              [](std::size_t offset, httplib::DataSink &sink) {
+                                                  if (offset > 0)
+                                                      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                                                  return offset < 4096 && sink.write("xxxxxxxxxxxxxxxx", 16);
+                                              });
     });
     const int port = slow.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { slow.listen_after_bind(); });

@@ -16,6 +16,6 @@ protected:
     FreshDatabase database{GetParam(), folder};
 };
 
-#define QS_ON_BOTH_ENGINES(Suite)                                                                                   \
-    INSTANTIATE_TEST_SUITE_P(Engines, Suite, ::testing::Values(Engine::sqlite, Engine::postgres),                   \
+#define QS_ON_BOTH_ENGINES(Suite)                                                                                      \
+    INSTANTIATE_TEST_SUITE_P(Engines, Suite, ::testing::Values(Engine::sqlite, Engine::postgres),                      \
                              [](const ::testing::TestParamInfo<Engine> &engine) { return engineName(engine.param); })

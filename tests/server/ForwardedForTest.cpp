@@ -45,9 +45,10 @@ TEST(ForwardedFor, RateLimitAndLogFollowTheClientOnlyBehindATrustedProxy)
             LoopbackServer server(*store, config);
             httplib::Client client("127.0.0.1", server.port());
             auto post = [&client](int score, const char *forwarded) {
-                return client.Get("/cgi-bin/quarnelsolo.cgi?name=Ann&date=1/1/26&score=" + std::to_string(score)
-                                      + "&word=CAT&wordscore=30",
-                                  {{"X-Forwarded-For", forwarded}})
+                return client
+                    .Get("/cgi-bin/quarnelsolo.cgi?name=Ann&date=1/1/26&score=" + std::to_string(score)
+                             + "&word=CAT&wordscore=30",
+                         {{"X-Forwarded-For", forwarded}})
                     ->status;
             };
             EXPECT_EQ(post(100, setup.forwardedA), 200);

@@ -106,8 +106,8 @@ TEST_P(HostileClientTest, KeptAliveConnectionCarriesSeveralRequests)
 {
     LoopbackServer server(*store);
     RawClient client(server.port());
-    ASSERT_TRUE(client.send(getRequest("/healthz", {}, true) + getRequest("/nothing", {}, true)
-                            + getRequest("/healthz")));
+    ASSERT_TRUE(
+        client.send(getRequest("/healthz", {}, true) + getRequest("/nothing", {}, true) + getRequest("/healthz")));
     const std::string replies = client.readUntilClosed(atOnce);
     EXPECT_EQ(statusOf(replies), 200) << replies;
     EXPECT_NE(replies.find("HTTP/1.1 404"), std::string::npos) << replies;

@@ -25,13 +25,10 @@ TEST_P(ModerationTest, RefusedNamesAreCaughtInAnyCase)
         ScoreStore::Added expected;
     };
     const Case cases[] = {
-        {"BadName", ScoreStore::Added::refusedName},
-        {"badname", ScoreStore::Added::refusedName},
-        {"BADNAME", ScoreStore::Added::refusedName},
-        {"\xC3\xB6LAF", ScoreStore::Added::refusedName}, // öLAF
-        {"BadName2", ScoreStore::Added::stored},          // whole names only
-        {"Bad Name", ScoreStore::Added::stored},
-        {"Olaf", ScoreStore::Added::stored},
+        {"BadName", ScoreStore::Added::refusedName}, {"badname", ScoreStore::Added::refusedName},
+        {"BADNAME", ScoreStore::Added::refusedName}, {"\xC3\xB6LAF", ScoreStore::Added::refusedName}, // öLAF
+        {"BadName2", ScoreStore::Added::stored}, // whole names only
+        {"Bad Name", ScoreStore::Added::stored},     {"Olaf", ScoreStore::Added::stored},
     };
     int score = 100;
     for (const Case &c : cases)

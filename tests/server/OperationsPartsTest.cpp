@@ -72,7 +72,9 @@ TEST(ClientAddress, ForwardedForIsBelievedOnlyFromTrustedProxies)
         {"a chain of trusted proxies is walked", "10.0.0.1", {"198.51.100.1, 10.0.0.2"}, "198.51.100.1"},
         {"several fields read as one list", "10.0.0.1", {"6.6.6.6", "198.51.100.1"}, "198.51.100.1"},
         {"a trusted proxy without the field is the client", "10.0.0.1", {}, "10.0.0.1"},
-        {"a garbled entry stops the walk at the last trusted hop", "10.0.0.1", {"198.51.100.1, 10.0.0.2, junk"},
+        {"a garbled entry stops the walk at the last trusted hop",
+         "10.0.0.1",
+         {"198.51.100.1, 10.0.0.2, junk"},
          "10.0.0.1"},
         {"a garbled entry further left is never reached", "10.0.0.1", {"junk, 198.51.100.1"}, "198.51.100.1"},
         {"IPv6 client through an IPv6 proxy", "::1", {"2001:db8::7"}, "2001:db8::7"},
@@ -93,7 +95,8 @@ TEST(Metrics, CountersAndHistogramsInTheTextFormat)
     metrics::Histogram &latency = registry.histogram("demo_seconds", "Latency.", {{"route", "x"}}, {0.1, 1});
     for (const double value : {0.05, 0.1, 0.5, 3.0})
         latency.observe(value);
-    EXPECT_EQ(&registry.counter("demo_total", "", {{"kind", "a\"b"}}), &registry.counter("demo_total", "", {{"kind", "a\"b"}}))
+    EXPECT_EQ(&registry.counter("demo_total", "", {{"kind", "a\"b"}}),
+              &registry.counter("demo_total", "", {{"kind", "a\"b"}}))
         << "registering again returns the same counter";
     EXPECT_EQ(registry.render(), "# HELP demo_total A help text with \\\\ and\\nnewline.\n"
                                  "# TYPE demo_total counter\n"
@@ -120,10 +123,14 @@ TEST(ScoreMetrics, RoutesByPathWithoutTheQuery)
 {
     using Route = ScoreMetrics::Route;
     const std::pair<const char *, Route> cases[] = {
-        {"/cgi-bin/quarnelsolo.cgi?name=Ann", Route::post}, {"/counter/quarnelsolo.shtml", Route::list},
-        {"/healthz", Route::health},  {"/metrics", Route::metrics},
-        {"/quarnelsolo/quarnelsoloversion.txt", Route::release}, {"/metrics/x", Route::other},
-        {"/board/4242", Route::board}, {"/daily/2026-12-16", Route::board},
+        {"/cgi-bin/quarnelsolo.cgi?name=Ann", Route::post},
+        {"/counter/quarnelsolo.shtml", Route::list},
+        {"/healthz", Route::health},
+        {"/metrics", Route::metrics},
+        {"/quarnelsolo/quarnelsoloversion.txt", Route::release},
+        {"/metrics/x", Route::other},
+        {"/board/4242", Route::board},
+        {"/daily/2026-12-16", Route::board},
         {"/", Route::other},
     };
     for (const auto &[path, route] : cases)

@@ -34,9 +34,9 @@ struct Renderer {
 
 struct Step {
     enum Kind { get, advance, change } kind;
-    std::string key;                  // get
-    std::chrono::milliseconds by{0};  // advance
-    std::string expected;             // get: the page served
+    std::string key;                 // get
+    std::chrono::milliseconds by{0}; // advance
+    std::string expected;            // get: the page served
 };
 
 struct CacheCase {
@@ -59,7 +59,10 @@ TEST(PageCache, ServesAKeptPageUntilItAgesOrAChangeIsNoted)
         {"keys keep pages of their own",
          {{get, "verified=1", 0ms, "verified=1#1"}, {get, "", 0ms, "#1"}, {get, "verified=1", 0ms, "verified=1#1"}}},
         {"a change ends the pages of every key",
-         {{get, "a", 0ms, "a#1"}, {get, "b", 0ms, "b#1"}, {change, "", 0ms, ""}, {get, "a", 0ms, "a#2"},
+         {{get, "a", 0ms, "a#1"},
+          {get, "b", 0ms, "b#1"},
+          {change, "", 0ms, ""},
+          {get, "a", 0ms, "a#2"},
           {get, "b", 0ms, "b#2"}}},
     };
     for (const CacheCase &c : cases) {

@@ -37,7 +37,12 @@ TEST(PostRules, TableOfPosts)
         {"least total: nine more words of three letters", post("Ann", "1/1/26", "32", "CAT", "5"), nullptr},
         {"29 February of a leap year", post("Ann", "2/29/28", "300", "QUARTZ", "50"), nullptr},
         {"missing key", {{"name", "Ann"}, {"date", "1/1/26"}, {"score", "5"}, {"word", "CAT"}}, "missing wordscore"},
-        {"repeated key", [] { auto q = post("Ann", "1/1/26", "5", "CAT", "5"); q.insert({"score", "6"}); return q; }(),
+        {"repeated key",
+         [] {
+             auto q = post("Ann", "1/1/26", "5", "CAT", "5");
+             q.insert({"score", "6"});
+             return q;
+         }(),
          "score given more than once"},
         {"empty name", post("", "1/1/26", "5", "CAT", "5"), "name must be 1 to 10 characters"},
         {"eleven characters", post("ABCDEFGHIJK", "1/1/26", "5", "CAT", "5"), "name must be 1 to 10 characters"},
@@ -47,13 +52,25 @@ TEST(PostRules, TableOfPosts)
         {"C1 control", post("A\xC2\x85", "1/1/26", "5", "CAT", "5"), "name must not hold control characters"},
         {"right-to-left override", post("\xE2\x80\xAElive", "1/1/26", "300", "QUARTZ", "50"),
          "name must not hold invisible format characters"},
-        {"left-to-right isolate", post("a\xE2\x81\xA6" "b", "1/1/26", "300", "QUARTZ", "50"),
+        {"left-to-right isolate",
+         post("a\xE2\x81\xA6"
+              "b",
+              "1/1/26", "300", "QUARTZ", "50"),
          "name must not hold invisible format characters"},
-        {"zero-width space", post("An\xE2\x80\x8B" "n", "1/1/26", "300", "QUARTZ", "50"),
+        {"zero-width space",
+         post("An\xE2\x80\x8B"
+              "n",
+              "1/1/26", "300", "QUARTZ", "50"),
          "name must not hold invisible format characters"},
-        {"byte order mark", post("\xEF\xBB\xBF" "Ann", "1/1/26", "300", "QUARTZ", "50"),
+        {"byte order mark",
+         post("\xEF\xBB\xBF"
+              "Ann",
+              "1/1/26", "300", "QUARTZ", "50"),
          "name must not hold invisible format characters"},
-        {"soft hyphen", post("An\xC2\xAD" "n", "1/1/26", "300", "QUARTZ", "50"),
+        {"soft hyphen",
+         post("An\xC2\xAD"
+              "n",
+              "1/1/26", "300", "QUARTZ", "50"),
          "name must not hold invisible format characters"},
         {"tag character", post("Ann\xF3\xA0\x80\x81", "1/1/26", "300", "QUARTZ", "50"),
          "name must not hold invisible format characters"},
@@ -62,7 +79,8 @@ TEST(PostRules, TableOfPosts)
          "date is not a day of the calendar"},
         {"31 April", post("Ann", "4/31/26", "300", "QUARTZ", "50"), "date is not a day of the calendar"},
         {"not a word", post("Ann", "1/1/26", "1950", "ZZZZZZZZZZZZ", "195"), "word is not in the word list"},
-        {"a word with one letter changed", post("Ann", "1/1/26", "300", "QUARTX", "50"), "word is not in the word list"},
+        {"a word with one letter changed", post("Ann", "1/1/26", "300", "QUARTX", "50"),
+         "word is not in the word list"},
         {"ten words cannot total less", post("Ann", "1/1/26", "30", "CAT", "5"),
          "score must lie between 32 and 50 for this best word"},
         {"leading zero month", post("Ann", "01/1/26", "5", "CAT", "5"), "date must be"},

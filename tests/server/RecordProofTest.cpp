@@ -167,32 +167,71 @@ TEST_P(RecordProofTest, ForgedRecordsAreRefusedWithTheirReason)
          "turn 1: column 1 has no free top tile"},
         {"a word not in the list", withTurns([&](auto &turns) { turns[0].columns = nonWord; }),
          "turn 1: " + firstTurnLetters(testBoard, nonWord) + " is not in the word list"},
-        {"a two-letter word", withTurns([](auto &turns) { turns[0].columns = {1, 2}; }),
+        {"a two-letter word", withTurns([](auto &turns) {
+             turns[0].columns = {1, 2};
+         }),
          "turn 1: a word has three letters or more, this one 2"},
         {"26 seconds", withTurns([](auto &turns) { turns[3].secondsLeft = 26; }),
          "turn 4: 26 seconds left, but a word's clock starts at 25"},
-        {"a score off by one", [&] { Post p(honest); ++p.wordscore; ++p.score; return p; }(),
+        {"a score off by one",
+         [&] {
+             Post p(honest);
+             ++p.wordscore;
+             ++p.score;
+             return p;
+         }(),
          "wordscore: " + bestWord + " scored " + std::to_string(honest.game.bestscore) + ", not "
              + std::to_string(honest.game.bestscore + 1)},
-        {"a total off by one", [&] { Post p(honest); --p.score; return p; }(),
+        {"a total off by one",
+         [&] {
+             Post p(honest);
+             --p.score;
+             return p;
+         }(),
          "score: the game's words add up to " + std::to_string(honest.game.totalscore) + ", not "
              + std::to_string(honest.game.totalscore - 1)},
         {"a best word that is not the best",
-         [&] { Post p(honest); p.word = other.word; p.wordscore = other.score; return p; }(),
+         [&] {
+             Post p(honest);
+             p.word = other.word;
+             p.wordscore = other.score;
+             return p;
+         }(),
          "word: the game's best word is " + bestWord + ", not " + other.word},
-        {"another board's record", [&] { Post p(honest); p.board = "4243"; return p; }(),
+        {"another board's record",
+         [&] {
+             Post p(honest);
+             p.board = "4243";
+             return p;
+         }(),
          "the record is of board 4242, not board 4243"},
         {"a truncated record",
-         [&] { Post p(honest); p.record = p.record.substr(0, p.record.rfind('-')); return p; }(),
+         [&] {
+             Post p(honest);
+             p.record = p.record.substr(0, p.record.rfind('-'));
+             return p;
+         }(),
          "turn 10 ends before its seconds"},
         {"a record over the bound",
-         [&] { Post p(honest); while (p.record.size() <= gameRecordMaxBytes) p.record += ".123-4"; return p; }(),
+         [&] {
+             Post p(honest);
+             while (p.record.size() <= gameRecordMaxBytes)
+                 p.record += ".123-4";
+             return p;
+         }(),
          "the record is longer than 1024 bytes"},
-        {"eleven turns", withTurns([](auto &turns) { turns.push_back({{1, 2, 3}, 0}); }),
+        {"eleven turns", withTurns([](auto &turns) {
+             turns.push_back({{1, 2, 3}, 0});
+         }),
          "turn 11: the game was over after 10 words"},
         {"a record that ends early", withTurns([](auto &turns) { turns.pop_back(); }),
          "the record ends after 9 words; a game has 10"},
-        {"a board without a record", [&] { Post p(honest); p.record.clear(); return p; }(),
+        {"a board without a record",
+         [&] {
+             Post p(honest);
+             p.record.clear();
+             return p;
+         }(),
          "board and record go together"},
     };
     for (const Case &c : cases) {
@@ -267,9 +306,9 @@ TEST_P(RecordProofTest, ListMarksProvedResultsAndCanShowOnlyThem)
     httplib::Client client("127.0.0.1", server.port());
     const HonestGame honest(testBoard);
     ASSERT_EQ(client.Get(Post(honest).target())->status, 200);
-    ASSERT_EQ(client.Get("/cgi-bin/quarnelsolo.cgi?name=Plain&date=12/16/26&score=300&word=QUARTZ&wordscore=50")
-                  ->status,
-              200);
+    ASSERT_EQ(
+        client.Get("/cgi-bin/quarnelsolo.cgi?name=Plain&date=12/16/26&score=300&word=QUARTZ&wordscore=50")->status,
+        200);
 
     const auto all = client.Get("/counter/quarnelsolo.shtml");
     ASSERT_TRUE(all);

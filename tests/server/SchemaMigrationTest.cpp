@@ -27,8 +27,8 @@ public:
             server = PQconnectdb(address.c_str());
             if (PQstatus(server) != CONNECTION_OK)
                 throw std::runtime_error("cannot connect to " + address);
-            session = std::make_unique<PostgresSchemaSession>(
-                server, PostgresSchemaSession::Clock::now() + std::chrono::seconds(30));
+            session = std::make_unique<PostgresSchemaSession>(server, PostgresSchemaSession::Clock::now()
+                                                                          + std::chrono::seconds(30));
         }
     }
     ~Connection()

@@ -13,7 +13,8 @@ namespace {
 
 TEST(ListPage, StoredTextIsShownAsTextNeverAsMarkup)
 {
-    const std::string page = listpage::render({{"<script>", "1/1/26", 50, "CAT", 5}, {"a&\"'b", "1/1/26", 40, "DOG", 5}});
+    const std::string page =
+        listpage::render({{"<script>", "1/1/26", 50, "CAT", 5}, {"a&\"'b", "1/1/26", 40, "DOG", 5}});
     EXPECT_EQ(page.find("<script>"), std::string::npos);
     EXPECT_NE(page.find("&lt;script&gt;"), std::string::npos);
     EXPECT_NE(page.find("a&amp;&quot;&#39;b"), std::string::npos);
@@ -103,8 +104,8 @@ TEST(AccessLog, CommonLogFormatWithUnsafeBytesEscaped)
 {
     setenv("TZ", "UTC", 1);
     tzset();
-    const std::string line = accesslog::line(
-        {"127.0.0.1", "GET", "/x?name=a\"b\n", "HTTP/1.1", 200, 15, std::time_t(1781438136)});
+    const std::string line =
+        accesslog::line({"127.0.0.1", "GET", "/x?name=a\"b\n", "HTTP/1.1", 200, 15, std::time_t(1781438136)});
     EXPECT_EQ(line, "127.0.0.1 - - [14/Jun/2026:11:55:36 +0000] \"GET /x?name=a\\x22b\\x0a HTTP/1.1\" 200 15");
     EXPECT_EQ(accesslog::line({"::1", "GET", "/", "HTTP/1.0", 304, 0, 0}).substr(0, 6), "::1 - ");
     EXPECT_NE(accesslog::line({"::1", "GET", "/", "HTTP/1.0", 304, 0, 0}).find("304 -"), std::string::npos);
@@ -132,9 +133,10 @@ TEST(ServerOptions, DefaultsEnvironmentAndArgumentsInAnyOrder)
     EXPECT_EQ(none.options.database, "scores.sqlite");
     EXPECT_EQ(none.options.rateLimit, 10);
 
-    const ParsedOptions both = parse({{"--rate-limit", "0", "--db=postgresql://x/y", "--listen", "[::1]:9000"},
-                                      {{"QUARNELSOLO_SERVER_DB", "env.sqlite"}, {"QUARNELSOLO_SERVER_RELEASE_DIR", "/srv/r"}},
-                                      ""});
+    const ParsedOptions both =
+        parse({{"--rate-limit", "0", "--db=postgresql://x/y", "--listen", "[::1]:9000"},
+               {{"QUARNELSOLO_SERVER_DB", "env.sqlite"}, {"QUARNELSOLO_SERVER_RELEASE_DIR", "/srv/r"}},
+               ""});
     ASSERT_TRUE(both.error.empty()) << both.error;
     EXPECT_EQ(both.options.host, "::1");
     EXPECT_EQ(both.options.port, 9000);
@@ -154,9 +156,8 @@ TEST(ServerOptions, ProxiesAndMetricsReadersAreAddressLists)
     EXPECT_TRUE(none.options.metricsFrom.contains(std::string_view("::1")));
     EXPECT_FALSE(none.options.metricsFrom.contains(std::string_view("192.0.2.1")));
 
-    const ParsedOptions set = parse({{"--metrics-from", "192.0.2.0/24"},
-                                     {{"QUARNELSOLO_SERVER_TRUSTED_PROXY", "10.0.0.1,10.0.0.2"}},
-                                     ""});
+    const ParsedOptions set =
+        parse({{"--metrics-from", "192.0.2.0/24"}, {{"QUARNELSOLO_SERVER_TRUSTED_PROXY", "10.0.0.1,10.0.0.2"}}, ""});
     ASSERT_TRUE(set.error.empty()) << set.error;
     EXPECT_TRUE(set.options.trustedProxies.contains(std::string_view("10.0.0.2")));
     EXPECT_TRUE(set.options.metricsFrom.contains(std::string_view("192.0.2.77")));
@@ -170,10 +171,10 @@ TEST(ServerOptions, ConnectionBoundsFromEitherSource)
     EXPECT_EQ(none.options.maxPerAddress, 32);
     EXPECT_EQ(none.options.headerTimeout, 10);
 
-    const ParsedOptions given = parse({{"--max-per-address=4", "--header-timeout", "3"},
-                                       {{"QUARNELSOLO_SERVER_MAX_CONNECTIONS", "50"},
-                                        {"QUARNELSOLO_SERVER_MAX_PER_ADDRESS", "9"}},
-                                       ""});
+    const ParsedOptions given =
+        parse({{"--max-per-address=4", "--header-timeout", "3"},
+               {{"QUARNELSOLO_SERVER_MAX_CONNECTIONS", "50"}, {"QUARNELSOLO_SERVER_MAX_PER_ADDRESS", "9"}},
+               ""});
     ASSERT_TRUE(given.error.empty()) << given.error;
     EXPECT_EQ(given.options.maxConnections, 50);
     EXPECT_EQ(given.options.maxPerAddress, 4) << "the command line wins over the environment";

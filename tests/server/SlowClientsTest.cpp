@@ -130,7 +130,10 @@ public:
             std::fprintf(stderr, "could not stop the test's PostgreSQL server\n");
     }
     bool running() const { return started; }
-    std::string address() const { return testsupport::readFile(state / "url").substr(0, testsupport::readFile(state / "url").find('\n')); }
+    std::string address() const
+    {
+        return testsupport::readFile(state / "url").substr(0, testsupport::readFile(state / "url").find('\n'));
+    }
 
     // The postmaster and every process it started, so that no connection
     // already made goes on being answered.

@@ -20,8 +20,8 @@ constexpr std::size_t CanaryBytes = 32;
 std::string packBlock(TLZR &coder, std::string_view chunk)
 {
     std::vector<unsigned char> out(chunk.size() + TLZR::SpareBytes + CanaryBytes, Canary);
-    const std::size_t n = coder.CompressBlock(reinterpret_cast<const unsigned char *>(chunk.data()), chunk.size(),
-                                              out.data());
+    const std::size_t n =
+        coder.CompressBlock(reinterpret_cast<const unsigned char *>(chunk.data()), chunk.size(), out.data());
     for (std::size_t i = chunk.size() + TLZR::SpareBytes; i < out.size(); ++i)
         EXPECT_EQ(out[i], Canary) << "coder wrote past its output room at " << i;
     EXPECT_GE(n, 1u);
@@ -33,8 +33,8 @@ std::string packBlock(TLZR &coder, std::string_view chunk)
 std::optional<std::string> unpackBlock(std::string_view block)
 {
     std::vector<unsigned char> out(TLZR::BufferSize + CanaryBytes, Canary);
-    const auto n = TLZR::DecompressBlock(reinterpret_cast<const unsigned char *>(block.data()), block.size(),
-                                         out.data());
+    const auto n =
+        TLZR::DecompressBlock(reinterpret_cast<const unsigned char *>(block.data()), block.size(), out.data());
     for (std::size_t i = TLZR::BufferSize; i < out.size(); ++i)
         EXPECT_EQ(out[i], Canary) << "decoder wrote past its buffer at " << i;
     if (!n)
@@ -142,8 +142,8 @@ TEST_P(RoundTrip, ContainerGivesBackEveryKindOfInput)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RoundTrip,
-                         testing::Values(0, 1, 2, 3, 15, 16, 17, 18, 19, 4095, 4096, 4097, 32767, 32768, 32769,
-                                         65535, 65536, 65537, 100000));
+                         testing::Values(0, 1, 2, 3, 15, 16, 17, 18, 19, 4095, 4096, 4097, 32767, 32768, 32769, 65535,
+                                         65536, 65537, 100000));
 
 // The block coder on its own, with canaries after the smallest buffers it may get.
 TEST(BlockCoder, PackedBlocksStayInsideTheirRoomAndUnpackToTheChunk)

@@ -65,11 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Corrupt{"StoredBlockLongerThanAChunk", bytes("80") + std::string(TLZR::ChunkSize + 1, 'x')},
         Corrupt{"CompressedBlockLongerThanAnyBlock", bytes("40 00 00") + std::string(TLZR::ChunkSize, 'x')},
-        Corrupt{"CutInsideFirstCommandWord", bytes("40 00")},
-        Corrupt{"CopyBeforeTheStart", bytes("40 80 00 00 13")},
+        Corrupt{"CutInsideFirstCommandWord", bytes("40 00")}, Corrupt{"CopyBeforeTheStart", bytes("40 80 00 00 13")},
         Corrupt{"CopyReachingOneBeforeTheStart", bytes("40 40 00 61 00 20")},
-        Corrupt{"EndsInsideCopy", bytes("40 80 00 00")},
-        Corrupt{"EndsInsideRun", bytes("40 80 00 00 00 05")},
+        Corrupt{"EndsInsideCopy", bytes("40 80 00 00")}, Corrupt{"EndsInsideRun", bytes("40 80 00 00 00 05")},
         Corrupt{"EndsInsideSecondCommandWord", bytes("40 00 00") + std::string(16, 'a') + bytes("80")},
         Corrupt{"EndsRightAfterSecondCommandWord", bytes("40 00 00") + std::string(16, 'a') + bytes("80 00")},
         Corrupt{"RunsGrowPastAChunk", bytes("40 FF 80") + repeat(bytes("00 0F FF 41"), 9)},
@@ -83,8 +81,8 @@ TEST(CorruptBlockEdges, BlockFillingTheChunkExactlyIsAccepted)
 {
     const std::string block = bytes("40 FF 00") + eightRuns + repeat("a", 8);
     std::vector<unsigned char> out(TLZR::BufferSize);
-    const auto n = TLZR::DecompressBlock(reinterpret_cast<const unsigned char *>(block.data()), block.size(),
-                                         out.data());
+    const auto n =
+        TLZR::DecompressBlock(reinterpret_cast<const unsigned char *>(block.data()), block.size(), out.data());
     EXPECT_EQ(n, std::optional<std::size_t>(TLZR::ChunkSize));
 }
 

@@ -16,9 +16,10 @@ inline std::string bytes(std::string_view hex)
     for (char c : hex) {
         if (c == ' ')
             continue;
-        const int digit = (c >= '0' && c <= '9') ? c - '0' : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                                          : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                                                                                   : -1;
+        const int digit = (c >= '0' && c <= '9')   ? c - '0'
+                          : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                          : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                                                   : -1;
         if (digit < 0)
             throw std::invalid_argument("not a hex digit");
         if (pending < 0) {

@@ -9,9 +9,9 @@
 #include <unistd.h>
 #include <sys/resource.h>
 
+using tallytest::bytes;
 using testsupport::readFile;
 using testsupport::TempFolder;
-using tallytest::bytes;
 
 namespace {
 
@@ -142,8 +142,7 @@ std::string fullChunkThenCutBlock(std::uint32_t declared)
 INSTANTIATE_TEST_SUITE_P(
     KnownBad, BadContainerFile,
     testing::Values(
-        BadContainer{"EmptyFile", "", false, ""},
-        BadContainer{"ShortSignature", bytes("57 52"), false, ""},
+        BadContainer{"EmptyFile", "", false, ""}, BadContainer{"ShortSignature", bytes("57 52"), false, ""},
         BadContainer{"ForeignSignature", bytes("50 4B 03 04 00 00 00 00 01 00 80"), true,
                      " : Lzrw1 decompression : this file has no valid header !"},
         BadContainer{"GoodMethod", bytes("21 48 5A 4C 00 00 00 00"), true,
@@ -157,8 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                      false, ""},
         BadContainer{"HeaderLengthOneTooLong", withLength(fastOf("abc"), 4), false, sizesDiffer.c_str()},
         BadContainer{"HeaderLengthOneTooShort", withLength(fastOf("abc"), 2), false, sizesDiffer.c_str()},
-        BadContainer{"CorruptBlock", bytes("57 52 5A 4C 01 00 00 00 04 00 40 80 00 00"), false,
-                     sizesDiffer.c_str()},
+        BadContainer{"CorruptBlock", bytes("57 52 5A 4C 01 00 00 00 04 00 40 80 00 00"), false, sizesDiffer.c_str()},
         // A negative length fails before any block is read.
         BadContainer{"NegativeLength", bytes("57 52 5A 4C FF FF FF FF"), false, sizesDiffer.c_str()},
         // The output passes the declared 10 bytes with the first block: the
@@ -183,8 +181,9 @@ TEST_F(Container, DeclaredLengthPastTheReadersLimitIsRefused)
 {
     folder.write("in", fastOf(std::string(5000, 'a')));
     codec.LengthLimit = 4999;
-    expectFailure([&] { codec.DecompressToMemory(); },
-                  in() + " : Lzrw1 decompression : the header claims 5000 bytes, more than the 4999 this reader takes !");
+    expectFailure(
+        [&] { codec.DecompressToMemory(); },
+        in() + " : Lzrw1 decompression : the header claims 5000 bytes, more than the 4999 this reader takes !");
     codec.LengthLimit = 5000;
     EXPECT_EQ(codec.DecompressToMemory(), std::string(5000, 'a'));
 }
@@ -221,8 +220,7 @@ TEST_F(Container, OnlyTheFastMethodIsWritten)
     folder.write("in", "data");
     folder.write("out", "keep me");
     codec.CompressMode = TCompressMode::Good;
-    expectFailure([&] { codec.Compress(); },
-                  "Lzrw1 compression : only the fast method (LZRW1/KH) can be written !");
+    expectFailure([&] { codec.Compress(); }, "Lzrw1 compression : only the fast method (LZRW1/KH) can be written !");
     EXPECT_EQ(readFile(codec.OutputFile), "keep me");
 }
 

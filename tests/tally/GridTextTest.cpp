@@ -102,8 +102,7 @@ TEST_P(GridReading, GivesTheCountsAndCellsOfTheRules)
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, GridReading,
-    testing::Values(Reading{"CountsOnly", "9\r\n12\r\n", 9, 12, {}},
-                    Reading{"EmptyFile", "", 1, 1, {}},
+    testing::Values(Reading{"CountsOnly", "9\r\n12\r\n", 9, 12, {}}, Reading{"EmptyFile", "", 1, 1, {}},
                     Reading{"BlanksAroundCount", "  9  \r\n12\r\n", 9, 12, {}},
                     Reading{"EmptyLinesAndTabsBeforeCount", "\r\n\r\n\t 2\r\n1\r\nx\r\ny\r\n", 2, 1, {"x", "y"}},
                     Reading{"RestOfCountLineSkipped", "2 columns\r\n1 row\r\na\r\nb\r\n", 2, 1, {"a", "b"}},
@@ -113,7 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Reading{"LoneLineFeedStaysInTheText", "1\r\n2\r\na\nb\r\nc\r\n", 1, 2, {"a\nb", "c"}},
                     Reading{"CarriageReturnAloneEndsALine", "1\r\n2\r\na\rb\r", 1, 2, {"a", "b"}},
                     Reading{"OnlyOneLineFeedBelongsToTheLineEnd", "1\r\n2\r\na\r\n\nb\r\n", 1, 2, {"a", "\nb"}},
-                    Reading{"ControlZEndsTheText", "1\r\n3\r\nab\x1A" "cd\r\nef\r\n", 1, 3, {"ab"}},
+                    Reading{"ControlZEndsTheText",
+                            "1\r\n3\r\nab\x1A"
+                            "cd\r\nef\r\n",
+                            1,
+                            3,
+                            {"ab"}},
                     Reading{"LastLineWithoutLineEnd", "1\r\n2\r\nlast", 1, 2, {"last"}},
                     Reading{"LinesAfterTheLastCellIgnored", "1\r\n1\r\nkept\r\nignored\r\n", 1, 1, {"kept"}},
                     Reading{"CountsUpToTheBound", "64\r\n64\r\nx\r\n", 64, 64, {"x"}}),

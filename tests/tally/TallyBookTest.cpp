@@ -163,14 +163,13 @@ TEST(TallyBook, BestWordNeedsAStrictlyHigherScore)
         int offered;
         bool replaces;
     };
-    for (const Case &c : std::initializer_list<Case>{{"30", 29, false}, {"30", 30, false}, {"30", 31, true},
-                                                      {"x", 1, true}, {"x", 0, false}}) {
+    for (const Case &c : std::initializer_list<Case>{
+             {"30", 29, false}, {"30", 30, false}, {"30", 31, true}, {"x", 1, true}, {"x", 0, false}}) {
         TallyBook book;
         book.grid().setCell(3, 0, "OLDWORD");
         book.grid().setCell(4, 0, c.storedScore);
         book.addtomineset(3, c.offered, "NEWWORD");
-        const std::string expected =
-            c.replaces ? "NEWWORD (" + std::to_string(c.offered) + ")" : std::string("0 (0)");
+        const std::string expected = c.replaces ? "NEWWORD (" + std::to_string(c.offered) + ")" : std::string("0 (0)");
         EXPECT_EQ(book.statisticText(3), expected) << c.storedScore << " vs " << c.offered;
         EXPECT_EQ(book.grid().cell(3, 0), c.replaces ? "NEWWORD" : "OLDWORD");
     }
@@ -262,17 +261,17 @@ TEST(TallyBook, CellIntegerReadsSignedDecimalOnly)
         std::optional<int> value;
     };
     for (const Case &c : std::initializer_list<Case>{{"57", 57},
-                                                      {"-1000", -1000},
-                                                      {"+12", 12},
-                                                      {"0", 0},
-                                                      {"2147483647", 2147483647},
-                                                      {"2147483648", std::nullopt},
-                                                      {"", std::nullopt},
-                                                      {"+", std::nullopt},
-                                                      {"+-3", std::nullopt},
-                                                      {" 5", std::nullopt},
-                                                      {"5 ", std::nullopt},
-                                                      {"0x10", std::nullopt}})
+                                                     {"-1000", -1000},
+                                                     {"+12", 12},
+                                                     {"0", 0},
+                                                     {"2147483647", 2147483647},
+                                                     {"2147483648", std::nullopt},
+                                                     {"", std::nullopt},
+                                                     {"+", std::nullopt},
+                                                     {"+-3", std::nullopt},
+                                                     {" 5", std::nullopt},
+                                                     {"5 ", std::nullopt},
+                                                     {"0x10", std::nullopt}})
         EXPECT_EQ(TallyBook::cellInteger(c.text), c.value) << '"' << c.text << '"';
 }
 

@@ -184,8 +184,9 @@ TEST_F(TallyFileTest, DamagedFilesAreRefusedQuicklyAndPutAside)
     } cases[] = {
         {"grid of 2^31-1 x 2^31-1 cells", claimsHugeGrid, "Grid too large: 2147483647 x 1 cells, at most 4096 in all"},
         {"declared length of 2 MiB", claimsTwoMiB,
-         tallyPath.string() + " : Lzrw1 decompression : the header claims 2097152 bytes, more than the 1048576 this "
-                              "reader takes !"},
+         tallyPath.string()
+             + " : Lzrw1 decompression : the header claims 2097152 bytes, more than the 1048576 this "
+               "reader takes !"},
     };
     EXPECT_LT(claimsHugeGrid.size(), 40u);
     for (const auto &c : cases) {
@@ -220,10 +221,12 @@ TEST_F(TallyFileTest, FilesThatCannotBeCopiedAreRenamedAside)
         {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", tallyPath); }, fs::file_type::symlink},
         {"dangling link", [&] { fs::create_symlink(folder / "nowhere", tallyPath); }, fs::file_type::symlink},
         {"link to itself", [&] { fs::create_symlink(tallyPath.filename(), tallyPath); }, fs::file_type::symlink},
-        {"mode 000", [&] {
+        {"mode 000",
+         [&] {
              folder.write("quarnelsolotally.tld", "garbage!");
              fs::permissions(tallyPath, fs::perms::none);
-         }, fs::file_type::regular},
+         },
+         fs::file_type::regular},
     };
     for (const auto &c : cases) {
         c.make();

@@ -103,8 +103,8 @@ TEST_F(TallyGameTest, FinishedGameReachesTheTally)
     EXPECT_EQ(tally.label_high[1]->text(), total);
     EXPECT_EQ(tally.label_name[1]->text(), QStringLiteral("Guest"));
     EXPECT_EQ(tally.label_high[1]->palette().color(QPalette::WindowText), winColor(palette::red));
-    EXPECT_EQ(tally.mylabel_[3]->text(), QString::fromStdString(game.game().bestword()) + QStringLiteral(" (") +
-                                             QString::number(game.game().bestscore()) + QLatin1Char(')'));
+    EXPECT_EQ(tally.mylabel_[3]->text(), QString::fromStdString(game.game().bestword()) + QStringLiteral(" (")
+                                             + QString::number(game.game().bestscore()) + QLatin1Char(')'));
 
     windows.reset();
     windows = start();

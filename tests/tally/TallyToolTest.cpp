@@ -53,9 +53,12 @@ TEST(TallyTool, FailurePrintsTheExactMessage)
 
 TEST(TallyTool, UnknownCommandOrWrongArgumentsShowUsage)
 {
-    for (const std::vector<std::string> &args :
-         {std::vector<std::string>{}, {"shrink", "a", "b"}, {"pack", "only-one"}, {"unpack", "a", "b", "c"},
-          {"show"}, {"show", "a", "--json", "b"}}) {
+    for (const std::vector<std::string> &args : {std::vector<std::string>{},
+                                                 {"shrink", "a", "b"},
+                                                 {"pack", "only-one"},
+                                                 {"unpack", "a", "b", "c"},
+                                                 {"show"},
+                                                 {"show", "a", "--json", "b"}}) {
         const ToolRun run = tally(args);
         EXPECT_NE(run.status, 0);
         EXPECT_NE(run.err.find("usage:"), std::string::npos);
@@ -106,10 +109,11 @@ TEST(TallyTool, ShowJsonGivesOneObjectForScripts)
     std::string places;
     for (int place = 3; place <= 10; ++place)
         places += ", {\"place\": " + std::to_string(place) + ", \"date\": \"\", \"name\": \"\", \"score\": null}";
-    EXPECT_EQ(run.out, "{\"totalGames\": 2, \"twelveLetterWords\": 0, \"bestWord\": {\"word\": \"QUIZ\", \"score\": 39}, "
-                       "\"topTen\": [{\"place\": 1, \"date\": \"3/14/24\", \"name\": \"Guest\", \"score\": 57}, "
-                       "{\"place\": 2, \"date\": \"3/1/24\", \"name\": \"Ann \\\"Q\\\"\", \"score\": 41}" +
-                           places + "]}\n");
+    EXPECT_EQ(run.out,
+              "{\"totalGames\": 2, \"twelveLetterWords\": 0, \"bestWord\": {\"word\": \"QUIZ\", \"score\": 39}, "
+              "\"topTen\": [{\"place\": 1, \"date\": \"3/14/24\", \"name\": \"Guest\", \"score\": 57}, "
+              "{\"place\": 2, \"date\": \"3/1/24\", \"name\": \"Ann \\\"Q\\\"\", \"score\": 41}"
+                  + places + "]}\n");
 }
 
 // A statistic that is no number keeps its text in JSON, so nothing is hidden.
@@ -140,7 +144,8 @@ TEST(TallyTool, ShowFailsOnAnUnreadableFile)
     }
     const ToolRun missing = tally({"show", (folder / "none.tld").string()});
     EXPECT_NE(missing.status, 0);
-    EXPECT_EQ(missing.err, "Lzrw1 (de)compression : Failed to open input file : " + (folder / "none.tld").string() + "\n");
+    EXPECT_EQ(missing.err,
+              "Lzrw1 (de)compression : Failed to open input file : " + (folder / "none.tld").string() + "\n");
     EXPECT_NE(tally({"show", bad.string(), "--xml"}).status, 0);
 }
 
@@ -172,11 +177,17 @@ TEST(TallyTool, ShowJsonReplacesBytesThatAreNotUtf8)
     TallyBook book;
     // A lone continuation byte, a Latin-1 e-acute, a cut sequence, an
     // encoded surrogate; and well-formed two- and four-byte sequences.
-    book.grid().setCell(3, 0, "a\x80" "b\xe9" "c\xe2\x82" "d\xed\xa0\x80" "e\xc3\xa9\xf0\x9f\x98\x80");
+    book.grid().setCell(3, 0,
+                        "a\x80"
+                        "b\xe9"
+                        "c\xe2\x82"
+                        "d\xed\xa0\x80"
+                        "e\xc3\xa9\xf0\x9f\x98\x80");
     const auto file = folder / "t.tld";
     TallyFile(file).save(book);
     const ToolRun run = tally({"show", file.string(), "--json"});
-    EXPECT_NE(run.out.find("\"word\": \"a\\ufffdb\\ufffdc\\ufffd\\ufffdd\\ufffd\\ufffd\\ufffde\xc3\xa9\xf0\x9f\x98\x80\""),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find("\"word\": \"a\\ufffdb\\ufffdc\\ufffd\\ufffdd\\ufffd\\ufffd\\ufffde\xc3\xa9\xf0\x9f\x98\x80\""),
+        std::string::npos)
         << run.out;
 }

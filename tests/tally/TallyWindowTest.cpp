@@ -43,7 +43,8 @@ protected:
     // Every label of place n in the same look.
     static void expectRowLook(const Ttallylist &window, int n, Look look)
     {
-        for (const QLabel *label : {window.label_num[n], window.label_date[n], window.label_name[n], window.label_high[n]})
+        for (const QLabel *label :
+             {window.label_num[n], window.label_date[n], window.label_name[n], window.label_high[n]})
             EXPECT_EQ(lookOf(label), look) << label->objectName().toStdString();
     }
 
@@ -266,10 +267,10 @@ TEST_F(TallyWindowTest, UnreadableTallyIsReportedAndKept)
     folder.write("quarnelsolotally.tld", "garbage!");
     auto window = open();
     const QString path = QString::fromStdString(tallyPath.string());
-    EXPECT_EQ(dialogs.said, QStringList{QStringLiteral("error: ") + path +
-                                        QStringLiteral(" : Lzrw1 decompression : this file has no valid header !\n\n"
-                                                       "The unreadable file was kept as ") +
-                                        path + QStringLiteral(".unreadable; a new tally starts.")});
+    EXPECT_EQ(dialogs.said, QStringList{QStringLiteral("error: ") + path
+                                        + QStringLiteral(" : Lzrw1 decompression : this file has no valid header !\n\n"
+                                                         "The unreadable file was kept as ")
+                                        + path + QStringLiteral(".unreadable; a new tally starts.")});
     EXPECT_EQ(window->mylabel_[3]->text(), QStringLiteral("0 (0)"));
     window->addtomineincrease(TallyStatistic::gamesStarted);
     window.reset();

@@ -36,7 +36,8 @@ TEST(Ascii, CodesRunFromOneForAToTwentySixForZ)
     const struct {
         char letter;
         int code;
-    } cases[] = {{'a', 1}, {'A', 1}, {'m', 13}, {'Q', 17}, {'z', 26}, {'Z', 26}, {'@', 0}, {'[', 0}, {'`', 0}, {'{', 0}};
+    } cases[] = {{'a', 1},  {'A', 1}, {'m', 13}, {'Q', 17}, {'z', 26},
+                 {'Z', 26}, {'@', 0}, {'[', 0},  {'`', 0},  {'{', 0}};
     for (const auto &c : cases)
         EXPECT_EQ(ascii::letterCode(c.letter), c.code) << c.letter;
 }
@@ -50,8 +51,8 @@ TEST(Ascii, WholeTextsAndComparisons)
         const char *b;
         bool same;
     } cases[] = {
-        {"Sounds", "sOUNDS", true}, {"href", "HREF", true}, {"", "", true},       {"top", "tops", false},
-        {"\xc3\xa9", "\xc3\x89", false}, {"[", "{", false},   {"a-b", "A-B", true},
+        {"Sounds", "sOUNDS", true},      {"href", "HREF", true}, {"", "", true},       {"top", "tops", false},
+        {"\xc3\xa9", "\xc3\x89", false}, {"[", "{", false},      {"a-b", "A-B", true},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ascii::equalIgnoringCase(c.a, c.b), c.same) << c.a << " / " << c.b;
@@ -62,7 +63,8 @@ TEST(Ascii, HexDigitsInEitherCase)
     const struct {
         char digit;
         int value;
-    } cases[] = {{'0', 0}, {'9', 9}, {'a', 10}, {'F', 15}, {'f', 15}, {'g', -1}, {'G', -1}, {'/', -1}, {':', -1}, {'@', -1}, {' ', -1}};
+    } cases[] = {{'0', 0},  {'9', 9},  {'a', 10}, {'F', 15}, {'f', 15}, {'g', -1},
+                 {'G', -1}, {'/', -1}, {':', -1}, {'@', -1}, {' ', -1}};
     for (const auto &c : cases)
         EXPECT_EQ(ascii::hexValue(c.digit), c.value) << c.digit;
 }

@@ -34,7 +34,10 @@ TEST(Utf8Decode, ReadsWellFormedTextAndRefusesTheRest)
         {"five-byte lead", "\xf8\x88\x80\x80\x80", std::nullopt},
         {"stray continuation", "a\x80", std::nullopt},
         {"cut off", "\xe2\x82", std::nullopt},
-        {"lead then ASCII", "\xc3" "a", std::nullopt},
+        {"lead then ASCII",
+         "\xc3"
+         "a",
+         std::nullopt},
         {"Latin-1", "caf\xe9", std::nullopt},
     };
     for (const DecodeCase &c : cases)
@@ -50,9 +53,15 @@ TEST(Utf8Decode, FirstSequenceAndItsLength)
         std::optional<char32_t> code;
         std::size_t length;
     } cases[] = {
-        {"", std::nullopt, 0},          {"ab", U'a', 1},          {"\xc3\xa9x", U'\u00e9', 2},
-        {"\xe2\x82\xac", U'\u20ac', 3}, {"\xf0\x9f\x98\x80", U'\U0001F600', 4},
-        {"\xe2\x82", std::nullopt, 0},  {"\x80" "a", std::nullopt, 0},
+        {"", std::nullopt, 0},
+        {"ab", U'a', 1},
+        {"\xc3\xa9x", U'\u00e9', 2},
+        {"\xe2\x82\xac", U'\u20ac', 3},
+        {"\xf0\x9f\x98\x80", U'\U0001F600', 4},
+        {"\xe2\x82", std::nullopt, 0},
+        {"\x80"
+         "a",
+         std::nullopt, 0},
     };
     for (const auto &c : cases) {
         const std::optional<utf8::Decoded> first = utf8::decodeFirst(c.bytes);

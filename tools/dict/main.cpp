@@ -30,13 +30,12 @@ constexpr const char *usage = "usage: quarnelsolo-dict lookup [--dict FILE] WORD
                               "       quarnelsolo-dict best [--dict FILE] COLUMN...\n"
                               "       quarnelsolo-dict --help\n";
 
-constexpr const char *help =
-    "lookup  answers yes or no for each WORD, from the built-in word list or a record file.\n"
-    "build   turns a word list (one word a line) into a record file.\n"
-    "best    prints the best word a board allows, its score (letter values and length\n"
-    "        bonus, no clock seconds) and the columns to take its tiles from, in order.\n"
-    "        Each COLUMN is one board column from its top tile down, - when empty;\n"
-    "        up to 12 columns of up to 10 letters.\n";
+constexpr const char *help = "lookup  answers yes or no for each WORD, from the built-in word list or a record file.\n"
+                             "build   turns a word list (one word a line) into a record file.\n"
+                             "best    prints the best word a board allows, its score (letter values and length\n"
+                             "        bonus, no clock seconds) and the columns to take its tiles from, in order.\n"
+                             "        Each COLUMN is one board column from its top tile down, - when empty;\n"
+                             "        up to 12 columns of up to 10 letters.\n";
 
 // A record file read whole for the finder, which needs the records in memory.
 // The built-in list is 4 MB; anything far larger is not a word list.
@@ -98,8 +97,8 @@ std::string readRecordFile(const std::string &path)
     // The finder halves ranges of the list, which only works on sorted records.
     for (std::size_t at = wordRecordSize; at < bytes.size(); at += wordRecordSize) {
         if (std::memcmp(bytes.data() + at - wordRecordSize + 1, bytes.data() + at + 1, wordRecordLetters) > 0)
-            throw std::runtime_error("record file " + path + " is not sorted (record " +
-                                     std::to_string(at / wordRecordSize + 1) + ")");
+            throw std::runtime_error("record file " + path + " is not sorted (record "
+                                     + std::to_string(at / wordRecordSize + 1) + ")");
     }
     return bytes;
 }
@@ -160,8 +159,8 @@ int main(int argc, char **argv)
         std::cerr << usage;
         return 2;
     }
-    if (std::find_if(args.begin(), args.end(), [](const std::string &arg) { return arg == "--help" || arg == "-h"; }) !=
-        args.end()) {
+    if (std::find_if(args.begin(), args.end(), [](const std::string &arg) { return arg == "--help" || arg == "-h"; })
+        != args.end()) {
         std::cout << usage << help;
         return std::cout.flush() ? 0 : 1;
     }

@@ -22,8 +22,8 @@ struct UsageError {};
 
 struct Command {
     const char *name;
-    const char *usage;    // the words after the name
-    std::size_t minArgs;  // after the name
+    const char *usage;   // the words after the name
+    std::size_t minArgs; // after the name
     std::size_t maxArgs;
     std::function<int(Arguments, std::ostream &)> run;
 };

@@ -48,7 +48,8 @@ std::string jsonString(std::string_view text)
         default:
             if (static_cast<unsigned char>(byte) < 0x20) {
                 char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(byte)));
+                std::snprintf(escaped, sizeof escaped, "\\u%04x",
+                              static_cast<unsigned>(static_cast<unsigned char>(byte)));
                 quoted += escaped;
             } else {
                 quoted += byte;
@@ -73,8 +74,9 @@ void printTally(const TallyBook &book, std::ostream &out)
         << "Highest Scoring Word: " << book.statisticText(TallyBook::BestWord) << '\n'
         << "HIGH SCORES\n";
     for (int place = 1; place <= TallyBook::Places; ++place) {
-        std::string line = padded(std::string(place < 10 ? " " : "") + std::to_string(place) + ".", 5) +
-                           padded(book.dateText(place), 12) + padded(book.nameText(place), 12) + book.scoreText(place);
+        std::string line = padded(std::string(place < 10 ? " " : "") + std::to_string(place) + ".", 5)
+                           + padded(book.dateText(place), 12) + padded(book.nameText(place), 12)
+                           + book.scoreText(place);
         line.erase(line.find_last_not_of(' ') + 1);
         out << line << '\n';
     }
@@ -90,8 +92,8 @@ void printTallyJson(const TallyBook &book, std::ostream &out)
     for (int place = 1; place <= TallyBook::Places; ++place) {
         const int score = book.score(place);
         out << (place > 1 ? ", " : "") << "{\"place\": " << place << ", \"date\": " << jsonString(book.dateText(place))
-            << ", \"name\": " << jsonString(book.nameText(place)) << ", \"score\": "
-            << (score > TallyBook::EmptyScore ? std::to_string(score) : "null") << '}';
+            << ", \"name\": " << jsonString(book.nameText(place))
+            << ", \"score\": " << (score > TallyBook::EmptyScore ? std::to_string(score) : "null") << '}';
     }
     out << "]}\n";
 }

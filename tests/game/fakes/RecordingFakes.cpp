@@ -21,12 +21,18 @@ int EventLog::indexOf(const std::string &event) const
 std::string nameOf(TextLabel label)
 {
     switch (label) {
-    case TextLabel::label_name: return "label_name";
-    case TextLabel::label_score: return "label_score";
-    case TextLabel::label_timer: return "label_timer";
-    case TextLabel::Label1: return "Label1";
-    case TextLabel::label_score1: return "label_score1";
-    case TextLabel::label_bestword: return "label_bestword";
+    case TextLabel::label_name:
+        return "label_name";
+    case TextLabel::label_score:
+        return "label_score";
+    case TextLabel::label_timer:
+        return "label_timer";
+    case TextLabel::Label1:
+        return "Label1";
+    case TextLabel::label_score1:
+        return "label_score1";
+    case TextLabel::label_bestword:
+        return "label_bestword";
     }
     return "?";
 }
@@ -34,16 +40,22 @@ std::string nameOf(TextLabel label)
 std::string nameOf(Panel panel)
 {
     switch (panel) {
-    case Panel::panel_name: return "panel_name";
-    case Panel::panel_cleared: return "panel_cleared";
-    case Panel::panel_wait: return "panel_wait";
+    case Panel::panel_name:
+        return "panel_name";
+    case Panel::panel_cleared:
+        return "panel_cleared";
+    case Panel::panel_wait:
+        return "panel_wait";
     }
     return "?";
 }
 
 namespace {
 
-std::string point(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+std::string point(int x, int y)
+{
+    return std::to_string(x) + "," + std::to_string(y);
+}
 
 // The core may only draw whole cells at their exact places.
 Cell cellOfPatch(int x, int y)
