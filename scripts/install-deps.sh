@@ -21,7 +21,7 @@ play_packages=(
 test_packages=(
   python3 ccache time valgrind
   libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format
   xvfb xauth x11-utils openbox libxcb1-dev imagemagick sox xdotool
   postgresql sqlite3 haproxy python3-prometheus-client wrk openssl minisign makeself
   desktop-file-utils appstream lintian chromium xdg-utils systemd
