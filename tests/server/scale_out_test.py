@@ -34,9 +34,17 @@ def start_haproxy(folder, example, front, backends):
     with open(path, "w") as out:
         out.write(config)
     subprocess.run(["haproxy", "-c", "-q", "-f", path], check=True, timeout=20)
-    process = subprocess.Popen(["haproxy", "-db", "-f", path], stdout=subprocess.DEVNULL,
-                               stderr=open(os.path.join(folder, "haproxy.err"), "wb"))
-    wait_until(lambda: (get(front, "/healthz", timeout=1) or (0,))[0] == 200, "haproxy to see a server")
+    errors = os.path.join(folder, "haproxy.err")
+    process = subprocess.Popen(["haproxy", "-db", "-f", path], stdout=subprocess.DEVNULL, stderr=open(errors, "wb"))
+
+    def answering():
+        # A haproxy that could not start (its port taken by another test in
+        # the meantime, say) is told at once, with its own words.
+        if process.poll() is not None:
+            raise AssertionError("haproxy ended with status %d: %s" % (process.returncode, open(errors).read()))
+        return (get(front, "/healthz", timeout=1) or (0,))[0] == 200
+
+    wait_until(answering, "haproxy to see a server")
     return process
 
 
