@@ -1,44 +1,36 @@
 #pragma once
-// The game's sound effects by kind, and the one table of their names. A name
-// is also the sound's resource, resources/sounds/<name>.wav; the build reads
-// this table and stops when a name has no such file.
+// The game's sound effects by kind, and the table of their names. The sounds
+// are listed once, in resources/sounds/sounds.txt; the build makes
+// SoundList.inc from the list (one QS_SOUND(<name>) a line) and stops when a
+// name has no resource resources/sounds/<name>.wav.
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
-enum class Sound { clear, entered, gameover, goodword, invalid, puttile, tick, turn };
+enum class Sound {
+#define QS_SOUND(name) name,
+#include "SoundList.inc"
+#undef QS_SOUND
+};
 
 struct SoundName {
     Sound sound;
     std::string_view name;
 };
 
-// One row per sound, in the order of the enum; the build's check reads the
-// quoted names from the lines below.
-inline constexpr std::array<SoundName, 8> soundNames{{
-    {Sound::clear, "clear"},
-    {Sound::entered, "entered"},
-    {Sound::gameover, "gameover"},
-    {Sound::goodword, "goodword"},
-    {Sound::invalid, "invalid"},
-    {Sound::puttile, "puttile"},
-    {Sound::tick, "tick"},
-    {Sound::turn, "turn"},
-}};
+// One row per sound, made from the same list as the enum and in its order,
+// so that soundName() is a lookup.
+inline constexpr std::array soundNames{
+#define QS_SOUND(name) SoundName{Sound::name, #name},
+#include "SoundList.inc"
+#undef QS_SOUND
+};
 
 constexpr std::string_view soundName(Sound sound)
 {
     return soundNames[static_cast<std::size_t>(sound)].name;
 }
-
-// The table's rows stand at their sound's place, so soundName() is a lookup.
-static_assert([] {
-    for (std::size_t row = 0; row < soundNames.size(); ++row)
-        if (static_cast<std::size_t>(soundNames[row].sound) != row || soundNames[row].name.empty())
-            return false;
-    return true;
-}());
 
 // Where a sound is heard. Whether anything is heard is the player's choice.
 class SoundPlayer {
