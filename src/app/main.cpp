@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -32,6 +33,10 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // A write to a display or a connection that has gone away must come back
+    // as an error, not end the process: a lost display is noticed by Qt,
+    // which then ends the game through its last words (the tally kept).
+    std::signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quarnelsolo"));
     appidentity::apply();
