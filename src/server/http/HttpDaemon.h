@@ -1,5 +1,5 @@
 #pragma once
-// The score server's HTTP layer, on libmicrohttpd. One thread watches every
+// The server's HTTP layer, on libmicrohttpd. One thread watches every
 // socket without blocking, so a client that trickles its request or reads
 // its reply slowly costs a descriptor and a little memory, never a thread.
 // A request whose line and headers are in goes to a pool of workers; its

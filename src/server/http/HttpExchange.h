@@ -1,5 +1,5 @@
 #pragma once
-// One HTTP request as the score server's handlers see it, and the reply they
+// One HTTP request as the server's handlers see it, and the reply they
 // give. The HTTP layer fills the request once its line and headers are in;
 // handlers never touch the connection, so they may run on any thread.
 
