@@ -2,9 +2,9 @@
 // and posts per second into SQLite with records and without, side by side in
 // one run (each post through the server's own request handling, the store
 // committing to disk as in service).
+#include "OpenScoreStore.h"
 #include "RecordProof.h"
 #include "ScoreServer.h"
-#include "ScoreStore.h"
 
 #include <benchmark/benchmark.h>
 
