@@ -11,6 +11,7 @@
 
 struct HttpRequest {
     std::string peer;                                         // the connecting address as text: "127.0.0.1", "::1"
+    std::string client;                                       // the peer, or whom a trusted proxy names
     std::string method;                                       // "GET"
     std::string target;                                       // as received: path and query, still percent-encoded
     std::string version;                                      // "HTTP/1.1"
