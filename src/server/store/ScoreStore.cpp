@@ -1,13 +1,5 @@
 #include "ScoreStore.h"
 
-void readProof(ScoreEntry &entry, bool verified, std::int64_t board, std::string record, std::string daily)
-{
-    if (verified)
-        entry.board = static_cast<std::uint32_t>(board);
-    entry.record = std::move(record);
-    entry.daily = std::move(daily);
-}
-
 std::string describeResult(const StoredResult &result)
 {
     const ScoreEntry &entry = result.entry;

@@ -107,10 +107,6 @@ public:
     virtual std::string describe() const = 0;
 };
 
-// Puts the stored proof columns (verified, board, record, daily) back into
-// `entry`, as both engines read them.
-void readProof(ScoreEntry &entry, bool verified, std::int64_t board, std::string record, std::string daily);
-
 // "result 42: Ann, 12/14/26, 300, QUARTZ, 50", as the moderation log and
 // the admin command name a result.
 std::string describeResult(const StoredResult &result);
