@@ -145,21 +145,22 @@ void SqliteSchemaSession::execute(const char *sql)
     }
 }
 
+// The write lock is held from here, so the version read next stays true
+// until the commit.
 void SqliteSchemaSession::beginWrite()
 {
-    // IMMEDIATE takes the write lock now, so the version read next stays
-    // true until the commit.
-    execute("BEGIN IMMEDIATE");
+    transaction.emplace(db, path);
 }
 
 void SqliteSchemaSession::commit()
 {
-    execute("COMMIT");
+    transaction->commit("cannot commit a migration");
+    transaction.reset();
 }
 
 void SqliteSchemaSession::rollback() noexcept
 {
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    transaction.reset();
 }
 
 int SqliteSchemaSession::version()
@@ -210,59 +211,52 @@ ScoreStore::Added SqliteScoreStore::add(const ScoreEntry &entry, std::int64_t no
 void SqliteScoreStore::writeBatch(const std::vector<Pending *> &batch)
 {
     const std::lock_guard guard(lock);
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        fail("cannot start a transaction");
-    try {
-        for (Pending *pending : batch) {
-            const ScoreEntry &entry = *pending->entry;
-            {
-                StatementUse use{findRefused};
-                bindText(findRefused, 1, namefolding::fold(entry.name));
-                const int step = sqlite3_step(findRefused);
-                if (step != SQLITE_ROW && step != SQLITE_DONE)
-                    fail("cannot look the name up among the refused");
-                if (step == SQLITE_ROW) {
-                    pending->result = Added::refusedName;
-                    continue;
-                }
+    SqliteWriteTransaction transaction(db, path);
+    for (Pending *pending : batch) {
+        const ScoreEntry &entry = *pending->entry;
+        {
+            StatementUse use{findRefused};
+            bindText(findRefused, 1, namefolding::fold(entry.name));
+            const int step = sqlite3_step(findRefused);
+            if (step != SQLITE_ROW && step != SQLITE_DONE)
+                fail("cannot look the name up among the refused");
+            if (step == SQLITE_ROW) {
+                pending->result = Added::refusedName;
+                continue;
             }
-            bool repeated = false;
-            {
-                StatementUse use{findRepeat};
-                bindText(findRepeat, 1, entry.name);
-                sqlite3_bind_int64(findRepeat, 2, pending->now - repeatWindowSeconds);
-                bindText(findRepeat, 3, entry.date);
-                sqlite3_bind_int(findRepeat, 4, entry.score);
-                bindText(findRepeat, 5, entry.word);
-                sqlite3_bind_int(findRepeat, 6, entry.wordscore);
-                const int step = sqlite3_step(findRepeat);
-                if (step != SQLITE_ROW && step != SQLITE_DONE)
-                    fail("cannot look for a repeated post");
-                repeated = step == SQLITE_ROW;
-            }
-            if (!repeated) {
-                StatementUse use{insert};
-                bindText(insert, 1, entry.name);
-                bindText(insert, 2, entry.date);
-                sqlite3_bind_int(insert, 3, entry.score);
-                bindText(insert, 4, entry.word);
-                sqlite3_bind_int(insert, 5, entry.wordscore);
-                sqlite3_bind_int64(insert, 6, pending->now);
-                sqlite3_bind_int(insert, 7, entry.verified() ? 1 : 0);
-                sqlite3_bind_int64(insert, 8, entry.board.value_or(0));
-                bindText(insert, 9, entry.record);
-                bindText(insert, 10, entry.daily);
-                if (sqlite3_step(insert) != SQLITE_DONE)
-                    fail("cannot store a result");
-            }
-            pending->result = repeated ? Added::repeated : Added::stored;
         }
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-            fail("cannot commit a result");
-    } catch (...) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+        bool repeated = false;
+        {
+            StatementUse use{findRepeat};
+            bindText(findRepeat, 1, entry.name);
+            sqlite3_bind_int64(findRepeat, 2, pending->now - repeatWindowSeconds);
+            bindText(findRepeat, 3, entry.date);
+            sqlite3_bind_int(findRepeat, 4, entry.score);
+            bindText(findRepeat, 5, entry.word);
+            sqlite3_bind_int(findRepeat, 6, entry.wordscore);
+            const int step = sqlite3_step(findRepeat);
+            if (step != SQLITE_ROW && step != SQLITE_DONE)
+                fail("cannot look for a repeated post");
+            repeated = step == SQLITE_ROW;
+        }
+        if (!repeated) {
+            StatementUse use{insert};
+            bindText(insert, 1, entry.name);
+            bindText(insert, 2, entry.date);
+            sqlite3_bind_int(insert, 3, entry.score);
+            bindText(insert, 4, entry.word);
+            sqlite3_bind_int(insert, 5, entry.wordscore);
+            sqlite3_bind_int64(insert, 6, pending->now);
+            sqlite3_bind_int(insert, 7, entry.verified() ? 1 : 0);
+            sqlite3_bind_int64(insert, 8, entry.board.value_or(0));
+            bindText(insert, 9, entry.record);
+            bindText(insert, 10, entry.daily);
+            if (sqlite3_step(insert) != SQLITE_DONE)
+                fail("cannot store a result");
+        }
+        pending->result = repeated ? Added::repeated : Added::stored;
     }
+    transaction.commit("cannot commit a result");
 }
 
 std::vector<ScoreEntry> SqliteScoreStore::listed(sqlite3_stmt *statement, int limit)
@@ -347,23 +341,16 @@ template <typename Change>
 void SqliteScoreStore::moderate(std::int64_t nowSeconds, const char *action, Change change)
 {
     const std::lock_guard guard(lock);
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        fail("cannot start a transaction");
-    try {
-        const std::optional<std::string> detail = change();
-        if (detail) {
-            Query(*this, storequeries::logModeration.sqlite)
-                .bind(1, nowSeconds)
-                .bind(2, std::string(action))
-                .bind(3, *detail)
-                .step();
-        }
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-            fail("cannot commit");
-    } catch (...) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+    SqliteWriteTransaction transaction(db, path);
+    const std::optional<std::string> detail = change();
+    if (detail) {
+        Query(*this, storequeries::logModeration.sqlite)
+            .bind(1, nowSeconds)
+            .bind(2, std::string(action))
+            .bind(3, *detail)
+            .step();
     }
+    transaction.commit("cannot commit");
 }
 
 std::vector<StoredResult> SqliteScoreStore::recent(int limit)
