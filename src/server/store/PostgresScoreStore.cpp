@@ -169,36 +169,36 @@ std::vector<StoredResult> resultsOf(const Result &result)
 // a transaction left open dies with it.
 class PostgresScoreStore::Lease {
 public:
-    Lease(PostgresScoreStore &store, Clock::time_point deadline)
-        : store(store), deadline(deadline), connection(store.take(deadline))
-    {
-    }
+    Lease(PostgresScoreStore &store, Clock::time_point deadline) : store(store), connection(store.take(deadline)) {}
     ~Lease() { store.giveBack(connection, !broken && PQstatus(connection) == CONNECTION_OK); }
     Lease(const Lease &) = delete;
     Lease &operator=(const Lease &) = delete;
 
-    // Runs `work` with the connection and the call's deadline.
-    template <typename Work>
-    auto use(Work work)
-    {
-        try {
-            return work(connection, deadline);
-        } catch (const TimedOut &) {
-            broken = true;
-            store.lostTouch();
-            throw;
-        } catch (...) {
-            broken = true;
-            throw;
-        }
-    }
+    pg_conn *held() const { return connection; }
+    void failed() { broken = true; }
 
 private:
     PostgresScoreStore &store;
-    Clock::time_point deadline;
     pg_conn *connection;
     bool broken = false;
 };
+
+template <typename Work>
+auto PostgresScoreStore::withConnection(Work work)
+{
+    const Clock::time_point deadline = Clock::now() + callTimeout;
+    Lease lease(*this, deadline);
+    try {
+        return work(lease.held(), deadline);
+    } catch (const TimedOut &) {
+        lease.failed();
+        lostTouch();
+        throw;
+    } catch (...) {
+        lease.failed();
+        throw;
+    }
+}
 
 PostgresScoreStore::PostgresScoreStore(const std::string &address, int connections)
     : address(address), capacity(connections < 1 ? 1 : connections)
@@ -385,7 +385,6 @@ int PostgresSchemaSession::version()
 
 ScoreStore::Added PostgresScoreStore::add(const ScoreEntry &entry, std::int64_t nowSeconds)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
     const std::string score = std::to_string(entry.score);
     const std::string wordscore = std::to_string(entry.wordscore);
     const std::string now = std::to_string(nowSeconds);
@@ -397,7 +396,7 @@ ScoreStore::Added PostgresScoreStore::add(const ScoreEntry &entry, std::int64_t 
                               board.c_str(),      entry.record.c_str(), entry.daily.c_str()};
     // A failure anywhere closes the connection, which rolls the transaction
     // back without another round trip to a database that may not answer.
-    return lease.use([&values](pg_conn *connection, Clock::time_point deadline) {
+    return withConnection([&values](pg_conn *connection, Clock::time_point deadline) {
         run(connection, "BEGIN", PGRES_COMMAND_OK, "cannot start a transaction", deadline);
         runPrepared(connection, "lock_name", 1, values, PGRES_TUPLES_OK, "cannot lock the name", deadline);
         const std::string folded = namefolding::fold(values[0]);
@@ -418,10 +417,9 @@ ScoreStore::Added PostgresScoreStore::add(const ScoreEntry &entry, std::int64_t 
 
 std::vector<ScoreEntry> PostgresScoreStore::listed(const char *statement, int limit)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
     const std::string count = std::to_string(limit);
     const char *values[1] = {count.c_str()};
-    const Result result = lease.use([&values, statement](pg_conn *connection, Clock::time_point deadline) {
+    const Result result = withConnection([&values, statement](pg_conn *connection, Clock::time_point deadline) {
         return runPrepared(connection, statement, 1, values, PGRES_TUPLES_OK, "cannot read the list", deadline);
     });
     std::vector<ScoreEntry> rows;
@@ -444,8 +442,7 @@ std::vector<ScoreEntry> PostgresScoreStore::bestVerified(int limit)
 
 std::int64_t PostgresScoreStore::count()
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    const Result result = lease.use([](pg_conn *connection, Clock::time_point deadline) {
+    const Result result = withConnection([](pg_conn *connection, Clock::time_point deadline) {
         return runPrepared(connection, "count_all", 0, nullptr, PGRES_TUPLES_OK, "cannot count the results", deadline);
     });
     return numberAt<std::int64_t>(result.get(), 0, 0);
@@ -453,8 +450,7 @@ std::int64_t PostgresScoreStore::count()
 
 void PostgresScoreStore::checkWritable()
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    const Result result = lease.use([](pg_conn *connection, Clock::time_point deadline) {
+    const Result result = withConnection([](pg_conn *connection, Clock::time_point deadline) {
         return run(connection, "SELECT pg_is_in_recovery() OR current_setting('transaction_read_only') = 'on'",
                    PGRES_TUPLES_OK, "cannot ask whether the database takes writes", deadline);
     });
@@ -464,8 +460,7 @@ void PostgresScoreStore::checkWritable()
 
 int PostgresScoreStore::schemaVersion()
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    return lease.use([](pg_conn *connection, Clock::time_point deadline) {
+    return withConnection([](pg_conn *connection, Clock::time_point deadline) {
         return PostgresSchemaSession(connection, deadline).version();
     });
 }
@@ -496,8 +491,7 @@ template <typename Change>
 void PostgresScoreStore::moderate(std::int64_t nowSeconds, const char *action, Change change)
 {
     // A failure closes the connection, which rolls the transaction back.
-    Lease lease(*this, Clock::now() + callTimeout);
-    lease.use([&](pg_conn *connection, Clock::time_point deadline) {
+    withConnection([&](pg_conn *connection, Clock::time_point deadline) {
         run(connection, "BEGIN", PGRES_COMMAND_OK, "cannot start a transaction", deadline);
         const std::optional<std::string> detail = change(connection, deadline);
         if (detail) {
@@ -510,8 +504,7 @@ void PostgresScoreStore::moderate(std::int64_t nowSeconds, const char *action, C
 
 std::vector<StoredResult> PostgresScoreStore::recent(int limit)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    return lease.use([limit](pg_conn *connection, Clock::time_point deadline) {
+    return withConnection([limit](pg_conn *connection, Clock::time_point deadline) {
         return resultsOf(query(connection, storequeries::recent.postgres, {std::to_string(limit)}, PGRES_TUPLES_OK,
                                "cannot read the recent results", deadline));
     });
@@ -561,8 +554,7 @@ bool PostgresScoreStore::allowName(const std::string &name, std::int64_t nowSeco
 
 std::vector<std::string> PostgresScoreStore::refusedNames()
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    return lease.use([](pg_conn *connection, Clock::time_point deadline) {
+    return withConnection([](pg_conn *connection, Clock::time_point deadline) {
         const Result result = query(connection, storequeries::refusedNames.postgres, {}, PGRES_TUPLES_OK,
                                     "cannot read the refused names", deadline);
         std::vector<std::string> names;
@@ -574,8 +566,7 @@ std::vector<std::string> PostgresScoreStore::refusedNames()
 
 std::vector<ModerationRecord> PostgresScoreStore::moderationLog(int limit)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    return lease.use([limit](pg_conn *connection, Clock::time_point deadline) {
+    return withConnection([limit](pg_conn *connection, Clock::time_point deadline) {
         const Result result = query(connection, storequeries::moderationLog.postgres, {std::to_string(limit)},
                                     PGRES_TUPLES_OK, "cannot read the moderation log", deadline);
         std::vector<ModerationRecord> records;
@@ -588,8 +579,7 @@ std::vector<ModerationRecord> PostgresScoreStore::moderationLog(int limit)
 
 std::vector<StoredResult> PostgresScoreStore::boardResults(std::uint32_t board, int limit)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    return lease.use([board, limit](pg_conn *connection, Clock::time_point deadline) {
+    return withConnection([board, limit](pg_conn *connection, Clock::time_point deadline) {
         return resultsOf(query(connection, storequeries::boardResults.postgres,
                                {std::to_string(board), std::to_string(limit)}, PGRES_TUPLES_OK,
                                "cannot read a board's results", deadline));
@@ -598,8 +588,7 @@ std::vector<StoredResult> PostgresScoreStore::boardResults(std::uint32_t board, 
 
 std::vector<StoredResult> PostgresScoreStore::dailyResults(const std::string &day, int limit)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    return lease.use([&day, limit](pg_conn *connection, Clock::time_point deadline) {
+    return withConnection([&day, limit](pg_conn *connection, Clock::time_point deadline) {
         return resultsOf(query(connection, storequeries::dailyResults.postgres, {day, std::to_string(limit)},
                                PGRES_TUPLES_OK, "cannot read a day's results", deadline));
     });
@@ -607,8 +596,7 @@ std::vector<StoredResult> PostgresScoreStore::dailyResults(const std::string &da
 
 BoardStanding PostgresScoreStore::standing(std::uint32_t board, int score)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    const Result result = lease.use([board, score](pg_conn *connection, Clock::time_point deadline) {
+    const Result result = withConnection([board, score](pg_conn *connection, Clock::time_point deadline) {
         return query(connection, storequeries::standing.postgres, {std::to_string(board), std::to_string(score)},
                      PGRES_TUPLES_OK, "cannot rank a result on its board", deadline);
     });
@@ -617,8 +605,7 @@ BoardStanding PostgresScoreStore::standing(std::uint32_t board, int score)
 
 std::optional<StoredResult> PostgresScoreStore::result(std::int64_t id)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    const auto rows = lease.use([id](pg_conn *connection, Clock::time_point deadline) {
+    const auto rows = withConnection([id](pg_conn *connection, Clock::time_point deadline) {
         return resultsOf(query(connection, storequeries::resultById.postgres, {std::to_string(id)}, PGRES_TUPLES_OK,
                                "cannot read a result", deadline));
     });
@@ -629,8 +616,7 @@ std::optional<StoredResult> PostgresScoreStore::result(std::int64_t id)
 
 std::optional<int> PostgresScoreStore::keptPar(std::uint32_t board)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    const Result result = lease.use([board](pg_conn *connection, Clock::time_point deadline) {
+    const Result result = withConnection([board](pg_conn *connection, Clock::time_point deadline) {
         return query(connection, storequeries::keptPar.postgres, {std::to_string(board)}, PGRES_TUPLES_OK,
                      "cannot read a board's par", deadline);
     });
@@ -641,8 +627,7 @@ std::optional<int> PostgresScoreStore::keptPar(std::uint32_t board)
 
 void PostgresScoreStore::keepPar(std::uint32_t board, int par)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    lease.use([board, par](pg_conn *connection, Clock::time_point deadline) {
+    withConnection([board, par](pg_conn *connection, Clock::time_point deadline) {
         query(connection, storequeries::keepPar.postgres, {std::to_string(board), std::to_string(par)},
               PGRES_COMMAND_OK, "cannot keep a board's par", deadline);
     });
