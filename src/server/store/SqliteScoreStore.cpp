@@ -331,6 +331,14 @@ public:
     std::int64_t number(int column) const { return StatementRow{statement}.number(column); }
     int changes() const { return sqlite3_changes(store.db); }
     StoredResult result() const { return storequeries::storedResult(StatementRow{statement}); }
+    // Every row left, as stored results.
+    std::vector<StoredResult> results()
+    {
+        std::vector<StoredResult> rows;
+        while (step())
+            rows.push_back(result());
+        return rows;
+    }
 
 private:
     SqliteScoreStore &store;
@@ -357,11 +365,7 @@ std::vector<StoredResult> SqliteScoreStore::recent(int limit)
 {
     const std::lock_guard guard(lock);
     Query query(*this, storequeries::recent.sqlite);
-    query.bind(1, static_cast<std::int64_t>(limit));
-    std::vector<StoredResult> rows;
-    while (query.step())
-        rows.push_back(query.result());
-    return rows;
+    return query.bind(1, static_cast<std::int64_t>(limit)).results();
 }
 
 std::optional<StoredResult> SqliteScoreStore::remove(std::int64_t id, std::int64_t nowSeconds)
@@ -427,22 +431,14 @@ std::vector<StoredResult> SqliteScoreStore::boardResults(std::uint32_t board, in
 {
     const std::lock_guard guard(lock);
     Query query(*this, storequeries::boardResults.sqlite);
-    query.bind(1, static_cast<std::int64_t>(board)).bind(2, static_cast<std::int64_t>(limit));
-    std::vector<StoredResult> rows;
-    while (query.step())
-        rows.push_back(query.result());
-    return rows;
+    return query.bind(1, static_cast<std::int64_t>(board)).bind(2, static_cast<std::int64_t>(limit)).results();
 }
 
 std::vector<StoredResult> SqliteScoreStore::dailyResults(const std::string &day, int limit)
 {
     const std::lock_guard guard(lock);
     Query query(*this, storequeries::dailyResults.sqlite);
-    query.bind(1, day).bind(2, static_cast<std::int64_t>(limit));
-    std::vector<StoredResult> rows;
-    while (query.step())
-        rows.push_back(query.result());
-    return rows;
+    return query.bind(1, day).bind(2, static_cast<std::int64_t>(limit)).results();
 }
 
 BoardStanding SqliteScoreStore::standing(std::uint32_t board, int score)
