@@ -2,9 +2,9 @@
 // and posts per second into SQLite with records and without, side by side in
 // one run (each post through the server's own request handling, the store
 // committing to disk as in service).
+#include "OpenScoreStore.h"
 #include "RecordProof.h"
 #include "ScoreServer.h"
-#include "ScoreStore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,7 +87,12 @@ void post(benchmark::State &state, bool withRecord)
                              + "&word=" + game.game.bestword + "&wordscore=" + std::to_string(game.game.bestscore);
         if (withRecord)
             target += "&board=" + std::to_string(game.board) + "&record=" + game.record;
-        HttpRequest request{"127.0.0.1", "GET", target, "HTTP/1.1", {}};
+        const HttpRequest request{.peer = "127.0.0.1",
+                                  .client = "127.0.0.1",
+                                  .method = "GET",
+                                  .target = target,
+                                  .version = "HTTP/1.1",
+                                  .headers = {}};
         const HttpReply reply = scene.server->handle(request);
         if (reply.status != 200)
             state.SkipWithError(reply.body.c_str());

@@ -2,7 +2,7 @@
 // counts its results, for the server benchmark.
 //   seed_scores DATABASE N     (DATABASE as quarnelsolo-server's --db)
 //   seed_scores DATABASE count
-#include "ScoreStore.h"
+#include "OpenScoreStore.h"
 
 #include <libpq-fe.h>
 #include <sqlite3.h>

@@ -2,8 +2,8 @@
 
 #include "AccessLog.h"
 #include "AdminCommand.h"
+#include "OpenScoreStore.h"
 #include "ScoreServer.h"
-#include "ScoreStore.h"
 #include "ServerOptions.h"
 
 #include <atomic>

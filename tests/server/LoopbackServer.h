@@ -1,6 +1,8 @@
 #pragma once
-// A score server on a free loopback port, run on a thread of the test.
+// A score server on a free loopback port, run on a thread of the test; the
+// tests that start one open its store with openScoreStore.
 
+#include "OpenScoreStore.h"
 #include "ScoreServer.h"
 
 #include <string>

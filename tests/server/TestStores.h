@@ -3,7 +3,7 @@
 // test's folder, or a fresh database on the throwaway PostgreSQL server that
 // the CTest fixture started (scripts/pg-throwaway.sh).
 
-#include "ScoreStore.h"
+#include "OpenScoreStore.h"
 #include "tempfolder.h"
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "NameFolding.h"
 #include "SchemaSteps.h"
+#include "StoreQueries.h"
 
 #include <sqlite3.h>
 #include <sys/statvfs.h>
@@ -29,6 +30,13 @@ void bindText(sqlite3_stmt *statement, int index, const std::string &text)
 {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
+
+// The statement's current row, for the readers in StoreQueries.h.
+struct StatementRow {
+    sqlite3_stmt *statement;
+    std::string text(int column) const { return columnText(statement, column); }
+    std::int64_t number(int column) const { return sqlite3_column_int64(statement, column); }
+};
 } // namespace
 
 SqliteScoreStore::SqliteScoreStore(const std::string &path) : path(path)
@@ -54,16 +62,12 @@ SqliteScoreStore::SqliteScoreStore(const std::string &path) : path(path)
         // file, which is what a backup (sqlite3 FILE ".backup OUT") and the
         // admin command need.
         migrate();
-        findRefused = prepare("SELECT 1 FROM refused_names WHERE folded = ?1");
-        findRepeat = prepare("SELECT 1 FROM scores WHERE name = ?1 AND received_at >= ?2 AND date_text = ?3"
-                             " AND score = ?4 AND word = ?5 AND wordscore = ?6 LIMIT 1");
-        insert = prepare("INSERT INTO scores (name, date_text, score, word, wordscore, received_at,"
-                         " verified, board, record, daily) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
-        selectBest = prepare("SELECT name, date_text, score, word, wordscore, verified, board FROM scores"
-                             " ORDER BY score DESC, id LIMIT ?1");
-        selectBestVerified = prepare("SELECT name, date_text, score, word, wordscore, verified, board FROM scores"
-                                     " WHERE verified = 1 ORDER BY score DESC, id LIMIT ?1");
-        countAll = prepare("SELECT count(*) FROM scores");
+        findRefused = prepare(storequeries::isRefused.sqlite);
+        findRepeat = prepare(storequeries::sqliteFindRepeat);
+        insert = prepare(storequeries::sqliteInsert);
+        selectBest = prepare(storequeries::best.sqlite);
+        selectBestVerified = prepare(storequeries::bestVerified.sqlite);
+        countAll = prepare(storequeries::countAll);
     } catch (...) {
         close();
         throw;
@@ -122,12 +126,7 @@ sqlite3_stmt *SqliteScoreStore::prepare(const char *sql)
 int SqliteScoreStore::schemaVersion()
 {
     const std::lock_guard guard(lock);
-    sqlite3_stmt *statement = prepare("SELECT version FROM schema_version");
-    int version = 0;
-    if (sqlite3_step(statement) == SQLITE_ROW)
-        version = sqlite3_column_int(statement, 0);
-    sqlite3_finalize(statement);
-    return version;
+    return SqliteSchemaSession(db, path).version();
 }
 
 void SqliteScoreStore::migrate()
@@ -146,27 +145,28 @@ void SqliteSchemaSession::execute(const char *sql)
     }
 }
 
+// The write lock is held from here, so the version read next stays true
+// until the commit.
 void SqliteSchemaSession::beginWrite()
 {
-    // IMMEDIATE takes the write lock now, so the version read next stays
-    // true until the commit.
-    execute("BEGIN IMMEDIATE");
+    transaction.emplace(db, path);
 }
 
 void SqliteSchemaSession::commit()
 {
-    execute("COMMIT");
+    transaction->commit("cannot commit a migration");
+    transaction.reset();
 }
 
 void SqliteSchemaSession::rollback() noexcept
 {
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    transaction.reset();
 }
 
 int SqliteSchemaSession::version()
 {
     sqlite3_stmt *read = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT version FROM schema_version", -1, &read, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, storequeries::schemaVersion, -1, &read, nullptr) != SQLITE_OK)
         throw StoreError(std::string("cannot read the schema version (") + path + "): " + sqlite3_errmsg(db));
     const bool found = sqlite3_step(read) == SQLITE_ROW;
     const int version = found ? sqlite3_column_int(read, 0) : 0;
@@ -211,59 +211,52 @@ ScoreStore::Added SqliteScoreStore::add(const ScoreEntry &entry, std::int64_t no
 void SqliteScoreStore::writeBatch(const std::vector<Pending *> &batch)
 {
     const std::lock_guard guard(lock);
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        fail("cannot start a transaction");
-    try {
-        for (Pending *pending : batch) {
-            const ScoreEntry &entry = *pending->entry;
-            {
-                StatementUse use{findRefused};
-                bindText(findRefused, 1, namefolding::fold(entry.name));
-                const int step = sqlite3_step(findRefused);
-                if (step != SQLITE_ROW && step != SQLITE_DONE)
-                    fail("cannot look the name up among the refused");
-                if (step == SQLITE_ROW) {
-                    pending->result = Added::refusedName;
-                    continue;
-                }
+    SqliteWriteTransaction transaction(db, path);
+    for (Pending *pending : batch) {
+        const ScoreEntry &entry = *pending->entry;
+        {
+            StatementUse use{findRefused};
+            bindText(findRefused, 1, namefolding::fold(entry.name));
+            const int step = sqlite3_step(findRefused);
+            if (step != SQLITE_ROW && step != SQLITE_DONE)
+                fail("cannot look the name up among the refused");
+            if (step == SQLITE_ROW) {
+                pending->result = Added::refusedName;
+                continue;
             }
-            bool repeated = false;
-            {
-                StatementUse use{findRepeat};
-                bindText(findRepeat, 1, entry.name);
-                sqlite3_bind_int64(findRepeat, 2, pending->now - repeatWindowSeconds);
-                bindText(findRepeat, 3, entry.date);
-                sqlite3_bind_int(findRepeat, 4, entry.score);
-                bindText(findRepeat, 5, entry.word);
-                sqlite3_bind_int(findRepeat, 6, entry.wordscore);
-                const int step = sqlite3_step(findRepeat);
-                if (step != SQLITE_ROW && step != SQLITE_DONE)
-                    fail("cannot look for a repeated post");
-                repeated = step == SQLITE_ROW;
-            }
-            if (!repeated) {
-                StatementUse use{insert};
-                bindText(insert, 1, entry.name);
-                bindText(insert, 2, entry.date);
-                sqlite3_bind_int(insert, 3, entry.score);
-                bindText(insert, 4, entry.word);
-                sqlite3_bind_int(insert, 5, entry.wordscore);
-                sqlite3_bind_int64(insert, 6, pending->now);
-                sqlite3_bind_int(insert, 7, entry.verified() ? 1 : 0);
-                sqlite3_bind_int64(insert, 8, entry.board.value_or(0));
-                bindText(insert, 9, entry.record);
-                bindText(insert, 10, entry.daily);
-                if (sqlite3_step(insert) != SQLITE_DONE)
-                    fail("cannot store a result");
-            }
-            pending->result = repeated ? Added::repeated : Added::stored;
         }
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-            fail("cannot commit a result");
-    } catch (...) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+        bool repeated = false;
+        {
+            StatementUse use{findRepeat};
+            bindText(findRepeat, 1, entry.name);
+            sqlite3_bind_int64(findRepeat, 2, pending->now - repeatWindowSeconds);
+            bindText(findRepeat, 3, entry.date);
+            sqlite3_bind_int(findRepeat, 4, entry.score);
+            bindText(findRepeat, 5, entry.word);
+            sqlite3_bind_int(findRepeat, 6, entry.wordscore);
+            const int step = sqlite3_step(findRepeat);
+            if (step != SQLITE_ROW && step != SQLITE_DONE)
+                fail("cannot look for a repeated post");
+            repeated = step == SQLITE_ROW;
+        }
+        if (!repeated) {
+            StatementUse use{insert};
+            bindText(insert, 1, entry.name);
+            bindText(insert, 2, entry.date);
+            sqlite3_bind_int(insert, 3, entry.score);
+            bindText(insert, 4, entry.word);
+            sqlite3_bind_int(insert, 5, entry.wordscore);
+            sqlite3_bind_int64(insert, 6, pending->now);
+            sqlite3_bind_int(insert, 7, entry.verified() ? 1 : 0);
+            sqlite3_bind_int64(insert, 8, entry.board.value_or(0));
+            bindText(insert, 9, entry.record);
+            bindText(insert, 10, entry.daily);
+            if (sqlite3_step(insert) != SQLITE_DONE)
+                fail("cannot store a result");
+        }
+        pending->result = repeated ? Added::repeated : Added::stored;
     }
+    transaction.commit("cannot commit a result");
 }
 
 std::vector<ScoreEntry> SqliteScoreStore::listed(sqlite3_stmt *statement, int limit)
@@ -273,12 +266,8 @@ std::vector<ScoreEntry> SqliteScoreStore::listed(sqlite3_stmt *statement, int li
     StatementUse use{statement};
     sqlite3_bind_int(statement, 1, limit);
     int step = 0;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        ScoreEntry entry{columnText(statement, 0), columnText(statement, 1), sqlite3_column_int(statement, 2),
-                         columnText(statement, 3), sqlite3_column_int(statement, 4)};
-        readProof(entry, sqlite3_column_int(statement, 5) == 1, sqlite3_column_int64(statement, 6), {}, {});
-        rows.push_back(std::move(entry));
-    }
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW)
+        rows.push_back(storequeries::listedEntry(StatementRow{statement}));
     if (step != SQLITE_DONE)
         fail("cannot read the list");
     return rows;
@@ -338,17 +327,17 @@ public:
             store.fail("a moderation statement failed");
         return result == SQLITE_ROW;
     }
-    std::string text(int column) const { return columnText(statement, column); }
-    std::int64_t number(int column) const { return sqlite3_column_int64(statement, column); }
+    std::string text(int column) const { return StatementRow{statement}.text(column); }
+    std::int64_t number(int column) const { return StatementRow{statement}.number(column); }
     int changes() const { return sqlite3_changes(store.db); }
-
-    StoredResult result() const
+    StoredResult result() const { return storequeries::storedResult(StatementRow{statement}); }
+    // Every row left, as stored results.
+    std::vector<StoredResult> results()
     {
-        StoredResult read{number(0),
-                          {text(1), text(2), static_cast<int>(number(3)), text(4), static_cast<int>(number(5))},
-                          number(6)};
-        readProof(read.entry, number(7) == 1, number(8), text(9), text(10));
-        return read;
+        std::vector<StoredResult> rows;
+        while (step())
+            rows.push_back(result());
+        return rows;
     }
 
 private:
@@ -360,50 +349,34 @@ template <typename Change>
 void SqliteScoreStore::moderate(std::int64_t nowSeconds, const char *action, Change change)
 {
     const std::lock_guard guard(lock);
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        fail("cannot start a transaction");
-    try {
-        const std::optional<std::string> detail = change();
-        if (detail) {
-            Query(*this, "INSERT INTO moderation_log (at, action, detail) VALUES (?1, ?2, ?3)")
-                .bind(1, nowSeconds)
-                .bind(2, std::string(action))
-                .bind(3, *detail)
-                .step();
-        }
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-            fail("cannot commit");
-    } catch (...) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+    SqliteWriteTransaction transaction(db, path);
+    const std::optional<std::string> detail = change();
+    if (detail) {
+        Query(*this, storequeries::logModeration.sqlite)
+            .bind(1, nowSeconds)
+            .bind(2, std::string(action))
+            .bind(3, *detail)
+            .step();
     }
-}
-
-namespace {
-constexpr const char *resultColumns = "SELECT id, name, date_text, score, word, wordscore, received_at,"
-                                      " verified, board, record, daily FROM scores";
+    transaction.commit("cannot commit");
 }
 
 std::vector<StoredResult> SqliteScoreStore::recent(int limit)
 {
     const std::lock_guard guard(lock);
-    Query query(*this, (std::string(resultColumns) + " ORDER BY id DESC LIMIT ?1").c_str());
-    query.bind(1, static_cast<std::int64_t>(limit));
-    std::vector<StoredResult> rows;
-    while (query.step())
-        rows.push_back(query.result());
-    return rows;
+    Query query(*this, storequeries::recent.sqlite);
+    return query.bind(1, static_cast<std::int64_t>(limit)).results();
 }
 
 std::optional<StoredResult> SqliteScoreStore::remove(std::int64_t id, std::int64_t nowSeconds)
 {
     std::optional<StoredResult> removed;
     moderate(nowSeconds, "remove", [&]() -> std::optional<std::string> {
-        Query find(*this, (std::string(resultColumns) + " WHERE id = ?1").c_str());
+        Query find(*this, storequeries::resultById.sqlite);
         if (!find.bind(1, id).step())
             return std::nullopt;
         removed = find.result();
-        Query(*this, "DELETE FROM scores WHERE id = ?1").bind(1, id).step();
+        Query(*this, storequeries::removeResult.sqlite).bind(1, id).step();
         return describeResult(*removed);
     });
     return removed;
@@ -413,7 +386,7 @@ bool SqliteScoreStore::refuseName(const std::string &name, std::int64_t nowSecon
 {
     bool added = false;
     moderate(nowSeconds, "refuse-name", [&]() -> std::optional<std::string> {
-        Query insertName(*this, "INSERT OR IGNORE INTO refused_names (folded, name, added_at) VALUES (?1, ?2, ?3)");
+        Query insertName(*this, storequeries::refuseName.sqlite);
         insertName.bind(1, namefolding::fold(name)).bind(2, name).bind(3, nowSeconds).step();
         added = insertName.changes() == 1;
         return added ? std::optional<std::string>(name) : std::nullopt;
@@ -425,7 +398,7 @@ bool SqliteScoreStore::allowName(const std::string &name, std::int64_t nowSecond
 {
     bool removed = false;
     moderate(nowSeconds, "allow-name", [&]() -> std::optional<std::string> {
-        Query drop(*this, "DELETE FROM refused_names WHERE folded = ?1");
+        Query drop(*this, storequeries::allowName.sqlite);
         drop.bind(1, namefolding::fold(name)).step();
         removed = drop.changes() == 1;
         return removed ? std::optional<std::string>(name) : std::nullopt;
@@ -436,7 +409,7 @@ bool SqliteScoreStore::allowName(const std::string &name, std::int64_t nowSecond
 std::vector<std::string> SqliteScoreStore::refusedNames()
 {
     const std::lock_guard guard(lock);
-    Query query(*this, "SELECT name FROM refused_names ORDER BY folded");
+    Query query(*this, storequeries::refusedNames.sqlite);
     std::vector<std::string> names;
     while (query.step())
         names.push_back(query.text(0));
@@ -446,7 +419,7 @@ std::vector<std::string> SqliteScoreStore::refusedNames()
 std::vector<ModerationRecord> SqliteScoreStore::moderationLog(int limit)
 {
     const std::lock_guard guard(lock);
-    Query query(*this, "SELECT at, action, detail FROM moderation_log ORDER BY id DESC LIMIT ?1");
+    Query query(*this, storequeries::moderationLog.sqlite);
     query.bind(1, static_cast<std::int64_t>(limit));
     std::vector<ModerationRecord> records;
     while (query.step())
@@ -457,37 +430,21 @@ std::vector<ModerationRecord> SqliteScoreStore::moderationLog(int limit)
 std::vector<StoredResult> SqliteScoreStore::boardResults(std::uint32_t board, int limit)
 {
     const std::lock_guard guard(lock);
-    Query query(*this, (std::string(resultColumns)
-                        + " WHERE board = ?1 AND verified = 1"
-                          " ORDER BY score DESC, id LIMIT ?2")
-                           .c_str());
-    query.bind(1, static_cast<std::int64_t>(board)).bind(2, static_cast<std::int64_t>(limit));
-    std::vector<StoredResult> rows;
-    while (query.step())
-        rows.push_back(query.result());
-    return rows;
+    Query query(*this, storequeries::boardResults.sqlite);
+    return query.bind(1, static_cast<std::int64_t>(board)).bind(2, static_cast<std::int64_t>(limit)).results();
 }
 
 std::vector<StoredResult> SqliteScoreStore::dailyResults(const std::string &day, int limit)
 {
     const std::lock_guard guard(lock);
-    Query query(*this, (std::string(resultColumns)
-                        + " AS s WHERE daily = ?1 AND verified = 1 AND id = (SELECT min(id) FROM scores AS t"
-                          " WHERE t.daily = s.daily AND t.name = s.name AND t.verified = 1)"
-                          " ORDER BY score DESC, id LIMIT ?2")
-                           .c_str());
-    query.bind(1, day).bind(2, static_cast<std::int64_t>(limit));
-    std::vector<StoredResult> rows;
-    while (query.step())
-        rows.push_back(query.result());
-    return rows;
+    Query query(*this, storequeries::dailyResults.sqlite);
+    return query.bind(1, day).bind(2, static_cast<std::int64_t>(limit)).results();
 }
 
 BoardStanding SqliteScoreStore::standing(std::uint32_t board, int score)
 {
     const std::lock_guard guard(lock);
-    Query query(*this, "SELECT count(*) FILTER (WHERE score > ?2), count(*) FROM scores"
-                       " WHERE board = ?1 AND verified = 1");
+    Query query(*this, storequeries::standing.sqlite);
     query.bind(1, static_cast<std::int64_t>(board)).bind(2, static_cast<std::int64_t>(score)).step();
     return {query.number(0) + 1, query.number(1)};
 }
@@ -495,7 +452,7 @@ BoardStanding SqliteScoreStore::standing(std::uint32_t board, int score)
 std::optional<StoredResult> SqliteScoreStore::result(std::int64_t id)
 {
     const std::lock_guard guard(lock);
-    Query query(*this, (std::string(resultColumns) + " WHERE id = ?1").c_str());
+    Query query(*this, storequeries::resultById.sqlite);
     if (!query.bind(1, id).step())
         return std::nullopt;
     return query.result();
@@ -504,7 +461,7 @@ std::optional<StoredResult> SqliteScoreStore::result(std::int64_t id)
 std::optional<int> SqliteScoreStore::keptPar(std::uint32_t board)
 {
     const std::lock_guard guard(lock);
-    Query query(*this, "SELECT par FROM board_pars WHERE board = ?1");
+    Query query(*this, storequeries::keptPar.sqlite);
     if (!query.bind(1, static_cast<std::int64_t>(board)).step())
         return std::nullopt;
     return static_cast<int>(query.number(0));
@@ -513,7 +470,7 @@ std::optional<int> SqliteScoreStore::keptPar(std::uint32_t board)
 void SqliteScoreStore::keepPar(std::uint32_t board, int par)
 {
     const std::lock_guard guard(lock);
-    Query(*this, "INSERT OR IGNORE INTO board_pars (board, par) VALUES (?1, ?2)")
+    Query(*this, storequeries::keepPar.sqlite)
         .bind(1, static_cast<std::int64_t>(board))
         .bind(2, static_cast<std::int64_t>(par))
         .step();

@@ -3,6 +3,7 @@
 #include "Decimal.h"
 #include "NameFolding.h"
 #include "SchemaSteps.h"
+#include "StoreQueries.h"
 
 #include <libpq-fe.h>
 
@@ -137,27 +138,29 @@ struct Statement {
     int parameters;
 };
 constexpr Statement statements[] = {
-    // Serialises posts with the same name, so two identical posts arriving
-    // together through different connections or servers are stored once.
-    {"lock_name", "SELECT pg_advisory_xact_lock(hashtext($1))", 1},
-    {"is_refused", "SELECT 1 FROM refused_names WHERE folded = $1", 1},
-    {"insert_new",
-     "INSERT INTO scores (name, date_text, score, word, wordscore, received_at, verified, board, record, daily)"
-     " SELECT $1, $2, $3::integer, $4, $5::integer, $6::bigint, $8::integer, $9::bigint, $10, $11"
-     " WHERE NOT EXISTS ("
-     "  SELECT 1 FROM scores WHERE name = $1 AND received_at >= $6::bigint - $7::bigint AND date_text = $2"
-     "  AND score = $3::integer AND word = $4 AND wordscore = $5::integer)",
-     11},
-    {"select_best",
-     "SELECT name, date_text, score, word, wordscore, verified, board FROM scores"
-     " ORDER BY score DESC, id LIMIT $1::integer",
-     1},
-    {"select_best_verified",
-     "SELECT name, date_text, score, word, wordscore, verified, board FROM scores"
-     " WHERE verified = 1 ORDER BY score DESC, id LIMIT $1::integer",
-     1},
-    {"count_all", "SELECT count(*) FROM scores", 0},
+    {"lock_name", storequeries::postgresLockName, 1},
+    {"is_refused", storequeries::isRefused.postgres, 1},
+    {"insert_new", storequeries::postgresInsertNew, 11},
+    {"select_best", storequeries::best.postgres, 1},
+    {"select_best_verified", storequeries::bestVerified.postgres, 1},
+    {"count_all", storequeries::countAll, 0},
 };
+
+// A row of a result, for the readers in StoreQueries.h.
+struct ResultRow {
+    const PGresult *result;
+    int row;
+    std::string text(int column) const { return PQgetvalue(result, row, column); }
+    std::int64_t number(int column) const { return numberAt<std::int64_t>(result, row, column); }
+};
+
+std::vector<StoredResult> resultsOf(const Result &result)
+{
+    std::vector<StoredResult> rows;
+    for (int row = 0; row < PQntuples(result.get()); ++row)
+        rows.push_back(storequeries::storedResult(ResultRow{result.get(), row}));
+    return rows;
+}
 
 } // namespace
 
@@ -166,36 +169,36 @@ constexpr Statement statements[] = {
 // a transaction left open dies with it.
 class PostgresScoreStore::Lease {
 public:
-    Lease(PostgresScoreStore &store, Clock::time_point deadline)
-        : store(store), deadline(deadline), connection(store.take(deadline))
-    {
-    }
+    Lease(PostgresScoreStore &store, Clock::time_point deadline) : store(store), connection(store.take(deadline)) {}
     ~Lease() { store.giveBack(connection, !broken && PQstatus(connection) == CONNECTION_OK); }
     Lease(const Lease &) = delete;
     Lease &operator=(const Lease &) = delete;
 
-    // Runs `work` with the connection and the call's deadline.
-    template <typename Work>
-    auto use(Work work)
-    {
-        try {
-            return work(connection, deadline);
-        } catch (const TimedOut &) {
-            broken = true;
-            store.lostTouch();
-            throw;
-        } catch (...) {
-            broken = true;
-            throw;
-        }
-    }
+    pg_conn *held() const { return connection; }
+    void failed() { broken = true; }
 
 private:
     PostgresScoreStore &store;
-    Clock::time_point deadline;
     pg_conn *connection;
     bool broken = false;
 };
+
+template <typename Work>
+auto PostgresScoreStore::withConnection(Work work)
+{
+    const Clock::time_point deadline = Clock::now() + callTimeout;
+    Lease lease(*this, deadline);
+    try {
+        return work(lease.held(), deadline);
+    } catch (const TimedOut &) {
+        lease.failed();
+        lostTouch();
+        throw;
+    } catch (...) {
+        lease.failed();
+        throw;
+    }
+}
 
 PostgresScoreStore::PostgresScoreStore(const std::string &address, int connections)
     : address(address), capacity(connections < 1 ? 1 : connections)
@@ -375,14 +378,13 @@ void PostgresSchemaSession::rollback() noexcept
 
 int PostgresSchemaSession::version()
 {
-    const Result read = run(connection, "SELECT version FROM schema_version", PGRES_TUPLES_OK,
-                            "cannot read the schema version", deadline);
+    const Result read =
+        run(connection, storequeries::schemaVersion, PGRES_TUPLES_OK, "cannot read the schema version", deadline);
     return PQntuples(read.get()) > 0 ? numberAt<int>(read.get(), 0, 0) : 0;
 }
 
 ScoreStore::Added PostgresScoreStore::add(const ScoreEntry &entry, std::int64_t nowSeconds)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
     const std::string score = std::to_string(entry.score);
     const std::string wordscore = std::to_string(entry.wordscore);
     const std::string now = std::to_string(nowSeconds);
@@ -394,7 +396,7 @@ ScoreStore::Added PostgresScoreStore::add(const ScoreEntry &entry, std::int64_t 
                               board.c_str(),      entry.record.c_str(), entry.daily.c_str()};
     // A failure anywhere closes the connection, which rolls the transaction
     // back without another round trip to a database that may not answer.
-    return lease.use([&values](pg_conn *connection, Clock::time_point deadline) {
+    return withConnection([&values](pg_conn *connection, Clock::time_point deadline) {
         run(connection, "BEGIN", PGRES_COMMAND_OK, "cannot start a transaction", deadline);
         runPrepared(connection, "lock_name", 1, values, PGRES_TUPLES_OK, "cannot lock the name", deadline);
         const std::string folded = namefolding::fold(values[0]);
@@ -415,23 +417,16 @@ ScoreStore::Added PostgresScoreStore::add(const ScoreEntry &entry, std::int64_t 
 
 std::vector<ScoreEntry> PostgresScoreStore::listed(const char *statement, int limit)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
     const std::string count = std::to_string(limit);
     const char *values[1] = {count.c_str()};
-    const Result result = lease.use([&values, statement](pg_conn *connection, Clock::time_point deadline) {
+    const Result result = withConnection([&values, statement](pg_conn *connection, Clock::time_point deadline) {
         return runPrepared(connection, statement, 1, values, PGRES_TUPLES_OK, "cannot read the list", deadline);
     });
     std::vector<ScoreEntry> rows;
     const int n = PQntuples(result.get());
     rows.reserve(static_cast<std::size_t>(n));
-    for (int row = 0; row < n; ++row) {
-        ScoreEntry entry{PQgetvalue(result.get(), row, 0), PQgetvalue(result.get(), row, 1),
-                         numberAt<int>(result.get(), row, 2), PQgetvalue(result.get(), row, 3),
-                         numberAt<int>(result.get(), row, 4)};
-        readProof(entry, std::string_view(PQgetvalue(result.get(), row, 5)) == "1",
-                  numberAt<std::int64_t>(result.get(), row, 6), {}, {});
-        rows.push_back(std::move(entry));
-    }
+    for (int row = 0; row < n; ++row)
+        rows.push_back(storequeries::listedEntry(ResultRow{result.get(), row}));
     return rows;
 }
 
@@ -447,8 +442,7 @@ std::vector<ScoreEntry> PostgresScoreStore::bestVerified(int limit)
 
 std::int64_t PostgresScoreStore::count()
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    const Result result = lease.use([](pg_conn *connection, Clock::time_point deadline) {
+    const Result result = withConnection([](pg_conn *connection, Clock::time_point deadline) {
         return runPrepared(connection, "count_all", 0, nullptr, PGRES_TUPLES_OK, "cannot count the results", deadline);
     });
     return numberAt<std::int64_t>(result.get(), 0, 0);
@@ -456,8 +450,7 @@ std::int64_t PostgresScoreStore::count()
 
 void PostgresScoreStore::checkWritable()
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    const Result result = lease.use([](pg_conn *connection, Clock::time_point deadline) {
+    const Result result = withConnection([](pg_conn *connection, Clock::time_point deadline) {
         return run(connection, "SELECT pg_is_in_recovery() OR current_setting('transaction_read_only') = 'on'",
                    PGRES_TUPLES_OK, "cannot ask whether the database takes writes", deadline);
     });
@@ -467,12 +460,9 @@ void PostgresScoreStore::checkWritable()
 
 int PostgresScoreStore::schemaVersion()
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    const Result result = lease.use([](pg_conn *connection, Clock::time_point deadline) {
-        return run(connection, "SELECT version FROM schema_version", PGRES_TUPLES_OK, "cannot read the schema version",
-                   deadline);
+    return withConnection([](pg_conn *connection, Clock::time_point deadline) {
+        return PostgresSchemaSession(connection, deadline).version();
     });
-    return numberAt<int>(result.get(), 0, 0);
 }
 
 std::string PostgresScoreStore::describe() const
@@ -495,42 +485,18 @@ Result query(pg_conn *connection, const char *sql, const std::vector<std::string
     return finish(connection, deadline, wanted, what);
 }
 
-#define QS_RESULT_COLUMNS "id, name, date_text, score, word, wordscore, received_at, verified, board, record, daily"
-constexpr const char *resultColumns = "SELECT " QS_RESULT_COLUMNS " FROM scores";
-
-StoredResult resultAt(const PGresult *result, int row)
-{
-    StoredResult read{numberAt<std::int64_t>(result, row, 0),
-                      {PQgetvalue(result, row, 1), PQgetvalue(result, row, 2), numberAt<int>(result, row, 3),
-                       PQgetvalue(result, row, 4), numberAt<int>(result, row, 5)},
-                      numberAt<std::int64_t>(result, row, 6)};
-    readProof(read.entry, std::string_view(PQgetvalue(result, row, 7)) == "1", numberAt<std::int64_t>(result, row, 8),
-              PQgetvalue(result, row, 9), PQgetvalue(result, row, 10));
-    return read;
-}
-
-std::vector<StoredResult> resultsOf(const Result &result)
-{
-    std::vector<StoredResult> rows;
-    for (int row = 0; row < PQntuples(result.get()); ++row)
-        rows.push_back(resultAt(result.get(), row));
-    return rows;
-}
-
 } // namespace
 
 template <typename Change>
 void PostgresScoreStore::moderate(std::int64_t nowSeconds, const char *action, Change change)
 {
     // A failure closes the connection, which rolls the transaction back.
-    Lease lease(*this, Clock::now() + callTimeout);
-    lease.use([&](pg_conn *connection, Clock::time_point deadline) {
+    withConnection([&](pg_conn *connection, Clock::time_point deadline) {
         run(connection, "BEGIN", PGRES_COMMAND_OK, "cannot start a transaction", deadline);
         const std::optional<std::string> detail = change(connection, deadline);
         if (detail) {
-            query(connection, "INSERT INTO moderation_log (at, action, detail) VALUES ($1::bigint, $2, $3)",
-                  {std::to_string(nowSeconds), action, *detail}, PGRES_COMMAND_OK, "cannot write the moderation log",
-                  deadline);
+            query(connection, storequeries::logModeration.postgres, {std::to_string(nowSeconds), action, *detail},
+                  PGRES_COMMAND_OK, "cannot write the moderation log", deadline);
         }
         run(connection, "COMMIT", PGRES_COMMAND_OK, "cannot commit", deadline);
     });
@@ -538,15 +504,9 @@ void PostgresScoreStore::moderate(std::int64_t nowSeconds, const char *action, C
 
 std::vector<StoredResult> PostgresScoreStore::recent(int limit)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    return lease.use([limit](pg_conn *connection, Clock::time_point deadline) {
-        const Result result =
-            query(connection, (std::string(resultColumns) + " ORDER BY id DESC LIMIT $1::integer").c_str(),
-                  {std::to_string(limit)}, PGRES_TUPLES_OK, "cannot read the recent results", deadline);
-        std::vector<StoredResult> rows;
-        for (int row = 0; row < PQntuples(result.get()); ++row)
-            rows.push_back(resultAt(result.get(), row));
-        return rows;
+    return withConnection([limit](pg_conn *connection, Clock::time_point deadline) {
+        return resultsOf(query(connection, storequeries::recent.postgres, {std::to_string(limit)}, PGRES_TUPLES_OK,
+                               "cannot read the recent results", deadline));
     });
 }
 
@@ -554,11 +514,12 @@ std::optional<StoredResult> PostgresScoreStore::remove(std::int64_t id, std::int
 {
     std::optional<StoredResult> removed;
     moderate(nowSeconds, "remove", [&](pg_conn *connection, Clock::time_point deadline) -> std::optional<std::string> {
-        const Result result = query(connection, "DELETE FROM scores WHERE id = $1::bigint RETURNING " QS_RESULT_COLUMNS,
-                                    {std::to_string(id)}, PGRES_TUPLES_OK, "cannot remove a result", deadline);
-        if (PQntuples(result.get()) == 0)
+        const std::vector<StoredResult> rows =
+            resultsOf(query(connection, storequeries::removeResult.postgres, {std::to_string(id)}, PGRES_TUPLES_OK,
+                            "cannot remove a result", deadline));
+        if (rows.empty())
             return std::nullopt;
-        removed = resultAt(result.get(), 0);
+        removed = rows.front();
         return describeResult(*removed);
     });
     return removed;
@@ -567,39 +528,35 @@ std::optional<StoredResult> PostgresScoreStore::remove(std::int64_t id, std::int
 bool PostgresScoreStore::refuseName(const std::string &name, std::int64_t nowSeconds)
 {
     bool added = false;
-    moderate(
-        nowSeconds, "refuse-name", [&](pg_conn *connection, Clock::time_point deadline) -> std::optional<std::string> {
-            const Result result = query(connection,
-                                        "INSERT INTO refused_names (folded, name, added_at) VALUES ($1, $2, $3::bigint)"
-                                        " ON CONFLICT (folded) DO NOTHING",
-                                        {namefolding::fold(name), name, std::to_string(nowSeconds)}, PGRES_COMMAND_OK,
-                                        "cannot refuse a name", deadline);
-            added = std::string(PQcmdTuples(result.get())) == "1";
-            return added ? std::optional<std::string>(name) : std::nullopt;
-        });
+    moderate(nowSeconds, "refuse-name",
+             [&](pg_conn *connection, Clock::time_point deadline) -> std::optional<std::string> {
+                 const Result result = query(connection, storequeries::refuseName.postgres,
+                                             {namefolding::fold(name), name, std::to_string(nowSeconds)},
+                                             PGRES_COMMAND_OK, "cannot refuse a name", deadline);
+                 added = std::string(PQcmdTuples(result.get())) == "1";
+                 return added ? std::optional<std::string>(name) : std::nullopt;
+             });
     return added;
 }
 
 bool PostgresScoreStore::allowName(const std::string &name, std::int64_t nowSeconds)
 {
     bool removed = false;
-    moderate(
-        nowSeconds, "allow-name", [&](pg_conn *connection, Clock::time_point deadline) -> std::optional<std::string> {
-            const Result result = query(connection, "DELETE FROM refused_names WHERE folded = $1",
-                                        {namefolding::fold(name)}, PGRES_COMMAND_OK, "cannot allow a name", deadline);
-            removed = std::string(PQcmdTuples(result.get())) == "1";
-            return removed ? std::optional<std::string>(name) : std::nullopt;
-        });
+    moderate(nowSeconds, "allow-name",
+             [&](pg_conn *connection, Clock::time_point deadline) -> std::optional<std::string> {
+                 const Result result = query(connection, storequeries::allowName.postgres, {namefolding::fold(name)},
+                                             PGRES_COMMAND_OK, "cannot allow a name", deadline);
+                 removed = std::string(PQcmdTuples(result.get())) == "1";
+                 return removed ? std::optional<std::string>(name) : std::nullopt;
+             });
     return removed;
 }
 
 std::vector<std::string> PostgresScoreStore::refusedNames()
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    return lease.use([](pg_conn *connection, Clock::time_point deadline) {
-        // COLLATE "C": the same byte order as SQLite, whatever the database's locale.
-        const Result result = query(connection, "SELECT name FROM refused_names ORDER BY folded COLLATE \"C\"", {},
-                                    PGRES_TUPLES_OK, "cannot read the refused names", deadline);
+    return withConnection([](pg_conn *connection, Clock::time_point deadline) {
+        const Result result = query(connection, storequeries::refusedNames.postgres, {}, PGRES_TUPLES_OK,
+                                    "cannot read the refused names", deadline);
         std::vector<std::string> names;
         for (int row = 0; row < PQntuples(result.get()); ++row)
             names.emplace_back(PQgetvalue(result.get(), row, 0));
@@ -609,11 +566,9 @@ std::vector<std::string> PostgresScoreStore::refusedNames()
 
 std::vector<ModerationRecord> PostgresScoreStore::moderationLog(int limit)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    return lease.use([limit](pg_conn *connection, Clock::time_point deadline) {
-        const Result result =
-            query(connection, "SELECT at, action, detail FROM moderation_log ORDER BY id DESC LIMIT $1::integer",
-                  {std::to_string(limit)}, PGRES_TUPLES_OK, "cannot read the moderation log", deadline);
+    return withConnection([limit](pg_conn *connection, Clock::time_point deadline) {
+        const Result result = query(connection, storequeries::moderationLog.postgres, {std::to_string(limit)},
+                                    PGRES_TUPLES_OK, "cannot read the moderation log", deadline);
         std::vector<ModerationRecord> records;
         for (int row = 0; row < PQntuples(result.get()); ++row)
             records.push_back({numberAt<std::int64_t>(result.get(), row, 0), PQgetvalue(result.get(), row, 1),
@@ -624,13 +579,8 @@ std::vector<ModerationRecord> PostgresScoreStore::moderationLog(int limit)
 
 std::vector<StoredResult> PostgresScoreStore::boardResults(std::uint32_t board, int limit)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    return lease.use([board, limit](pg_conn *connection, Clock::time_point deadline) {
-        return resultsOf(query(connection,
-                               (std::string(resultColumns)
-                                + " WHERE board = $1::bigint AND verified = 1"
-                                  " ORDER BY score DESC, id LIMIT $2::integer")
-                                   .c_str(),
+    return withConnection([board, limit](pg_conn *connection, Clock::time_point deadline) {
+        return resultsOf(query(connection, storequeries::boardResults.postgres,
                                {std::to_string(board), std::to_string(limit)}, PGRES_TUPLES_OK,
                                "cannot read a board's results", deadline));
     });
@@ -638,37 +588,26 @@ std::vector<StoredResult> PostgresScoreStore::boardResults(std::uint32_t board, 
 
 std::vector<StoredResult> PostgresScoreStore::dailyResults(const std::string &day, int limit)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    return lease.use([&day, limit](pg_conn *connection, Clock::time_point deadline) {
-        return resultsOf(query(connection,
-                               (std::string(resultColumns)
-                                + " AS s WHERE daily = $1 AND verified = 1 AND id = (SELECT min(id) FROM scores AS t"
-                                  " WHERE t.daily = s.daily AND t.name = s.name AND t.verified = 1)"
-                                  " ORDER BY score DESC, id LIMIT $2::integer")
-                                   .c_str(),
-                               {day, std::to_string(limit)}, PGRES_TUPLES_OK, "cannot read a day's results", deadline));
+    return withConnection([&day, limit](pg_conn *connection, Clock::time_point deadline) {
+        return resultsOf(query(connection, storequeries::dailyResults.postgres, {day, std::to_string(limit)},
+                               PGRES_TUPLES_OK, "cannot read a day's results", deadline));
     });
 }
 
 BoardStanding PostgresScoreStore::standing(std::uint32_t board, int score)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    const Result result = lease.use([board, score](pg_conn *connection, Clock::time_point deadline) {
-        return query(connection,
-                     "SELECT count(*) FILTER (WHERE score > $2::integer), count(*) FROM scores"
-                     " WHERE board = $1::bigint AND verified = 1",
-                     {std::to_string(board), std::to_string(score)}, PGRES_TUPLES_OK,
-                     "cannot rank a result on its board", deadline);
+    const Result result = withConnection([board, score](pg_conn *connection, Clock::time_point deadline) {
+        return query(connection, storequeries::standing.postgres, {std::to_string(board), std::to_string(score)},
+                     PGRES_TUPLES_OK, "cannot rank a result on its board", deadline);
     });
     return {numberAt<std::int64_t>(result.get(), 0, 0) + 1, numberAt<std::int64_t>(result.get(), 0, 1)};
 }
 
 std::optional<StoredResult> PostgresScoreStore::result(std::int64_t id)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    const auto rows = lease.use([id](pg_conn *connection, Clock::time_point deadline) {
-        return resultsOf(query(connection, (std::string(resultColumns) + " WHERE id = $1::bigint").c_str(),
-                               {std::to_string(id)}, PGRES_TUPLES_OK, "cannot read a result", deadline));
+    const auto rows = withConnection([id](pg_conn *connection, Clock::time_point deadline) {
+        return resultsOf(query(connection, storequeries::resultById.postgres, {std::to_string(id)}, PGRES_TUPLES_OK,
+                               "cannot read a result", deadline));
     });
     if (rows.empty())
         return std::nullopt;
@@ -677,10 +616,9 @@ std::optional<StoredResult> PostgresScoreStore::result(std::int64_t id)
 
 std::optional<int> PostgresScoreStore::keptPar(std::uint32_t board)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    const Result result = lease.use([board](pg_conn *connection, Clock::time_point deadline) {
-        return query(connection, "SELECT par FROM board_pars WHERE board = $1::bigint", {std::to_string(board)},
-                     PGRES_TUPLES_OK, "cannot read a board's par", deadline);
+    const Result result = withConnection([board](pg_conn *connection, Clock::time_point deadline) {
+        return query(connection, storequeries::keptPar.postgres, {std::to_string(board)}, PGRES_TUPLES_OK,
+                     "cannot read a board's par", deadline);
     });
     if (PQntuples(result.get()) == 0)
         return std::nullopt;
@@ -689,9 +627,8 @@ std::optional<int> PostgresScoreStore::keptPar(std::uint32_t board)
 
 void PostgresScoreStore::keepPar(std::uint32_t board, int par)
 {
-    Lease lease(*this, Clock::now() + callTimeout);
-    lease.use([board, par](pg_conn *connection, Clock::time_point deadline) {
-        query(connection, "INSERT INTO board_pars (board, par) VALUES ($1::bigint, $2::integer) ON CONFLICT DO NOTHING",
-              {std::to_string(board), std::to_string(par)}, PGRES_COMMAND_OK, "cannot keep a board's par", deadline);
+    withConnection([board, par](pg_conn *connection, Clock::time_point deadline) {
+        query(connection, storequeries::keepPar.postgres, {std::to_string(board), std::to_string(par)},
+              PGRES_COMMAND_OK, "cannot keep a board's par", deadline);
     });
 }

@@ -1,7 +1,6 @@
 #include "ScoreServer.h"
 
 #include "BoardPages.h"
-#include "ClientAddress.h"
 #include "ListPage.h"
 #include "PostRules.h"
 #include "RecordProof.h"
@@ -65,7 +64,7 @@ HttpLimits limitsOf(const ScoreServerConfig &config)
 ScoreServer::ScoreServer(ScoreStore &store, ScoreServerConfig given)
     : store(store), config(std::move(given)), limiter(config.rateLimit), listPages(config.listMaxAge),
       http(
-          limitsOf(config), [this](const HttpRequest &request) { return handle(request); },
+          limitsOf(config), config.trustedProxies, [this](const HttpRequest &request) { return handle(request); },
           [this](const HttpRequest &request, const HttpReply &reply, std::chrono::steady_clock::duration handling) {
               observe(request, reply, handling);
           })
@@ -87,7 +86,7 @@ HttpReply ScoreServer::handle(const HttpRequest &request)
     }
     const std::string path = requesttarget::path(request.target);
     if (path == servicepaths::post)
-        return noStore(post(request, clientOf(request)));
+        return noStore(post(request));
     if (path == servicepaths::list)
         return noStore(list(request));
     if (path == servicepaths::health)
@@ -113,17 +112,10 @@ std::optional<HttpReply> ScoreServer::boardPage(const std::string &path)
     }
 }
 
-std::string ScoreServer::clientOf(const HttpRequest &request) const
-{
-    if (config.trustedProxies.empty())
-        return request.peer;
-    return clientaddress::resolve(request.peer, request.headerValues("X-Forwarded-For"), config.trustedProxies);
-}
-
-HttpReply ScoreServer::post(const HttpRequest &request, const std::string &client)
+HttpReply ScoreServer::post(const HttpRequest &request)
 {
     using Refusal = ScoreMetrics::Refusal;
-    if (!limiter.allow(client, config.clock())) {
+    if (!limiter.allow(request.client, config.clock())) {
         counts.refused(Refusal::rateLimited);
         HttpReply limited = HttpReply::text(429, "Too many posts from your address; try again in a minute.");
         limited.headers.emplace_back("Retry-After", "60");
@@ -240,7 +232,7 @@ void ScoreServer::observe(const HttpRequest &request, const HttpReply &reply,
         return;
     // A HEAD reply carries no body.
     const std::uint64_t bytes = request.method == "HEAD" ? 0 : reply.bodyBytes();
-    config.accessLog->write({clientOf(request), request.method, request.target, request.version, reply.status,
+    config.accessLog->write({request.client, request.method, request.target, request.version, reply.status,
                              static_cast<std::size_t>(bytes), std::time(nullptr)});
 }
 

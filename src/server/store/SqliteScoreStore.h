@@ -7,6 +7,7 @@
 
 #include "SchemaMigration.h"
 #include "ScoreStore.h"
+#include "SqliteTransaction.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -31,6 +32,7 @@ public:
 private:
     sqlite3 *db;
     std::string path;
+    std::optional<SqliteWriteTransaction> transaction;
 };
 
 class SqliteScoreStore : public ScoreStore {

@@ -1,11 +1,11 @@
 #pragma once
 // Where the server keeps the results: one narrow interface, two engines.
-// Every call may come from any worker thread at once.
+// Every call may come from any worker thread at once; openScoreStore
+// (OpenScoreStore.h) opens the engine a --db value names.
 
 #include "ScoreEntry.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -106,19 +106,6 @@ public:
     // "SQLite scores.sqlite", "PostgreSQL": for the start-up line.
     virtual std::string describe() const = 0;
 };
-
-// Opens the store named by `database`: a "postgresql://" or "postgres://"
-// address selects PostgreSQL with up to `connections` connections; anything
-// else is the path of an SQLite file, created if need be. The schema is
-// created or brought up to date before this returns. Throws StoreError.
-std::unique_ptr<ScoreStore> openScoreStore(const std::string &database, int connections);
-
-// True for the addresses that select PostgreSQL.
-bool isPostgresAddress(const std::string &database);
-
-// Puts the stored proof columns (verified, board, record, daily) back into
-// `entry`, as both engines read them.
-void readProof(ScoreEntry &entry, bool verified, std::int64_t board, std::string record, std::string daily);
 
 // "result 42: Ann, 12/14/26, 300, QUARTZ, 50", as the moderation log and
 // the admin command name a result.

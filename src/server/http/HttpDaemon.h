@@ -1,5 +1,5 @@
 #pragma once
-// The score server's HTTP layer, on libmicrohttpd. One thread watches every
+// The server's HTTP layer, on libmicrohttpd. One thread watches every
 // socket without blocking, so a client that trickles its request or reads
 // its reply slowly costs a descriptor and a little memory, never a thread.
 // A request whose line and headers are in goes to a pool of workers; its
@@ -11,15 +11,13 @@
 // headers, and the memory of a connection, which bounds the request line and
 // headers while they are read.
 
+#include "AddressSet.h"
 #include "HttpExchange.h"
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 struct HttpLimits {
@@ -41,7 +39,9 @@ public:
     using Observer =
         std::function<void(const HttpRequest &, const HttpReply &, std::chrono::steady_clock::duration handling)>;
 
-    HttpDaemon(HttpLimits limits, Handler handler, Observer observer = {});
+    // A request's client is its peer, or whom X-Forwarded-For names when
+    // the peer is one of `trustedProxies` (ClientAddress.h).
+    HttpDaemon(HttpLimits limits, netaddress::AddressSet trustedProxies, Handler handler, Observer observer = {});
     ~HttpDaemon();
     HttpDaemon(const HttpDaemon &) = delete;
     HttpDaemon &operator=(const HttpDaemon &) = delete;
@@ -55,8 +55,9 @@ public:
     // Safe from any thread, before or during run().
     void stop();
 
-    struct Internals;
-
 private:
-    std::unique_ptr<Internals> in;
+    // The open connections (ConnectionTable), the requests on them
+    // (RequestLifecycle) and the library's daemon they belong to.
+    struct Parts;
+    std::unique_ptr<Parts> in;
 };

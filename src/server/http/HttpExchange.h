@@ -1,5 +1,5 @@
 #pragma once
-// One HTTP request as the score server's handlers see it, and the reply they
+// One HTTP request as the server's handlers see it, and the reply they
 // give. The HTTP layer fills the request once its line and headers are in;
 // handlers never touch the connection, so they may run on any thread.
 
@@ -11,6 +11,7 @@
 
 struct HttpRequest {
     std::string peer;                                         // the connecting address as text: "127.0.0.1", "::1"
+    std::string client;                                       // the peer, or whom a trusted proxy names
     std::string method;                                       // "GET"
     std::string target;                                       // as received: path and query, still percent-encoded
     std::string version;                                      // "HTTP/1.1"

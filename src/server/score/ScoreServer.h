@@ -62,15 +62,13 @@ public:
     HttpReply handle(const HttpRequest &request);
 
 private:
-    HttpReply post(const HttpRequest &request, const std::string &client);
+    HttpReply post(const HttpRequest &request);
     HttpReply list(const HttpRequest &request);
     // The board and day pages; nothing for a path that names none.
     std::optional<HttpReply> boardPage(const std::string &path);
     HttpReply health();
     HttpReply storeUnavailable(const StoreError &error, const char *text);
     HttpReply metricsPage(const HttpRequest &request) const;
-    // The client's address: the peer, or whom a trusted proxy names.
-    std::string clientOf(const HttpRequest &request) const;
     void observe(const HttpRequest &request, const HttpReply &reply, std::chrono::steady_clock::duration handling);
 
     ScoreStore &store;

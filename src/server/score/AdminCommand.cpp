@@ -1,8 +1,8 @@
 #include "AdminCommand.h"
 
 #include "Decimal.h"
+#include "OpenScoreStore.h"
 #include "PostRules.h"
-#include "ScoreStore.h"
 #include "Utf8Decode.h"
 
 #include <ctime>

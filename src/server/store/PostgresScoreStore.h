@@ -74,6 +74,13 @@ public:
 
 private:
     class Lease;
+    // Runs `work(connection, deadline)` on a connection from the pool, the
+    // whole call (the wait for a connection included) bounded by
+    // callTimeout, and returns what it returns. A connection whose work
+    // failed is closed rather than given back; one that timed out closes the
+    // idle ones too, since the database likely stopped answering them all.
+    template <typename Work>
+    auto withConnection(Work work);
     // Runs `change` in one transaction with the moderation log line it
     // returns (none: nothing changed, nothing logged).
     template <typename Change>

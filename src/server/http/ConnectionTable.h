@@ -1,0 +1,65 @@
+#pragma once
+// The HTTP daemon's open connections: who each one is, and until when it may
+// take to send its next request's line and headers. libmicrohttpd reports
+// connections opening and closing here, on its socket thread; the daemon's
+// sweeper cuts off those past their deadline. Past the cap in all, a new
+// connection is refused at once.
+
+#include <microhttpd.h>
+
+#include <sys/socket.h>
+
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <unordered_set>
+
+class ConnectionTable {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::time_point never = Clock::time_point::max();
+
+    // One open connection. The deadline and the descriptor are read by the
+    // sweeper under the table's lock; the rest only by the socket thread.
+    struct Connection {
+        int descriptor = -1;
+        std::string peer;
+        std::string target; // of the request whose headers are being read
+        Clock::time_point deadline = never;
+    };
+
+    ConnectionTable(int maxConnections, Clock::duration headerTimeout)
+        : maxConnections(maxConnections), headerTimeout(headerTimeout)
+    {
+    }
+    ConnectionTable(const ConnectionTable &) = delete;
+    ConnectionTable &operator=(const ConnectionTable &) = delete;
+
+    // The table's entry for `connection`; null when it has none.
+    static Connection *of(MHD_Connection *connection);
+
+    // The request's line and headers are in: its deadline is met.
+    void headersIn(Connection *connection) { setDeadline(connection, never); }
+    // Its reply is sent: a kept-alive connection has the same time for the
+    // next request's headers.
+    void replySent(Connection *connection) { setDeadline(connection, Clock::now() + headerTimeout); }
+
+    // Ends the connections past their deadline.
+    void sweep();
+
+    // The library's callbacks; `self` is the table.
+    static MHD_Result onAccept(void *self, const sockaddr *, socklen_t);
+    static void onConnection(void *self, MHD_Connection *connection, void **context,
+                             MHD_ConnectionNotificationCode code);
+    static void *onTarget(void *self, const char *target, MHD_Connection *connection);
+
+private:
+    void setDeadline(Connection *connection, Clock::time_point deadline);
+
+    const int maxConnections;
+    const Clock::duration headerTimeout;
+    // Counted on the socket thread alone, where connections open and close.
+    int openConnections = 0;
+    std::mutex lock;
+    std::unordered_set<Connection *> connections;
+};

@@ -1,0 +1,251 @@
+#include "RequestLifecycle.h"
+
+#include "ClientAddress.h"
+#include "TaskPool.h"
+
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// One request, from its headers to the end of its reply.
+struct RequestLifecycle::Exchange {
+    HttpRequest request;
+    HttpReply reply;
+    std::atomic<bool> ready{false}; // the reply is made
+    bool queued = false;            // and handed to the library
+    bool counted = false;           // in the requests under way
+    bool suspended = false;         // its connection waits for a worker
+};
+
+namespace {
+
+MHD_Result collectHeader(void *headers, MHD_ValueKind, const char *key, const char *value)
+{
+    static_cast<std::vector<std::pair<std::string, std::string>> *>(headers)->emplace_back(key ? key : "",
+                                                                                           value ? value : "");
+    return MHD_YES;
+}
+
+// Nothing served takes a body; one announced is refused rather than read.
+bool announcesBody(const HttpRequest &request)
+{
+    const std::string_view length = request.header("Content-Length");
+    return (!length.empty() && length != "0") || !request.header("Transfer-Encoding").empty();
+}
+
+std::string clientOf(const HttpRequest &request, const netaddress::AddressSet &trustedProxies)
+{
+    if (trustedProxies.empty())
+        return request.peer;
+    return clientaddress::resolve(request.peer, request.headerValues("X-Forwarded-For"), trustedProxies);
+}
+
+MHD_Result queue(MHD_Connection *connection, HttpReply &reply)
+{
+    MHD_Response *response = nullptr;
+    if (reply.file.descriptor >= 0) {
+        response = MHD_create_response_from_fd_at_offset64(reply.file.length, reply.file.descriptor, reply.file.offset);
+        if (!response)
+            close(reply.file.descriptor);
+        reply.file.descriptor = -1; // the response closes it from now on
+    } else {
+        // The exchange, and so the body, lives until the request ends.
+        response = MHD_create_response_from_buffer(reply.body.size(), reply.body.data(), MHD_RESPMEM_PERSISTENT);
+    }
+    if (!response)
+        return MHD_NO;
+    if (!reply.contentType.empty())
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.contentType.c_str());
+    for (const auto &[name, value] : reply.headers)
+        MHD_add_response_header(response, name.c_str(), value.c_str());
+    const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned int>(reply.status), response);
+    MHD_destroy_response(response);
+    return queued;
+}
+
+} // namespace
+
+RequestLifecycle::RequestLifecycle(ConnectionTable &connections, netaddress::AddressSet trustedProxies,
+                                   HttpDaemon::Handler handler, HttpDaemon::Observer observer)
+    : connections(connections), trustedProxies(std::move(trustedProxies)), handler(std::move(handler)),
+      observer(std::move(observer))
+{
+}
+
+RequestLifecycle::~RequestLifecycle() = default;
+
+void RequestLifecycle::startWorkers(int workers)
+{
+    pool = std::make_unique<TaskPool>(workers);
+}
+
+void RequestLifecycle::endWorkers()
+{
+    pool.reset();
+}
+
+bool RequestLifecycle::waitForStop(Clock::duration most)
+{
+    std::unique_lock guard(stateLock);
+    if (!stopping)
+        changed.wait_for(guard, most);
+    return stopping;
+}
+
+void RequestLifecycle::askStop()
+{
+    const std::lock_guard guard(stateLock);
+    stopping = true;
+    changed.notify_all();
+}
+
+void RequestLifecycle::settle(Clock::duration grace)
+{
+    {
+        std::unique_lock guard(stateLock);
+        closing = true;
+        changed.wait_for(guard, grace, [this] { return underWay == 0; });
+        // The library must not be stopped with a connection still suspended:
+        // every request at a worker comes back first. Workers are bounded in
+        // time by the store's own deadlines.
+        changed.wait(guard, [this] { return suspended == 0; });
+    }
+    pool->drain();
+}
+
+void RequestLifecycle::answer(Exchange &exchange)
+{
+    const Clock::time_point begun = Clock::now();
+    try {
+        exchange.reply = handler(exchange.request);
+    } catch (...) {
+        exchange.reply = HttpReply::text(500, "Internal error.");
+    }
+    observe(exchange, Clock::now() - begun);
+    exchange.ready = true;
+}
+
+void RequestLifecycle::observe(const Exchange &exchange, Clock::duration handling)
+{
+    if (!observer)
+        return;
+    try {
+        observer(exchange.request, exchange.reply, handling);
+    } catch (...) {
+        // Logging or counting must not lose the reply.
+    }
+}
+
+MHD_Result RequestLifecycle::onRequest(void *self, MHD_Connection *connection, const char *, const char *method,
+                                       const char *version, const char *, std::size_t *uploadSize, void **context)
+{
+    auto &requests = *static_cast<RequestLifecycle *>(self);
+    auto *exchange = static_cast<Exchange *>(*context);
+    if (!exchange) {
+        exchange = requests.begin(connection, method, version);
+        *context = exchange;
+        if (!exchange->ready)
+            return MHD_YES;
+        return queue(connection, exchange->reply);
+    }
+    *uploadSize = 0;
+    if (exchange->ready) {
+        if (exchange->queued)
+            return MHD_YES;
+        exchange->queued = true;
+        requests.resumed(*exchange);
+        return queue(connection, exchange->reply);
+    }
+    if (exchange->counted) // at a worker
+        return MHD_YES;
+    {
+        const std::lock_guard guard(requests.stateLock);
+        if (requests.closing) {
+            requests.refuseWhileClosing(*exchange);
+            return queue(connection, exchange->reply);
+        }
+        ++requests.underWay;
+        ++requests.suspended;
+        exchange->counted = true;
+        exchange->suspended = true;
+    }
+    MHD_suspend_connection(connection);
+    requests.pool->post([&requests, connection, exchange] {
+        requests.answer(*exchange);
+        MHD_resume_connection(connection);
+    });
+    return MHD_YES;
+}
+
+// The request as handlers see it, its client worked out once for the
+// handler and the observer alike; a request that cannot be served is
+// answered here.
+RequestLifecycle::Exchange *RequestLifecycle::begin(MHD_Connection *connection, const char *method, const char *version)
+{
+    ConnectionTable::Connection *open = ConnectionTable::of(connection);
+    connections.headersIn(open);
+    auto *exchange = new Exchange;
+    HttpRequest &request = exchange->request;
+    if (open) {
+        request.peer = open->peer;
+        request.target = std::move(open->target);
+    }
+    request.method = method ? method : "";
+    request.version = version ? version : "";
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, collectHeader, &request.headers);
+    request.client = clientOf(request, trustedProxies);
+    if (closing) {
+        refuseWhileClosing(*exchange);
+    } else if (announcesBody(request)) {
+        answerAtOnce(*exchange, HttpReply::text(413, "A request body is not accepted."));
+    }
+    return exchange;
+}
+
+// The connection of `exchange` is back from its worker: with its reply, or
+// closed by the client meanwhile.
+void RequestLifecycle::resumed(Exchange &exchange)
+{
+    if (!exchange.suspended)
+        return;
+    exchange.suspended = false;
+    const std::lock_guard guard(stateLock);
+    --suspended;
+    changed.notify_all();
+}
+
+// A reply made on the socket thread, after which the connection closes.
+void RequestLifecycle::answerAtOnce(Exchange &exchange, HttpReply reply)
+{
+    exchange.reply = std::move(reply);
+    exchange.reply.headers.emplace_back("Connection", "close");
+    observe(exchange, {});
+    exchange.ready = true;
+    exchange.queued = true;
+}
+
+void RequestLifecycle::refuseWhileClosing(Exchange &exchange)
+{
+    answerAtOnce(exchange, HttpReply::text(503, "The server is stopping; try again later."));
+}
+
+void RequestLifecycle::onCompleted(void *self, MHD_Connection *connection, void **context, MHD_RequestTerminationCode)
+{
+    auto &requests = *static_cast<RequestLifecycle *>(self);
+    auto *exchange = static_cast<Exchange *>(*context);
+    *context = nullptr;
+    if (!exchange)
+        return;
+    if (exchange->reply.file.descriptor >= 0)
+        close(exchange->reply.file.descriptor);
+    requests.resumed(*exchange);
+    if (exchange->counted) {
+        const std::lock_guard guard(requests.stateLock);
+        --requests.underWay;
+        requests.changed.notify_all();
+    }
+    delete exchange;
+    requests.connections.replySent(ConnectionTable::of(connection));
+}

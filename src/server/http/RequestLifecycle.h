@@ -1,0 +1,77 @@
+#pragma once
+// One request on libmicrohttpd, from its headers to the end of its reply,
+// and the count of the requests under way, which a stop waits for.
+//
+// The library calls onRequest first when the headers are in, and again for
+// the end of the request. A request that cannot be served (it announces a
+// body, or the server is stopping) is answered at that first call, and the
+// library closes its connection after the reply. Any other goes to a worker
+// at the second call while its connection waits, suspended; the call after
+// the worker resumes it queues the reply.
+
+#include "AddressSet.h"
+#include "ConnectionTable.h"
+#include "HttpDaemon.h"
+
+#include <microhttpd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+class TaskPool;
+
+class RequestLifecycle {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // Requests take their peer and target from `connections`; the client is
+    // whom X-Forwarded-For names when the peer is one of `trustedProxies`.
+    RequestLifecycle(ConnectionTable &connections, netaddress::AddressSet trustedProxies, HttpDaemon::Handler handler,
+                     HttpDaemon::Observer observer);
+    ~RequestLifecycle();
+    RequestLifecycle(const RequestLifecycle &) = delete;
+    RequestLifecycle &operator=(const RequestLifecycle &) = delete;
+
+    // Starts the workers that answer requests; before the library starts.
+    void startWorkers(int workers);
+    // Waits up to `most` for a stop to be asked; true once one has been.
+    bool waitForStop(Clock::duration most);
+    // Asks for a stop; safe from any thread.
+    void askStop();
+    // Hands no new request to the workers and answers any that comes with
+    // 503; gives the replies under way up to `grace` to go out, and waits
+    // until every suspended connection is back from its worker.
+    void settle(Clock::duration grace);
+    // Ends the workers; once the library has stopped.
+    void endWorkers();
+
+    // The library's callbacks; `self` is the lifecycle.
+    static MHD_Result onRequest(void *self, MHD_Connection *connection, const char *url, const char *method,
+                                const char *version, const char *uploadData, std::size_t *uploadSize, void **context);
+    static void onCompleted(void *self, MHD_Connection *connection, void **context, MHD_RequestTerminationCode);
+
+private:
+    struct Exchange;
+    Exchange *begin(MHD_Connection *connection, const char *method, const char *version);
+    void answer(Exchange &exchange);
+    void observe(const Exchange &exchange, Clock::duration handling);
+    void resumed(Exchange &exchange);
+    void answerAtOnce(Exchange &exchange, HttpReply reply);
+    void refuseWhileClosing(Exchange &exchange);
+
+    ConnectionTable &connections;
+    const netaddress::AddressSet trustedProxies;
+    const HttpDaemon::Handler handler;
+    const HttpDaemon::Observer observer;
+    std::unique_ptr<TaskPool> pool;
+
+    std::mutex stateLock;
+    std::condition_variable changed;
+    bool stopping = false;
+    std::atomic<bool> closing{false}; // no new requests go to the workers
+    int underWay = 0;                 // handed to a worker, reply not yet sent
+    int suspended = 0;                // waiting for a worker's reply
+};

@@ -1,0 +1,8 @@
+#include "ScoreStore.h"
+
+std::string describeResult(const StoredResult &result)
+{
+    const ScoreEntry &entry = result.entry;
+    return "result " + std::to_string(result.id) + ": " + entry.name + ", " + entry.date + ", "
+           + std::to_string(entry.score) + ", " + entry.word + ", " + std::to_string(entry.wordscore);
+}
