@@ -249,8 +249,7 @@ void GameCore::showAccepted(const SubmitChange &change)
         picture.drawShift();
         services.clock->start();
     }
-    for (const auto &handler : wordAccepted)
-        handler(rules.playedTurns().back());
+    wordAccepted.call(rules.playedTurns().back());
 }
 
 void GameCore::play(const std::optional<Sound> &sound)

@@ -12,6 +12,7 @@
 #include "GameState.h"
 #include "LetterDraw.h"
 #include "PlayedTurn.h"
+#include "Subscription.h"
 #include "WordLine.h"
 
 #include <cstdint>
@@ -51,8 +52,11 @@ public:
     // The words of the current or last game, with the boards they were found on.
     const std::vector<PlayedTurn> &playedTurns() const { return rules.playedTurns(); }
     // Adds a handler called after each accepted word has been fully handled
-    // (the board shifted or the game over).
-    void onWordAccepted(std::function<void(const PlayedTurn &)> handler) { wordAccepted.push_back(std::move(handler)); }
+    // (the board shifted or the game over), for as long as the token lives.
+    Subscription onWordAccepted(std::function<void(const PlayedTurn &)> handler)
+    {
+        return wordAccepted.add(std::move(handler));
+    }
 
     // Program start: clear the display and enable the clock with 0 seconds
     // left, so that its first tick shows "Time: 0:00" and stops it.
@@ -124,6 +128,6 @@ private:
     Board picture{*services.canvas, rules.board()}; // the rules' board as drawn
     std::optional<BoardNumbers> numbers;
     std::optional<std::uint32_t> chosenNumber; // File > Play Board Number, for the next start
-    std::vector<std::function<void(const PlayedTurn &)>> wordAccepted;
+    HandlerList<const PlayedTurn &> wordAccepted;
     std::string tallyTrouble; // error text of a failed tally call, shown once the operation is complete
 };
