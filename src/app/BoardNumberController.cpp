@@ -49,7 +49,7 @@ BoardNumberController::BoardNumberController(MainWindowSeam &window, std::uint32
                                   uifonts::sans(12, true), winColor(palette::darkBlue));
     label_boardnumber->setAlignment(Qt::AlignCenter);
     label_boardnumber->setGeometry(1, 208, main.gameOverPanel().width() - 2, 20);
-    main.game().onWordAccepted([this](const PlayedTurn &) { showNumber(); });
+    numberShown = main.game().onWordAccepted([this](const PlayedTurn &) { showNumber(); });
 }
 
 void BoardNumberController::showNumber()

@@ -3,6 +3,8 @@
 // (the first of a seeded run is the seed), the game-over panel shows it, and
 // File > Play Board Number… starts a game on a number typed in.
 
+#include "Subscription.h"
+
 #include <QObject>
 #include <QString>
 
@@ -36,4 +38,5 @@ private:
     AskNumber askNumber;
     QAction *PlayBoardNumber1 = nullptr;
     QLabel *label_boardnumber = nullptr;
+    Subscription numberShown;
 };

@@ -42,7 +42,7 @@ GameReviewController::GameReviewController(MainWindowSeam &mainWindow, std::span
     label_bestpossible->setWordWrap(true);
     label_bestpossible->setGeometry(498, 392, 242, 15 * bestLines);
 
-    main.game().onWordAccepted([this](const PlayedTurn &turn) { wordAccepted(turn); });
+    wordsReviewed = main.game().onWordAccepted([this](const PlayedTurn &turn) { wordAccepted(turn); });
     // A new game starts without the last game's best word on show.
     connect(&main.events(), &MainWindowEvents::startAsked, this, &GameReviewController::forgetShownBest);
 }

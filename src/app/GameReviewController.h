@@ -5,6 +5,7 @@
 // accepted, never for the turn in play.
 
 #include "GameReview.h"
+#include "Subscription.h"
 
 #include <QObject>
 #include <QString>
@@ -61,4 +62,5 @@ private:
     QAction *ShowBestWord1 = nullptr;
     PictureButton *button_review = nullptr;
     QLabel *label_bestpossible = nullptr;
+    Subscription wordsReviewed;
 };

@@ -23,7 +23,7 @@ TodayBoardController::TodayBoardController(MainWindowSeam &window, QLabel &board
     file.insertAction(items.size() > 2 ? items.at(2) : nullptr, PlayTodaysBoard1);
     connect(PlayTodaysBoard1, &QAction::triggered, this, &TodayBoardController::PlayTodaysBoard1Click);
 
-    main.game().onWordAccepted([this](const PlayedTurn &) {
+    gameWatched = main.game().onWordAccepted([this](const PlayedTurn &) {
         if (!main.game().playing())
             gameOver();
     });

@@ -5,6 +5,8 @@
 // the first finished game of that board counts for the day's table, and the
 // played day is kept (PlayedDays) so that every later game on it is practice.
 
+#include "Subscription.h"
+
 #include <QObject>
 #include <QString>
 
@@ -52,4 +54,5 @@ private:
     QAction *PlayTodaysBoard1 = nullptr;
     std::string day;
     bool counts = false;
+    Subscription gameWatched;
 };

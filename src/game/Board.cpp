@@ -13,7 +13,7 @@ int top(int row)
 
 } // namespace
 
-Board::Board(BoardCanvas &surface) : canvas(surface) {}
+Board::Board(BoardCanvas &surface, const BoardCells &shown) : canvas(surface), values(shown) {}
 
 void Board::fillspace(int column, int row)
 {
@@ -22,27 +22,17 @@ void Board::fillspace(int column, int row)
 
 void Board::drawCell(int column, int row)
 {
-    const int code = (*this)[column][row];
+    draw({column, row}, (*this)[column][row]);
+}
+
+void Board::draw(Cell cell, int code)
+{
+    if (!contains(cell))
+        return;
     if (code == noTile)
-        fillspace(column, row);
+        fillspace(cell.column, cell.row);
     else
-        canvas.drawTile(code, left(column) + 1, top(row) + 1);
-}
-
-void Board::emptyCell(Cell cell)
-{
-    if (!contains(cell))
-        return;
-    (*this)[cell.column][cell.row] = noTile;
-    fillspace(cell.column, cell.row);
-}
-
-void Board::putTile(Cell cell, int code)
-{
-    if (!contains(cell))
-        return;
-    (*this)[cell.column][cell.row] = code;
-    drawCell(cell.column, cell.row);
+        canvas.drawTile(code, left(cell.column) + 1, top(cell.row) + 1);
 }
 
 void Board::paintbox_boardPaint()
@@ -52,29 +42,26 @@ void Board::paintbox_boardPaint()
             drawCell(c, r);
 }
 
-void Board::clear()
+void Board::eraseAll()
 {
     for (int c = 1; c <= columns; ++c)
         for (int r = 1; r <= rows; ++r)
-            emptyCell({c, r});
+            fillspace(c, r);
 }
 
-void Board::createboard(const std::function<int()> &randomletter)
+void Board::drawDeal()
 {
-    clear();
+    eraseAll();
     for (int c = 1; c <= columns; ++c)
         for (int r = firstFilledRow; r <= rows; ++r)
-            putTile({c, r}, randomletter());
+            drawCell(c, r);
 }
 
-void Board::movetilesup(const std::function<int()> &randomletter)
+void Board::drawShift()
 {
-    for (int c = 1; c <= columns; ++c) {
-        for (int r = 1; r < rows; ++r) {
-            (*this)[c][r] = (*this)[c][r + 1];
-            drawCell(c, r);
-        }
-    }
     for (int c = 1; c <= columns; ++c)
-        putTile({c, rows}, randomletter());
+        for (int r = 1; r < rows; ++r)
+            drawCell(c, r);
+    for (int c = 1; c <= columns; ++c)
+        drawCell(c, rows);
 }

@@ -1,12 +1,11 @@
 #pragma once
-// The board on screen: the cells (BoardCells) together with their drawing.
-// Every change to a cell made here is drawn at once.
+// The board on screen: a game's cells (BoardCells, owned by its GameState) as
+// the canvas shows them. It reads the cells and draws them; the rules change
+// them, and the presenter then asks for the drawing the change needs.
 
 #include "BoardCells.h"
 #include "GameInterfaces.h"
 #include "Tiles.h"
-
-#include <functional>
 
 class Board {
 public:
@@ -16,39 +15,40 @@ public:
     static constexpr int firstFilledRow = BoardCells::firstFilledRow;
     using Column = BoardCells::Column;
 
-    explicit Board(BoardCanvas &surface);
+    // `shown` must outlive the board; copy cells() to keep a position.
+    Board(BoardCanvas &surface, const BoardCells &shown);
+    Board(const Board &) = delete;
+    Board &operator=(const Board &) = delete;
 
-    // board[column][row], both from 1; index 0 is unused. Writing through
-    // these does not draw.
-    Column &operator[](int column) { return values[column]; }
+    // board[column][row], both from 1; index 0 is unused.
     const Column &operator[](int column) const { return values[column]; }
     // The cells as a value, to copy or search without touching the drawing.
     const BoardCells &cells() const { return values; }
-    // Replaces every cell; draws nothing, like writing through operator[].
-    void lay(const BoardCells &given) { values = given; }
 
     static bool contains(Cell cell) { return BoardCells::contains(cell); }
     static std::optional<Cell> cellAt(int x, int y) { return BoardCells::cellAt(x, y); }
     bool mayTake(Cell cell) const { return values.mayTake(cell); }
-    // Erase one cell on screen (its background patch); its value stays.
+
+    // Erase one cell on screen (its background patch).
     void fillspace(int column, int row);
     // Draw one cell as it is: its tile, or the background when empty.
     void drawCell(int column, int row);
-    // Set a cell to 0 and erase it.
-    void emptyCell(Cell cell);
-    // Set a cell to `code` and draw its tile; cells off the board are ignored.
-    void putTile(Cell cell, int code);
+    // Draw tile `code` into `cell`, or its background for no tile; cells off
+    // the board are ignored.
+    void draw(Cell cell, int code);
 
     // Draw all 120 cells, column by column.
     void paintbox_boardPaint();
-    // Empty and erase every cell.
-    void clear();
-    // Empty the board, then fill rows 4..10 of every column with drawn letters.
-    void createboard(const std::function<int()> &randomletter);
-    // Move every column up one row (row 1 is lost) and give each a new tile at row 10.
-    void movetilesup(const std::function<int()> &randomletter);
+    // Erase every cell, column by column: the drawing of an emptied board.
+    void eraseAll();
+    // The drawing of a new deal: every cell erased, then rows 4..10 drawn
+    // column by column.
+    void drawDeal();
+    // The drawing of a shift: rows 1..9 of each column redrawn, column by
+    // column, then the new tile at the foot of every column.
+    void drawShift();
 
 private:
     BoardCanvas &canvas;
-    BoardCells values;
+    const BoardCells &values;
 };

@@ -1,34 +1,34 @@
 #pragma once
-// The per-word clock: the seconds left, its text and bar, and its ticks.
+// The per-word clock's rule: the seconds left and what one second does to
+// them. Its one-second timer and its display belong to the presenter.
 
-#include "GameInterfaces.h"
+#include "Sound.h"
 
+#include <optional>
 #include <string>
 
 // "Time: m:ss".
 std::string clockText(int seconds);
 
+// What one second did.
+struct ClockTick {
+    int secondsLeft = 0;
+    bool ranOut = false;        // at zero: the timer stops
+    std::optional<Sound> sound; // "tick" in the last nine seconds
+    friend bool operator==(const ClockTick &, const ClockTick &) = default;
+};
+
 class GameClock {
 public:
     static constexpr int secondsPerWord = 25;
     static constexpr int barPixelsPerSecond = 10;
-
-    GameClock(SecondClock &secondClock, GameScreen &display, SoundPlayer &speaker);
+    static constexpr int audibleSeconds = 9;
 
     int secondsLeft() const { return seconds; }
-
-    // Set the seconds left and start the one-second clock. The display is
-    // left alone until the next tick.
-    void startWith(int secondsLeft);
-    // Stop the clock and give the seconds left.
-    int stop();
-    // One second has passed: count down, show the time and the bar, tick
-    // audibly in the last nine seconds, and stop at zero.
-    void tick();
+    void startWith(int secondsLeft) { seconds = secondsLeft; }
+    // One second has passed: count down, and stay at zero once there.
+    ClockTick tick();
 
 private:
-    SecondClock &timer;
-    GameScreen &screen;
-    SoundPlayer &sound;
     int seconds = 0;
 };

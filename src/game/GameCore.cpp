@@ -1,6 +1,6 @@
 #include "GameCore.h"
 
-#include "Tiles.h"
+#include "Scoring.h"
 
 #include <exception>
 #include <stdexcept>
@@ -8,13 +8,18 @@
 
 namespace {
 
-constexpr int shortestWord = 3;
-
 const GameServices &checked(const GameServices &services)
 {
     if (!services.canvas || !services.screen || !services.clock || !services.sound || !services.dictionary)
         throw std::invalid_argument("GameCore needs every one of its services");
     return services;
+}
+
+OutcomeSource checked(OutcomeSource draws)
+{
+    if (!draws)
+        throw std::invalid_argument("GameCore needs a source of letter draws");
+    return draws;
 }
 
 // An error box ends its text with a full stop unless it already ends in punctuation.
@@ -28,11 +33,8 @@ std::string asErrorText(std::string text)
 } // namespace
 
 GameCore::GameCore(GameServices given, OutcomeSource draws, std::string supportAddress)
-    : services(checked(given)), outcomes(std::move(draws)), supportEmail(std::move(supportAddress)),
-      cells(*given.canvas), line(cells, *given.screen, *given.sound), clock(*given.clock, *given.screen, *given.sound)
+    : services(checked(given)), supportEmail(std::move(supportAddress)), rules(checked(std::move(draws)))
 {
-    if (!outcomes)
-        throw std::invalid_argument("GameCore needs a source of letter draws");
 }
 
 void GameCore::setTally(TallyRecorder &tally)
@@ -53,30 +55,21 @@ void GameCore::playBoardNumber(std::uint32_t number)
     StartGame1Click();
 }
 
-std::optional<GameRecord> GameCore::record() const
-{
-    if (!currentNumber)
-        return std::nullopt;
-    GameRecord made{*currentNumber, {}};
-    for (const PlayedTurn &turn : turns)
-        made.turns.push_back(RecordedTurn{turn.columns, turn.secondsLeft});
-    return made;
-}
-
 void GameCore::programStart()
 {
     clearall();
-    clock.startWith(0);
+    rules.setSecondsLeft(0);
+    services.clock->start();
 }
 
 void GameCore::paintbox_boardPaint()
 {
-    cells.paintbox_boardPaint();
+    picture.paintbox_boardPaint();
 }
 
 void GameCore::paintbox_boardMouseUp(MouseButton button, int x, int y)
 {
-    if (!isPlaying)
+    if (!rules.playing())
         return;
     if (button == MouseButton::right) {
         pressdone();
@@ -88,19 +81,17 @@ void GameCore::paintbox_boardMouseUp(MouseButton button, int x, int y)
 
 void GameCore::takeTile(Cell cell)
 {
-    if (isPlaying && cells.mayTake(cell))
-        line.addTile(cell);
+    showTake(rules.take(cell));
 }
 
 void GameCore::image_word12Click(int slot)
 {
-    if (isPlaying)
-        line.clickSlot(slot);
+    showGiveBack(rules.giveBack(slot));
 }
 
 void GameCore::button_clearClick()
 {
-    if (!isPlaying)
+    if (!rules.playing())
         return;
     services.sound->playsounds(Sound::clear);
     pressclear();
@@ -108,8 +99,7 @@ void GameCore::button_clearClick()
 
 void GameCore::button_doneClick()
 {
-    if (isPlaying)
-        pressdone();
+    pressdone();
 }
 
 void GameCore::button_startClick()
@@ -119,19 +109,16 @@ void GameCore::button_startClick()
     services.screen->hidePanel(Panel::panel_name);
     services.screen->hidePanel(Panel::panel_cleared);
     offerToTally([](TallyRecorder &tally) { tally.addtomineincrease(TallyStatistic::gamesStarted); });
-    isPlaying = true;
     services.sound->playsounds(Sound::turn);
     services.screen->setText(TextLabel::label_name, "Good Luck " + services.screen->playerName());
     if (numbers) {
-        currentNumber = chosenNumber ? *chosenNumber : numbers->next();
+        rules.start(chosenNumber ? *chosenNumber : numbers->next());
         chosenNumber.reset();
-        outcomes = seededOutcomes(*currentNumber);
+    } else {
+        rules.start();
     }
-    createboard();
-    turns.clear();
-    turnBoard = cells.cells();
-    sheet = Scoresheet{};
-    clock.startWith(GameClock::secondsPerWord);
+    picture.drawDeal();
+    services.clock->start();
     reportTallyTrouble();
 }
 
@@ -143,43 +130,57 @@ void GameCore::StartGame1Click()
 
 void GameCore::Timer2Timer()
 {
-    clock.tick();
+    const ClockTick tick = rules.tick();
+    GameScreen &screen = *services.screen;
+    if (tick.ranOut) {
+        screen.setTimerBarWidth(0);
+        services.clock->stop();
+        screen.setText(TextLabel::label_timer, clockText(0));
+        return;
+    }
+    screen.setTimerBarWidth(GameClock::barPixelsPerSecond * tick.secondsLeft);
+    screen.setText(TextLabel::label_timer, clockText(tick.secondsLeft));
+    play(tick.sound);
 }
 
 int GameCore::randomletter()
 {
-    return tileForOutcome(outcomes());
+    return rules.drawLetter();
 }
 
 void GameCore::createboard()
 {
-    cells.createboard([this] { return randomletter(); });
+    rules.deal();
+    picture.drawDeal();
 }
 
 void GameCore::movetilesup()
 {
-    cells.movetilesup([this] { return randomletter(); });
+    rules.shift();
+    picture.drawShift();
 }
 
 void GameCore::fillspace(int column, int row)
 {
-    cells.fillspace(column, row);
+    picture.fillspace(column, row);
 }
 
 void GameCore::clearletter(int n)
 {
-    line.clearletter(n);
+    showGiveBack(GiveBackChange{{rules.putBack(n)}, std::nullopt});
 }
 
 void GameCore::pressclear()
 {
-    line.pressclear();
+    showGiveBack(rules.giveBackAll());
 }
 
 void GameCore::clearall()
 {
-    line.emptySlots();
-    cells.clear();
+    rules.clear();
+    for (int n = 1; n <= WordLine::slotCount; ++n)
+        services.screen->clearSlot(n);
+    picture.eraseAll();
     for (int n = 1; n <= Scoresheet::wordsPerGame; ++n)
         services.screen->setWordLabel(n, "");
     services.screen->setText(TextLabel::label_score, totalScoreText(0));
@@ -187,66 +188,80 @@ void GameCore::clearall()
 
 void GameCore::pressdone()
 {
-    if (!isPlaying)
+    const SubmitChange change =
+        rules.submit([this](const std::string &word) { return services.dictionary->IsWord(word); });
+    switch (change.outcome) {
+    case SubmitOutcome::ignored:
         return;
-    if (line.lettercount < shortestWord) {
+    case SubmitOutcome::tooShort:
         services.screen->showMessage("Word must be at least three letters.");
-        services.sound->playsounds(Sound::invalid);
-        return;
-    }
-    if (line.lettercount > WordLine::slotCount) {
+        break;
+    case SubmitOutcome::overfull:
         services.screen->showMessage(internalError(10002));
-        pressclear();
-        return;
-    }
-    const auto spelled = line.spell();
-    if (!spelled) {
+        showGiveBack(GiveBackChange{change.returned, std::nullopt});
+        break;
+    case SubmitOutcome::holeInWord:
         services.screen->showMessage(internalError(10001));
+        break;
+    case SubmitOutcome::unknownWord:
+        break;
+    case SubmitOutcome::accepted:
+        showAccepted(change);
+        reportTallyTrouble();
         return;
     }
-    if (!services.dictionary->IsWord(spelled->word)) {
-        services.sound->playsounds(Sound::invalid);
-        return;
-    }
-    acceptWord(*spelled);
-    reportTallyTrouble();
+    play(change.sound);
 }
 
-void GameCore::acceptWord(const SpelledWord &spelled)
+void GameCore::showTake(const TakeChange &change)
 {
-    const int secondsLeft = clock.stop();
-    const int letters = line.lettercount;
-    if (letters == WordLine::slotCount)
+    if (change.outcome == TakeOutcome::taken) {
+        services.screen->showSlotTile(change.slot, change.code);
+        picture.fillspace(change.cell.column, change.cell.row);
+    }
+    play(change.sound);
+}
+
+void GameCore::showGiveBack(const GiveBackChange &change)
+{
+    for (const ReturnedTile &tile : change.returned) {
+        services.screen->clearSlot(tile.slot);
+        picture.draw(tile.cell, tile.code);
+    }
+    play(change.sound);
+}
+
+void GameCore::showAccepted(const SubmitChange &change)
+{
+    services.clock->stop();
+    if (change.letters == WordLine::slotCount)
         offerToTally([](TallyRecorder &tally) { tally.addtomineincrease(TallyStatistic::twelveLetterWords); });
-    const int score = wordScore(spelled.letterSum, secondsLeft, letters);
-    const std::string word = capitals(spelled.word);
-    // The word line knows where each of its tiles came from; a tile put back
-    // has already left it, so these are exactly the takes that made the word.
-    std::vector<int> columns;
-    for (int slot = 1; slot <= letters; ++slot)
-        columns.push_back(line.slotsource[static_cast<std::size_t>(slot)].column);
-    turns.push_back(PlayedTurn{turnBoard, word, score, secondsLeft, std::move(columns)});
-    sheet.record(word, score);
-    services.screen->setWordLabel(sheet.wordsdone, wordAndScore(word, score));
-    offerToTally([&](TallyRecorder &tally) { tally.addtomineset(TallyStatistic::bestWord, score, word); });
-    services.screen->setText(TextLabel::label_score, totalScoreText(sheet.totalscore));
-    line.emptySlots();
-    services.sound->playsounds(Sound::goodword);
-    if (sheet.gameComplete()) {
+    services.screen->setWordLabel(change.wordNumber, wordAndScore(change.word, change.score));
+    offerToTally(
+        [&](TallyRecorder &tally) { tally.addtomineset(TallyStatistic::bestWord, change.score, change.word); });
+    services.screen->setText(TextLabel::label_score, totalScoreText(totalscore()));
+    for (int n = 1; n <= WordLine::slotCount; ++n)
+        services.screen->clearSlot(n);
+    play(change.sound);
+    if (change.gameOver) {
         endGame();
     } else {
-        movetilesup();
-        turnBoard = cells.cells();
-        clock.startWith(GameClock::secondsPerWord);
+        picture.drawShift();
+        services.clock->start();
     }
-    for (const auto &handler : wordAccepted)
-        handler(turns.back());
+    wordAccepted.call(rules.playedTurns().back());
+}
+
+void GameCore::play(const std::optional<Sound> &sound)
+{
+    if (sound)
+        services.sound->playsounds(*sound);
 }
 
 void GameCore::endGame()
 {
-    isPlaying = false;
     GameScreen &screen = *services.screen;
+    const Scoresheet &sheet = rules.scores();
     screen.setText(TextLabel::Label1, "Game Over");
     screen.setText(TextLabel::label_score1, "Your " + totalScoreText(sheet.totalscore));
     screen.setText(TextLabel::label_bestword, wordAndScore(sheet.bestword, sheet.bestscore));

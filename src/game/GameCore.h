@@ -1,17 +1,18 @@
 #pragma once
-// One game of Quarnel Solo without any window: the board, the word line, the
-// scoring and the clock, driven by the main window's events. The window owns
-// one GameCore, forwards its events to the handlers below and implements the
-// interfaces of GameInterfaces.h.
+// One game of Quarnel Solo in the main window: the presenter of a GameState.
+// The window owns one GameCore, forwards its events to the handlers below and
+// implements the interfaces of GameInterfaces.h; the core hands each event to
+// the game's rules and turns what they changed into the window's drawing,
+// texts, sounds, clock and tally reports.
 
 #include "Board.h"
-#include "GameClock.h"
-#include "GameInterfaces.h"
 #include "BoardNumbers.h"
+#include "GameInterfaces.h"
 #include "GameRecord.h"
+#include "GameState.h"
 #include "LetterDraw.h"
 #include "PlayedTurn.h"
-#include "Scoring.h"
+#include "Subscription.h"
 #include "WordLine.h"
 
 #include <cstdint>
@@ -42,17 +43,20 @@ public:
     // Needs dealBoardNumbers first; does nothing otherwise.
     void playBoardNumber(std::uint32_t number);
     // The current or last game's board number, when board numbers are dealt.
-    std::optional<std::uint32_t> boardNumber() const { return currentNumber; }
+    std::optional<std::uint32_t> boardNumber() const { return rules.boardNumber(); }
     // The record of the current or last game (its board number and, for every
     // accepted word, the columns taken and the seconds left); present when the
     // game was dealt from a board number, since only then can it be replayed.
-    std::optional<GameRecord> record() const;
+    std::optional<GameRecord> record() const { return rules.record(); }
 
     // The words of the current or last game, with the boards they were found on.
-    const std::vector<PlayedTurn> &playedTurns() const { return turns; }
+    const std::vector<PlayedTurn> &playedTurns() const { return rules.playedTurns(); }
     // Adds a handler called after each accepted word has been fully handled
-    // (the board shifted or the game over).
-    void onWordAccepted(std::function<void(const PlayedTurn &)> handler) { wordAccepted.push_back(std::move(handler)); }
+    // (the board shifted or the game over), for as long as the token lives.
+    Subscription onWordAccepted(std::function<void(const PlayedTurn &)> handler)
+    {
+        return wordAccepted.add(std::move(handler));
+    }
 
     // Program start: clear the display and enable the clock with 0 seconds
     // left, so that its first tick shows "Time: 0:00" and stops it.
@@ -72,8 +76,8 @@ public:
 
     // Puts the tile of `cell` on the word line when it may be taken: a game
     // runs, the cell is on the board, its tile has nothing above it and a
-    // slot is free. Otherwise nothing happens, silently. Mouse and keyboard
-    // play both take tiles here.
+    // slot is free (a full word line plays "invalid"). Otherwise nothing
+    // happens, silently. Mouse and keyboard play both take tiles here.
     void takeTile(Cell cell);
 
     // Operations.
@@ -87,27 +91,31 @@ public:
     void pressdone();
 
     // State.
-    bool playing() const { return isPlaying; }
-    int wordsdone() const { return sheet.wordsdone; }
-    int totalscore() const { return sheet.totalscore; }
-    int bestscore() const { return sheet.bestscore; }
-    const std::string &bestword() const { return sheet.bestword; }
-    int lettercount() const { return line.lettercount; }
-    int secondsLeft() const { return clock.secondsLeft(); }
+    const GameState &state() const { return rules; }
+    bool playing() const { return rules.playing(); }
+    int wordsdone() const { return rules.scores().wordsdone; }
+    int totalscore() const { return rules.scores().totalscore; }
+    int bestscore() const { return rules.scores().bestscore; }
+    const std::string &bestword() const { return rules.scores().bestword; }
+    int lettercount() const { return rules.lettercount(); }
+    int secondsLeft() const { return rules.secondsLeft(); }
     // Read-only: the board and the word line change through the handlers
     // and takeTile only.
-    const Board &board() const { return cells; }
-    const WordLine &wordline() const { return line; }
+    const Board &board() const { return picture; }
+    const WordLine &wordline() const { return rules.wordline(); }
 
     // A known position, for tests and tools that start from one: the cells
     // and the slots are set as given, unchecked, and nothing is drawn, shown
     // or played; the next handler works on them as on any position. Play
     // itself never calls these.
-    void layBoard(const BoardCells &given) { cells.lay(given); }
-    void layWordLine(const WordLine::Slots &given) { line.restore(given); }
+    void layBoard(const BoardCells &given) { rules.layBoard(given); }
+    void layWordLine(const WordLine::Slots &given) { rules.layWordLine(given); }
 
 private:
-    void acceptWord(const SpelledWord &spelled);
+    void showTake(const TakeChange &change);
+    void showGiveBack(const GiveBackChange &change);
+    void showAccepted(const SubmitChange &change);
+    void play(const std::optional<Sound> &sound);
     void endGame();
     template <class Call>
     void offerToTally(Call call);
@@ -115,18 +123,11 @@ private:
     std::string internalError(int number) const;
 
     GameServices services;
-    OutcomeSource outcomes;
     std::string supportEmail;
-    Board cells;
-    WordLine line;
-    GameClock clock;
-    Scoresheet sheet;
-    bool isPlaying = false;
+    GameState rules;
+    Board picture{*services.canvas, rules.board()}; // the rules' board as drawn
     std::optional<BoardNumbers> numbers;
     std::optional<std::uint32_t> chosenNumber; // File > Play Board Number, for the next start
-    std::optional<std::uint32_t> currentNumber;
-    BoardCells turnBoard; // the board as the current turn began
-    std::vector<PlayedTurn> turns;
-    std::vector<std::function<void(const PlayedTurn &)>> wordAccepted;
+    HandlerList<const PlayedTurn &> wordAccepted;
     std::string tallyTrouble; // error text of a failed tally call, shown once the operation is complete
 };

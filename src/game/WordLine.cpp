@@ -2,63 +2,40 @@
 
 #include "Tiles.h"
 
-WordLine::WordLine(Board &cells, GameScreen &display, SoundPlayer &speaker)
-    : board(cells), screen(display), sound(speaker)
+int WordLine::put(Cell from, int code)
 {
-}
-
-void WordLine::addTile(Cell from)
-{
-    if (lettercount >= slotCount) {
-        sound.playsounds(Sound::invalid);
-        return;
-    }
     const int n = ++lettercount;
     const auto index = static_cast<std::size_t>(n);
     slotsource[index] = from;
-    slotTiles[index] = board[from.column][from.row];
-    screen.showSlotTile(n, slotTiles[index]);
-    board.emptyCell(from);
-    sound.playsounds(Sound::puttile);
+    slotTiles[index] = code;
+    return n;
 }
 
-void WordLine::clearletter(int n)
+ReturnedTile WordLine::takeBack(int n)
 {
     const auto index = static_cast<std::size_t>(n);
-    const int code = slotTiles.at(index);
+    const ReturnedTile tile{n, slotsource.at(index), slotTiles.at(index)};
     slotTiles[index] = noTile;
-    screen.clearSlot(n);
-    board.putTile(slotsource[index], code);
     slotsource[index] = Cell{};
     --lettercount;
+    return tile;
 }
 
-void WordLine::pressclear()
+void WordLine::forgetUncounted()
 {
-    while (lettercount != 0) {
-        if (lettercount <= slotCount)
-            clearletter(lettercount);
-        else
-            --lettercount; // more tiles counted than slotTiles exist: nothing to give back
-    }
+    if (lettercount > slotCount)
+        lettercount = slotCount;
 }
 
-void WordLine::clickSlot(int n)
+bool WordLine::givesBack(int n) const
 {
-    if (n < 1 || n > slotCount || slotTiles[static_cast<std::size_t>(n)] == noTile)
-        return;
-    if (n != lettercount)
-        return;
-    clearletter(lettercount);
-    sound.playsounds(Sound::clear);
+    return n >= 1 && n <= slotCount && slotTiles[static_cast<std::size_t>(n)] != noTile && n == lettercount;
 }
 
 void WordLine::emptySlots()
 {
-    for (int n = 1; n <= slotCount; ++n) {
+    for (int n = 1; n <= slotCount; ++n)
         slotTiles[static_cast<std::size_t>(n)] = noTile;
-        screen.clearSlot(n);
-    }
     lettercount = 0;
 }
 
@@ -73,4 +50,14 @@ std::optional<SpelledWord> WordLine::spell() const
         spelled.letterSum += letterworth(code);
     }
     return spelled;
+}
+
+std::vector<int> WordLine::sourceColumns() const
+{
+    // A tile put back has already left the line, so these are exactly the
+    // takes that made the word.
+    std::vector<int> columns;
+    for (int n = 1; n <= lettercount && n <= slotCount; ++n)
+        columns.push_back(slotsource[static_cast<std::size_t>(n)].column);
+    return columns;
 }

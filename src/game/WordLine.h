@@ -1,24 +1,31 @@
 #pragma once
 // The twelve slots above the board in which the player spells a word, with the
-// board cell each tile came from so that it can go back there.
+// board cell each tile came from so that it can go back there. A plain value:
+// the game's state (GameState) moves tiles between it and the board.
 
-#include "Board.h"
-#include "GameInterfaces.h"
+#include "BoardCells.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct SpelledWord {
     std::string word;
     int letterSum = 0;
 };
 
+// A tile leaving the word line for the board cell it came from.
+struct ReturnedTile {
+    int slot = 0;
+    Cell cell; // (0, 0) when the slot kept no cell; such a tile goes nowhere
+    int code = 0;
+    friend bool operator==(const ReturnedTile &, const ReturnedTile &) = default;
+};
+
 class WordLine {
 public:
     static constexpr int slotCount = 12;
-
-    WordLine(Board &cells, GameScreen &display, SoundPlayer &speaker);
 
     // Tile of slot n (1..12; index 0 unused); 0 when the slot is empty.
     std::array<int, slotCount + 1> slotTiles{};
@@ -34,7 +41,7 @@ public:
         std::array<Cell, slotCount + 1> sources{};
     };
     Slots slotState() const { return {slotTiles, lettercount, slotsource}; }
-    // Replaces the three fields; shows and plays nothing.
+    // Replaces the three fields.
     void restore(const Slots &given)
     {
         slotTiles = given.tiles;
@@ -42,24 +49,24 @@ public:
         slotsource = given.sources;
     }
 
-    // Move the tile of a cell that may be taken into the next slot ("puttile"),
-    // or play "invalid" and change nothing when all twelve slots are full.
-    void addTile(Cell from);
-    // Put the tile of slot n back into its board cell; callers pass lettercount.
-    void clearletter(int n);
-    // Put every tile back, the last first. Plays nothing.
-    void pressclear();
-    // A click on slot n during a game: only the last filled slot gives its tile back ("clear").
-    void clickSlot(int n);
+    bool full() const { return lettercount >= slotCount; }
+    // Puts tile `code`, taken from `from`, into the next slot and gives that
+    // slot's number. Callers check full() first.
+    int put(Cell from, int code);
+    // Empties slot n and gives what it held; callers pass lettercount.
+    // Throws std::out_of_range for a slot outside 0..12.
+    ReturnedTile takeBack(int n);
+    // Counts no more tiles than there are slots. Only a line laid by hand
+    // can count more; those extra tiles exist nowhere and go back nowhere.
+    void forgetUncounted();
+    // A click on slot n gives its tile back only when it is the last filled slot.
+    bool givesBack(int n) const;
     // Empty all twelve slots without giving anything back.
     void emptySlots();
 
     // The word of slots 1..lettercount in lower case with its letter sum;
     // nothing when one of those slots holds no tile.
     std::optional<SpelledWord> spell() const;
-
-private:
-    Board &board;
-    GameScreen &screen;
-    SoundPlayer &sound;
+    // The columns the tiles of slots 1..lettercount came from, in slot order.
+    std::vector<int> sourceColumns() const;
 };

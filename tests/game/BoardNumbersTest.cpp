@@ -120,7 +120,7 @@ TEST_F(GameTest, PlayingANumberNeedsBoardNumbers)
 TEST_F(GameTest, EachAcceptedWordIsKeptWithItsBoard)
 {
     std::vector<PlayedTurn> reported;
-    core.onWordAccepted([&](const PlayedTurn &turn) { reported.push_back(turn); });
+    const Subscription reporting = core.onWordAccepted([&](const PlayedTurn &turn) { reported.push_back(turn); });
     startGame();
     const BoardCells firstBoard = core.board().cells();
     spell("cat");

@@ -62,11 +62,11 @@ TEST_F(KeyboardTest, LetterNotOnTopPlaysInvalidAndChangesNothing)
 {
     startWithTops("ab");
     setTile(3, Board::firstFilledRow + 1, code('q')); // under another column's top
-    const Board before = core.board();
+    const BoardCells before = core.board().cells();
     keys.typeLetter('q');
     EXPECT_EQ(log.events, (std::vector<std::string>{"sound invalid"}));
     EXPECT_EQ(core.lettercount(), 0);
-    EXPECT_EQ(core.board().cells(), before.cells());
+    EXPECT_EQ(core.board().cells(), before);
 }
 
 // Tab gives the just-typed tile back and takes the same letter from the

@@ -3,65 +3,41 @@
 #include "BestWord.h"
 #include "DailyBoard.h"
 #include "Decimal.h"
-#include "GameCore.h"
+#include "GameState.h"
+#include "Tiles.h"
 #include "builtinwordlist.h"
 
 namespace recordproof {
 
 namespace {
 
-// Everything a GameCore talks to, doing nothing but look words up: the
-// replay needs the game's rules, not its screen, sounds or clock.
-class QuietTable final : public BoardCanvas,
-                         public GameScreen,
-                         public SecondClock,
-                         public SoundPlayer,
-                         public WordChecker {
-public:
-    void drawTile(int, int, int) override {}
-    void copyBackground(int, int) override {}
-    void showSlotTile(int, int) override {}
-    void clearSlot(int) override {}
-    void setWordLabel(int, const std::string &) override {}
-    void setText(TextLabel, const std::string &) override {}
-    void setTimerBarWidth(int) override {}
-    void showPanel(Panel) override {}
-    void hidePanel(Panel) override {}
-    void showSendScore() override {}
-    void showMessage(const std::string &) override {}
-    std::string playerName() const override { return {}; }
-    void start() override {}
-    void stop() override {}
-    void playsounds(Sound) override {}
-    bool IsWord(const std::string &word) override { return postrules::inWordList(capitals(word)); }
-};
+// The game's rules on `board`, the game started.
+GameState startedOn(std::uint32_t board)
+{
+    GameState game(seededOutcomes(board));
+    game.start(board);
+    return game;
+}
 
-// A core of its own on `board`, the game started.
-struct ReplayTable {
-    QuietTable quiet;
-    GameCore core{GameServices{&quiet, &quiet, &quiet, &quiet, &quiet, nullptr}, [] { return 0; }, {}};
+// The top tile of `column`, if it has one.
+std::optional<Cell> topOf(const GameState &game, int column)
+{
+    for (int row = 1; row <= BoardCells::rows; ++row)
+        if (game.board()[column][row] != noTile)
+            return Cell{column, row};
+    return std::nullopt;
+}
 
-    explicit ReplayTable(std::uint32_t board)
-    {
-        core.dealBoardNumbers(BoardNumbers(board));
-        core.playBoardNumber(board);
-    }
+void letClockRunTo(GameState &game, int secondsLeft)
+{
+    for (int n = secondsLeft; n < GameClock::secondsPerWord; ++n)
+        game.tick();
+}
 
-    // The top tile of `column`, if it has one.
-    std::optional<Cell> topOf(int column) const
-    {
-        for (int row = 1; row <= BoardCells::rows; ++row)
-            if (core.board()[column][row] != noTile)
-                return Cell{column, row};
-        return std::nullopt;
-    }
-
-    void letClockRunTo(int secondsLeft)
-    {
-        for (int n = secondsLeft; n < GameClock::secondsPerWord; ++n)
-            core.Timer2Timer();
-    }
-};
+bool inWordList(const std::string &word)
+{
+    return postrules::inWordList(capitals(word));
+}
 
 std::string turnName(std::size_t index)
 {
@@ -91,35 +67,33 @@ std::optional<std::string> single(const postrules::Query &query, const char *key
 
 std::variant<ReplayedGame, Flaw> replay(const GameRecord &record)
 {
-    ReplayTable table(record.board);
-    GameCore &core = table.core;
+    GameState game = startedOn(record.board);
     for (std::size_t index = 0; index < record.turns.size(); ++index) {
         const RecordedTurn &turn = record.turns[index];
         const std::string name = turnName(index);
-        if (!core.playing())
+        if (!game.playing())
             return Flaw{name + ": the game was over after " + std::to_string(Scoresheet::wordsPerGame) + " words"};
         for (const int column : turn.columns) {
-            const auto top = column >= 1 && column <= BoardCells::columns ? table.topOf(column) : std::nullopt;
+            const auto top = column >= 1 && column <= BoardCells::columns ? topOf(game, column) : std::nullopt;
             if (!top)
                 return Flaw{name + ": column " + std::to_string(column) + " has no free top tile"};
-            core.takeTile(*top);
+            game.take(*top);
         }
-        if (core.lettercount() < postrules::minWordLetters)
-            return Flaw{name + ": a word has three letters or more, this one " + std::to_string(core.lettercount())};
+        if (game.lettercount() < postrules::minWordLetters)
+            return Flaw{name + ": a word has three letters or more, this one " + std::to_string(game.lettercount())};
         if (turn.secondsLeft < 0 || turn.secondsLeft > GameClock::secondsPerWord)
             return Flaw{name + ": " + std::to_string(turn.secondsLeft) + " seconds left, but a word's clock starts at "
                         + std::to_string(GameClock::secondsPerWord)};
-        table.letClockRunTo(turn.secondsLeft);
-        const std::string word = capitals(core.wordline().spell().value_or(SpelledWord{}).word);
-        const int before = core.wordsdone();
-        core.pressdone();
-        if (core.wordsdone() == before)
+        letClockRunTo(game, turn.secondsLeft);
+        const std::string word = capitals(game.wordline().spell().value_or(SpelledWord{}).word);
+        if (game.submit(inWordList).outcome != SubmitOutcome::accepted)
             return Flaw{name + ": " + word + " is not in the word list"};
     }
-    if (core.playing())
+    if (game.playing())
         return Flaw{"the record ends after " + std::to_string(record.turns.size()) + " words; a game has "
                     + std::to_string(Scoresheet::wordsPerGame)};
-    return ReplayedGame{core.playedTurns(), core.totalscore(), core.bestword(), core.bestscore()};
+    const Scoresheet &sheet = game.scores();
+    return ReplayedGame{game.playedTurns(), sheet.totalscore, sheet.bestword, sheet.bestscore};
 }
 
 std::variant<ScoreEntry, postrules::Refusal> prove(const postrules::Query &query, ScoreEntry entry,
@@ -184,21 +158,18 @@ namespace {
 // seconds left; stops early at a board that spells no word.
 std::pair<GameRecord, int> finderPlay(std::uint32_t board)
 {
-    ReplayTable table(board);
-    GameCore &core = table.core;
-    while (core.playing()) {
-        const auto best = finder().find(core.board().cells());
+    GameState game = startedOn(board);
+    while (game.playing()) {
+        const auto best = finder().find(game.board());
         if (!best)
             break;
         for (const int column : best->columns)
-            core.takeTile(*table.topOf(column));
-        table.letClockRunTo(0);
-        const int before = core.wordsdone();
-        core.pressdone();
-        if (core.wordsdone() == before)
+            game.take(*topOf(game, column));
+        letClockRunTo(game, 0);
+        if (game.submit(inWordList).outcome != SubmitOutcome::accepted)
             break; // the finder and the word list disagree; not expected
     }
-    return {core.record().value_or(GameRecord{board, {}}), core.totalscore()};
+    return {game.record().value_or(GameRecord{board, {}}), game.scores().totalscore};
 }
 
 } // namespace
