@@ -3,6 +3,7 @@
 #include "FlatPanel.h"
 #include "GameCore.h"
 #include "Labels.h"
+#include "MainLayout.h"
 #include "UiFonts.h"
 #include "WinColor.h"
 #include "MainWindowSeam.h"
@@ -44,11 +45,10 @@ BoardNumberController::BoardNumberController(MainWindowSeam &window, std::uint32
     file.insertAction(items.size() > 1 ? items.at(1) : nullptr, PlayBoardNumber1); // after Start Game
     connect(PlayBoardNumber1, &QAction::triggered, this, &BoardNumberController::PlayBoardNumber1Click);
 
-    // Below the game-over panel's CANCEL button.
     label_boardnumber = makeLabel(&main.gameOverPanel(), QStringLiteral("label_boardnumber"), QString(),
                                   uifonts::sans(12, true), winColor(palette::darkBlue));
     label_boardnumber->setAlignment(Qt::AlignCenter);
-    label_boardnumber->setGeometry(1, 208, main.gameOverPanel().width() - 2, 20);
+    label_boardnumber->setGeometry(mainlayout::gameover::boardNumber);
     main.game().onWordAccepted([this](const PlayedTurn &) { showNumber(); });
 }
 

@@ -4,6 +4,7 @@
 #include "GameCore.h"
 #include "GameReviewWindow.h"
 #include "Labels.h"
+#include "MainLayout.h"
 #include "PictureButton.h"
 #include "Scoring.h"
 #include "SecondaryWindow.h"
@@ -28,19 +29,17 @@ GameReviewController::GameReviewController(MainWindowSeam &mainWindow, std::span
     ShowBestWord1->setChecked(main.bestWordWanted());
     connect(ShowBestWord1, &QAction::triggered, this, &GameReviewController::ShowBestWord1Click);
 
-    // Beside the game-over panel's CANCEL button.
     button_review = new PictureButton(QStringLiteral("REVIEW"), &main.gameOverPanel());
     button_review->setObjectName(QStringLiteral("button_review"));
-    button_review->setGeometry(222, 181, 95, 24);
+    button_review->setGeometry(mainlayout::gameover::reviewButton);
     connect(button_review, &PictureButton::clicked, this, &GameReviewController::GameReview1Click);
     main.addGameOverButton(button_review);
 
-    // Under START GAME, in the player's view.
     label_bestpossible = makeLabel(&main.playArea(), QStringLiteral("label_bestpossible"), QString(),
                                    uifonts::sans(12, true), winColor(palette::darkBlue));
     label_bestpossible->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label_bestpossible->setWordWrap(true);
-    label_bestpossible->setGeometry(498, 392, 242, 15 * bestLines);
+    label_bestpossible->setGeometry(mainlayout::playarea::bestWords);
 
     main.game().onWordAccepted([this](const PlayedTurn &turn) { wordAccepted(turn); });
     // A new game starts without the last game's best word on show.
@@ -117,7 +116,7 @@ QString GameReviewController::revealedText(const std::vector<HeldBest> &revealed
                                : QStringLiteral("no word");
         lines.append(QStringLiteral("Best for word %1: %2").arg(held.turn).arg(word));
     }
-    return lines.join(lines.size() > bestLines ? QStringLiteral("; ") : QStringLiteral("\n"));
+    return lines.join(lines.size() > mainlayout::playarea::bestWordLines ? QStringLiteral("; ") : QStringLiteral("\n"));
 }
 
 void GameReviewController::GameReview1Click()

@@ -48,8 +48,6 @@ private:
         int turn; // 1..10
         ReviewedTurn reviewed;
     };
-    // Lines of the best word's label under START GAME.
-    static constexpr int bestLines = 7;
     static QString revealedText(const std::vector<HeldBest> &revealed);
 
     MainWindowSeam &main;

@@ -9,6 +9,7 @@
 #include "InstanceMarker.h"
 #include "KeyboardPlayController.h"
 #include "LetterDraw.h"
+#include "MainLayout.h"
 #include "PlayedDays.h"
 #include "Mydict.h"
 #include "ServiceAddress.h"
@@ -35,7 +36,7 @@ std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options)
     parts.settingsPath = folder + main->gameName() + QStringLiteral(".ini");
     parts.sounds = std::make_unique<GameSounds>([window = main.get()] { return window->soundsWanted(); },
                                                 options.soundOutput ? options.soundOutput() : nullptr);
-    parts.placer = std::make_unique<WindowPlacer>(*main, main->minimumClient());
+    parts.placer = std::make_unique<WindowPlacer>(*main, mainlayout::client::minimum);
     // The dictionary writes and opens its disk copy before the window's own
     // creation handler runs; a failure is reported here, once.
     const RecordList builtIn = builtInWordList();

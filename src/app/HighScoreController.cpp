@@ -3,6 +3,7 @@
 #include "GameCore.h"
 #include "GameRecord.h"
 #include "Labels.h"
+#include "MainLayout.h"
 #include "MainWindowSeam.h"
 #include "NetworkAccess.h"
 #include "NetworkTextFetcher.h"
@@ -34,13 +35,12 @@ HighScoreController::HighScoreController(MainWindowSeam &main, Thighscore &windo
                                            *lister, std::move(handlers));
     window.setPageAddress(QUrl(QString::fromStdString(scores->listAddress())));
 
-    // Between the two posting buttons and CANCEL: why the last post failed.
     label_poststatus = makeLabel(&main.gameOverPanel(), QStringLiteral("label_poststatus"), QString(),
                                  uifonts::sans(10, true), winColor(palette::red));
     label_poststatus->setTextFormat(Qt::PlainText);
     label_poststatus->setAlignment(Qt::AlignCenter);
     label_poststatus->setWordWrap(true);
-    label_poststatus->setGeometry(4, 157, main.gameOverPanel().width() - 8, 24);
+    label_poststatus->setGeometry(mainlayout::gameover::postStatus);
     connect(&main.events(), &MainWindowEvents::startAsked, label_poststatus, &QLabel::clear);
 
     Timer1 = new QTimer(this);

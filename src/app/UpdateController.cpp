@@ -2,6 +2,7 @@
 
 #include "FirstPicture.h"
 #include "Labels.h"
+#include "MainLayout.h"
 #include "MainWindowSeam.h"
 #include "NetworkAccess.h"
 #include "NetworkTextFetcher.h"
@@ -15,20 +16,12 @@
 
 namespace us = updateservice;
 
-namespace {
-
-// The status line sits in the title strip, right of the greeting (at most
-// "Good Luck " and a name of ten letters).
-const QRect statusPlace(200, 5, 546, 17);
-
-} // namespace
-
 UpdateController::UpdateController(MainWindowSeam &main, UpdateSetup updateSetup)
     : main(main), setup(std::move(updateSetup)), swap(setup.executable)
 {
     status = makeLabel(&main.titleStrip(), QStringLiteral("label_status"), QString(), uifonts::sans(13, true));
     status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    status->setGeometry(statusPlace);
+    status->setGeometry(mainlayout::outerpanel::updateStatus);
     installerTarget = setup.executable.parent_path() / main.installerName().toStdString();
     connect(&main.events(), &MainWindowEvents::firstShown, this, &UpdateController::FormShow);
     connect(&main.events(), &MainWindowEvents::updateAccepted, this, &UpdateController::button_updateyesClick);

@@ -6,6 +6,7 @@
 #include "GameCore.h"
 #include "InstanceMarker.h"
 #include "KeyboardButton.h"
+#include "MainLayout.h"
 #include "Mydict.h"
 #include "NameEdit.h"
 #include "PictureBox.h"
@@ -44,7 +45,7 @@ Tmain::Tmain(const Options &options)
     buildControls();
     buildMenus();
     connectHandlers();
-    setGeometry(3, 3, 762, 575);
+    setGeometry(mainlayout::window::designed);
 }
 
 void Tmain::open(MainWindowParts parts, std::uint32_t seed, WordChecker *checker)
@@ -72,11 +73,6 @@ Tmain::~Tmain() = default;
 const QPixmap &Tmain::backgroundPicture() const
 {
     return background;
-}
-
-QSize Tmain::minimumClient() const
-{
-    return centralWidget()->minimumSize();
 }
 
 bool Tmain::soundsWanted() const
@@ -118,8 +114,6 @@ void Tmain::connectHandlers()
 
 void Tmain::FormCreate()
 {
-    defaultwidth = 526;
-    defaultheight = 575;
     // The letter draw was seeded once when the game core was built.
     loadinifile();
     playsounds(Sound::entered);
@@ -184,7 +178,9 @@ void Tmain::closeEvent(QCloseEvent *event)
 
 void Tmain::loadinifile()
 {
-    const StoredSettings settings = settingsfile::read(settingsPath(), gamename, defaultwidth, defaultheight);
+    const QRect firstStart = mainlayout::window::firstStart;
+    const StoredSettings settings =
+        settingsfile::read(settingsPath(), gamename, firstStart.width(), firstStart.height());
     savedbounds = placer->place({settings.left, settings.top, settings.width, settings.height});
     ui.PlaySounds1->setChecked(settings.sounds);
     ui.updatecheck->setChecked(settings.update);
@@ -236,7 +232,8 @@ void Tmain::updatecheckClick()
 
 void Tmain::ResetScreenLocation1Click()
 {
-    placer->place({3, 3, defaultwidth, defaultheight});
+    const QRect firstStart = mainlayout::window::firstStart;
+    placer->place({firstStart.left(), firstStart.top(), firstStart.width(), firstStart.height()});
 }
 
 void Tmain::showInFront(QWidget *panel)

@@ -90,8 +90,6 @@ public:
     // The background picture the other windows copy into their own.
     const QPixmap &backgroundPicture() const;
     QString settingsPath() const { return settingsFile; }
-    // The least size of the client area (below the menu bar).
-    QSize minimumClient() const;
     // Options > Play Sounds, asked at every sound.
     bool soundsWanted() const;
     // The bounds the window was placed at from the settings file (see
@@ -215,8 +213,6 @@ private:
     MainWindowEvents windowEvents;
     QString gamename;
     QString installer;
-    int defaultwidth = 0;
-    int defaultheight = 0;
     WindowBounds savedbounds;
     bool showBestWord = false; // Options > Show Best Word After Each Word, kept in the settings
 
