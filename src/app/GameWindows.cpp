@@ -3,6 +3,8 @@
 #include "BoardNumberController.h"
 #include "ChallengeController.h"
 #include "DataFolder.h"
+#include "DictionaryGuard.h"
+#include "GameCore.h"
 #include "GameReviewController.h"
 #include "GameSounds.h"
 #include "HighScoreController.h"
@@ -11,7 +13,7 @@
 #include "LetterDraw.h"
 #include "MainLayout.h"
 #include "PlayedDays.h"
-#include "Mydict.h"
+#include "SecondTimer.h"
 #include "ServiceAddress.h"
 #include "Tiles.h"
 #include "TodayBoardController.h"
@@ -19,6 +21,7 @@
 #include "UpdateSetupDefaults.h"
 #include "WindowPlacer.h"
 #include "builtinwordlist.h"
+#include "buildsettings.h"
 #include "diskcopy.h"
 #include "wordrecords.h"
 #include "aboutform.h"
@@ -42,10 +45,21 @@ std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options)
     const RecordList builtIn = builtInWordList();
     const std::filesystem::path copyFolder =
         options.wordCopyFolder.empty() ? defaultWordCopyFolder() : options.wordCopyFolder;
-    parts.dictionary = std::make_unique<TDictn>(options.wordList ? *options.wordList : builtIn, copyFolder,
-                                                static_cast<DictionaryMessages &>(*main));
+    parts.words = std::make_unique<DictionaryGuard>(options.wordList ? *options.wordList : builtIn, copyFolder,
+                                                    main->messageBoxes());
     parts.marker = std::make_unique<InstanceMarker>(main->gameName());
-    main->open(std::move(parts), options.seed ? *options.seed : clockSeed(), options.wordChecker);
+    parts.clock = std::make_unique<SecondTimer>();
+
+    GameServices services;
+    services.canvas = main.get();
+    services.screen = main.get();
+    services.clock = parts.clock.get();
+    services.sound = parts.sounds.get();
+    services.dictionary = options.wordChecker ? options.wordChecker : parts.words.get();
+    const std::uint32_t seed = options.seed ? *options.seed : clockSeed();
+    parts.core = std::make_unique<GameCore>(services, seededOutcomes(seed), buildsettings::supportEmail);
+    parts.clock->ticksTo(*parts.core);
+    main->open(std::move(parts));
     return main;
 }
 
@@ -78,7 +92,7 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     tallylistWindow = std::make_unique<Ttallylist>(
         TallylistSetup{tallyFileBeside(mainWindow->settingsPath(), mainWindow->gameName()),
                        mainWindow->backgroundPicture(), options.dialogs, mainWindow.get()});
-    mainWindow->setTally(*tallylistWindow);
+    mainWindow->game().setTally(*tallylistWindow);
     tallylistWindow->setAttribute(Qt::WA_QuitOnClose, false);
     Tmain *main = mainWindow.get();
     aboutWindow =

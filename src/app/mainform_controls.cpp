@@ -21,7 +21,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
-#include <QTimer>
 
 namespace {
 
@@ -153,10 +152,6 @@ void Tmain::buildControls()
     buildNamePanel();
     buildGameOverPanel();
     buildUpdatePanel();
-
-    ui.Timer2 = new QTimer(this);
-    ui.Timer2->setObjectName(QStringLiteral("Timer2"));
-    ui.Timer2->setInterval(1000);
 }
 
 void Tmain::buildNamePanel()
