@@ -10,14 +10,15 @@
 #include "SecondaryWindow.h"
 #include "UiFonts.h"
 #include "WinColor.h"
-#include "MainWindowSeam.h"
+#include "MainWindowSeams.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 
-GameReviewController::GameReviewController(MainWindowSeam &mainWindow, std::span<const std::byte> records)
-    : QObject(nullptr), main(mainWindow), finder(records)
+GameReviewController::GameReviewController(WindowSeam &mainWindow, GameOverSeam &gameOver, PlayAreaSeam &playArea,
+                                           SettingsSeam &settings, std::span<const std::byte> records)
+    : QObject(nullptr), main(mainWindow), settings(settings), finder(records)
 {
     GameReview1 = main.menu(MenuPlace::view).addAction(QStringLiteral("Game Review"));
     GameReview1->setObjectName(QStringLiteral("GameReview1"));
@@ -26,16 +27,16 @@ GameReviewController::GameReviewController(MainWindowSeam &mainWindow, std::span
     ShowBestWord1 = main.menu(MenuPlace::options).addAction(QStringLiteral("Show Best Word After Each Word"));
     ShowBestWord1->setObjectName(QStringLiteral("ShowBestWord1"));
     ShowBestWord1->setCheckable(true);
-    ShowBestWord1->setChecked(main.bestWordWanted());
+    ShowBestWord1->setChecked(settings.bestWordWanted());
     connect(ShowBestWord1, &QAction::triggered, this, &GameReviewController::ShowBestWord1Click);
 
-    button_review = new PictureButton(QStringLiteral("REVIEW"), &main.gameOverPanel());
+    button_review = new PictureButton(QStringLiteral("REVIEW"), &gameOver.gameOverPanel());
     button_review->setObjectName(QStringLiteral("button_review"));
     button_review->setGeometry(mainlayout::gameover::reviewButton);
     connect(button_review, &PictureButton::clicked, this, &GameReviewController::GameReview1Click);
-    main.addGameOverButton(button_review);
+    gameOver.addGameOverButton(button_review);
 
-    label_bestpossible = makeLabel(&main.playArea(), QStringLiteral("label_bestpossible"), QString(),
+    label_bestpossible = makeLabel(&playArea.playArea(), QStringLiteral("label_bestpossible"), QString(),
                                    uifonts::sans(12, true), winColor(palette::darkBlue));
     label_bestpossible->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label_bestpossible->setWordWrap(true);
@@ -68,8 +69,8 @@ void GameReviewController::forgetShownBest()
 
 void GameReviewController::ShowBestWord1Click()
 {
-    main.setBestWordWanted(ShowBestWord1->isChecked());
-    if (!main.bestWordWanted()) {
+    settings.setBestWordWanted(ShowBestWord1->isChecked());
+    if (!settings.bestWordWanted()) {
         label_bestpossible->clear();
         heldBack.clear();
     }
@@ -87,7 +88,7 @@ void GameReviewController::wordAccepted(const PlayedTurn &turn)
         heldBack.clear();
     if (gameOver)
         lastGame = reviewGame(game.playedTurns(), game.boardNumber(), finder);
-    if (!main.bestWordWanted())
+    if (!settings.bestWordWanted())
         return;
     const int number = static_cast<int>(game.playedTurns().size());
     heldBack.push_back({number, gameOver ? lastGame->turns.back() : reviewTurn(turn, finder)});

@@ -19,13 +19,19 @@ class GameReviewWindow;
 class PictureButton;
 class QAction;
 class QLabel;
-class MainWindowSeam;
+class GameOverSeam;
+class PlayAreaSeam;
+class SettingsSeam;
+class WindowSeam;
 
 class GameReviewController : public QObject {
     Q_OBJECT
 public:
-    // `records`: the word list the game checks words against.
-    GameReviewController(MainWindowSeam &window, std::span<const std::byte> records);
+    // REVIEW goes on the game-over panel, the best words in the play area,
+    // and the option is kept in the settings. `records`: the word list the
+    // game checks words against.
+    GameReviewController(WindowSeam &window, GameOverSeam &gameOver, PlayAreaSeam &playArea, SettingsSeam &settings,
+                         std::span<const std::byte> records);
     ~GameReviewController() override;
 
     // View > Game Review and REVIEW: the last finished game, or a message
@@ -50,7 +56,8 @@ private:
     };
     static QString revealedText(const std::vector<HeldBest> &revealed);
 
-    MainWindowSeam &main;
+    WindowSeam &main;
+    SettingsSeam &settings;
     BestWordFinder finder;
     std::vector<HeldBest> heldBack; // best words of this game not shown yet
     std::unique_ptr<GameReviewWindow> window;

@@ -95,6 +95,13 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     mainWindow->game().setTally(*tallylistWindow);
     tallylistWindow->setAttribute(Qt::WA_QuitOnClose, false);
     Tmain *main = mainWindow.get();
+    // The window's roles, each handed to the controllers that use it.
+    WindowSeam &window = *mainWindow;
+    PlayAreaSeam &playArea = *mainWindow;
+    TitleStripSeam &titleStrip = *mainWindow;
+    GameOverSeam &gameOver = *mainWindow;
+    UpdatePanelSeam &updatePanel = *mainWindow;
+    SettingsSeam &settings = *mainWindow;
     aboutWindow =
         LazyPart<Tabout>([main] { return secondaryWindow(std::make_unique<Tabout>(main->backgroundPicture(), main)); });
     helpWindow = LazyPart<Thelp>([main] {
@@ -113,7 +120,7 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     onlineScores = LazyPart<OnlineScores>([this, online] {
         auto made = std::make_unique<OnlineScores>();
         made->window = secondaryWindow(std::make_unique<Thighscore>(mainWindow->backgroundPicture(), mainWindow.get()));
-        made->controller = std::make_unique<HighScoreController>(*mainWindow, *made->window, online);
+        made->controller = std::make_unique<HighScoreController>(*mainWindow, *mainWindow, *made->window, online);
         made->controller->setDailyDay(
             [this] { return todayPlay->finishedCounts() ? todayPlay->finishedDay() : std::string(); });
         return made;
@@ -126,28 +133,28 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     UpdateSetup updateSetup = realUpdateSetup(online.serviceBase, *tallylistWindow);
     if (update)
         update(updateSetup);
-    updates = std::make_unique<UpdateController>(*mainWindow, std::move(updateSetup));
+    updates = std::make_unique<UpdateController>(window, updatePanel, titleStrip, settings, std::move(updateSetup));
     mainWindow->setSecondaryWindows({[this] { return tallylistWindow.get(); }, [this] { return &about(); },
                                      [this] { return &help(); }, [this] { return &multiplayer(); }});
     // These put their menu items and controls on the window at once; what
     // weighs (the review window, the finder's index) they make when first
     // used, as a new controller should.
-    keyboardPlay = std::make_unique<KeyboardPlayController>(*mainWindow);
+    keyboardPlay = std::make_unique<KeyboardPlayController>(window, playArea);
     // The run's first board number is the seed the window's letter draw was
     // given, so a seeded run deals its first game as it always did.
-    boardNumberPlay = std::make_unique<BoardNumberController>(*mainWindow, options.seed ? *options.seed : clockSeed(),
-                                                              options.askBoardNumber);
+    boardNumberPlay = std::make_unique<BoardNumberController>(
+        window, gameOver, options.seed ? *options.seed : clockSeed(), options.askBoardNumber);
     playedDays = std::make_unique<PlayedDays>(playedDaysBeside(mainWindow->settingsPath(), mainWindow->gameName()));
-    todayPlay = std::make_unique<TodayBoardController>(*mainWindow, *boardNumberPlay->numberLabel(), *playedDays,
-                                                       options.today);
+    todayPlay =
+        std::make_unique<TodayBoardController>(window, *boardNumberPlay->numberLabel(), *playedDays, options.today);
     QObject::connect(todayPlay.get(), &TodayBoardController::keepFailed, [](const QString &why) {
         std::fprintf(stderr, "quarnelsolo: the day's board is not noted as played: %s\n", qPrintable(why));
     });
     // REVIEW before CHALLENGE: each puts its button next in the game-over
     // panel's keyboard order.
-    gameReview = std::make_unique<GameReviewController>(*mainWindow, options.wordList ? options.wordList->bytes
-                                                                                      : builtInWordList().bytes);
-    challenges = std::make_unique<ChallengeController>(*mainWindow, online.serviceBase,
+    gameReview = std::make_unique<GameReviewController>(
+        window, gameOver, playArea, settings, options.wordList ? options.wordList->bytes : builtInWordList().bytes);
+    challenges = std::make_unique<ChallengeController>(window, gameOver, online.serviceBase,
                                                        [this] { return todayPlay->finishedDay(); });
 }
 

@@ -2,7 +2,7 @@
 
 #include "GameInterfaces.h"
 #include "MainControls.h"
-#include "MainWindowSeam.h"
+#include "MainWindowSeams.h"
 #include "WindowPlacement.h"
 
 #include <QMainWindow>
@@ -71,8 +71,9 @@ struct MainWindowParts {
 // The main window: the whole game's screen, its menus, the player's name and
 // the settings file. It is the game core's screen and board surface; the
 // core's clock, sounds and word check are parts it only keeps. Its controls
-// are its own; controllers reach it only through MainWindowSeam.
-class Tmain : public QMainWindow, public MainWindowSeam, public BoardCanvas, public GameScreen {
+// are its own; controllers reach it only through the roles of
+// MainWindowSeams.h, each handed the ones it uses.
+class Tmain : public QMainWindow, public BoardCanvas, public GameScreen, public MainWindowSeams {
     Q_OBJECT
 public:
     using Options = TmainOptions;
@@ -107,22 +108,20 @@ public:
     // The player's name: the text of edit_name.
     QString name() const;
 
-    // What controllers may use (MainWindowSeam).
+    // WindowSeam.
     GameCore &game() override { return *parts.core; }
     MainWindowEvents &events() override { return windowEvents; }
     QWidget &topWindow() override { return *this; }
-    SoundPlayer &speaker() override { return *parts.sounds; }
     void showMessage(const std::string &text) override; // also GameScreen's
-    QString gameName() const override { return gamename; }
-    QString installerName() const override { return installer; }
-    bool updateCheckWanted() const override;
-    bool bestWordWanted() const override { return showBestWord; }
-    void setBestWordWanted(bool wanted) override { showBestWord = wanted; }
     QMenu &menu(MenuPlace place) override;
     void addStartShortcut(const QKeySequence &keys) override;
+    // PlayAreaSeam.
     QWidget &boardSurface() override;
     QWidget &playArea() override;
+    SoundPlayer &speaker() override { return *parts.sounds; }
+    // TitleStripSeam.
     QWidget &titleStrip() override;
+    // GameOverSeam.
     QWidget &gameOverPanel() override;
     void addGameOverButton(QWidget *button) override;
     void closeGameOverPanel() override;
@@ -133,12 +132,19 @@ public:
     bool waitPanelShown() const override;
     void setWaitCaption(const QString &text) override;
     QString waitCaption() const override;
+    // UpdatePanelSeam.
     void showUpdatePanel() override;
     void hideUpdatePanel() override;
     bool updatePanelShown() const override;
     void showUpdateUnderWay() override;
-    void setStatusLine(const QString &text) override;
-    QString statusLine() const override;
+    void setUpdateStatus(const QString &text) override;
+    QString updateStatus() const override;
+    // SettingsSeam.
+    QString gameName() const override { return gamename; }
+    QString installerName() const override { return installer; }
+    bool updateCheckWanted() const override;
+    bool bestWordWanted() const override { return showBestWord; }
+    void setBestWordWanted(bool wanted) override { showBestWord = wanted; }
 
     // What the game core asks of the window (BoardCanvas, GameScreen).
     void drawTile(int code, int x, int y) override;

@@ -281,12 +281,12 @@ void Tmain::showUpdateUnderWay()
     ui.button_updatecancel->hide();
 }
 
-void Tmain::setStatusLine(const QString &text)
+void Tmain::setUpdateStatus(const QString &text)
 {
     ui.label_update->setText(text);
 }
 
-QString Tmain::statusLine() const
+QString Tmain::updateStatus() const
 {
     return ui.label_update->text();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The tests of the main window's own layout and handlers look at its
 // controls, and at the game clock it keeps, through this probe; controllers
-// and their tests go through MainWindowSeam instead.
+// and their tests go through the seams of MainWindowSeams.h instead.
 
 #include "MainControls.h"
 #include "SecondTimer.h"
