@@ -3,9 +3,10 @@
 #include "FlatPanel.h"
 #include "GameCore.h"
 #include "Labels.h"
+#include "MainLayout.h"
 #include "UiFonts.h"
 #include "WinColor.h"
-#include "MainWindowSeam.h"
+#include "MainWindowSeams.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -19,7 +20,8 @@ namespace {
 const QString numberRange = QStringLiteral("Board numbers are whole numbers from 0 to 4294967295.");
 } // namespace
 
-BoardNumberController::BoardNumberController(MainWindowSeam &window, std::uint32_t runSeed, AskNumber ask)
+BoardNumberController::BoardNumberController(WindowSeam &window, GameOverSeam &gameOver, std::uint32_t runSeed,
+                                             AskNumber ask)
     : QObject(nullptr), main(window), askNumber(std::move(ask))
 {
     if (!askNumber) {
@@ -44,11 +46,10 @@ BoardNumberController::BoardNumberController(MainWindowSeam &window, std::uint32
     file.insertAction(items.size() > 1 ? items.at(1) : nullptr, PlayBoardNumber1); // after Start Game
     connect(PlayBoardNumber1, &QAction::triggered, this, &BoardNumberController::PlayBoardNumber1Click);
 
-    // Below the game-over panel's CANCEL button.
-    label_boardnumber = makeLabel(&main.gameOverPanel(), QStringLiteral("label_boardnumber"), QString(),
+    label_boardnumber = makeLabel(&gameOver.gameOverPanel(), QStringLiteral("label_boardnumber"), QString(),
                                   uifonts::sans(12, true), winColor(palette::darkBlue));
     label_boardnumber->setAlignment(Qt::AlignCenter);
-    label_boardnumber->setGeometry(1, 208, main.gameOverPanel().width() - 2, 20);
+    label_boardnumber->setGeometry(mainlayout::gameover::boardNumber);
     numberShown = main.game().onWordAccepted([this](const PlayedTurn &) { showNumber(); });
 }
 

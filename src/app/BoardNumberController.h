@@ -14,7 +14,8 @@
 
 class QAction;
 class QLabel;
-class MainWindowSeam;
+class GameOverSeam;
+class WindowSeam;
 
 class BoardNumberController : public QObject {
     Q_OBJECT
@@ -23,7 +24,8 @@ public:
     using AskNumber = std::function<std::optional<QString>()>;
 
     // `ask` empty: a plain input box over the window.
-    BoardNumberController(MainWindowSeam &window, std::uint32_t runSeed, AskNumber ask = {});
+    // The number is shown on the game-over panel.
+    BoardNumberController(WindowSeam &window, GameOverSeam &gameOver, std::uint32_t runSeed, AskNumber ask = {});
 
     QAction *playBoardNumberAction() const { return PlayBoardNumber1; }
     QLabel *numberLabel() const { return label_boardnumber; }
@@ -34,7 +36,7 @@ public:
 private:
     void showNumber();
 
-    MainWindowSeam &main;
+    WindowSeam &main;
     AskNumber askNumber;
     QAction *PlayBoardNumber1 = nullptr;
     QLabel *label_boardnumber = nullptr;

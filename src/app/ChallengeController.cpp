@@ -2,23 +2,23 @@
 
 #include "BoardLink.h"
 #include "GameCore.h"
-#include "MainWindowSeam.h"
+#include "MainLayout.h"
+#include "MainWindowSeams.h"
 #include "PictureButton.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QToolTip>
 
-ChallengeController::ChallengeController(MainWindowSeam &window, QString base, BoardDay day)
+ChallengeController::ChallengeController(WindowSeam &window, GameOverSeam &gameOver, QString base, BoardDay day)
     : QObject(nullptr), main(window), serviceBase(std::move(base)), boardDay(std::move(day))
 {
-    // Left of the game-over panel's CANCEL button, as REVIEW is right of it.
-    button_challenge = new PictureButton(QStringLiteral("CHALLENGE"), &main.gameOverPanel());
+    button_challenge = new PictureButton(QStringLiteral("CHALLENGE"), &gameOver.gameOverPanel());
     button_challenge->setObjectName(QStringLiteral("button_challenge"));
-    button_challenge->setGeometry(8, 181, 95, 24);
+    button_challenge->setGeometry(mainlayout::gameover::challengeButton);
     button_challenge->setToolTip(QStringLiteral("Copy a challenge on this board to the clipboard"));
     connect(button_challenge, &PictureButton::clicked, this, &ChallengeController::button_challengeClick);
-    main.addGameOverButton(button_challenge);
+    gameOver.addGameOverButton(button_challenge);
 }
 
 void ChallengeController::button_challengeClick()

@@ -10,7 +10,8 @@
 #include <functional>
 #include <string>
 
-class MainWindowSeam;
+class GameOverSeam;
+class WindowSeam;
 class PictureButton;
 
 class ChallengeController : public QObject {
@@ -20,8 +21,9 @@ public:
     // it was no day's board.
     using BoardDay = std::function<std::string()>;
 
-    // `serviceBase`: the score service's address, ending in "/".
-    ChallengeController(MainWindowSeam &window, QString serviceBase, BoardDay boardDay = {});
+    // CHALLENGE goes on the game-over panel. `serviceBase`: the score
+    // service's address, ending in "/".
+    ChallengeController(WindowSeam &window, GameOverSeam &gameOver, QString serviceBase, BoardDay boardDay = {});
 
     PictureButton *challengeButton() const { return button_challenge; }
 
@@ -30,7 +32,7 @@ public:
     void button_challengeClick();
 
 private:
-    MainWindowSeam &main;
+    WindowSeam &main;
     QString serviceBase;
     BoardDay boardDay;
     PictureButton *button_challenge = nullptr;

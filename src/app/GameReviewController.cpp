@@ -4,19 +4,21 @@
 #include "GameCore.h"
 #include "GameReviewWindow.h"
 #include "Labels.h"
+#include "MainLayout.h"
 #include "PictureButton.h"
 #include "Scoring.h"
 #include "SecondaryWindow.h"
 #include "UiFonts.h"
 #include "WinColor.h"
-#include "MainWindowSeam.h"
+#include "MainWindowSeams.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 
-GameReviewController::GameReviewController(MainWindowSeam &mainWindow, std::span<const std::byte> records)
-    : QObject(nullptr), main(mainWindow), finder(records)
+GameReviewController::GameReviewController(WindowSeam &mainWindow, GameOverSeam &gameOver, PlayAreaSeam &playArea,
+                                           SettingsSeam &settings, std::span<const std::byte> records)
+    : QObject(nullptr), main(mainWindow), settings(settings), finder(records)
 {
     GameReview1 = main.menu(MenuPlace::view).addAction(QStringLiteral("Game Review"));
     GameReview1->setObjectName(QStringLiteral("GameReview1"));
@@ -25,22 +27,20 @@ GameReviewController::GameReviewController(MainWindowSeam &mainWindow, std::span
     ShowBestWord1 = main.menu(MenuPlace::options).addAction(QStringLiteral("Show Best Word After Each Word"));
     ShowBestWord1->setObjectName(QStringLiteral("ShowBestWord1"));
     ShowBestWord1->setCheckable(true);
-    ShowBestWord1->setChecked(main.bestWordWanted());
+    ShowBestWord1->setChecked(settings.bestWordWanted());
     connect(ShowBestWord1, &QAction::triggered, this, &GameReviewController::ShowBestWord1Click);
 
-    // Beside the game-over panel's CANCEL button.
-    button_review = new PictureButton(QStringLiteral("REVIEW"), &main.gameOverPanel());
+    button_review = new PictureButton(QStringLiteral("REVIEW"), &gameOver.gameOverPanel());
     button_review->setObjectName(QStringLiteral("button_review"));
-    button_review->setGeometry(222, 181, 95, 24);
+    button_review->setGeometry(mainlayout::gameover::reviewButton);
     connect(button_review, &PictureButton::clicked, this, &GameReviewController::GameReview1Click);
-    main.addGameOverButton(button_review);
+    gameOver.addGameOverButton(button_review);
 
-    // Under START GAME, in the player's view.
-    label_bestpossible = makeLabel(&main.playArea(), QStringLiteral("label_bestpossible"), QString(),
+    label_bestpossible = makeLabel(&playArea.playArea(), QStringLiteral("label_bestpossible"), QString(),
                                    uifonts::sans(12, true), winColor(palette::darkBlue));
     label_bestpossible->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label_bestpossible->setWordWrap(true);
-    label_bestpossible->setGeometry(498, 392, 242, 15 * bestLines);
+    label_bestpossible->setGeometry(mainlayout::playarea::bestWords);
 
     wordsReviewed = main.game().onWordAccepted([this](const PlayedTurn &turn) { wordAccepted(turn); });
     // A new game starts without the last game's best word on show.
@@ -69,8 +69,8 @@ void GameReviewController::forgetShownBest()
 
 void GameReviewController::ShowBestWord1Click()
 {
-    main.setBestWordWanted(ShowBestWord1->isChecked());
-    if (!main.bestWordWanted()) {
+    settings.setBestWordWanted(ShowBestWord1->isChecked());
+    if (!settings.bestWordWanted()) {
         label_bestpossible->clear();
         heldBack.clear();
     }
@@ -88,7 +88,7 @@ void GameReviewController::wordAccepted(const PlayedTurn &turn)
         heldBack.clear();
     if (gameOver)
         lastGame = reviewGame(game.playedTurns(), game.boardNumber(), finder);
-    if (!main.bestWordWanted())
+    if (!settings.bestWordWanted())
         return;
     const int number = static_cast<int>(game.playedTurns().size());
     heldBack.push_back({number, gameOver ? lastGame->turns.back() : reviewTurn(turn, finder)});
@@ -117,7 +117,7 @@ QString GameReviewController::revealedText(const std::vector<HeldBest> &revealed
                                : QStringLiteral("no word");
         lines.append(QStringLiteral("Best for word %1: %2").arg(held.turn).arg(word));
     }
-    return lines.join(lines.size() > bestLines ? QStringLiteral("; ") : QStringLiteral("\n"));
+    return lines.join(lines.size() > mainlayout::playarea::bestWordLines ? QStringLiteral("; ") : QStringLiteral("\n"));
 }
 
 void GameReviewController::GameReview1Click()

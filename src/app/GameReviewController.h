@@ -20,13 +20,19 @@ class GameReviewWindow;
 class PictureButton;
 class QAction;
 class QLabel;
-class MainWindowSeam;
+class GameOverSeam;
+class PlayAreaSeam;
+class SettingsSeam;
+class WindowSeam;
 
 class GameReviewController : public QObject {
     Q_OBJECT
 public:
-    // `records`: the word list the game checks words against.
-    GameReviewController(MainWindowSeam &window, std::span<const std::byte> records);
+    // REVIEW goes on the game-over panel, the best words in the play area,
+    // and the option is kept in the settings. `records`: the word list the
+    // game checks words against.
+    GameReviewController(WindowSeam &window, GameOverSeam &gameOver, PlayAreaSeam &playArea, SettingsSeam &settings,
+                         std::span<const std::byte> records);
     ~GameReviewController() override;
 
     // View > Game Review and REVIEW: the last finished game, or a message
@@ -49,11 +55,10 @@ private:
         int turn; // 1..10
         ReviewedTurn reviewed;
     };
-    // Lines of the best word's label under START GAME.
-    static constexpr int bestLines = 7;
     static QString revealedText(const std::vector<HeldBest> &revealed);
 
-    MainWindowSeam &main;
+    WindowSeam &main;
+    SettingsSeam &settings;
     BestWordFinder finder;
     std::vector<HeldBest> heldBack; // best words of this game not shown yet
     std::unique_ptr<GameReviewWindow> window;

@@ -3,14 +3,17 @@
 #include "BoardNumberController.h"
 #include "ChallengeController.h"
 #include "DataFolder.h"
+#include "DictionaryGuard.h"
+#include "GameCore.h"
 #include "GameReviewController.h"
 #include "GameSounds.h"
 #include "HighScoreController.h"
 #include "InstanceMarker.h"
 #include "KeyboardPlayController.h"
 #include "LetterDraw.h"
+#include "MainLayout.h"
 #include "PlayedDays.h"
-#include "Mydict.h"
+#include "SecondTimer.h"
 #include "ServiceAddress.h"
 #include "Tiles.h"
 #include "TodayBoardController.h"
@@ -18,6 +21,7 @@
 #include "UpdateSetupDefaults.h"
 #include "WindowPlacer.h"
 #include "builtinwordlist.h"
+#include "buildsettings.h"
 #include "diskcopy.h"
 #include "wordrecords.h"
 #include "aboutform.h"
@@ -35,16 +39,27 @@ std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options)
     parts.settingsPath = folder + main->gameName() + QStringLiteral(".ini");
     parts.sounds = std::make_unique<GameSounds>([window = main.get()] { return window->soundsWanted(); },
                                                 options.soundOutput ? options.soundOutput() : nullptr);
-    parts.placer = std::make_unique<WindowPlacer>(*main, main->minimumClient());
+    parts.placer = std::make_unique<WindowPlacer>(*main, mainlayout::client::minimum);
     // The dictionary writes and opens its disk copy before the window's own
     // creation handler runs; a failure is reported here, once.
     const RecordList builtIn = builtInWordList();
     const std::filesystem::path copyFolder =
         options.wordCopyFolder.empty() ? defaultWordCopyFolder() : options.wordCopyFolder;
-    parts.dictionary = std::make_unique<TDictn>(options.wordList ? *options.wordList : builtIn, copyFolder,
-                                                static_cast<DictionaryMessages &>(*main));
+    parts.words = std::make_unique<DictionaryGuard>(options.wordList ? *options.wordList : builtIn, copyFolder,
+                                                    main->messageBoxes());
     parts.marker = std::make_unique<InstanceMarker>(main->gameName());
-    main->open(std::move(parts), options.seed ? *options.seed : clockSeed(), options.wordChecker);
+    parts.clock = std::make_unique<SecondTimer>();
+
+    GameServices services;
+    services.canvas = main.get();
+    services.screen = main.get();
+    services.clock = parts.clock.get();
+    services.sound = parts.sounds.get();
+    services.dictionary = options.wordChecker ? options.wordChecker : parts.words.get();
+    const std::uint32_t seed = options.seed ? *options.seed : clockSeed();
+    parts.core = std::make_unique<GameCore>(services, seededOutcomes(seed), buildsettings::supportEmail);
+    parts.clock->ticksTo(*parts.core);
+    main->open(std::move(parts));
     return main;
 }
 
@@ -77,9 +92,16 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     tallylistWindow = std::make_unique<Ttallylist>(
         TallylistSetup{tallyFileBeside(mainWindow->settingsPath(), mainWindow->gameName()),
                        mainWindow->backgroundPicture(), options.dialogs, mainWindow.get()});
-    mainWindow->setTally(*tallylistWindow);
+    mainWindow->game().setTally(*tallylistWindow);
     tallylistWindow->setAttribute(Qt::WA_QuitOnClose, false);
     Tmain *main = mainWindow.get();
+    // The window's roles, each handed to the controllers that use it.
+    WindowSeam &window = *mainWindow;
+    PlayAreaSeam &playArea = *mainWindow;
+    TitleStripSeam &titleStrip = *mainWindow;
+    GameOverSeam &gameOver = *mainWindow;
+    UpdatePanelSeam &updatePanel = *mainWindow;
+    SettingsSeam &settings = *mainWindow;
     aboutWindow =
         LazyPart<Tabout>([main] { return secondaryWindow(std::make_unique<Tabout>(main->backgroundPicture(), main)); });
     helpWindow = LazyPart<Thelp>([main] {
@@ -98,7 +120,7 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     onlineScores = LazyPart<OnlineScores>([this, online] {
         auto made = std::make_unique<OnlineScores>();
         made->window = secondaryWindow(std::make_unique<Thighscore>(mainWindow->backgroundPicture(), mainWindow.get()));
-        made->controller = std::make_unique<HighScoreController>(*mainWindow, *made->window, online);
+        made->controller = std::make_unique<HighScoreController>(*mainWindow, *mainWindow, *made->window, online);
         made->controller->setDailyDay(
             [this] { return todayPlay->finishedCounts() ? todayPlay->finishedDay() : std::string(); });
         return made;
@@ -111,28 +133,28 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     UpdateSetup updateSetup = realUpdateSetup(online.serviceBase, *tallylistWindow);
     if (update)
         update(updateSetup);
-    updates = std::make_unique<UpdateController>(*mainWindow, std::move(updateSetup));
+    updates = std::make_unique<UpdateController>(window, updatePanel, titleStrip, settings, std::move(updateSetup));
     mainWindow->setSecondaryWindows({[this] { return tallylistWindow.get(); }, [this] { return &about(); },
                                      [this] { return &help(); }, [this] { return &multiplayer(); }});
     // These put their menu items and controls on the window at once; what
     // weighs (the review window, the finder's index) they make when first
     // used, as a new controller should.
-    keyboardPlay = std::make_unique<KeyboardPlayController>(*mainWindow);
+    keyboardPlay = std::make_unique<KeyboardPlayController>(window, playArea);
     // The run's first board number is the seed the window's letter draw was
     // given, so a seeded run deals its first game as it always did.
-    boardNumberPlay = std::make_unique<BoardNumberController>(*mainWindow, options.seed ? *options.seed : clockSeed(),
-                                                              options.askBoardNumber);
+    boardNumberPlay = std::make_unique<BoardNumberController>(
+        window, gameOver, options.seed ? *options.seed : clockSeed(), options.askBoardNumber);
     playedDays = std::make_unique<PlayedDays>(playedDaysBeside(mainWindow->settingsPath(), mainWindow->gameName()));
-    todayPlay = std::make_unique<TodayBoardController>(*mainWindow, *boardNumberPlay->numberLabel(), *playedDays,
-                                                       options.today);
+    todayPlay =
+        std::make_unique<TodayBoardController>(window, *boardNumberPlay->numberLabel(), *playedDays, options.today);
     QObject::connect(todayPlay.get(), &TodayBoardController::keepFailed, [](const QString &why) {
         std::fprintf(stderr, "quarnelsolo: the day's board is not noted as played: %s\n", qPrintable(why));
     });
     // REVIEW before CHALLENGE: each puts its button next in the game-over
     // panel's keyboard order.
-    gameReview = std::make_unique<GameReviewController>(*mainWindow, options.wordList ? options.wordList->bytes
-                                                                                      : builtInWordList().bytes);
-    challenges = std::make_unique<ChallengeController>(*mainWindow, online.serviceBase,
+    gameReview = std::make_unique<GameReviewController>(
+        window, gameOver, playArea, settings, options.wordList ? options.wordList->bytes : builtInWordList().bytes);
+    challenges = std::make_unique<ChallengeController>(window, gameOver, online.serviceBase,
                                                        [this] { return todayPlay->finishedDay(); });
 }
 

@@ -23,7 +23,8 @@ class Thelp;
 class Tmultiplayer;
 
 // The main window alone, built as GameWindows builds it: this is where its
-// dictionary, sounds, settings file, placer and instance marker are made.
+// settings file, placer and instance marker are made, and the game core with
+// its clock, sounds and guarded dictionary.
 std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options = TmainOptions());
 
 // The file of the days whose board was played (PlayedDays), beside the settings file.

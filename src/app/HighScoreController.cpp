@@ -3,7 +3,8 @@
 #include "GameCore.h"
 #include "GameRecord.h"
 #include "Labels.h"
-#include "MainWindowSeam.h"
+#include "MainLayout.h"
+#include "MainWindowSeams.h"
 #include "NetworkAccess.h"
 #include "NetworkTextFetcher.h"
 #include "PostDate.h"
@@ -17,8 +18,9 @@
 #include <QNetworkAccessManager>
 #include <QTimer>
 
-HighScoreController::HighScoreController(MainWindowSeam &main, Thighscore &window, const Setup &setup)
-    : main(main), window(window), today([] { return QDate::currentDate(); })
+HighScoreController::HighScoreController(WindowSeam &main, GameOverSeam &gameOver, Thighscore &window,
+                                         const Setup &setup)
+    : main(main), gameOver(gameOver), window(window), today([] { return QDate::currentDate(); })
 {
     network = makeNetworkManager();
     poster = std::make_unique<NetworkTextFetcher>(*network);
@@ -34,13 +36,12 @@ HighScoreController::HighScoreController(MainWindowSeam &main, Thighscore &windo
                                            *lister, std::move(handlers));
     window.setPageAddress(QUrl(QString::fromStdString(scores->listAddress())));
 
-    // Between the two posting buttons and CANCEL: why the last post failed.
-    label_poststatus = makeLabel(&main.gameOverPanel(), QStringLiteral("label_poststatus"), QString(),
+    label_poststatus = makeLabel(&gameOver.gameOverPanel(), QStringLiteral("label_poststatus"), QString(),
                                  uifonts::sans(10, true), winColor(palette::red));
     label_poststatus->setTextFormat(Qt::PlainText);
     label_poststatus->setAlignment(Qt::AlignCenter);
     label_poststatus->setWordWrap(true);
-    label_poststatus->setGeometry(4, 157, main.gameOverPanel().width() - 8, 24);
+    label_poststatus->setGeometry(mainlayout::gameover::postStatus);
     connect(&main.events(), &MainWindowEvents::startAsked, label_poststatus, &QLabel::clear);
 
     Timer1 = new QTimer(this);
@@ -65,12 +66,12 @@ void HighScoreController::button_sendscoreClick()
     if (postWait.state() == PostWait::State::waiting)
         return;
     label_poststatus->clear();
-    if (main.scoreName().isEmpty())
-        main.setScoreName(QString::fromLatin1(scoreservice::guestName));
+    if (gameOver.scoreName().isEmpty())
+        gameOver.setScoreName(QString::fromLatin1(scoreservice::guestName));
     const GameCore &game = main.game();
     // A post that cannot even start (one still under way) is left to the
     // countdown, which then reports the failure.
-    scoreservice::ScorePost result{main.scoreName().toStdString(), postDateText(today(), QLocale()).toStdString(),
+    scoreservice::ScorePost result{gameOver.scoreName().toStdString(), postDateText(today(), QLocale()).toStdString(),
                                    std::to_string(game.totalscore()), game.bestword(),
                                    std::to_string(game.bestscore())};
     // A game dealt from a board number is sent with its record, for the
@@ -86,7 +87,7 @@ void HighScoreController::button_sendscoreClick()
     scores->post(result);
     postWait.start();
     Timer1->start();
-    main.showWaitPanel();
+    gameOver.showWaitPanel();
 }
 
 void HighScoreController::Timer1Timer()
@@ -98,7 +99,7 @@ void HighScoreController::Timer1Timer()
 
 void HighScoreController::showWaitCaption()
 {
-    main.setWaitCaption(QString::fromStdString(postWait.caption()));
+    gameOver.setWaitCaption(QString::fromStdString(postWait.caption()));
 }
 
 void HighScoreController::apply(const PostWait::Step &step, const std::string &reason)
@@ -106,12 +107,12 @@ void HighScoreController::apply(const PostWait::Step &step, const std::string &r
     if (step.stopTimer)
         Timer1->stop();
     if (step.showList) {
-        main.closeGameOverPanel();
+        gameOver.closeGameOverPanel();
         showList();
     }
     if (step.showFailure) {
         // The wait caption goes, so SEND SCORE can be pressed again.
-        main.hideWaitPanel();
+        gameOver.hideWaitPanel();
         label_poststatus->setText(QString::fromStdString(reason));
         main.showMessage("Posting Failed.");
     }

@@ -11,8 +11,9 @@
 
 class NetworkTextFetcher;
 class QNetworkAccessManager;
+class GameOverSeam;
 class Thighscore;
-class MainWindowSeam;
+class WindowSeam;
 class QLabel;
 class QTimer;
 
@@ -28,7 +29,7 @@ public:
         QString gamename = QStringLiteral("quarnelsolo");
     };
 
-    HighScoreController(MainWindowSeam &main, Thighscore &window, const Setup &setup);
+    HighScoreController(WindowSeam &main, GameOverSeam &gameOver, Thighscore &window, const Setup &setup);
     ~HighScoreController() override;
 
     // What gives the date a post carries; the system's date unless set.
@@ -56,7 +57,8 @@ private:
     void apply(const PostWait::Step &step, const std::string &reason = {});
     void showWaitCaption();
 
-    MainWindowSeam &main;
+    WindowSeam &main;
+    GameOverSeam &gameOver;
     Thighscore &window;
     std::function<QDate()> today;
     std::function<std::string()> dailyDay;

@@ -2,7 +2,7 @@
 
 #include "GameCore.h"
 #include "KeyboardPlay.h"
-#include "MainWindowSeam.h"
+#include "MainWindowSeams.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,10 +47,10 @@ private:
 
 } // namespace
 
-KeyboardPlayController::KeyboardPlayController(MainWindowSeam &window)
-    : main(window), keys(std::make_unique<KeyboardPlay>(window.game(), window.speaker()))
+KeyboardPlayController::KeyboardPlayController(WindowSeam &window, PlayAreaSeam &playArea)
+    : main(window), keys(std::make_unique<KeyboardPlay>(window.game(), playArea.speaker()))
 {
-    hints = new ColumnHints(&window.boardSurface(), window.game().board(), *keys);
+    hints = new ColumnHints(&playArea.boardSurface(), window.game().board(), *keys);
     // The mouse changes the tops too; this comes after the game's own handlers.
     connect(&window.events(), &MainWindowEvents::playChanged, hints, [this] { hints->update(); });
     window.addStartShortcut(QKeySequence(Qt::Key_F2));

@@ -13,12 +13,13 @@
 class KeyboardPlay;
 class QKeyEvent;
 class QWidget;
-class MainWindowSeam;
+class PlayAreaSeam;
+class WindowSeam;
 
 class KeyboardPlayController : public QObject {
     Q_OBJECT
 public:
-    explicit KeyboardPlayController(MainWindowSeam &window);
+    KeyboardPlayController(WindowSeam &window, PlayAreaSeam &playArea);
     ~KeyboardPlayController() override;
 
     KeyboardPlay &play() { return *keys; }
@@ -32,7 +33,7 @@ private:
     bool handle(const QKeyEvent &key);
     bool inThisWindow(QObject *watched) const;
 
-    MainWindowSeam &main;
+    WindowSeam &main;
     std::unique_ptr<KeyboardPlay> keys;
     QPointer<QWidget> hints;
 };

@@ -10,7 +10,6 @@ class PictureButton;
 class QAction;
 class QLabel;
 class QMenu;
-class QTimer;
 class TLbBackground;
 class WholeTextLabel;
 class WordSlot;
@@ -74,6 +73,4 @@ struct MainControls {
     QAction *Help2 = nullptr;
     QAction *About1 = nullptr;
     QAction *MultiplayerQuarnel1 = nullptr;
-
-    QTimer *Timer2 = nullptr; // the game clock's second tick
 };

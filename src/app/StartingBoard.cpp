@@ -2,12 +2,12 @@
 
 #include "CommandLine.h"
 #include "GameCore.h"
-#include "MainWindowSeam.h"
+#include "MainWindowSeams.h"
 #include "TodayBoardController.h"
 
 #include <cstdio>
 
-void startAskedBoard(const CommandLine &line, MainWindowSeam &main, TodayBoardController &today)
+void startAskedBoard(const CommandLine &line, WindowSeam &main, TodayBoardController &today)
 {
     if (!line.boardProblem.isEmpty()) {
         main.showMessage(line.boardProblem.toStdString());

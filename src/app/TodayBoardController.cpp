@@ -2,14 +2,14 @@
 
 #include "DailyBoard.h"
 #include "GameCore.h"
-#include "MainWindowSeam.h"
+#include "MainWindowSeams.h"
 #include "PlayedDays.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 
-TodayBoardController::TodayBoardController(MainWindowSeam &window, QLabel &boardLabel, PlayedDays &days, Today given)
+TodayBoardController::TodayBoardController(WindowSeam &window, QLabel &boardLabel, PlayedDays &days, Today given)
     : QObject(nullptr), main(window), label(boardLabel), played(days), today(std::move(given))
 {
     if (!today)

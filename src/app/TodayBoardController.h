@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-class MainWindowSeam;
+class WindowSeam;
 class PlayedDays;
 class QAction;
 class QLabel;
@@ -27,7 +27,7 @@ public:
 
     // `boardLabel`: the game-over panel's line that names the board.
     // `today`: the UTC date; empty: the system clock's.
-    TodayBoardController(MainWindowSeam &window, QLabel &boardLabel, PlayedDays &days, Today today = {});
+    TodayBoardController(WindowSeam &window, QLabel &boardLabel, PlayedDays &days, Today today = {});
 
     QAction *playTodayAction() const { return PlayTodaysBoard1; }
 
@@ -47,7 +47,7 @@ private:
     void gameOver();
     std::string boardDay(std::uint32_t board) const;
 
-    MainWindowSeam &main;
+    WindowSeam &main;
     QLabel &label;
     PlayedDays &played;
     Today today;

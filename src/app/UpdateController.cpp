@@ -2,7 +2,8 @@
 
 #include "FirstPicture.h"
 #include "Labels.h"
-#include "MainWindowSeam.h"
+#include "MainLayout.h"
+#include "MainWindowSeams.h"
 #include "NetworkAccess.h"
 #include "NetworkTextFetcher.h"
 #include "SystemInstall.h"
@@ -15,21 +16,14 @@
 
 namespace us = updateservice;
 
-namespace {
-
-// The status line sits in the title strip, right of the greeting (at most
-// "Good Luck " and a name of ten letters).
-const QRect statusPlace(200, 5, 546, 17);
-
-} // namespace
-
-UpdateController::UpdateController(MainWindowSeam &main, UpdateSetup updateSetup)
-    : main(main), setup(std::move(updateSetup)), swap(setup.executable)
+UpdateController::UpdateController(WindowSeam &main, UpdatePanelSeam &panel, TitleStripSeam &titleStrip,
+                                   SettingsSeam &settings, UpdateSetup updateSetup)
+    : main(main), panel(panel), settings(settings), setup(std::move(updateSetup)), swap(setup.executable)
 {
-    status = makeLabel(&main.titleStrip(), QStringLiteral("label_status"), QString(), uifonts::sans(13, true));
+    status = makeLabel(&titleStrip.titleStrip(), QStringLiteral("label_status"), QString(), uifonts::sans(13, true));
     status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    status->setGeometry(statusPlace);
-    installerTarget = setup.executable.parent_path() / main.installerName().toStdString();
+    status->setGeometry(mainlayout::outerpanel::updateStatus);
+    installerTarget = setup.executable.parent_path() / settings.installerName().toStdString();
     connect(&main.events(), &MainWindowEvents::firstShown, this, &UpdateController::FormShow);
     connect(&main.events(), &MainWindowEvents::updateAccepted, this, &UpdateController::button_updateyesClick);
     connect(&main.events(), &MainWindowEvents::updateDeclined, this, &UpdateController::button_updatecancelClick);
@@ -91,12 +85,12 @@ std::string UpdateController::address(const std::string &path) const
 
 std::string UpdateController::failure() const
 {
-    return us::failureMessage(main.gameName().toStdString(), setup.serviceBase.toStdString());
+    return us::failureMessage(settings.gameName().toStdString(), setup.serviceBase.toStdString());
 }
 
 void UpdateController::FormShow()
 {
-    if (!main.updateCheckWanted())
+    if (!settings.updateCheckWanted())
         return;
     // Once the window's first picture is on screen, so that setting up the
     // network does not hold it back; checking() counts the wait.
@@ -112,7 +106,7 @@ void UpdateController::startCheck()
     checkDue = false;
     makeNetwork();
     const FetchLimits limits{us::versionReplyLimit, us::versionTimeout};
-    versionFetch->fetch(address(us::versionPath(main.gameName().toStdString())), limits,
+    versionFetch->fetch(address(us::versionPath(settings.gameName().toStdString())), limits,
                         [this](const FetchResult &result) { checkupdateDoneString(result); });
 }
 
@@ -122,18 +116,18 @@ void UpdateController::checkupdateDoneString(const FetchResult &result)
                           setup.runningVersion))
         return;
     offeredVersion = result.body;
-    main.showUpdatePanel();
+    panel.showUpdatePanel();
 }
 
 void UpdateController::button_updatecancelClick()
 {
-    main.hideUpdatePanel();
+    panel.hideUpdatePanel();
 }
 
 void UpdateController::button_updateyesClick()
 {
-    main.showUpdateUnderWay();
-    main.setStatusLine(QString::fromLatin1(us::updatingText));
+    panel.showUpdateUnderWay();
+    panel.setUpdateStatus(QString::fromLatin1(us::updatingText));
     if (!setup.installedForSystem || setup.installedForSystem(setup.executable)) {
         refuse("this copy is installed for the whole system", us::systemInstallText);
         return;
@@ -147,7 +141,7 @@ void UpdateController::downloadit()
 {
     makeNetwork();
     const std::string url =
-        address(us::installerPath(main.gameName().toStdString(), main.installerName().toStdString()));
+        address(us::installerPath(settings.gameName().toStdString(), settings.installerName().toStdString()));
     const FetchLimits limits{us::signatureReplyLimit, us::signatureTimeout};
     signatureFetch->fetch(url + us::signatureSuffix, limits,
                           [this](const FetchResult &result) { signatureArrived(result); });
@@ -170,8 +164,8 @@ void UpdateController::signatureArrived(const FetchResult &result)
         return;
     }
     const std::string refusal =
-        us::refusalReason(*release, main.gameName().toStdString(), main.installerName().toStdString(), offeredVersion,
-                          setup.runningVersion);
+        us::refusalReason(*release, settings.gameName().toStdString(), settings.installerName().toStdString(),
+                          offeredVersion, setup.runningVersion);
     if (!refusal.empty()) {
         refuse(refusal, failure());
         return;
@@ -181,7 +175,7 @@ void UpdateController::signatureArrived(const FetchResult &result)
         return;
     }
     const std::string url =
-        address(us::installerPath(main.gameName().toStdString(), main.installerName().toStdString()));
+        address(us::installerPath(settings.gameName().toStdString(), settings.installerName().toStdString()));
     download->start(url, installer, us::installerLimit, us::installerTimeout,
                     [this](InstallerDownload::Outcome outcome) { installerArrived(outcome); });
 }
@@ -190,7 +184,7 @@ void UpdateController::installerArrived(InstallerDownload::Outcome result)
 {
     if (result == InstallerDownload::Outcome::aborted) {
         installer.discard();
-        main.setStatusLine(QString::fromLatin1(us::abortedText));
+        panel.setUpdateStatus(QString::fromLatin1(us::abortedText));
         end(QString::fromLatin1(us::abortedText), std::string());
         return;
     }
@@ -200,8 +194,8 @@ void UpdateController::installerArrived(InstallerDownload::Outcome result)
         refuse("the installer could not be saved", why);
         return;
     }
-    main.setStatusLine(QString::fromStdString(us::receivedText(installer.size())));
-    main.setStatusLine(QString::fromLatin1(us::installingText));
+    panel.setUpdateStatus(QString::fromStdString(us::receivedText(installer.size())));
+    panel.setUpdateStatus(QString::fromLatin1(us::installingText));
     const minisign::Verdict verdict = minisign::verifyFile(signature, installer.descriptor(), us::installerLimit);
     if (!verdict.valid) {
         installer.discard();
@@ -249,7 +243,7 @@ void UpdateController::refuse(const std::string &why, const std::string &message
 
 void UpdateController::end(const QString &statusText, const std::string &message)
 {
-    main.hideUpdatePanel();
+    panel.hideUpdatePanel();
     status->setText(statusText);
     if (!message.empty())
         main.showMessage(message);

@@ -18,7 +18,10 @@
 
 class NetworkTextFetcher;
 class QNetworkAccessManager;
-class MainWindowSeam;
+class SettingsSeam;
+class TitleStripSeam;
+class UpdatePanelSeam;
+class WindowSeam;
 
 // What the update needs from outside the main window; the defaults of the
 // real game are filled in by GameWindows, tests set their own.
@@ -46,7 +49,9 @@ struct UpdateSetup {
 class UpdateController : public QObject {
     Q_OBJECT
 public:
-    UpdateController(MainWindowSeam &main, UpdateSetup setup);
+    // Its status line goes into the title strip.
+    UpdateController(WindowSeam &main, UpdatePanelSeam &panel, TitleStripSeam &titleStrip, SettingsSeam &settings,
+                     UpdateSetup setup);
     // Closing the game during an update abandons it; the program never left.
     ~UpdateController() override;
 
@@ -78,7 +83,9 @@ private:
     // The network manager and what uses it, made for the first request.
     void makeNetwork();
 
-    MainWindowSeam &main;
+    WindowSeam &main;
+    UpdatePanelSeam &panel;
+    SettingsSeam &settings;
     UpdateSetup setup;
     std::unique_ptr<QNetworkAccessManager> network;
     bool checkDue = false; // the check at start-up waits for the event loop

@@ -1,6 +1,7 @@
 #include "AppIdentity.h"
 #include "CommandLine.h"
 #include "DataFolder.h"
+#include "DictionaryGuard.h"
 #include "EndSignals.h"
 #include "GameWindows.h"
 #include "InstallProgressWindow.h"
@@ -93,7 +94,7 @@ int main(int argc, char **argv)
     setLastWords([&windows] {
         windows.tallylist().setQuietEnd();
         windows.tallylist().save();
-        windows.main().dictionary().close();
+        windows.main().words().dictionary().close();
     });
     int status = 0;
     if (endAsked) {

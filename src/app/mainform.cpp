@@ -2,14 +2,17 @@
 
 #include "BoardPaintBox.h"
 #include "Dialogs.h"
+#include "DictionaryGuard.h"
 #include "FlatPanel.h"
 #include "GameCore.h"
 #include "InstanceMarker.h"
 #include "KeyboardButton.h"
-#include "Mydict.h"
+#include "MainLayout.h"
 #include "NameEdit.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "SecondTimer.h"
+#include "SettingsFile.h"
 #include "TileFaces.h"
 #include "URL.h"
 #include "UiFonts.h"
@@ -44,25 +47,12 @@ Tmain::Tmain(const Options &options)
     buildControls();
     buildMenus();
     connectHandlers();
-    setGeometry(3, 3, 762, 575);
+    setGeometry(mainlayout::window::designed);
 }
 
-void Tmain::open(MainWindowParts parts, std::uint32_t seed, WordChecker *checker)
+void Tmain::open(MainWindowParts given)
 {
-    settingsFile = parts.settingsPath;
-    spell = std::move(parts.dictionary);
-    sounds = std::move(parts.sounds);
-    placer = std::move(parts.placer);
-    marker = std::move(parts.marker);
-    wordChecker = checker ? checker : this;
-
-    GameServices services;
-    services.canvas = this;
-    services.screen = this;
-    services.clock = this;
-    services.sound = this;
-    services.dictionary = wordChecker;
-    core = std::make_unique<GameCore>(services, seededOutcomes(seed), buildsettings::supportEmail);
+    parts = std::move(given);
     connectGame();
     FormCreate();
 }
@@ -72,11 +62,6 @@ Tmain::~Tmain() = default;
 const QPixmap &Tmain::backgroundPicture() const
 {
     return background;
-}
-
-QSize Tmain::minimumClient() const
-{
-    return centralWidget()->minimumSize();
 }
 
 bool Tmain::soundsWanted() const
@@ -118,13 +103,11 @@ void Tmain::connectHandlers()
 
 void Tmain::FormCreate()
 {
-    defaultwidth = 526;
-    defaultheight = 575;
     // The letter draw was seeded once when the game core was built.
     loadinifile();
-    playsounds(Sound::entered);
+    parts.sounds->playsounds(Sound::entered);
     showNamePanel();
-    core->programStart();
+    parts.core->programStart();
 }
 
 void Tmain::FormShow()
@@ -146,7 +129,7 @@ void Tmain::showEvent(QShowEvent *event)
 // area is enlarged again here.
 void Tmain::FormResize()
 {
-    placer->keepMinimumClient();
+    parts.placer->keepMinimumClient();
 }
 
 void Tmain::resizeEvent(QResizeEvent *event)
@@ -157,7 +140,7 @@ void Tmain::resizeEvent(QResizeEvent *event)
 
 void Tmain::FormClose()
 {
-    WindowBounds bounds = placer->current();
+    WindowBounds bounds = parts.placer->current();
     if (bounds != savedbounds) {
         // A window larger than the work area is made 3 pixels smaller, not
         // fitted: that is enough to keep it from reopening over the task bar
@@ -169,8 +152,8 @@ void Tmain::FormClose()
                 bounds.width -= 3;
             if (bounds.height > area.height())
                 bounds.height -= 3;
-            if (bounds != placer->current())
-                placer->apply(bounds);
+            if (bounds != parts.placer->current())
+                parts.placer->apply(bounds);
         }
     }
     saveinifile();
@@ -184,8 +167,10 @@ void Tmain::closeEvent(QCloseEvent *event)
 
 void Tmain::loadinifile()
 {
-    const StoredSettings settings = settingsfile::read(settingsPath(), gamename, defaultwidth, defaultheight);
-    savedbounds = placer->place({settings.left, settings.top, settings.width, settings.height});
+    const QRect firstStart = mainlayout::window::firstStart;
+    const StoredSettings settings =
+        settingsfile::read(settingsPath(), gamename, firstStart.width(), firstStart.height());
+    savedbounds = parts.placer->place({settings.left, settings.top, settings.width, settings.height});
     ui.PlaySounds1->setChecked(settings.sounds);
     ui.updatecheck->setChecked(settings.update);
     showBestWord = settings.showBestWord;
@@ -196,7 +181,7 @@ void Tmain::loadinifile()
 void Tmain::saveinifile()
 {
     StoredSettings settings;
-    const WindowBounds bounds = placer->current();
+    const WindowBounds bounds = parts.placer->current();
     settings.left = bounds.left;
     settings.top = bounds.top;
     settings.width = bounds.width;
@@ -214,7 +199,7 @@ void Tmain::saveinifile()
 
 void Tmain::StartGame1Click()
 {
-    core->StartGame1Click();
+    parts.core->StartGame1Click();
     emit windowEvents.startAsked();
 }
 
@@ -236,7 +221,8 @@ void Tmain::updatecheckClick()
 
 void Tmain::ResetScreenLocation1Click()
 {
-    placer->place({3, 3, defaultwidth, defaultheight});
+    const QRect firstStart = mainlayout::window::firstStart;
+    parts.placer->place({firstStart.left(), firstStart.top(), firstStart.width(), firstStart.height()});
 }
 
 void Tmain::showInFront(QWidget *panel)

@@ -2,10 +2,8 @@
 
 #include "GameInterfaces.h"
 #include "MainControls.h"
-#include "MainWindowSeam.h"
-#include "SettingsFile.h"
+#include "MainWindowSeams.h"
 #include "WindowPlacement.h"
-#include "dictionarymessages.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -16,9 +14,10 @@
 #include <optional>
 
 class Dialogs;
+class DictionaryGuard;
 class GameCore;
-class TDictn;
 struct RecordList;
+class SecondTimer;
 class SoundOutput;
 class InstanceMarker;
 class TileFaces;
@@ -42,7 +41,7 @@ struct TmainOptions {
     std::optional<unsigned> seed;         // the letter draw's seed; none: the clock
     const RecordList *wordList = nullptr; // null: the built-in list
     std::filesystem::path wordCopyFolder; // empty: the usual per-user folder
-    WordChecker *wordChecker = nullptr;   // null: the dictionary `spell`
+    WordChecker *wordChecker = nullptr;   // null: the dictionary, through its guard
     // Makes the sound output; empty: the real audio output.
     std::function<std::unique_ptr<SoundOutput>()> soundOutput;
     // Asks for a board number (File > Play Board Number…); empty: an input box.
@@ -56,89 +55,73 @@ class Tmain;
 std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options);
 
 // What the main window is given instead of building it: made by the
-// composition root (GameWindows), kept by the window from then on.
+// composition root (GameWindows), kept by the window from then on. The game
+// core is declared after the services it was built with, so that it ends
+// before them.
 struct MainWindowParts {
     QString settingsPath;
-    std::unique_ptr<TDictn> dictionary;
-    std::unique_ptr<SoundPlayer> sounds;
-    std::unique_ptr<WindowPlacer> placer;
     std::unique_ptr<InstanceMarker> marker;
+    std::unique_ptr<DictionaryGuard> words;
+    std::unique_ptr<SoundPlayer> sounds;
+    std::unique_ptr<SecondTimer> clock;
+    std::unique_ptr<GameCore> core;
+    std::unique_ptr<WindowPlacer> placer;
 };
 
 // The main window: the whole game's screen, its menus, the player's name and
-// the settings file. It is the game core's screen, board surface, clock,
-// sound and word checker. Its controls are its own; controllers reach it
-// only through MainWindowSeam.
-class Tmain : public QMainWindow,
-              public MainWindowSeam,
-              public BoardCanvas,
-              public GameScreen,
-              public SecondClock,
-              public SoundPlayer,
-              public WordChecker,
-              public DictionaryMessages {
+// the settings file. It is the game core's screen and board surface; the
+// core's clock, sounds and word check are parts it only keeps. Its controls
+// are its own; controllers reach it only through the roles of
+// MainWindowSeams.h, each handed the ones it uses.
+class Tmain : public QMainWindow, public BoardCanvas, public GameScreen, public MainWindowSeams {
     Q_OBJECT
 public:
     using Options = TmainOptions;
     ~Tmain() override;
 
     void setSecondaryWindows(SecondaryWindows windows) { secondary = std::move(windows); }
-    void setTally(TallyRecorder &tally);
 
-    TDictn &dictionary() { return *spell; }
+    // The word list as the window's player meets it, whatever the game was
+    // told to check words against (TmainOptions::wordChecker).
+    DictionaryGuard &words() { return *parts.words; }
+    // The window's message boxes (TmainOptions::dialogs, or real ones).
+    Dialogs &messageBoxes() { return *dialogs; }
 
     // The background picture the other windows copy into their own.
     const QPixmap &backgroundPicture() const;
-    QString settingsPath() const { return settingsFile; }
-    // The least size of the client area (below the menu bar).
-    QSize minimumClient() const;
+    QString settingsPath() const { return parts.settingsPath; }
     // Options > Play Sounds, asked at every sound.
     bool soundsWanted() const;
     // The bounds the window was placed at from the settings file (see
     // WindowPlacement.h for what they mean), compared with its bounds at close.
     WindowBounds savedBounds() const { return savedbounds; }
 
-    // Handlers of the window and its menus.
-    void FormCreate();
-    void FormShow();
-    void FormResize();
-    void FormClose();
+    // Handlers of menus and buttons that others press too.
     void StartGame1Click();
     void Exit1Click();
-    void PlaySounds1Click();
-    void updatecheckClick();
     void ResetScreenLocation1Click();
     void ChangeName1Click();
     void button_namedoneClick();
     void button_namecancelClick();
-    void button_cancelClick();
-    void TallyList1Click();
-    void Help2Click();
     void About1Click();
-    void MultiplayerQuarnel1Click();
-    void image_logoClick();
-
-    void loadinifile();
-    void saveinifile();
 
     // The player's name: the text of edit_name.
     QString name() const;
 
-    // What controllers may use (MainWindowSeam).
-    GameCore &game() override { return *core; }
+    // WindowSeam.
+    GameCore &game() override { return *parts.core; }
     MainWindowEvents &events() override { return windowEvents; }
     QWidget &topWindow() override { return *this; }
-    SoundPlayer &speaker() override { return *this; }
-    QString gameName() const override { return gamename; }
-    QString installerName() const override { return installer; }
-    bool updateCheckWanted() const override;
-    bool bestWordWanted() const override { return showBestWord; }
-    void setBestWordWanted(bool wanted) override { showBestWord = wanted; }
+    void showMessage(const std::string &text) override; // also GameScreen's
     QMenu &menu(MenuPlace place) override;
     void addStartShortcut(const QKeySequence &keys) override;
+    // PlayAreaSeam.
     QWidget &boardSurface() override;
     QWidget &playArea() override;
+    SoundPlayer &speaker() override { return *parts.sounds; }
+    // TitleStripSeam.
     QWidget &titleStrip() override;
+    // GameOverSeam.
     QWidget &gameOverPanel() override;
     void addGameOverButton(QWidget *button) override;
     void closeGameOverPanel() override;
@@ -149,14 +132,21 @@ public:
     bool waitPanelShown() const override;
     void setWaitCaption(const QString &text) override;
     QString waitCaption() const override;
+    // UpdatePanelSeam.
     void showUpdatePanel() override;
     void hideUpdatePanel() override;
     bool updatePanelShown() const override;
     void showUpdateUnderWay() override;
-    void setStatusLine(const QString &text) override;
-    QString statusLine() const override;
+    void setUpdateStatus(const QString &text) override;
+    QString updateStatus() const override;
+    // SettingsSeam.
+    QString gameName() const override { return gamename; }
+    QString installerName() const override { return installer; }
+    bool updateCheckWanted() const override;
+    bool bestWordWanted() const override { return showBestWord; }
+    void setBestWordWanted(bool wanted) override { showBestWord = wanted; }
 
-    // What the game core asks of the window.
+    // What the game core asks of the window (BoardCanvas, GameScreen).
     void drawTile(int code, int x, int y) override;
     void copyBackground(int x, int y) override;
     void showSlotTile(int slot, int code) override;
@@ -167,12 +157,7 @@ public:
     void showPanel(Panel panel) override;
     void hidePanel(Panel panel) override;
     void showSendScore() override;
-    void showMessage(const std::string &text) override;
     std::string playerName() const override;
-    void start() override;
-    void stop() override;
-    void playsounds(Sound sound) override;
-    bool IsWord(const std::string &word) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -181,15 +166,32 @@ protected:
 
 private:
     // Only the composition root builds a main window, in two steps: the
-    // controls first, since the parts need them, then open() with the parts.
+    // controls first, since the parts need them, then open() with the parts
+    // and the game core built over them.
     friend std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options);
     explicit Tmain(const Options &options);
-    // Takes the parts, builds the game core, reads the settings and greets
-    // the player. `seed` and `wordChecker` as in TmainOptions.
-    void open(MainWindowParts parts, std::uint32_t seed, WordChecker *wordChecker);
+    // Takes the parts, connects the controls to the game core, reads the
+    // settings and greets the player.
+    void open(MainWindowParts parts);
 
     // The tests of the window's own layout and handlers look at its controls.
     friend struct MainWindowProbe;
+
+    // Handlers of the window and its menus.
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    void FormClose();
+    void PlaySounds1Click();
+    void updatecheckClick();
+    void button_cancelClick();
+    void TallyList1Click();
+    void Help2Click();
+    void MultiplayerQuarnel1Click();
+    void image_logoClick();
+
+    void loadinifile();
+    void saveinifile();
 
     void buildControls();
     void buildMenus();
@@ -215,23 +217,15 @@ private:
     MainWindowEvents windowEvents;
     QString gamename;
     QString installer;
-    int defaultwidth = 0;
-    int defaultheight = 0;
     WindowBounds savedbounds;
     bool showBestWord = false; // Options > Show Best Word After Each Word, kept in the settings
 
     std::unique_ptr<Dialogs> ownDialogs;
     Dialogs *dialogs = nullptr;
-    QString settingsFile;
-    std::unique_ptr<InstanceMarker> marker;
     SecondaryWindows secondary;
     QList<QPointer<QWidget>> gameOverButtons; // added by controllers, in order
     QPixmap background;
     std::unique_ptr<TileFaces> faces;
-    std::unique_ptr<TDictn> spell;
-    WordChecker *wordChecker = nullptr;
-    std::unique_ptr<SoundPlayer> sounds;
-    std::unique_ptr<GameCore> core;
-    std::unique_ptr<WindowPlacer> placer;
+    MainWindowParts parts;
     bool shownOnce = false;
 };

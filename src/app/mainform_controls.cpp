@@ -7,6 +7,7 @@
 #include "FlatPanel.h"
 #include "Labels.h"
 #include "LbBack.h"
+#include "MainLayout.h"
 #include "PictureBox.h"
 #include "NameEdit.h"
 #include "PictureButton.h"
@@ -20,7 +21,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
-#include <QTimer>
 
 namespace {
 
@@ -85,131 +85,131 @@ void Tmain::buildControls()
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
-    // The window may grow but never shrink below the board's frame plus 5 pixels.
-    client->setMinimumSize(751 + 5, 528 + 5);
+    client->setMinimumSize(mainlayout::client::minimum);
     ui.LbBackground1 = new TLbBackground(client);
     ui.LbBackground1->setImage(background);
     ui.LbBackground1->Loaded();
 
-    ui.panel_board = makePanel(client, QStringLiteral("panel_board"), QRect(2, 1, 751, 528), palette::darkBlue);
+    ui.panel_board =
+        makePanel(client, QStringLiteral("panel_board"), mainlayout::client::outerPanel, palette::darkBlue);
     ui.label_name = makeLabel(ui.panel_board, QStringLiteral("label_name"), QStringLiteral("Welcome to Quarnel Solo"),
                               uifonts::sans(13, true));
-    ui.label_name->setGeometry(6, 5, 500, 17);
-    ui.panel_board1 = makePanel(ui.panel_board, QStringLiteral("panel_board1"), QRect(2, 24, 746, 502), 0x804000);
+    ui.label_name->setGeometry(mainlayout::outerpanel::greeting);
+    ui.panel_board1 =
+        makePanel(ui.panel_board, QStringLiteral("panel_board1"), mainlayout::outerpanel::playArea, 0x804000);
 
-    ui.Image1 =
-        makePicture(ui.panel_board1, QStringLiteral("Image1"), artwork::wordLineBackground, QRect(9, 14, 481, 41));
-    static constexpr int slotLefts[12] = {10, 50, 90, 130, 170, 210, 249, 289, 329, 369, 409, 449};
+    ui.Image1 = makePicture(ui.panel_board1, QStringLiteral("Image1"), artwork::wordLineBackground,
+                            mainlayout::playarea::wordLine);
     for (int n = 0; n < 12; ++n) {
         ui.image_word[n] = new WordSlot(n + 1, ui.panel_board1);
-        ui.image_word[n]->move(slotLefts[n], 15);
+        ui.image_word[n]->move(mainlayout::playarea::wordSlotLefts[n], mainlayout::playarea::wordSlotTop);
     }
 
-    ui.button_clear =
-        makeButton(ui.panel_board1, QStringLiteral("button_clear"), QStringLiteral("CLEAR ALL"), QRect(9, 57, 107, 24));
-    ui.Image3 = makePicture(ui.panel_board1, QStringLiteral("Image3"), artwork::clockFrame, QRect(123, 57, 254, 24));
+    ui.button_clear = makeButton(ui.panel_board1, QStringLiteral("button_clear"), QStringLiteral("CLEAR ALL"),
+                                 mainlayout::playarea::clearButton);
+    ui.Image3 =
+        makePicture(ui.panel_board1, QStringLiteral("Image3"), artwork::clockFrame, mainlayout::playarea::clockFrame);
     ui.image_timer =
-        makePicture(ui.panel_board1, QStringLiteral("image_timer"), artwork::clockBar, QRect(125, 59, 250, 20));
+        makePicture(ui.panel_board1, QStringLiteral("image_timer"), artwork::clockBar, mainlayout::playarea::clockBar);
     ui.label_timer = makeLabel(ui.panel_board1, QStringLiteral("label_timer"), QStringLiteral("Time: 0:00"),
                                uifonts::sans(19, true), QColor(22, 38, 64));
-    ui.label_timer->setGeometry(129, 57, 200, 24);
-    ui.button_done =
-        makeButton(ui.panel_board1, QStringLiteral("button_done"), QStringLiteral("ENTER"), QRect(384, 57, 107, 24));
+    ui.label_timer->setGeometry(mainlayout::playarea::clockText);
+    ui.button_done = makeButton(ui.panel_board1, QStringLiteral("button_done"), QStringLiteral("ENTER"),
+                                mainlayout::playarea::enterButton);
 
-    ui.panel_grid = makePanel(ui.panel_board1, QStringLiteral("panel_grid"), QRect(9, 84, 483, 403), 0x000000);
+    ui.panel_grid = makePanel(ui.panel_board1, QStringLiteral("panel_grid"), mainlayout::playarea::boardGrid, 0x000000);
     // The board background would lie wholly under the opaque paint box, which
     // keeps the same picture itself to erase cells with; kept hidden, it costs
     // neither drawing time nor memory.
-    ui.image_boardback =
-        makePicture(ui.panel_grid, QStringLiteral("image_boardback"), artwork::boardBackground, QRect(1, 1, 481, 401));
+    ui.image_boardback = makePicture(ui.panel_grid, QStringLiteral("image_boardback"), artwork::boardBackground,
+                                     mainlayout::boardgrid::background);
     ui.image_boardback->hide();
     ui.paintbox_board = new BoardPaintBox(ui.panel_grid, *faces);
-    ui.paintbox_board->move(1, 1);
+    ui.paintbox_board->move(mainlayout::boardgrid::surface);
 
     ui.image_logo = makePicture(
         ui.panel_board1, QStringLiteral("image_logo"), [](qreal dpr) { return artwork::logo(dpr); },
-        QRect(497, 22, 238, 46));
+        mainlayout::playarea::logo);
     ui.image_logo->setCursor(Qt::PointingHandCursor);
     accessible::markAsLink(ui.image_logo, QStringLiteral("Quarnel Solo logo, link to ")
                                               + QString::fromLatin1(buildsettings::makerSite));
-    ui.Image2 =
-        makePicture(ui.panel_board1, QStringLiteral("Image2"), artwork::wordListBackdrop, QRect(498, 85, 242, 269));
-    // The word labels reach to the end of the backdrop's ruled lines, wider
-    // than designed, so that a twelve-letter word shows with its score.
-    static constexpr int wordTops[10] = {89, 112, 136, 159, 182, 206, 229, 252, 276, 299};
+    ui.Image2 = makePicture(ui.panel_board1, QStringLiteral("Image2"), artwork::wordListBackdrop,
+                            mainlayout::playarea::wordListBackdrop);
     for (int n = 0; n < 10; ++n) {
         ui.label_word[n] = new WholeTextLabel(ui.panel_board1, QStringLiteral("label_word%1").arg(n + 1),
                                               uifonts::sans(16, true), winColor(palette::cream));
-        ui.label_word[n]->setGeometry(540, wordTops[n], 186, 20);
+        ui.label_word[n]->setGeometry(
+            QRect(QPoint(mainlayout::playarea::wordLabelLeft, mainlayout::playarea::wordLabelTops[n]),
+                  mainlayout::playarea::wordLabelSize));
     }
     ui.label_score = makeLabel(ui.panel_board1, QStringLiteral("label_score"), QStringLiteral("TOTAL SCORE: 0"),
                                uifonts::sans(16, true), winColor(palette::cream));
     ui.label_score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui.label_score->setGeometry(506, 327, 226, 20);
+    ui.label_score->setGeometry(mainlayout::playarea::totalScore);
     ui.button_start = makeButton(ui.panel_board1, QStringLiteral("button_start"), QStringLiteral("START GAME"),
-                                 QRect(544, 360, 150, 24));
+                                 mainlayout::playarea::startButton);
 
     buildNamePanel();
     buildGameOverPanel();
     buildUpdatePanel();
-
-    ui.Timer2 = new QTimer(this);
-    ui.Timer2->setObjectName(QStringLiteral("Timer2"));
-    ui.Timer2->setInterval(1000);
 }
 
 void Tmain::buildNamePanel()
 {
-    ui.panel_name = makePopupPanel(ui.panel_board1, QStringLiteral("panel_name"), QRect(75, 88, 329, 129));
-    makeCentredTitle(ui.panel_name, QStringLiteral("label_entername"), QStringLiteral("ENTER YOUR NAME"), 16, 19,
-                     winColor(palette::darkBlue));
-    ui.edit_aname = makeNameEdit(ui.panel_name, QStringLiteral("edit_aname"), QRect(83, 52, 161, 32));
-    ui.button_namedone =
-        makeButton(ui.panel_name, QStringLiteral("button_namedone"), QStringLiteral("DONE"), QRect(42, 90, 107, 24));
+    ui.panel_name = makePopupPanel(ui.panel_board1, QStringLiteral("panel_name"), mainlayout::playarea::namePanel);
+    makeCentredTitle(ui.panel_name, QStringLiteral("label_entername"), QStringLiteral("ENTER YOUR NAME"),
+                     mainlayout::namepanel::titleTop, 19, winColor(palette::darkBlue));
+    ui.edit_aname = makeNameEdit(ui.panel_name, QStringLiteral("edit_aname"), mainlayout::namepanel::nameBox);
+    ui.button_namedone = makeButton(ui.panel_name, QStringLiteral("button_namedone"), QStringLiteral("DONE"),
+                                    mainlayout::namepanel::doneButton);
     ui.button_namecancel = makeButton(ui.panel_name, QStringLiteral("button_namecancel"), QStringLiteral("CANCEL"),
-                                      QRect(178, 90, 107, 24));
+                                      mainlayout::namepanel::cancelButton);
 }
 
 void Tmain::buildGameOverPanel()
 {
-    ui.panel_cleared = makePopupPanel(ui.panel_board1, QStringLiteral("panel_cleared"), QRect(76, 137, 329, 233));
+    ui.panel_cleared =
+        makePopupPanel(ui.panel_board1, QStringLiteral("panel_cleared"), mainlayout::playarea::gameOverPanel);
     const QColor red = winColor(palette::red);
-    ui.Label1 = makeCentredTitle(ui.panel_cleared, QStringLiteral("Label1"), QStringLiteral("GAME OVER"), 8, 19,
-                                 winColor(palette::darkBlue));
-    ui.label_score1 =
-        makeCentredTitle(ui.panel_cleared, QStringLiteral("label_score1"), QStringLiteral("Your Score: "), 36, 16, red);
+    ui.Label1 = makeCentredTitle(ui.panel_cleared, QStringLiteral("Label1"), QStringLiteral("GAME OVER"),
+                                 mainlayout::gameover::titleTop, 19, winColor(palette::darkBlue));
+    ui.label_score1 = makeCentredTitle(ui.panel_cleared, QStringLiteral("label_score1"), QStringLiteral("Your Score: "),
+                                       mainlayout::gameover::scoreTop, 16, red);
     ui.label_bestword = makeCentredTitle(ui.panel_cleared, QStringLiteral("label_bestword"),
-                                         QStringLiteral("Best Word: "), 58, 16, red);
-    makeCentredTitle(ui.panel_cleared, QStringLiteral("label_entername2"), QStringLiteral("Enter Your Name"), 78, 13);
-    ui.edit_name = makeNameEdit(ui.panel_cleared, QStringLiteral("edit_name"), QRect(83, 99, 161, 32));
+                                         QStringLiteral("Best Word: "), mainlayout::gameover::bestWordTop, 16, red);
+    makeCentredTitle(ui.panel_cleared, QStringLiteral("label_entername2"), QStringLiteral("Enter Your Name"),
+                     mainlayout::gameover::nameTitleTop, 13);
+    ui.edit_name = makeNameEdit(ui.panel_cleared, QStringLiteral("edit_name"), mainlayout::gameover::nameBox);
     ui.button_sendscore = makeButton(ui.panel_cleared, QStringLiteral("button_sendscore"), QStringLiteral("SEND SCORE"),
-                                     QRect(34, 133, 125, 24));
+                                     mainlayout::gameover::sendScoreButton);
     ui.button_highscores = makeButton(ui.panel_cleared, QStringLiteral("button_highscores"),
-                                      QStringLiteral("HIGH SCORE"), QRect(171, 133, 125, 24));
+                                      QStringLiteral("HIGH SCORE"), mainlayout::gameover::highScoresButton);
     ui.button_cancel = makeButton(ui.panel_cleared, QStringLiteral("button_cancel"), QStringLiteral("CANCEL"),
-                                  QRect(106, 181, 107, 24));
-    ui.panel_wait = makePopupPanel(ui.panel_cleared, QStringLiteral("panel_wait"), QRect(27, 129, 288, 46));
+                                  mainlayout::gameover::cancelButton);
+    ui.panel_wait = makePopupPanel(ui.panel_cleared, QStringLiteral("panel_wait"), mainlayout::gameover::waitPanel);
     ui.label_wait = makeLabel(ui.panel_wait, QStringLiteral("label_wait"),
                               QStringLiteral("Posting Score, Please Wait......"), uifonts::sans(19));
-    ui.label_wait->setGeometry(8, 0, 280, 46);
+    ui.label_wait->setGeometry(mainlayout::waitpanel::caption);
     orderGameOverFocus();
 }
 
 void Tmain::buildUpdatePanel()
 {
-    ui.panel_update = makePopupPanel(ui.panel_board1, QStringLiteral("panel_update"), QRect(83, 168, 329, 161));
+    ui.panel_update =
+        makePopupPanel(ui.panel_board1, QStringLiteral("panel_update"), mainlayout::playarea::updatePanel);
     ui.panel_update->setFrameColor(Qt::black);
-    ui.Label15 =
-        makeCentredTitle(ui.panel_update, QStringLiteral("Label15"), QStringLiteral("Update Available"), 10, 19);
-    ui.Label17 = makeCentredTitle(ui.panel_update, QStringLiteral("Label17"),
-                                  QStringLiteral("Would you like to update now?"), 47, 16);
-    ui.button_updateyes =
-        makeButton(ui.panel_update, QStringLiteral("button_updateyes"), QStringLiteral("OK"), QRect(43, 90, 107, 24));
+    ui.Label15 = makeCentredTitle(ui.panel_update, QStringLiteral("Label15"), QStringLiteral("Update Available"),
+                                  mainlayout::updatepanel::titleTop, 19);
+    ui.Label17 =
+        makeCentredTitle(ui.panel_update, QStringLiteral("Label17"), QStringLiteral("Would you like to update now?"),
+                         mainlayout::updatepanel::questionTop, 16);
+    ui.button_updateyes = makeButton(ui.panel_update, QStringLiteral("button_updateyes"), QStringLiteral("OK"),
+                                     mainlayout::updatepanel::okButton);
     ui.button_updatecancel = makeButton(ui.panel_update, QStringLiteral("button_updatecancel"),
-                                        QStringLiteral("CANCEL"), QRect(171, 90, 107, 24));
+                                        QStringLiteral("CANCEL"), mainlayout::updatepanel::cancelButton);
     ui.label_update = makeLabel(ui.panel_update, QStringLiteral("label_update"), QString(), uifonts::sans(16));
     ui.label_update->setAlignment(Qt::AlignCenter);
-    ui.label_update->setGeometry(1, 136, 327, 22);
+    ui.label_update->setGeometry(mainlayout::updatepanel::status);
 }
 
 void Tmain::buildMenus()

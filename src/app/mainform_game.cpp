@@ -7,8 +7,6 @@
 #include "Dialogs.h"
 #include "FlatPanel.h"
 #include "GameCore.h"
-#include "GameSounds.h"
-#include "Mydict.h"
 #include "NameEdit.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
@@ -20,8 +18,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QTimer>
-#include <system_error>
 
 namespace {
 MouseButton gameButton(Qt::MouseButton button)
@@ -46,33 +42,27 @@ void Tmain::connectGame()
 {
     // Each click goes to the game core first; then controllers hear of it.
     connect(ui.button_start, &PictureButton::clicked, this, [this] {
-        core->button_startClick();
+        parts.core->button_startClick();
         emit windowEvents.startAsked();
     });
     connect(ui.button_done, &PictureButton::clicked, this, [this] {
-        core->button_doneClick();
+        parts.core->button_doneClick();
         emit windowEvents.playChanged();
     });
     connect(ui.button_clear, &PictureButton::clicked, this, [this] {
-        core->button_clearClick();
+        parts.core->button_clearClick();
         emit windowEvents.playChanged();
     });
     for (WordSlot *slot : ui.image_word)
         connect(slot, &WordSlot::clicked, this, [this](WordSlot *clicked) {
-            core->image_word12Click(decimal::parse<int>(clicked->hint().toStdString()).value_or(0));
+            parts.core->image_word12Click(decimal::parse<int>(clicked->hint().toStdString()).value_or(0));
             emit windowEvents.playChanged();
         });
     connect(ui.paintbox_board, &BoardPaintBox::released, this, [this](Qt::MouseButton button, int x, int y) {
-        core->paintbox_boardMouseUp(gameButton(button), x, y);
+        parts.core->paintbox_boardMouseUp(gameButton(button), x, y);
         emit windowEvents.playChanged();
     });
-    connect(ui.paintbox_board, &BoardPaintBox::needsFullPaint, this, [this] { core->paintbox_boardPaint(); });
-    connect(ui.Timer2, &QTimer::timeout, this, [this] { core->Timer2Timer(); });
-}
-
-void Tmain::setTally(TallyRecorder &tally)
-{
-    core->setTally(tally);
+    connect(ui.paintbox_board, &BoardPaintBox::needsFullPaint, this, [this] { parts.core->paintbox_boardPaint(); });
 }
 
 // The game changes a cell before it draws it, so after each drawing the
@@ -91,8 +81,8 @@ void Tmain::copyBackground(int x, int y)
 
 void Tmain::describeBoard()
 {
-    if (core)
-        ui.paintbox_board->describeTopTiles(spokenTopTiles(core->board().cells()));
+    if (parts.core)
+        ui.paintbox_board->describeTopTiles(spokenTopTiles(parts.core->board().cells()));
 }
 
 void Tmain::showSlotTile(int slot, int code)
@@ -186,39 +176,6 @@ void Tmain::showMessage(const std::string &message)
 std::string Tmain::playerName() const
 {
     return name().toStdString();
-}
-
-void Tmain::start()
-{
-    ui.Timer2->start();
-}
-
-void Tmain::stop()
-{
-    ui.Timer2->stop();
-}
-
-// The player reads the Play Sounds check mark at every call, so a toggle
-// counts from the very next sound.
-void Tmain::playsounds(Sound sound)
-{
-    sounds->playsounds(sound);
-}
-
-// A read error of the word file must not cross the event loop: the word is
-// refused, the dictionary closed (every later word is refused too) and the
-// player told once.
-bool Tmain::IsWord(const std::string &word)
-{
-    try {
-        return spell->IsWord(word);
-    } catch (const std::system_error &error) {
-        spell->close();
-        dialogs->showError(
-            QStringLiteral("The word list can no longer be read (%1); every word is refused from now on.")
-                .arg(QString::fromLocal8Bit(error.what())));
-        return false;
-    }
 }
 
 bool Tmain::updateCheckWanted() const
@@ -324,12 +281,12 @@ void Tmain::showUpdateUnderWay()
     ui.button_updatecancel->hide();
 }
 
-void Tmain::setStatusLine(const QString &text)
+void Tmain::setUpdateStatus(const QString &text)
 {
     ui.label_update->setText(text);
 }
 
-QString Tmain::statusLine() const
+QString Tmain::updateStatus() const
 {
     return ui.label_update->text();
 }

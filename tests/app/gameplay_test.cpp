@@ -1,6 +1,7 @@
 #include "GameWindows.h"
 #include "BoardPaintBox.h"
 #include "FlatPanel.h"
+#include "DictionaryGuard.h"
 #include "GameCore.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
@@ -80,7 +81,7 @@ TEST_F(GamePlayTest, TenWordGamePlayedWithTheMouseAddsUp)
     QTest::mouseClick(controlsOf(*window).button_start, Qt::LeftButton);
     ASSERT_TRUE(window->game().playing());
     EXPECT_FALSE(controlsOf(*window).panel_name->isVisible());
-    EXPECT_TRUE(controlsOf(*window).Timer2->isActive());
+    EXPECT_TRUE(clockOf(*window).running());
 
     for (int word = 1; word <= 10; ++word) {
         int taken = 0;
@@ -159,21 +160,21 @@ TEST_F(GamePlayTest, BoardSurfaceShowsTilesOnlyInFilledCells)
 TEST_F(GamePlayTest, FirstTickAtStartShowsZeroAndStopsTheClock)
 {
     auto window = open();
-    EXPECT_TRUE(controlsOf(*window).Timer2->isActive());
+    EXPECT_TRUE(clockOf(*window).running());
     EXPECT_EQ(controlsOf(*window).image_timer->width(), 250);
     window->game().Timer2Timer();
     EXPECT_EQ(controlsOf(*window).label_timer->text(), QStringLiteral("Time: 0:00"));
     EXPECT_EQ(controlsOf(*window).image_timer->width(), 0);
-    EXPECT_FALSE(controlsOf(*window).Timer2->isActive());
+    EXPECT_FALSE(clockOf(*window).running());
 }
 
 // The built-in list answers through the window: real words in, others out.
 TEST_F(GamePlayTest, BuiltInDictionaryAnswersThroughTheWindow)
 {
     auto window = open();
-    EXPECT_TRUE(window->IsWord("cat"));
-    EXPECT_TRUE(window->IsWord("quizzes"));
-    EXPECT_FALSE(window->IsWord("qzxv"));
+    EXPECT_TRUE(window->words().IsWord("cat"));
+    EXPECT_TRUE(window->words().IsWord("quizzes"));
+    EXPECT_FALSE(window->words().IsWord("qzxv"));
     EXPECT_TRUE(dialogs.said.isEmpty());
 }
 
@@ -185,7 +186,7 @@ TEST_F(GamePlayTest, MissingWordListIsReportedOnceAndRefusesWords)
     ASSERT_EQ(dialogs.said.size(), 1);
     EXPECT_TRUE(dialogs.said.front().startsWith(QStringLiteral("message: English.dic dictionary not found!\n")))
         << dialogs.said.front().toStdString();
-    EXPECT_FALSE(window->IsWord("cat"));
+    EXPECT_FALSE(window->words().IsWord("cat"));
 }
 
 // A word file that can no longer be read (here its descriptor is made to
@@ -194,8 +195,8 @@ TEST_F(GamePlayTest, MissingWordListIsReportedOnceAndRefusesWords)
 TEST_F(GamePlayTest, WordFileThatCannotBeReadRefusesWordsWithOneMessage)
 {
     auto window = open();
-    ASSERT_TRUE(window->IsWord("cat"));
-    const std::filesystem::path copy = window->dictionary().copyFile();
+    ASSERT_TRUE(window->words().IsWord("cat"));
+    const std::filesystem::path copy = window->words().dictionary().copyFile();
     int wordFd = -1;
     for (const auto &entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         std::error_code error;
@@ -207,8 +208,8 @@ TEST_F(GamePlayTest, WordFileThatCannotBeReadRefusesWordsWithOneMessage)
     ASSERT_EQ(::dup2(folderFd, wordFd), wordFd);
     ::close(folderFd);
 
-    EXPECT_FALSE(window->IsWord("cat"));
-    EXPECT_FALSE(window->IsWord("dog"));
+    EXPECT_FALSE(window->words().IsWord("cat"));
+    EXPECT_FALSE(window->words().IsWord("dog"));
     ASSERT_EQ(dialogs.said.size(), 1);
     EXPECT_TRUE(dialogs.said.front().startsWith(QStringLiteral("error: The word list can no longer be read")))
         << dialogs.said.front().toStdString();

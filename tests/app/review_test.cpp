@@ -1,5 +1,6 @@
 #include "BestWord.h"
 #include "BoardNumberController.h"
+#include "DictionaryGuard.h"
 #include "FlatPanel.h"
 #include "GameCore.h"
 #include "GameReviewController.h"
@@ -115,7 +116,7 @@ TEST_F(ReviewTest, KeyboardGameThenReviewOfItsTenTurns)
         std::string lower = turn.best->word;
         for (char &ch : lower)
             ch = static_cast<char>(ch - 'A' + 'a');
-        EXPECT_TRUE(window.dictionary().IsWord(lower)) << turn.best->word;
+        EXPECT_TRUE(window.words().dictionary().IsWord(lower)) << turn.best->word;
         EXPECT_TRUE(canSpell(turn.played.board, turn.best->word)) << turn.best->word;
         EXPECT_EQ(cellsTaken(turn.played.board, turn.best->columns).size(), turn.best->word.size());
         EXPECT_GE(turn.bestScore, turn.played.score);
