@@ -200,7 +200,6 @@ void UpdateController::installerArrived(InstallerDownload::Outcome result)
         refuse("the installer could not be saved", why);
         return;
     }
-    main.setStatusLine(QString::fromStdString(us::receivedText(installer.size())));
     main.setStatusLine(QString::fromLatin1(us::installingText));
     const minisign::Verdict verdict = minisign::verifyFile(signature, installer.descriptor(), us::installerLimit);
     if (!verdict.valid) {
