@@ -67,16 +67,31 @@ protected:
     testsupport::TempFolder folder;
 };
 
-TEST_F(SignatureCheck, AcceptsBothFormsByTheMakersKey)
+// What `minisign -S` writes, as scripts/release.sh signs, passes with the
+// maker's key.
+TEST_F(SignatureCheck, AcceptsThePrehashedFormByTheMakersKey)
 {
-    for (const bool legacy : {false, true}) {
-        const fs::path file = signedFile("#!/bin/sh\necho new\n", maker, legacy);
-        const minisign::Verdict verdict = minisign::verifyFile(maker.publicLine, signatureOf(file), file, 1 << 20);
-        EXPECT_TRUE(verdict.valid) << legacy << ": " << verdict.reason;
-    }
+    const fs::path file = signedFile("#!/bin/sh\necho new\n", maker);
+    const minisign::Verdict verdict = minisign::verifyFile(maker.publicLine, signatureOf(file), file, 1 << 20);
+    EXPECT_TRUE(verdict.valid) << verdict.reason;
     // The whole .pub file is taken as well as its key line.
-    const fs::path file = signedFile("payload", maker);
-    EXPECT_TRUE(minisign::verifyFile(testsupport::readFile(maker.publicFile), signatureOf(file), file, 100).valid);
+    const fs::path payload = signedFile("payload", maker);
+    EXPECT_TRUE(
+        minisign::verifyFile(testsupport::readFile(maker.publicFile), signatureOf(payload), payload, 100).valid);
+}
+
+// The legacy form signs the file itself; releases never use it, so even the
+// maker's is refused, before the file is looked at.
+TEST_F(SignatureCheck, RefusesTheLegacyFormEvenByTheMakersKey)
+{
+    const fs::path file = signedFile("#!/bin/sh\necho new\n", maker, true);
+    const minisign::TrustedSignature trusted = minisign::checkSignature(maker.publicLine, signatureOf(file));
+    EXPECT_FALSE(trusted.valid());
+    EXPECT_EQ(trusted.reason(), "a legacy signature (not prehashed)");
+    EXPECT_TRUE(trusted.trustedComment().empty());
+    const minisign::Verdict verdict = minisign::verifyFile(maker.publicLine, signatureOf(file), file, 1 << 20);
+    EXPECT_FALSE(verdict.valid);
+    EXPECT_EQ(verdict.reason, "a legacy signature (not prehashed)");
 }
 
 TEST_F(SignatureCheck, RefusesWhatWasNotSignedByTheMaker)

@@ -20,7 +20,8 @@ version=${want#quarnelsolo }
 
 # The release folder: the version text without a line break, a signed installer.
 [ "$(cat "$work/release/quarnelsoloversion.txt"; echo x)" = "${version}x" ] || fail "version text"
-minisign -V -q -p "$keys/maker.pub" -m "$work/release/qnssetup.run" || fail "signature"
+# Prehashed (-H), the only form the game takes.
+minisign -V -H -q -p "$keys/maker.pub" -m "$work/release/qnssetup.run" || fail "signature"
 # The signed trusted comment names the game, the version and the file.
 sed -n 3p "$work/release/qnssetup.run.minisig" | grep -qx "trusted comment: game=quarnelsolo version=$version file=qnssetup.run" \
   || fail "trusted comment: $(sed -n 3p "$work/release/qnssetup.run.minisig")"
