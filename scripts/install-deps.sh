@@ -11,16 +11,17 @@ play_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libmicrohttpd-dev libcpp-httplib-dev libsqlite3-dev libpq-dev libxxhash-dev
+  libmicrohttpd-dev libsqlite3-dev libpq-dev libxxhash-dev
   fonts-liberation2 fonts-dejavu-core
   libsodium-dev
   scdoc dpkg-dev
 )
 # The test suite, the fuzzers, the benchmarks (and the start-up profile) and
-# the package checks.
+# the package checks. cpp-httplib serves and fetches in the tests and the
+# server benchmark only; the game and the server do without it.
 test_packages=(
   python3 ccache time valgrind
-  libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev
+  libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev libcpp-httplib-dev
   clang-14 libclang-rt-14-dev clang-format
   xvfb xauth x11-utils openbox libxcb1-dev imagemagick sox xdotool
   postgresql sqlite3 haproxy python3-prometheus-client wrk openssl minisign makeself

@@ -51,7 +51,6 @@ mkdir -p "$out"
 # shellcheck source=startup-display.sh
 source "$root/scripts/startup-display.sh"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM AT_SPI_BUS_ADDRESS
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-session-bus"
 export QUARNELSOLO_SERVICE_URL="http://127.0.0.1:9/"
 
 # profile NAME TITLE COMMAND... -> $out/NAME.N (N = 1 for the start), $out/NAME.log

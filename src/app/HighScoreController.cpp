@@ -139,8 +139,3 @@ void HighScoreController::button_highscoresClick()
 {
     showList();
 }
-
-void HighScoreController::ViewHighScoreList1Click()
-{
-    showList();
-}

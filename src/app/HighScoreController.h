@@ -40,7 +40,6 @@ public:
 
     void button_sendscoreClick();
     void button_highscoresClick();
-    void ViewHighScoreList1Click();
     void Timer1Timer();
 
     const PostWait &wait() const { return postWait; }

@@ -194,7 +194,6 @@ void UpdateController::installerArrived(InstallerDownload::Outcome result)
         refuse("the installer could not be saved", why);
         return;
     }
-    panel.setUpdateStatus(QString::fromStdString(us::receivedText(installer.size())));
     panel.setUpdateStatus(QString::fromLatin1(us::installingText));
     const minisign::Verdict verdict = minisign::verifyFile(signature, installer.descriptor(), us::installerLimit);
     if (!verdict.valid) {

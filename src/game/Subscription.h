@@ -22,9 +22,7 @@ public:
 class [[nodiscard]] Subscription {
 public:
     Subscription() = default;
-    Subscription(std::weak_ptr<HandlerRegistry> list, std::uint64_t handler) : registry(std::move(list)), id(handler)
-    {
-    }
+    Subscription(std::weak_ptr<HandlerRegistry> list, std::uint64_t handler) : registry(std::move(list)), id(handler) {}
     Subscription(Subscription &&other) noexcept : registry(std::move(other.registry)), id(other.id) {}
     Subscription &operator=(Subscription &&other) noexcept;
     Subscription(const Subscription &) = delete;

@@ -21,7 +21,6 @@ public:
     // this user; what else stands under that name is kept.
     void removeLeftBackup() const;
 
-    bool backedUp() const { return made; }
     const std::filesystem::path &executable() const { return program; }
     const std::filesystem::path &backup() const { return backupName; }
 

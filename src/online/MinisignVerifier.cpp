@@ -109,26 +109,19 @@ std::optional<Signature> readSignature(std::string_view text)
     return signature;
 }
 
-// The signed message: the file itself (legacy) or its BLAKE2b-512 digest.
-std::optional<std::vector<unsigned char>> signedMessage(int fd, bool prehashed, std::size_t maxBytes)
+// The signed message: the file's BLAKE2b-512 digest, read in chunks.
+std::optional<std::array<unsigned char, crypto_generichash_BYTES_MAX>> fileDigest(int fd, std::size_t maxBytes)
 {
-    std::vector<unsigned char> message;
     crypto_generichash_state state;
-    if (prehashed)
-        crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
-    const bool read = durable::readChunks(fd, maxBytes, [&](std::span<const unsigned char> chunk) {
-        if (prehashed)
-            crypto_generichash_update(&state, chunk.data(), chunk.size());
-        else
-            message.insert(message.end(), chunk.begin(), chunk.end());
+    crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
+    const bool read = durable::readChunks(fd, maxBytes, [&state](std::span<const unsigned char> chunk) {
+        crypto_generichash_update(&state, chunk.data(), chunk.size());
     });
     if (!read)
         return std::nullopt;
-    if (prehashed) {
-        message.resize(crypto_generichash_BYTES_MAX);
-        crypto_generichash_final(&state, message.data(), message.size());
-    }
-    return message;
+    std::array<unsigned char, crypto_generichash_BYTES_MAX> digest{};
+    crypto_generichash_final(&state, digest.data(), digest.size());
+    return digest;
 }
 
 } // namespace
@@ -148,6 +141,8 @@ TrustedSignature checkSignature(std::string_view publicKey, std::string_view sig
     const std::optional<Signature> signature = readSignature(signatureText);
     if (!signature)
         return refuse("not a minisign signature");
+    if (!signature->prehashed)
+        return refuse("a legacy signature (not prehashed)");
     if (signature->id != key->id)
         return refuse("signed with another key");
     // The trusted comment is bound to the signature by a second one.
@@ -158,7 +153,6 @@ TrustedSignature checkSignature(std::string_view publicKey, std::string_view sig
     static_assert(sizeof checked.bytes == crypto_sign_BYTES && sizeof checked.key == crypto_sign_PUBLICKEYBYTES);
     checked.verdict = {true, {}};
     checked.comment = signature->trustedComment;
-    checked.prehashed = signature->prehashed;
     checked.bytes = signature->bytes;
     checked.key = key->key;
     return checked;
@@ -168,11 +162,10 @@ Verdict verifyFile(const TrustedSignature &signature, int fd, std::size_t maxByt
 {
     if (!signature.valid())
         return signature.verdict;
-    const auto message = signedMessage(fd, signature.prehashed, maxBytes);
-    if (!message)
+    const auto digest = fileDigest(fd, maxBytes);
+    if (!digest)
         return {false, "the file cannot be read or is too large"};
-    if (crypto_sign_verify_detached(signature.bytes.data(), message->data(), message->size(), signature.key.data())
-        != 0)
+    if (crypto_sign_verify_detached(signature.bytes.data(), digest->data(), digest->size(), signature.key.data()) != 0)
         return {false, "the signature does not match the file"};
     return {true, {}};
 }

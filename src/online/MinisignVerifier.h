@@ -1,7 +1,9 @@
 #pragma once
-// Checks a detached minisign signature (Ed25519) over a file, in both forms
-// the minisign tool writes: the prehashed one ("ED", BLAKE2b-512 of the file
-// is signed) and the legacy one ("Ed", the file itself is signed). The
+// Checks a detached minisign signature (Ed25519) over a file in the form
+// `minisign -S` writes: prehashed ("ED", the file's BLAKE2b-512 digest is
+// signed). The legacy form ("Ed", the file itself is signed, made only with
+// `minisign -S -l`) is refused, as `minisign -V -H` refuses it: no release is
+// signed so, and checking it would need the whole file in memory. The
 // trusted comment's global signature is checked too. No toolkit.
 
 #include <array>
@@ -33,7 +35,6 @@ private:
 
     Verdict verdict;
     std::string comment;
-    bool prehashed = false;
     std::array<unsigned char, 64> bytes{};
     std::array<unsigned char, 32> key{};
 };

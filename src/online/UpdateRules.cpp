@@ -142,11 +142,6 @@ std::string lastSegment(std::string_view url)
     return std::string(slash == std::string_view::npos ? url : url.substr(slash + 1));
 }
 
-std::string receivedText(std::uintmax_t bytes)
-{
-    return "Received " + std::to_string(bytes) + " bytes";
-}
-
 std::string notUpdatedText(std::string_view reason)
 {
     return "Not updated: " + std::string(reason);

@@ -86,7 +86,6 @@ std::string notUpdatedText(std::string_view reason);
 std::string updatedText(std::string_view version);
 inline constexpr const char *abortedText = "Download Aborted";
 inline constexpr const char *installingText = "Installing";
-std::string receivedText(std::uintmax_t bytes);
 std::string cannotCreateText(const std::filesystem::path &file);
 // "There was an error in the update process. Please download" + GAMENAME +
 // " manually from " + the maker's address (the base without its final "/") + ".".

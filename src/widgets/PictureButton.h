@@ -21,7 +21,6 @@ public:
     PictureButton(const QString &caption, QWidget *parent = nullptr, Style style = mainStyle());
 
     QString caption() const { return text; }
-    bool isPressed() const { return pressed; }
 
     // Clicks the button as the mouse would (a screen reader's press).
     Q_INVOKABLE void click() { emit clicked(); }

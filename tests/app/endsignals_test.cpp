@@ -2,6 +2,7 @@
 // and shutdown (SIGTERM), a closed terminal (SIGHUP), Ctrl+C (SIGINT) and a
 // display that goes away. Each must end like closing the window: settings
 // and tally written, the word copy removed.
+#include "VirtualDisplay.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -220,25 +222,12 @@ TEST_F(GameEnding, LostDisplayKeepsTheTallyAndRemovesTheWordCopy)
 {
     if (::access("/usr/bin/Xvfb", X_OK) != 0)
         GTEST_SKIP() << "Xvfb is not installed";
-    int displayPipe[2];
-    ASSERT_EQ(::pipe(displayPipe), 0);
-    const pid_t server = spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(displayPipe[1]), "-nolisten", "tcp",
-                                "-screen", "0", "1024x768x24"},
-                               {});
-    ::close(displayPipe[1]);
-    ASSERT_GT(server, 0);
-    std::string number;
-    char c;
-    while (::read(displayPipe[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    ::close(displayPipe[0]);
-    ASSERT_FALSE(number.empty()) << "Xvfb gave no display number";
+    auto display = std::make_unique<testsupport::VirtualDisplay>(1024, 768, "");
 
-    const pid_t game = startGame({"QT_QPA_PLATFORM=xcb", "DISPLAY=:" + number});
+    const pid_t game = startGame({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display->name()});
     ASSERT_GT(game, 0);
     const bool up = started() && ready.waitForReady(30s);
-    ::kill(server, SIGTERM);
-    waitForExit(server, 10s);
+    display.reset();
     ASSERT_TRUE(up);
     const auto status = waitForExit(game, 30s);
     ASSERT_TRUE(status) << "the game did not end";

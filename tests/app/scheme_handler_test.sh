@@ -26,7 +26,7 @@ fail() {
   [ -s "$work/open.log" ] && { echo "--- xdg-open and the game:" >&2; tail -n 40 "$work/open.log" >&2; }
   exit 1
 }
-source "$(dirname "${BASH_SOURCE[0]}")/../release/private_display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/private-display.sh"
 
 # Nothing of the machine's own desktop: only our entry and our program.
 mkdir -p "$work/data/applications" "$work/config" "$work/bin" "$work/game" "$work/system"
@@ -37,7 +37,7 @@ update-desktop-database "$work/data/applications"
 grep -q "^x-scheme-handler/quarnelsolo=$(basename "$entry")" "$work/data/applications/mimeinfo.cache" ||
   fail "the desktop database does not name the entry for the scheme"
 
-start_private_display
+private_display_start --size 1280x1024 --window-manager openbox || fail "no private display"
 export HOME="$work" XDG_DATA_HOME="$work/data" XDG_DATA_DIRS="$work/system" XDG_CONFIG_HOME="$work/config"
 export XDG_CONFIG_DIRS="$work/system" PATH="$work/bin:$PATH" QUARNELSOLO_CONFIG_DIR="$work/game"
 # The update check at start goes to a closed loopback port, never outside.

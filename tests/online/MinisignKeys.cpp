@@ -21,19 +21,29 @@ std::string shellQuoted(const std::filesystem::path &path)
     return "'" + path.string() + "'";
 }
 
-} // namespace
-
-MinisignKey makeMinisignKey(const std::filesystem::path &folder, const std::string &name)
+MinisignKey storedKey(const std::string &name)
 {
-    MinisignKey key;
-    key.secretFile = folder / (name + ".key");
-    const std::filesystem::path publicFile = folder / (name + ".pub");
-    run("minisign -G -W -f -p " + shellQuoted(publicFile) + " -s " + shellQuoted(key.secretFile));
-    std::istringstream lines(readFile(publicFile));
+    const std::filesystem::path folder = std::filesystem::path(QS_TEST_DATA_DIR) / "minisign";
+    MinisignKey key{folder / (name + ".key"), folder / (name + ".pub"), {}};
+    std::istringstream lines(readFile(key.publicFile));
     std::string line;
     while (std::getline(lines, line))
         if (!line.empty() && line.rfind("untrusted comment:", 0) != 0)
             key.publicLine = line;
+    return key;
+}
+
+} // namespace
+
+const MinisignKey &makerKey()
+{
+    static const MinisignKey key = storedKey("maker");
+    return key;
+}
+
+const MinisignKey &strangerKey()
+{
+    static const MinisignKey key = storedKey("stranger");
     return key;
 }
 

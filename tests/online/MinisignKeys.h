@@ -1,8 +1,6 @@
 #pragma once
-// Key pairs and signatures made by Debian's minisign tool, for the tests of
-// the update's signature check.
-
-#include "tempfolder.h"
+// The update tests' minisign key pairs, kept in tests/data/minisign (see its
+// README), and signatures made with them by Debian's minisign tool.
 
 #include <filesystem>
 #include <string>
@@ -11,22 +9,18 @@ namespace testsupport {
 
 struct MinisignKey {
     std::filesystem::path secretFile;
+    std::filesystem::path publicFile;
     std::string publicLine; // the base64 line of the .pub file
 };
 
-// A new key pair without a password (minisign -G -W) in `folder`.
-MinisignKey makeMinisignKey(const std::filesystem::path &folder, const std::string &name);
+// The key a release is signed with, and anybody else's.
+const MinisignKey &makerKey();
+const MinisignKey &strangerKey();
 
-// Signs `file` into `file`.minisig; `legacy` uses the older, unhashed form.
-// A `trustedComment` replaces minisign's own (a time stamp and the file name).
+// Signs `file` into `file`.minisig, prehashed as releases are signed;
+// `legacy` uses the older, unhashed form (minisign -S -l). A
+// `trustedComment` replaces minisign's own (a time stamp and the file name).
 void signWithMinisign(const MinisignKey &key, const std::filesystem::path &file, bool legacy = false,
                       const std::string &trustedComment = {});
-
-// The maker's key and a stranger's, made once for a suite in a folder of their own.
-struct MakerAndStrangerKeys {
-    TempFolder folder;
-    MinisignKey maker = makeMinisignKey(folder.path(), "maker");
-    MinisignKey stranger = makeMinisignKey(folder.path(), "stranger");
-};
 
 } // namespace testsupport

@@ -1,6 +1,6 @@
 // The update's toolkit-free parts: when a version reply offers the update,
-// the file names and texts, the signature check against keys made by
-// minisign, the private installer file and the executable's backup.
+// the file names and texts, the signature check against the test keys of
+// tests/data/minisign, the private installer file and the executable's backup.
 #include "DurableFile.h"
 #include "ExecutableSwap.h"
 #include "InstallerFile.h"
@@ -45,7 +45,6 @@ TEST(UpdateRules, AddressesNamesAndTexts)
     EXPECT_EQ(us::backupPath("/opt/game/quarnelsolo"), fs::path("/opt/game/quarnelsolo.BAK"));
     EXPECT_EQ(us::backupPath("/opt/game/quarnelsolo.bin"), fs::path("/opt/game/quarnelsolo.BAK"));
     EXPECT_EQ(us::backupPath("/opt/game.d/quarnelsolo"), fs::path("/opt/game.d/quarnelsolo.BAK"));
-    EXPECT_EQ(us::receivedText(1234567), "Received 1234567 bytes");
     EXPECT_EQ(us::cannotCreateText("/x/qnssetup.run"), "Cannot create file /x/qnssetup.run");
     EXPECT_EQ(us::failureMessage("quarnelsolo", "http://games.example.org/"),
               "There was an error in the update process. Please downloadQUARNELSOLO manually from "
@@ -54,18 +53,6 @@ TEST(UpdateRules, AddressesNamesAndTexts)
 
 class SignatureCheck : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        keys = new testsupport::MakerAndStrangerKeys;
-        maker = &keys->maker;
-        stranger = &keys->stranger;
-    }
-    static void TearDownTestSuite()
-    {
-        delete keys;
-        keys = nullptr;
-    }
-
     fs::path signedFile(const std::string &content, const testsupport::MinisignKey &key, bool legacy = false)
     {
         const fs::path file = folder.write("installer", content);
@@ -74,31 +61,43 @@ protected:
     }
     std::string signatureOf(const fs::path &file) { return testsupport::readFile(file.string() + ".minisig"); }
 
-    static inline testsupport::MakerAndStrangerKeys *keys = nullptr;
-    static inline testsupport::MinisignKey *maker = nullptr;
-    static inline testsupport::MinisignKey *stranger = nullptr;
+    const testsupport::MinisignKey &maker = testsupport::makerKey();
+    const testsupport::MinisignKey &stranger = testsupport::strangerKey();
     testsupport::TempFolder folder;
 };
 
-TEST_F(SignatureCheck, AcceptsBothFormsByTheMakersKey)
+// What `minisign -S` writes, as scripts/release.sh signs, passes with the
+// maker's key.
+TEST_F(SignatureCheck, AcceptsThePrehashedFormByTheMakersKey)
 {
-    for (const bool legacy : {false, true}) {
-        const fs::path file = signedFile("#!/bin/sh\necho new\n", *maker, legacy);
-        const minisign::Verdict verdict = minisign::verifyFile(maker->publicLine, signatureOf(file), file, 1 << 20);
-        EXPECT_TRUE(verdict.valid) << legacy << ": " << verdict.reason;
-    }
+    const fs::path file = signedFile("#!/bin/sh\necho new\n", maker);
+    const minisign::Verdict verdict = minisign::verifyFile(maker.publicLine, signatureOf(file), file, 1 << 20);
+    EXPECT_TRUE(verdict.valid) << verdict.reason;
     // The whole .pub file is taken as well as its key line.
-    const fs::path file = signedFile("payload", *maker);
+    const fs::path payload = signedFile("payload", maker);
     EXPECT_TRUE(
-        minisign::verifyFile(testsupport::readFile(keys->folder.path() / "maker.pub"), signatureOf(file), file, 100)
-            .valid);
+        minisign::verifyFile(testsupport::readFile(maker.publicFile), signatureOf(payload), payload, 100).valid);
+}
+
+// The legacy form signs the file itself; releases never use it, so even the
+// maker's is refused, before the file is looked at.
+TEST_F(SignatureCheck, RefusesTheLegacyFormEvenByTheMakersKey)
+{
+    const fs::path file = signedFile("#!/bin/sh\necho new\n", maker, true);
+    const minisign::TrustedSignature trusted = minisign::checkSignature(maker.publicLine, signatureOf(file));
+    EXPECT_FALSE(trusted.valid());
+    EXPECT_EQ(trusted.reason(), "a legacy signature (not prehashed)");
+    EXPECT_TRUE(trusted.trustedComment().empty());
+    const minisign::Verdict verdict = minisign::verifyFile(maker.publicLine, signatureOf(file), file, 1 << 20);
+    EXPECT_FALSE(verdict.valid);
+    EXPECT_EQ(verdict.reason, "a legacy signature (not prehashed)");
 }
 
 TEST_F(SignatureCheck, RefusesWhatWasNotSignedByTheMaker)
 {
-    const fs::path file = signedFile("the real installer", *maker);
+    const fs::path file = signedFile("the real installer", maker);
     const std::string good = signatureOf(file);
-    const fs::path other = signedFile("the real installer", *stranger);
+    const fs::path other = signedFile("the real installer", stranger);
     const std::string byStranger = signatureOf(other);
     // Changing the trusted comment breaks its global signature.
     std::string comment = good;
@@ -113,20 +112,20 @@ TEST_F(SignatureCheck, RefusesWhatWasNotSignedByTheMaker)
         std::string signature;
         std::string content;
     } const cases[] = {
-        {"another key", maker->publicLine, byStranger, "the real installer"},
+        {"another key", maker.publicLine, byStranger, "the real installer"},
         {"no key configured", "", good, "the real installer"},
-        {"no signature", maker->publicLine, "", "the real installer"},
-        {"garbage signature", maker->publicLine, "untrusted comment: x\nnot base64\n", "the real installer"},
-        {"truncated file", maker->publicLine, good, "the real inst"},
-        {"tampered file", maker->publicLine, good, "the real installeR"},
-        {"altered trusted comment", maker->publicLine, comment, "the real installer"},
-        {"damaged signature bytes", maker->publicLine, flipped, "the real installer"},
+        {"no signature", maker.publicLine, "", "the real installer"},
+        {"garbage signature", maker.publicLine, "untrusted comment: x\nnot base64\n", "the real installer"},
+        {"truncated file", maker.publicLine, good, "the real inst"},
+        {"tampered file", maker.publicLine, good, "the real installeR"},
+        {"altered trusted comment", maker.publicLine, comment, "the real installer"},
+        {"damaged signature bytes", maker.publicLine, flipped, "the real installer"},
     };
     for (const Case &c : cases) {
         const fs::path target = folder.write("candidate", c.content);
         EXPECT_FALSE(minisign::verifyFile(c.key, c.signature, target, 1 << 20).valid) << c.what;
     }
-    EXPECT_FALSE(minisign::verifyFile(maker->publicLine, good, file, 5).valid) << "over the size bound";
+    EXPECT_FALSE(minisign::verifyFile(maker.publicLine, good, file, 5).valid) << "over the size bound";
 }
 
 TEST(UpdateRules, VersionsAreComparedAsDottedNumbers)
@@ -200,14 +199,14 @@ TEST(UpdateRules, OnlyTheOfferedLaterReleaseOfThisGameMayBeInstalled)
 TEST_F(SignatureCheck, TheTrustedCommentIsReadBeforeTheFileIsThere)
 {
     const fs::path file = folder.write("qnssetup.run", "the real installer");
-    testsupport::signWithMinisign(*maker, file, false, "game=quarnelsolo version=1.0.4 file=qnssetup.run");
+    testsupport::signWithMinisign(maker, file, false, "game=quarnelsolo version=1.0.4 file=qnssetup.run");
     const std::string signature = signatureOf(file);
     fs::remove(file);
-    const minisign::TrustedSignature trusted = minisign::checkSignature(maker->publicLine, signature);
+    const minisign::TrustedSignature trusted = minisign::checkSignature(maker.publicLine, signature);
     ASSERT_TRUE(trusted.valid()) << trusted.reason();
     EXPECT_EQ(trusted.trustedComment(), "game=quarnelsolo version=1.0.4 file=qnssetup.run");
-    EXPECT_FALSE(minisign::checkSignature(stranger->publicLine, signature).valid());
-    EXPECT_TRUE(minisign::checkSignature(stranger->publicLine, signature).trustedComment().empty());
+    EXPECT_FALSE(minisign::checkSignature(stranger.publicLine, signature).valid());
+    EXPECT_TRUE(minisign::checkSignature(stranger.publicLine, signature).trustedComment().empty());
 
     // The file, checked later through a descriptor, from its start.
     const fs::path arrived = folder.write("arrived", "the real installer");

@@ -87,13 +87,6 @@ class KilledUpdate : public ::testing::Test {
 protected:
     enum class Step { signature, download, verify, swap };
 
-    static void SetUpTestSuite() { keys = new testsupport::MakerAndStrangerKeys; }
-    static void TearDownTestSuite()
-    {
-        delete keys;
-        keys = nullptr;
-    }
-
     void SetUp() override
     {
         fs::create_directories(folder / "release");
@@ -101,7 +94,7 @@ protected:
         program = folder.write("game/quarnelsolo", "#!/bin/sh\necho old program\n");
         fs::permissions(program, fs::perms::owner_all);
         installer = folder.write("release/qnssetup.run", "#!/bin/sh\necho installer\n");
-        testsupport::signWithMinisign(keys->maker, installer, false,
+        testsupport::signWithMinisign(testsupport::makerKey(), installer, false,
                                       "game=quarnelsolo version=1.0.4 file=qnssetup.run");
     }
 
@@ -112,7 +105,7 @@ protected:
                 std::raise(SIGKILL);
         };
         const minisign::TrustedSignature signature = minisign::checkSignature(
-            keys->maker.publicLine, testsupport::readFile(installer.string() + us::signatureSuffix));
+            testsupport::makerKey().publicLine, testsupport::readFile(installer.string() + us::signatureSuffix));
         if (!signature.valid())
             ::_exit(3);
         stopAfter(Step::signature);
@@ -154,7 +147,6 @@ protected:
         return names;
     }
 
-    static inline testsupport::MakerAndStrangerKeys *keys = nullptr;
     testsupport::TempFolder folder;
     fs::path program;
     fs::path installer;

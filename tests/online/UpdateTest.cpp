@@ -1,6 +1,6 @@
 // The update check and the self-update in the game, against our own score
 // server on a loopback port serving a release folder made by the test, with
-// installers signed by minisign keys made by the test.
+// installers signed with the test keys of tests/data/minisign.
 #include "BoardPaintBox.h"
 #include "FlatPanel.h"
 #include "GameCore.h"
@@ -49,18 +49,6 @@ std::string releaseComment(const std::string &version)
 
 class UpdateTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        keys = new testsupport::MakerAndStrangerKeys;
-        maker = &keys->maker;
-        stranger = &keys->stranger;
-    }
-    static void TearDownTestSuite()
-    {
-        delete keys;
-        keys = nullptr;
-    }
-
     void SetUp() override
     {
         fs::create_directories(release);
@@ -94,9 +82,9 @@ protected:
         fs::remove(installer.string() + us::signatureSuffix);
         writeFile(installer, how == Signed::forOtherContent ? content + "# other" : content);
         if (how == Signed::byMaker || how == Signed::forOtherContent)
-            testsupport::signWithMinisign(*maker, installer, false, releaseComment(version));
+            testsupport::signWithMinisign(maker, installer, false, releaseComment(version));
         if (how == Signed::byStranger)
-            testsupport::signWithMinisign(*stranger, installer, false, releaseComment(version));
+            testsupport::signWithMinisign(stranger, installer, false, releaseComment(version));
         writeFile(installer, served.value_or(content));
     }
 
@@ -118,7 +106,7 @@ protected:
         TmainOptions options = gameTestOptions(folder, dialogs);
         windows = std::make_unique<GameWindows>(options, base, [this, justUpdated](UpdateSetup &setup) {
             setup.executable = program;
-            setup.publicKey = maker->publicLine;
+            setup.publicKey = maker.publicLine;
             setup.justUpdated = justUpdated;
             if (refuseStart)
                 setup.startInstaller = [](const QString &, const QStringList &, const QString &) { return false; };
@@ -212,9 +200,8 @@ protected:
         return lines;
     }
 
-    static inline testsupport::MakerAndStrangerKeys *keys = nullptr;
-    static inline testsupport::MinisignKey *maker = nullptr;
-    static inline testsupport::MinisignKey *stranger = nullptr;
+    const testsupport::MinisignKey &maker = testsupport::makerKey();
+    const testsupport::MinisignKey &stranger = testsupport::strangerKey();
 
     testsupport::TempFolder folder;
     const fs::path release = folder / "release";

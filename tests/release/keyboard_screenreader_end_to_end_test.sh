@@ -19,14 +19,14 @@ fail() {
   [ -s "$work/server.log" ] && { echo "--- server.log" >&2; tail -n 20 "$work/server.log" >&2; }
   exit 1
 }
-source "$source_dir/tests/release/private_display.sh"
+source "$source_dir/scripts/private-display.sh"
 
 "$server" --listen 127.0.0.1:0 --db "$work/scores.sqlite" --access-log off 2>"$work/server.log" &
 pids+=($!)
 wait_for 100 grep -q "listening on" "$work/server.log" || fail "server did not start"
 port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/server.log")
 
-start_private_display
+private_display_start --size 1280x1024 --window-manager openbox || fail "no private display"
 mkdir -p "$work/home" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"

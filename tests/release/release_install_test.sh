@@ -12,22 +12,23 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-minisign -G -W -p "$work/maker.pub" -s "$work/maker.key" </dev/null >/dev/null
-"$source_dir/scripts/release.sh" --program "$game" --secret-key "$work/maker.key" --public-key "$work/maker.pub" \
+keys="$source_dir/tests/data/minisign"
+"$source_dir/scripts/release.sh" --program "$game" --secret-key "$keys/maker.key" --public-key "$keys/maker.pub" \
   --out "$work/release" </dev/null
 want=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --version)
 version=${want#quarnelsolo }
 
 # The release folder: the version text without a line break, a signed installer.
 [ "$(cat "$work/release/quarnelsoloversion.txt"; echo x)" = "${version}x" ] || fail "version text"
-minisign -V -q -p "$work/maker.pub" -m "$work/release/qnssetup.run" || fail "signature"
+# Prehashed (-H), the only form the game takes.
+minisign -V -H -q -p "$keys/maker.pub" -m "$work/release/qnssetup.run" || fail "signature"
 # The signed trusted comment names the game, the version and the file.
 sed -n 3p "$work/release/qnssetup.run.minisig" | grep -qx "trusted comment: game=quarnelsolo version=$version file=qnssetup.run" \
   || fail "trusted comment: $(sed -n 3p "$work/release/qnssetup.run.minisig")"
 # Its own build folder, never the one of build-release.sh.
 "$source_dir/scripts/release.sh" --help | grep -q "default: build-signed-release" || fail "build folder"
-if "$source_dir/scripts/release.sh" --program "$game" --version 1.0.4-rc1 --secret-key "$work/maker.key" \
-  --public-key "$work/maker.pub" --out "$work/bad" </dev/null 2>/dev/null; then fail "a version that is no dotted numbers"; fi
+if "$source_dir/scripts/release.sh" --program "$game" --version 1.0.4-rc1 --secret-key "$keys/maker.key" \
+  --public-key "$keys/maker.pub" --out "$work/bad" </dev/null 2>/dev/null; then fail "a version that is no dotted numbers"; fi
 "$source_dir/scripts/release.sh" --help | grep -q -- --secret-key || fail "--help"
 if "$source_dir/scripts/release.sh" --out "$work/x" 2>/dev/null; then fail "missing keys accepted"; fi
 

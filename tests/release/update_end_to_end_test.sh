@@ -29,7 +29,7 @@ fail() {
       echo "$(xdotool getwindowname "$w" 2>/dev/null): $(xwininfo -id "$w" 2>/dev/null | grep -E 'Map State' | tr -s ' ')" >&2
       xprop -id "$w" WM_STATE _NET_WM_STATE _NET_WM_DESKTOP WM_HINTS >&2 2>/dev/null || true
     done
-    for pid in "${pids[@]}"; do
+    for pid in "${private_display_pids[@]}"; do
       [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = openbox ] || continue
       echo "--- openbox ($pid):" >&2
       gdb -p "$pid" -batch -ex "bt 15" >&2 2>/dev/null || true
@@ -38,7 +38,7 @@ fail() {
   [ -n "${game:-}" ] && [ -d "/proc/$game" ] && { echo "--- the game's threads:" >&2; gdb -p "$game" -batch -ex "thread apply all bt 12" >&2 2>/dev/null || true; }
   exit 1
 }
-source "$source_dir/tests/release/private_display.sh"
+source "$source_dir/scripts/private-display.sh"
 
 # The release of 1.0.4 on the server.
 mkdir -p "$work/release" "$work/game" "$work/home" "$work/config"
@@ -52,7 +52,7 @@ port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/server.lo
 export QUARNELSOLO_SERVICE_URL="http://127.0.0.1:$port/"
 
 # A private display with a window manager.
-start_private_display
+private_display_start --size 1280x1024 --window-manager openbox || fail "no private display"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 

@@ -6,14 +6,16 @@
 namespace testsupport {
 
 // A private X server (Xvfb) on a display number it picks itself, with an
-// optional window manager running on it; both are stopped when the object
-// goes. Tests of how the real window behaves on a desktop run against it.
+// optional window manager running on it, both stopped when the object goes.
+// Tests of how the real window behaves on a desktop run against it. The
+// display is scripts/private-display.sh's, run as a child that holds it for
+// as long as this object lives, and also goes when the test process dies.
 class VirtualDisplay {
 public:
     // Starts Xvfb with one screen of `width` x `height` pixels and, when
-    // `windowManager` names a program that takes openbox's `--startup
-    // COMMAND` (openbox itself), starts it and waits until its start is over. Throws std::runtime_error, saying
-    // what failed, when either does not come up within thirty seconds.
+    // `windowManager` names one (openbox), starts it and waits until its
+    // start is over. Throws std::runtime_error when the display cannot be
+    // had; the script has said why on standard error then.
     VirtualDisplay(int width, int height, const std::string &windowManager);
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay &) = delete;
@@ -23,12 +25,10 @@ public:
     const std::string &name() const { return display; }
 
 private:
-    void startServer(int width, int height);
-    void startManager(const std::string &program);
+    void stop();
 
     std::string display;
-    pid_t server = -1;
-    pid_t manager = -1;
+    pid_t holder = -1;
 };
 
 } // namespace testsupport

@@ -50,6 +50,8 @@ TEST(TallyBook, EmptyTallyShowsZerosAndTenEmptyPlaces)
     EXPECT_EQ(book.statisticText(3), "0 (0)");
     EXPECT_EQ(scores(book), std::vector<int>(10, TallyBook::EmptyScore));
     for (int place = 1; place <= TallyBook::Places; ++place) {
+        EXPECT_EQ(book.dateText(place), "");
+        EXPECT_EQ(book.nameText(place), "");
         EXPECT_EQ(book.scoreText(place), "");
         EXPECT_EQ(book.look(place), Look::Design);
     }
@@ -71,10 +73,14 @@ TEST(TallyBook, FirstTotalEntersAtPlaceOneMarked)
     EXPECT_EQ(book.dateText(1), "3/14/24");
     EXPECT_EQ(book.nameText(1), "Guest");
     EXPECT_EQ(book.scoreText(1), "57");
+    EXPECT_EQ(book.score(1), 57);
     EXPECT_EQ(book.grid().cell(1, 1), "57");
     EXPECT_EQ(book.look(1), Look::Newest);
-    EXPECT_EQ(book.look(2), Look::Plain);
-    EXPECT_EQ(book.scoreText(2), "");
+    for (int place = 2; place <= TallyBook::Places; ++place) {
+        EXPECT_EQ(book.look(place), Look::Plain) << "place " << place;
+        EXPECT_EQ(book.scoreText(place), "") << "place " << place;
+        EXPECT_EQ(book.score(place), TallyBook::EmptyScore) << "place " << place;
+    }
 }
 
 // Two games with the same total: the later one takes the higher place.
@@ -100,7 +106,8 @@ TEST(TallyBook, FullListRefusesBelowTheLastAndReplacesAnEqualLast)
     EXPECT_FALSE(book.checkscore(39, "low", "d"));
     EXPECT_EQ(scores(book), fullList);
     EXPECT_EQ(book.newestPlace(), 0);
-    EXPECT_EQ(book.look(10), Look::Plain) << "the mark of the earlier entry is cleared";
+    for (int place = 1; place <= TallyBook::Places; ++place)
+        EXPECT_EQ(book.look(place), Look::Plain) << "the mark of the earlier entry is cleared: place " << place;
 
     EXPECT_TRUE(book.checkscore(40, "new40", "d"));
     EXPECT_EQ(scores(book), fullList);
@@ -139,15 +146,20 @@ TEST(TallyBook, CountsAddOneAndLeaveTheBestWord)
     EXPECT_EQ(book.addit(7, 0), 1) << "addit counts in any cell";
 }
 
-// A stored count that is no number must not stop play: it restarts from 0.
+// A stored count that is no number must not stop play: it shows as it is
+// stored until the next count, which restarts from 0; so for both counts.
 TEST(TallyBook, CountThatIsNoNumberRestartsFromZero)
 {
-    for (const char *stored : {"abc", "", "12x", " 5", "99999999999"}) {
-        TallyBook book;
-        book.grid().setCell(1, 0, stored);
-        book.addtomineincrease(1);
-        EXPECT_EQ(book.statisticText(1), "1") << "stored " << stored;
-        EXPECT_EQ(book.grid().cell(1, 0), "1");
+    for (const int index : {1, 2}) {
+        for (const char *stored : {"abc", "", "12x", " 5", "99999999999"}) {
+            TallyBook book;
+            book.grid().setCell(index, 0, stored);
+            book.loadtally();
+            EXPECT_EQ(book.statisticText(index), stored) << "count " << index;
+            book.addtomineincrease(index);
+            EXPECT_EQ(book.statisticText(index), "1") << "count " << index << ", stored " << stored;
+            EXPECT_EQ(book.grid().cell(index, 0), "1");
+        }
     }
     TallyBook top;
     top.grid().setCell(2, 0, "2147483647");
@@ -193,7 +205,8 @@ TEST(TallyBook, ResetEmptiesTheTallyAndShowsBareZero)
         EXPECT_EQ(book.statisticText(index), "0");
     EXPECT_EQ(scores(book), std::vector<int>(10, TallyBook::EmptyScore));
     EXPECT_EQ(book.newestPlace(), 0);
-    EXPECT_EQ(book.look(1), Look::Plain);
+    for (int place = 1; place <= TallyBook::Places; ++place)
+        EXPECT_EQ(book.look(place), Look::Plain) << "place " << place;
     const TextGrid &grid = book.grid();
     EXPECT_EQ(grid.rowCount(), 12);
     EXPECT_EQ(grid.cell(0, 0), "keep");
@@ -223,6 +236,13 @@ TEST(TallyBook, ScoreCellThatIsNoNumberCountsAsEmpty)
     EXPECT_EQ(book.nameText(2), "new");
     EXPECT_EQ(book.grid().cell(1, 3), "sixty");
     EXPECT_NE(book.saveText().find("\r\nsixty\r\n"), std::string::npos);
+
+    TallyBook low = bookWith({70, 60});
+    low.grid().setCell(1, 2, "sixty");
+    low.loadtally();
+    EXPECT_TRUE(low.checkscore(10, "low", "d"));
+    EXPECT_EQ(low.nameText(2), "low") << "any total beats an empty place";
+    EXPECT_EQ(low.grid().cell(1, 3), "sixty");
 }
 
 // The stored grid comes back whole; a bad grid text leaves the book as it
@@ -235,7 +255,8 @@ TEST(TallyBook, LoadTextRestoresWidensAndRefusesBadText)
     restored.loadText(played.saveText());
     EXPECT_EQ(restored.grid(), played.grid());
     EXPECT_EQ(restored.statisticText(1), "1");
-    EXPECT_EQ(restored.look(1), Look::Design);
+    for (int place = 1; place <= TallyBook::Places; ++place)
+        EXPECT_EQ(restored.look(place), Look::Design) << "place " << place;
 
     EXPECT_THROW(restored.loadText("nine\r\n"), GridFileError);
     EXPECT_EQ(restored.grid(), played.grid());

@@ -33,6 +33,21 @@ Look lookOf(const QLabel *label)
     return label->font().bold() ? Look::BoldBlack : Look::PlainBlack;
 }
 
+// How the window draws each look of the book's rows: the design's bold
+// black, plain black once a game has ended, and the newest entry in bold red.
+Look drawnAs(TallyBook::RowLook look)
+{
+    switch (look) {
+    case TallyBook::RowLook::Design:
+        return Look::BoldBlack;
+    case TallyBook::RowLook::Plain:
+        return Look::PlainBlack;
+    case TallyBook::RowLook::Newest:
+        return Look::BoldRed;
+    }
+    return Look::PlainBlack;
+}
+
 class TallyWindowTest : public ::testing::Test {
 protected:
     std::unique_ptr<Ttallylist> open()
@@ -48,12 +63,20 @@ protected:
             EXPECT_EQ(lookOf(label), look) << label->objectName().toStdString();
     }
 
-    static void expectEmptyPlace(const Ttallylist &window, int n)
+    // Every label shows what the window's tally book holds, each row in the
+    // look the book gives it; what the book holds is TallyBookTest's.
+    static void expectShowsTheBook(const Ttallylist &window)
     {
-        EXPECT_EQ(window.label_date[n]->text(), QString()) << "place " << n;
-        EXPECT_EQ(window.label_name[n]->text(), QString()) << "place " << n;
-        EXPECT_EQ(window.label_high[n]->text(), QString()) << "place " << n;
-        EXPECT_EQ(window.label_high[n]->property("Tag").toInt(), -1000) << "place " << n;
+        const TallyBook &book = window.book();
+        for (int index = 1; index <= 3; ++index)
+            EXPECT_EQ(window.mylabel_[index]->text().toStdString(), book.statisticText(index)) << "statistic " << index;
+        for (int n = 1; n <= TallyBook::Places; ++n) {
+            EXPECT_EQ(window.label_date[n]->text().toStdString(), book.dateText(n)) << "place " << n;
+            EXPECT_EQ(window.label_name[n]->text().toStdString(), book.nameText(n)) << "place " << n;
+            EXPECT_EQ(window.label_high[n]->text().toStdString(), book.scoreText(n)) << "place " << n;
+            EXPECT_EQ(window.label_high[n]->property("Tag").toInt(), book.score(n)) << "place " << n;
+            expectRowLook(window, n, drawnAs(book.look(n)));
+        }
     }
 
     static QString today() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); }
@@ -104,23 +127,21 @@ TEST_F(TallyWindowTest, ControlsStandAtTheirDesignedPlaces)
     EXPECT_EQ(window->button_done->caption(), QStringLiteral("DONE"));
 }
 
-// First start without a tally file: 0, 0, 0 (0), ten empty places in bold
-// black, and nothing reported.
+// First start without a tally file: the empty tally, every row in the
+// design's bold black, and nothing reported.
 TEST_F(TallyWindowTest, FirstStartShowsTheEmptyTally)
 {
     auto window = open();
-    EXPECT_EQ(window->mylabel_[1]->text(), QStringLiteral("0"));
-    EXPECT_EQ(window->mylabel_[2]->text(), QStringLiteral("0"));
-    EXPECT_EQ(window->mylabel_[3]->text(), QStringLiteral("0 (0)"));
-    for (int n = 1; n <= 10; ++n) {
-        expectEmptyPlace(*window, n);
+    EXPECT_EQ(window->book().saveText(), TallyBook().saveText());
+    expectShowsTheBook(*window);
+    for (int n = 1; n <= 10; ++n)
         expectRowLook(*window, n, Look::BoldBlack);
-    }
     EXPECT_TRUE(dialogs.said.isEmpty());
 }
 
-// A finished game with total 57 and the name Guest: place 1 shows today's
-// date, Guest and 57 in bold red; after a restart the same entry is bold black.
+// A finished game with total 57 and the name Guest shows at once, dated
+// today in the locale's short form, its row in bold red and the others plain;
+// after a restart the same tally shows, every row bold black.
 TEST_F(TallyWindowTest, NewEntryIsBoldRedUntilTheNextStart)
 {
     auto window = open();
@@ -128,26 +149,23 @@ TEST_F(TallyWindowTest, NewEntryIsBoldRedUntilTheNextStart)
     EXPECT_TRUE(window->checkscore(57, "Guest"));
     EXPECT_EQ(window->label_date[1]->text(), today());
     EXPECT_EQ(window->label_name[1]->text(), QStringLiteral("Guest"));
-    EXPECT_EQ(window->label_high[1]->text(), QStringLiteral("57"));
-    EXPECT_EQ(window->label_high[1]->property("Tag").toInt(), 57);
+    expectShowsTheBook(*window);
     expectRowLook(*window, 1, Look::BoldRed);
-    for (int n = 2; n <= 10; ++n) {
-        expectEmptyPlace(*window, n);
+    for (int n = 2; n <= 10; ++n)
         expectRowLook(*window, n, Look::PlainBlack);
-    }
+    const std::string played = window->book().saveText();
 
     window.reset();
     window = open();
-    EXPECT_EQ(window->mylabel_[1]->text(), QStringLiteral("1"));
-    EXPECT_EQ(window->label_date[1]->text(), today());
-    EXPECT_EQ(window->label_name[1]->text(), QStringLiteral("Guest"));
-    EXPECT_EQ(window->label_high[1]->text(), QStringLiteral("57"));
+    EXPECT_EQ(window->book().saveText(), played);
+    expectShowsTheBook(*window);
     for (int n = 1; n <= 10; ++n)
         expectRowLook(*window, n, Look::BoldBlack);
     EXPECT_TRUE(dialogs.said.isEmpty());
 }
 
-// A total that misses a full list is refused, yet the earlier mark goes.
+// A total that misses a full list is refused, yet the rows are drawn again:
+// the earlier mark goes at once.
 TEST_F(TallyWindowTest, RefusedTotalStillClearsTheMark)
 {
     auto window = open();
@@ -155,13 +173,13 @@ TEST_F(TallyWindowTest, RefusedTotalStillClearsTheMark)
         window->checkscore(total, "p");
     expectRowLook(*window, 1, Look::BoldRed);
     EXPECT_FALSE(window->checkscore(39, "low"));
+    expectShowsTheBook(*window);
     for (int n = 1; n <= 10; ++n)
         expectRowLook(*window, n, Look::PlainBlack);
-    EXPECT_EQ(window->label_high[10]->text(), QStringLiteral("40"));
 }
 
-// The statistics follow the game while the window is hidden; the best word
-// shows as WORD (score).
+// The statistics follow the game while the window is hidden, each label
+// sized to its text.
 TEST_F(TallyWindowTest, StatisticsFollowTheGameWhileHidden)
 {
     auto window = open();
@@ -170,14 +188,15 @@ TEST_F(TallyWindowTest, StatisticsFollowTheGameWhileHidden)
     window->addtomineincrease(TallyStatistic::twelveLetterWords);
     window->addtomineset(TallyStatistic::bestWord, 31, "QUARTZ");
     window->addtomineset(TallyStatistic::bestWord, 31, "ZEBRA");
-    EXPECT_EQ(window->mylabel_[1]->text(), QStringLiteral("1"));
-    EXPECT_EQ(window->mylabel_[2]->text(), QStringLiteral("1"));
     EXPECT_EQ(window->mylabel_[3]->text(), QStringLiteral("QUARTZ (31)"));
-    EXPECT_EQ(window->mylabel_[3]->width(), window->mylabel_[3]->sizeHint().width()) << "sized to its text";
+    expectShowsTheBook(*window);
+    for (int index = 1; index <= 3; ++index)
+        EXPECT_EQ(window->mylabel_[index]->width(), window->mylabel_[index]->sizeHint().width())
+            << "statistic " << index << " sized to its text";
 }
 
-// Yes to the question resets everything: "0" for the best word until the
-// next start, which shows 0 (0).
+// Yes to the question resets the tally, shows it at once and keeps it for
+// the next start.
 TEST_F(TallyWindowTest, ResetAfterYesEmptiesTheTally)
 {
     auto window = open();
@@ -187,17 +206,15 @@ TEST_F(TallyWindowTest, ResetAfterYesEmptiesTheTally)
     dialogs.answer = true;
     QTest::mouseClick(window->button_resettally, Qt::LeftButton);
     EXPECT_EQ(dialogs.said, QStringList{QStringLiteral("confirm: Are you sure you want to reset the Tally?")});
-    for (int index = 1; index <= 3; ++index)
-        EXPECT_EQ(window->mylabel_[index]->text(), QStringLiteral("0"));
-    for (int n = 1; n <= 10; ++n) {
-        expectEmptyPlace(*window, n);
-        expectRowLook(*window, n, Look::PlainBlack);
-    }
+    EXPECT_EQ(window->book().score(1), TallyBook::EmptyScore);
+    EXPECT_EQ(window->book().statisticText(1), "0");
+    expectShowsTheBook(*window);
 
     window.reset();
     window = open();
-    EXPECT_EQ(window->mylabel_[3]->text(), QStringLiteral("0 (0)"));
-    expectEmptyPlace(*window, 1);
+    EXPECT_EQ(window->book().score(1), TallyBook::EmptyScore);
+    EXPECT_EQ(window->book().statisticText(1), "0");
+    expectShowsTheBook(*window);
 }
 
 // No (or closing the box) changes nothing.
@@ -225,8 +242,8 @@ TEST_F(TallyWindowTest, DoneHidesTheWindow)
     EXPECT_FALSE(window->isVisible());
 }
 
-// A stored score that is no number counts as an empty place: the name and
-// date show, the score does not, and its text is saved again.
+// A stored score that is no number shows as an empty place: the name and
+// date show, the score does not.
 TEST_F(TallyWindowTest, ScoreCellThatIsNoNumberShowsNoScore)
 {
     TallyBook stored;
@@ -238,14 +255,11 @@ TEST_F(TallyWindowTest, ScoreCellThatIsNoNumberShowsNoScore)
     auto window = open();
     EXPECT_EQ(window->label_name[2]->text(), QStringLiteral("Ann"));
     EXPECT_EQ(window->label_high[2]->text(), QString());
-    EXPECT_EQ(window->label_high[2]->property("Tag").toInt(), -1000);
-    window->checkscore(10, "Cid");
-    EXPECT_EQ(window->label_name[2]->text(), QStringLiteral("Cid")) << "any total beats an empty place";
-    window.reset();
-    EXPECT_EQ(readTally(tallyPath).grid().cell(1, 3), "sixty");
+    expectShowsTheBook(*window);
 }
 
-// A statistic that is no number does not fail the game's call: it counts on from 0.
+// A statistic that is no number shows as it is stored and does not fail the
+// game's call.
 TEST_F(TallyWindowTest, StatisticThatIsNoNumberCountsFromZero)
 {
     TallyBook stored;
@@ -256,8 +270,7 @@ TEST_F(TallyWindowTest, StatisticThatIsNoNumberCountsFromZero)
     EXPECT_EQ(window->mylabel_[1]->text(), QStringLiteral("many"));
     EXPECT_NO_THROW(window->addtomineincrease(TallyStatistic::gamesStarted));
     EXPECT_NO_THROW(window->addtomineincrease(TallyStatistic::twelveLetterWords));
-    EXPECT_EQ(window->mylabel_[1]->text(), QStringLiteral("1"));
-    EXPECT_EQ(window->mylabel_[2]->text(), QStringLiteral("1"));
+    expectShowsTheBook(*window);
 }
 
 // An unreadable tally file is reported with its error's text and where it
@@ -271,7 +284,8 @@ TEST_F(TallyWindowTest, UnreadableTallyIsReportedAndKept)
                                         + QStringLiteral(" : Lzrw1 decompression : this file has no valid header !\n\n"
                                                          "The unreadable file was kept as ")
                                         + path + QStringLiteral(".unreadable; a new tally starts.")});
-    EXPECT_EQ(window->mylabel_[3]->text(), QStringLiteral("0 (0)"));
+    EXPECT_EQ(window->book().saveText(), TallyBook().saveText());
+    expectShowsTheBook(*window);
     window->addtomineincrease(TallyStatistic::gamesStarted);
     window.reset();
     EXPECT_EQ(readFile(folder / "quarnelsolotally.tld.unreadable"), "garbage!");
