@@ -6,6 +6,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh" test
 # The layout first: a file off the house style fails the run before the build.
 "$root/scripts/check-format.sh"
+# And the floors: no include runs to a folder docs/ARCHITECTURE.md does not allow.
+"$root/scripts/check-floors.py"
 # A build folder that scripts/play.sh set up lacks the tests: switch them on.
 QS_CMAKE_ARGS="-DQS_BUILD_TESTS=ON -DQS_BUILD_BENCHMARKS=ON ${QS_CMAKE_ARGS:-}" QS_RECONFIGURE=1 \
   "$root/scripts/configure.sh"

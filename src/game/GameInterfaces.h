@@ -1,7 +1,9 @@
 #pragma once
-// What the game core asks of the world around it. The main window implements
-// the first four, the dictionary the fifth and the tally list the sixth; the
-// tests implement all of them with recording fakes. Every call is made on the
+// What the game core asks of the world around it. The main window is the
+// board canvas and the screen, the second timer (SecondTimer) the clock, the
+// game sounds (GameSounds) the sound player, the dictionary guard
+// (DictionaryGuard) the word checker and the tally list the tally; the tests
+// implement all of them with recording fakes. Every call is made on the
 // user-interface thread, from inside one of GameCore's operations.
 
 #include "Sound.h"
