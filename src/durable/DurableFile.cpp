@@ -1,5 +1,7 @@
 #include "DurableFile.h"
 
+#include "DurableKillPoints.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +17,25 @@ namespace fs = std::filesystem;
 namespace durable {
 
 namespace {
+
+using killpoints::Step;
+
+// The crash test's kill points (DurableKillPoints.h). Only the copy of this
+// file built for that test (QS_DURABLE_KILL_POINTS) has a hook; in the
+// programs' build killPoint is empty and every call to it vanishes, so the
+// game carries no hook that could be set by mistake and no test left in its
+// writes, and the code below reads as it runs.
+#ifdef QS_DURABLE_KILL_POINTS
+killpoints::Hook killHook = nullptr;
+
+void killPoint(Step step)
+{
+    if (killHook)
+        killHook(step);
+}
+#else
+constexpr void killPoint(Step) {}
+#endif
 
 constexpr std::string_view partialMarker = ".partial-";
 constexpr std::size_t randomLength = 6; // the XXXXXX of mkstemp
@@ -46,6 +67,7 @@ void syncFolder(const fs::path &folder, const fs::path &target)
     UniqueFd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir)
         throw FileError(errno, "cannot open the folder of", target);
+    killPoint(Step::syncFolder);
     if (::fsync(dir.get()) != 0 && errno != EINVAL)
         throw FileError(errno, "cannot sync the folder of", target);
 }
@@ -62,6 +84,13 @@ bool randomPart(std::string_view text)
 }
 
 } // namespace
+
+#ifdef QS_DURABLE_KILL_POINTS
+void killpoints::setHook(Hook hook)
+{
+    killHook = hook;
+}
+#endif
 
 UniqueFd &UniqueFd::operator=(UniqueFd &&other) noexcept
 {
@@ -87,6 +116,7 @@ void UniqueFd::reset(int newFd)
 bool writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
+        killPoint(Step::write);
         const ssize_t put = ::write(fd, bytes.data(), bytes.size());
         if (put < 0 && errno == EINTR)
             continue;
@@ -132,6 +162,7 @@ PendingFile::PendingFile(const fs::path &target, mode_t newFileMode) : finalPath
     // before it is locked; then it is gone from its path and a new one is made.
     for (int attempt = 0; attempt < 8; ++attempt) {
         std::string pattern = finalPath.string() + std::string(partialMarker) + "XXXXXX";
+        killPoint(Step::create);
         UniqueFd created(::mkostemp(pattern.data(), O_CLOEXEC));
         if (!created)
             throw FileError(errno, "cannot create a file beside", finalPath);
@@ -164,8 +195,12 @@ void PendingFile::write(std::string_view bytes)
 UniqueFd PendingFile::commit(Durability durability)
 {
     const bool synced = durability == Durability::synced;
-    if (synced && ::fsync(file.get()) != 0)
-        throw FileError(errno, "cannot write", finalPath);
+    if (synced) {
+        killPoint(Step::syncData);
+        if (::fsync(file.get()) != 0)
+            throw FileError(errno, "cannot write", finalPath);
+    }
+    killPoint(Step::rename);
     if (::rename(temporary.c_str(), finalPath.c_str()) != 0)
         throw FileError(errno, "cannot replace", finalPath);
     committed = true;
