@@ -31,7 +31,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(QColor(70, 140, 255, 170), 2));
         for (int column : play.hintColumns()) {
-            const auto cell = KeyboardPlay::freeTop(board, column);
+            const auto cell = board.freeTop(column);
             if (!cell)
                 continue;
             const int pitch = Board::cellPitch;

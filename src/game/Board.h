@@ -28,6 +28,7 @@ public:
     static bool contains(Cell cell) { return BoardCells::contains(cell); }
     static std::optional<Cell> cellAt(int x, int y) { return BoardCells::cellAt(x, y); }
     bool mayTake(Cell cell) const { return values.mayTake(cell); }
+    std::optional<Cell> freeTop(int column) const { return values.freeTop(column); }
 
     // Erase one cell on screen (its background patch).
     void fillspace(int column, int row);

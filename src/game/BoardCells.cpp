@@ -24,6 +24,14 @@ bool BoardCells::mayTake(Cell cell) const
     return cell.row == 1 || (*this)[cell.column][cell.row - 1] == noTile;
 }
 
+std::optional<Cell> BoardCells::freeTop(int column) const
+{
+    for (int row = 1; row <= rows; ++row)
+        if (mayTake({column, row}))
+            return Cell{column, row};
+    return std::nullopt;
+}
+
 BoardCells BoardCells::dealt(const std::function<int()> &randomletter, int firstRow)
 {
     BoardCells board;

@@ -36,6 +36,10 @@ public:
 
     // A cell may be taken when it holds a tile with nothing directly above it.
     bool mayTake(Cell cell) const;
+    // The one cell of `column` that may be taken (its highest tile), if any;
+    // nothing for an empty column or one off the board. A click, a typed
+    // letter and a replayed record all take this cell.
+    std::optional<Cell> freeTop(int column) const;
 
     // A board whose rows firstRow..10 are filled column by column, top down,
     // with the tiles `randomletter` gives: the order in which a game deals.

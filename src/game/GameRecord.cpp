@@ -29,15 +29,6 @@ std::optional<int> columnOfDigit(char digit)
     return std::nullopt;
 }
 
-// A decimal field of the record: digits only, no leading zero unless it is "0".
-template <class Number>
-std::optional<Number> canonicalNumber(std::string_view digits)
-{
-    if (digits.size() > 1 && digits.front() == '0')
-        return std::nullopt;
-    return decimal::parse<Number>(digits, decimal::Sign::refused);
-}
-
 std::string turnName(std::size_t index)
 {
     return "turn " + std::to_string(index + 1);
@@ -71,7 +62,7 @@ std::optional<RecordedTurn> readTurn(std::string_view text, std::size_t index, s
         }
         read.columns.push_back(*column);
     }
-    const auto secondsLeft = seconds.size() <= longestSeconds ? canonicalNumber<int>(seconds) : std::nullopt;
+    const auto secondsLeft = decimal::parseCanonical<int>(seconds, longestSeconds);
     if (!secondsLeft) {
         error = seconds.empty() ? turn + " ends before its seconds"
                                 : turn + "'s seconds are not a number of one or two digits";
@@ -114,7 +105,7 @@ GameRecordReading readGameRecord(std::string_view text)
     text.remove_prefix(2);
 
     const auto boardEnd = std::min(text.find(fieldSeparator), text.size());
-    const auto board = canonicalNumber<std::uint32_t>(text.substr(0, boardEnd));
+    const auto board = decimal::parseCanonical<std::uint32_t>(text.substr(0, boardEnd));
     if (!board)
         return refused("the record's board number is not a number from 0 to 4294967295");
     GameRecord record;

@@ -30,15 +30,11 @@ std::vector<Cell> cellsTaken(BoardCells board, const std::vector<int> &columns)
 {
     std::vector<Cell> cells;
     for (int column : columns) {
-        if (column < 1 || column > BoardCells::columns)
+        const auto top = board.freeTop(column);
+        if (!top)
             break;
-        int row = 1;
-        while (row <= BoardCells::rows && !board.mayTake({column, row}))
-            ++row;
-        if (row > BoardCells::rows)
-            break;
-        cells.push_back({column, row});
-        board[column][row] = noTile;
+        cells.push_back(*top);
+        board[top->column][top->row] = noTile;
     }
     return cells;
 }

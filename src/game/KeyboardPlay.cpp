@@ -5,19 +5,10 @@
 
 KeyboardPlay::KeyboardPlay(GameCore &game, SoundPlayer &sound) : core(game), speaker(sound) {}
 
-std::optional<Cell> KeyboardPlay::freeTop(const Board &board, int column)
-{
-    for (int row = 1; row <= Board::rows; ++row) {
-        if (board.mayTake({column, row}))
-            return Cell{column, row};
-    }
-    return std::nullopt;
-}
-
 // Through the core's own take, as a click on the cell does.
 bool KeyboardPlay::take(int column)
 {
-    const auto cell = freeTop(core.board(), column);
+    const auto cell = core.board().freeTop(column);
     if (!cell)
         return false;
     const int before = core.lettercount();
@@ -38,7 +29,7 @@ void KeyboardPlay::typeLetter(char letter)
     if (code == 0)
         return;
     for (int column = 1; column <= Board::columns; ++column) {
-        const auto cell = freeTop(core.board(), column);
+        const auto cell = core.board().freeTop(column);
         if (cell && core.board()[column][cell->row] == code) {
             typing = take(column) || typing;
             return;
@@ -61,7 +52,7 @@ void KeyboardPlay::nextColumn()
     const TypedTile typed = *lastTyped;
     for (int step = 1; step < Board::columns; ++step) {
         const int column = (typed.column - 1 + step) % Board::columns + 1;
-        const auto cell = freeTop(core.board(), column);
+        const auto cell = core.board().freeTop(column);
         if (!cell || core.board()[column][cell->row] != typed.code)
             continue;
         core.clearletter(typed.slot);
@@ -97,7 +88,7 @@ std::vector<int> KeyboardPlay::hintColumns() const
     if (!typing || !core.playing() || core.lettercount() == 0)
         return columns;
     for (int column = 1; column <= Board::columns; ++column)
-        if (freeTop(core.board(), column))
+        if (core.board().freeTop(column))
             columns.push_back(column);
     return columns;
 }

@@ -29,9 +29,6 @@ public:
     // free to take), while the player is typing a word; empty otherwise.
     std::vector<int> hintColumns() const;
 
-    // The top tile of a column that may be taken, if any.
-    static std::optional<Cell> freeTop(const Board &board, int column);
-
 private:
     struct TypedTile {
         int code = 0;

@@ -17,9 +17,8 @@ std::string spokenTopTiles(const BoardCells &cells)
 {
     std::string text;
     for (int column = 1; column <= BoardCells::columns; ++column) {
-        int top = noTile;
-        for (int row = 1; row <= BoardCells::rows && top == noTile; ++row)
-            top = cells[column][row];
+        const auto cell = cells.freeTop(column);
+        const int top = cell ? cells[column][cell->row] : noTile;
         if (!text.empty())
             text += ' ';
         text += "Column " + std::to_string(column) + ": " + spokenTile(top) + '.';

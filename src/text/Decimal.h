@@ -1,10 +1,14 @@
 #pragma once
 // Whole decimal numbers read from text: settings, tally cells, board numbers,
 // query values and command-line options all read them here, with one rule
-// for the sign.
+// for the sign. Text that the game writes itself and must read back the same
+// (game records, links and query values of the score server) takes the
+// stricter canonical form.
 
 #include <charconv>
 #include <concepts>
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -37,6 +41,19 @@ std::optional<Integer> parse(std::string_view text, Sign sign = Sign::allowed)
     if (error != std::errc() || end != number.data() + number.size())
         return std::nullopt;
     return value;
+}
+
+// The number `text` spells in the one way it is written: digits only, no
+// sign, no leading zero unless the number is "0", at most `longestDigits`
+// digits and within the range of `Integer`; nothing otherwise. Holding to one
+// spelling keeps a record, a link or a page address from having twins.
+template <std::integral Integer>
+std::optional<Integer> parseCanonical(std::string_view text,
+                                      std::size_t longestDigits = std::numeric_limits<std::size_t>::max())
+{
+    if (text.size() > longestDigits || (text.size() > 1 && text.front() == '0'))
+        return std::nullopt;
+    return parse<Integer>(text, Sign::refused);
 }
 
 } // namespace decimal

@@ -94,7 +94,7 @@ TEST_F(KeyboardPlayTest, TypedWordScoresAsTheSameWordTakenWithTheMouse)
     Tmain &clicked = mouse->main();
     QTest::mouseClick(controlsOf(clicked).button_start, Qt::LeftButton);
     for (int column : best->columns) {
-        const auto cell = KeyboardPlay::freeTop(clicked.game().board(), column);
+        const auto cell = clicked.game().board().freeTop(column);
         ASSERT_TRUE(cell);
         QTest::mouseClick(controlsOf(clicked).paintbox_board, Qt::LeftButton, {},
                           QPoint((column - 1) * 40 + 20, (cell->row - 1) * 40 + 20));
@@ -119,7 +119,7 @@ TEST_F(KeyboardPlayTest, BackspaceEscapeAndAMissingLetter)
 
     std::string tops;
     for (int column = 1; column <= 12; ++column) {
-        const auto cell = KeyboardPlay::freeTop(window.game().board(), column);
+        const auto cell = window.game().board().freeTop(column);
         tops += static_cast<char>('a' + window.game().board()[column][cell->row] - 1);
     }
     char missing = 'a';
@@ -164,10 +164,10 @@ TEST_F(KeyboardPlayTest, TypingMarksTheFreeTopTiles)
     ASSERT_TRUE(hints);
     EXPECT_EQ(hints->parentWidget(), &window.boardSurface());
     const QImage before = window.boardSurface().grab().toImage();
-    const auto cell = KeyboardPlay::freeTop(window.game().board(), 12);
+    const auto cell = window.game().board().freeTop(12);
     type(window, std::string(1, static_cast<char>('a' + window.game().board()[12][cell->row] - 1)));
     const QImage typing = window.boardSurface().grab().toImage();
     // Column 1's top tile did not move, but now wears the mark.
-    const QRect column1Top(0, (KeyboardPlay::freeTop(window.game().board(), 1)->row - 1) * 40, 41, 41);
+    const QRect column1Top(0, (window.game().board().freeTop(1)->row - 1) * 40, 41, 41);
     EXPECT_NE(before.copy(column1Top), typing.copy(column1Top));
 }

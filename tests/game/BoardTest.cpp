@@ -26,6 +26,26 @@ TEST(BoardGeometry, MapsBoardPointsToCells)
         EXPECT_EQ(Board::cellAt(c.x, c.y), c.cell) << "point " << c.x << "," << c.y;
 }
 
+// The free top of a column is its highest tile, whatever lies below it; an
+// empty column and columns off the board have none.
+TEST(BoardCellsFreeTop, IsTheHighestTileOfTheColumn)
+{
+    BoardCells cells;
+    cells[1][1] = 1; // a full column tops at row 1
+    cells[1][2] = 2;
+    cells[2][10] = 3; // a single tile at the foot
+    cells[3][6] = 4;  // a gap below the highest tile does not matter
+    cells[3][8] = 5;
+    const struct {
+        int column;
+        std::optional<Cell> top;
+    } cases[] = {
+        {1, Cell{1, 1}}, {2, Cell{2, 10}}, {3, Cell{3, 6}}, {4, std::nullopt}, {0, std::nullopt}, {13, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cells.freeTop(c.column), c.top) << "column " << c.column;
+}
+
 // A new game fills rows 4..10 of every column and leaves rows 1..3 empty.
 TEST_F(GameTest, NewBoardHoldsSevenTilesPerColumnFromRowFour)
 {

@@ -60,6 +60,40 @@ TEST(Decimal, UnsignedNeverTakesAMinus)
     EXPECT_EQ(decimal::parse<std::uint32_t>("-1"), std::nullopt);
 }
 
+// The canonical form has one spelling per number: no sign, no leading zero
+// but a lone "0", no more digits than the bound, within the type.
+TEST(Decimal, CanonicalFormHasOneSpellingPerNumber)
+{
+    const struct {
+        const char *text;
+        std::size_t longest;
+        std::optional<int> expected;
+    } cases[] = {
+        {"0", 6, 0},
+        {"7", 6, 7},
+        {"123456", 6, 123456},
+        {"1234567", 6, std::nullopt},
+        {"99", 2, 99},
+        {"100", 2, std::nullopt},
+        {"00", 2, std::nullopt},
+        {"07", 6, std::nullopt},
+        {"+7", 6, std::nullopt},
+        {"-7", 6, std::nullopt},
+        {"-0", 6, std::nullopt},
+        {"", 6, std::nullopt},
+        {" 7", 6, std::nullopt},
+        {"7 ", 6, std::nullopt},
+        {"7a", 6, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(decimal::parseCanonical<int>(c.text, c.longest), c.expected) << '"' << c.text << '"';
+    // Unbounded, the type alone limits the length.
+    EXPECT_EQ(decimal::parseCanonical<std::uint32_t>("4294967295"), 4294967295u);
+    EXPECT_EQ(decimal::parseCanonical<std::uint32_t>("4294967296"), std::nullopt);
+    EXPECT_EQ(decimal::parseCanonical<std::uint32_t>("04294967295"), std::nullopt);
+    EXPECT_EQ(decimal::parseCanonical<std::int64_t>("9223372036854775807"), INT64_C(9223372036854775807));
+}
+
 // A number inside a longer text is read from a view of just its part.
 TEST(Decimal, ReadsOnlyTheViewItIsGiven)
 {

@@ -125,15 +125,11 @@ void boardTable(std::string &page, const BoardCells &board, const std::vector<in
     int n = 0;
     for (const int column : columns) {
         ++n;
-        if (column < 1 || column > BoardCells::columns)
+        const auto top = left.freeTop(column);
+        if (!top)
             continue;
-        for (int row = 1; row <= BoardCells::rows; ++row) {
-            if (left[column][row] != noTile) {
-                order[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] = n;
-                left[column][row] = noTile;
-                break;
-            }
-        }
+        order[static_cast<std::size_t>(column)][static_cast<std::size_t>(top->row)] = n;
+        left[column][top->row] = noTile;
     }
     page += "<table class=\"board\">\n";
     for (int row = 1; row <= BoardCells::rows; ++row) {
@@ -192,14 +188,6 @@ HttpReply dailyPage(ScoreStore &store, std::chrono::year_month_day day, bool rec
     return htmlReply(std::move(page), listCaching);
 }
 
-template <class Number>
-std::optional<Number> canonical(std::string_view digits)
-{
-    if (digits.size() > 1 && digits.front() == '0')
-        return std::nullopt;
-    return decimal::parse<Number>(digits, decimal::Sign::refused);
-}
-
 } // namespace
 
 int parOf(ScoreStore &store, std::uint32_t board, bool keep)
@@ -231,7 +219,7 @@ std::optional<HttpReply> serve(ScoreStore &store, std::string_view path, std::ch
         return std::nullopt;
     path.remove_prefix(boardPrefix.size());
     const auto slash = path.find('/');
-    const auto board = canonical<std::uint32_t>(path.substr(0, slash));
+    const auto board = decimal::parseCanonical<std::uint32_t>(path.substr(0, slash));
     if (!board)
         return std::nullopt;
     if (slash == std::string_view::npos)
@@ -240,7 +228,7 @@ std::optional<HttpReply> serve(ScoreStore &store, std::string_view path, std::ch
     const std::string_view rest = path.substr(slash);
     if (!rest.starts_with(gamePart))
         return std::nullopt;
-    const auto id = canonical<std::int64_t>(rest.substr(gamePart.size()));
+    const auto id = decimal::parseCanonical<std::int64_t>(rest.substr(gamePart.size()));
     if (!id)
         return std::nullopt;
     return gamePage(store, *board, *id);

@@ -12,6 +12,8 @@ namespace postrules {
 
 namespace {
 
+constexpr std::size_t longestScoreDigits = 6;
+
 int letterSum(const std::string &word)
 {
     int sum = 0;
@@ -28,31 +30,22 @@ bool capitalsOnly(const std::string &word)
     return true;
 }
 
-// A whole number written with digits only, no sign and no leading zero
-// beyond a lone "0", small enough for any game.
+// A whole number in its canonical form, small enough for any game.
 bool readNumber(const std::string &text, int &value)
 {
-    if (text.size() > 6 || (text.size() > 1 && text[0] == '0'))
-        return false;
-    const auto number = decimal::parse<int>(text, decimal::Sign::refused);
+    const auto number = decimal::parseCanonical<int>(text, longestScoreDigits);
     if (!number)
         return false;
     value = *number;
     return true;
 }
 
-// One or two digits without a leading zero, within [low, high].
+// One or two digits without a leading zero, within [low, high] (low is at
+// least 1, so a lone "0" is refused as well).
 bool readDatePart(std::string_view text, int low, int high)
 {
-    if (text.empty() || text.size() > 2 || text[0] == '0')
-        return false;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    return value >= low && value <= high;
+    const auto value = decimal::parseCanonical<int>(text, 2);
+    return value && *value >= low && *value <= high;
 }
 
 bool isSeparatorCharacter(char c)

@@ -19,15 +19,6 @@ GameState startedOn(std::uint32_t board)
     return game;
 }
 
-// The top tile of `column`, if it has one.
-std::optional<Cell> topOf(const GameState &game, int column)
-{
-    for (int row = 1; row <= BoardCells::rows; ++row)
-        if (game.board()[column][row] != noTile)
-            return Cell{column, row};
-    return std::nullopt;
-}
-
 void letClockRunTo(GameState &game, int secondsLeft)
 {
     for (int n = secondsLeft; n < GameClock::secondsPerWord; ++n)
@@ -74,7 +65,7 @@ std::variant<ReplayedGame, Flaw> replay(const GameRecord &record)
         if (!game.playing())
             return Flaw{name + ": the game was over after " + std::to_string(Scoresheet::wordsPerGame) + " words"};
         for (const int column : turn.columns) {
-            const auto top = column >= 1 && column <= BoardCells::columns ? topOf(game, column) : std::nullopt;
+            const auto top = game.board().freeTop(column);
             if (!top)
                 return Flaw{name + ": column " + std::to_string(column) + " has no free top tile"};
             game.take(*top);
@@ -113,9 +104,7 @@ std::variant<ScoreEntry, postrules::Refusal> prove(const postrules::Query &query
     }
     if (!boardText || !recordText)
         return Refusal{"board and record go together"};
-    const auto board = boardText->size() > 1 && boardText->front() == '0'
-                           ? std::nullopt
-                           : decimal::parse<std::uint32_t>(*boardText, decimal::Sign::refused);
+    const auto board = decimal::parseCanonical<std::uint32_t>(*boardText);
     if (!board)
         return Refusal{"board must be a number from 0 to 4294967295"};
     const GameRecordReading reading = readGameRecord(*recordText);
@@ -164,7 +153,7 @@ std::pair<GameRecord, int> finderPlay(std::uint32_t board)
         if (!best)
             break;
         for (const int column : best->columns)
-            game.take(*topOf(game, column));
+            game.take(*game.board().freeTop(column));
         letClockRunTo(game, 0);
         if (game.submit(inWordList).outcome != SubmitOutcome::accepted)
             break; // the finder and the word list disagree; not expected
