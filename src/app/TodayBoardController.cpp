@@ -34,17 +34,10 @@ void TodayBoardController::PlayTodaysBoard1Click()
     main.game().playBoardNumber(dailyBoardNumber(today()));
 }
 
-// A game begun on the evening of one UTC day may end on the next: its
-// board is still the day before's.
 std::string TodayBoardController::boardDay(std::uint32_t board) const
 {
-    const std::chrono::year_month_day now = today();
-    if (board == dailyBoardNumber(now))
-        return isoDate(now);
-    const std::chrono::year_month_day before{std::chrono::sys_days(now) - std::chrono::days(1)};
-    if (board == dailyBoardNumber(before))
-        return isoDate(before);
-    return {};
+    const auto day = todayOrYesterdayWithBoard(board, today());
+    return day ? isoDate(*day) : std::string();
 }
 
 void TodayBoardController::gameOver()

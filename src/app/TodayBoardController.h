@@ -45,6 +45,7 @@ signals:
 
 private:
     void gameOver();
+    // The day, today or yesterday, whose board `board` is; empty for none.
     std::string boardDay(std::uint32_t board) const;
 
     WindowSeam &main;

@@ -37,6 +37,23 @@ std::chrono::year_month_day utcToday()
     return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
 }
 
+bool isTodayOrYesterday(std::chrono::year_month_day day, std::chrono::year_month_day today)
+{
+    const auto age = std::chrono::sys_days(today) - std::chrono::sys_days(day);
+    return age.count() == 0 || age.count() == 1;
+}
+
+std::optional<std::chrono::year_month_day> todayOrYesterdayWithBoard(std::uint32_t board,
+                                                                     std::chrono::year_month_day today)
+{
+    if (board == dailyBoardNumber(today))
+        return today;
+    const std::chrono::year_month_day yesterday{std::chrono::sys_days(today) - std::chrono::days(1)};
+    if (board == dailyBoardNumber(yesterday))
+        return yesterday;
+    return std::nullopt;
+}
+
 std::string isoDate(std::chrono::year_month_day date)
 {
     char text[16];

@@ -17,6 +17,13 @@ std::uint32_t dailyBoardNumber(std::chrono::year_month_day utcDate);
 // Today's date in UTC, from the system clock.
 std::chrono::year_month_day utcToday();
 
+// A day's board still counts on the day after: a game begun late on one UTC
+// day may end on the next. Whether `day` is `today` or the day before (not a
+// day to come); and which of the two, today first, has the board `board`.
+bool isTodayOrYesterday(std::chrono::year_month_day day, std::chrono::year_month_day today);
+std::optional<std::chrono::year_month_day> todayOrYesterdayWithBoard(std::uint32_t board,
+                                                                     std::chrono::year_month_day today);
+
 // "YYYY-MM-DD" of a date, as posts, pages and the played days name a day;
 // and back: nothing for a text that is not a real day.
 std::string isoDate(std::chrono::year_month_day date);

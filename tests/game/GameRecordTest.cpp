@@ -227,6 +227,30 @@ TEST(DailyBoard, EveryDayHasItsOwnBoard)
 }
 
 // Today is the date of the system clock in UTC.
+// Today's and yesterday's boards still take results; older days and days to
+// come do not, across the ends of months and years too.
+TEST(DailyBoard, TodayAndYesterdayStillCount)
+{
+    using namespace std::chrono;
+    const year_month_day newYear{year(2027), January, day(1)};
+    const struct {
+        year_month_day day;
+        bool counts;
+    } cases[] = {
+        {newYear, true},
+        {year_month_day{year(2026), December, day(31)}, true},
+        {year_month_day{year(2026), December, day(30)}, false},
+        {year_month_day{year(2027), January, day(2)}, false},
+        {year_month_day{year(2026), January, day(1)}, false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(isTodayOrYesterday(c.day, newYear), c.counts) << isoDate(c.day);
+        const auto found = todayOrYesterdayWithBoard(dailyBoardNumber(c.day), newYear);
+        EXPECT_EQ(found, c.counts ? std::optional(c.day) : std::nullopt) << isoDate(c.day);
+    }
+    EXPECT_EQ(todayOrYesterdayWithBoard(dailyBoardNumber(newYear) + 1, newYear), std::nullopt);
+}
+
 TEST(DailyBoard, TodayIsTheUtcDate)
 {
     const auto before = floor<days>(system_clock::now());

@@ -202,18 +202,14 @@ int parOf(ScoreStore &store, std::uint32_t board, bool keep)
 
 std::optional<HttpReply> serve(ScoreStore &store, std::string_view path, std::chrono::year_month_day today)
 {
-    // The days whose tables can still take results.
-    const auto recent = [today](std::chrono::year_month_day day) {
-        const auto age = std::chrono::sys_days(today) - std::chrono::sys_days(day);
-        return age.count() == 0 || age.count() == 1;
-    };
     if (path == dailyPath)
         return dailyPage(store, today, true);
     if (path.starts_with(dailyPath) && path.size() > dailyPath.size() && path[dailyPath.size()] == '/') {
         const auto day = readIsoDate(path.substr(dailyPath.size() + 1));
         if (!day)
             return std::nullopt;
-        return dailyPage(store, *day, recent(*day));
+        // Only the days whose tables can still take results keep their par.
+        return dailyPage(store, *day, isTodayOrYesterday(*day, today));
     }
     if (!path.starts_with(boardPrefix))
         return std::nullopt;

@@ -129,8 +129,7 @@ std::variant<ScoreEntry, postrules::Refusal> prove(const postrules::Query &query
         const auto day = readIsoDate(*dailyText);
         if (!day)
             return Refusal{"daily must be a day written YYYY-MM-DD"};
-        const auto days = std::chrono::sys_days(today) - std::chrono::sys_days(*day);
-        if (days.count() != 0 && days.count() != 1)
+        if (!isTodayOrYesterday(*day, today))
             return Refusal{"daily: " + *dailyText + " is neither today nor yesterday in UTC"};
         if (dailyBoardNumber(*day) != *board)
             return Refusal{"daily: board " + std::to_string(*board) + " is not the board of " + *dailyText};
