@@ -1,6 +1,7 @@
 #include "SettingsFile.h"
 
 #include "Ascii.h"
+#include "Blanks.h"
 #include "Decimal.h"
 #include "DurableFile.h"
 
@@ -27,16 +28,6 @@ namespace {
 enum Key { Top, Left, Width, Height, Name, Sounds, Update, KeyCount, ShowBestWord = KeyCount };
 constexpr std::array<std::string_view, KeyCount + 1> keyNames = {"Top",  "Left",   "Width",  "Height",
                                                                  "Name", "Sounds", "Update", "ShowBestWord"};
-
-constexpr std::string_view blanks = " \t";
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 bool sameName(std::string_view a, std::string_view b)
 {
@@ -92,7 +83,7 @@ public:
         if (!index)
             return std::nullopt;
         const std::string_view text = lines[*index].text;
-        return trimmed(text.substr(text.find('=') + 1));
+        return blanks::trimmed(text.substr(text.find('=') + 1), blanks::spacesAndTabs);
     }
 
     // Rewrites the key's line, or adds one after the section's last key (after
@@ -126,20 +117,20 @@ public:
 private:
     std::optional<std::string_view> sectionName(std::size_t index) const
     {
-        const std::string_view text = trimmed(lines[index].text);
+        const std::string_view text = blanks::trimmed(lines[index].text, blanks::spacesAndTabs);
         const auto close = text.find(']');
         if (text.empty() || text.front() != '[' || close == std::string_view::npos)
             return std::nullopt;
-        return trimmed(text.substr(1, close - 1));
+        return blanks::trimmed(text.substr(1, close - 1), blanks::spacesAndTabs);
     }
 
     std::optional<std::string_view> keyOf(std::size_t index) const
     {
-        const std::string_view text = trimmed(lines[index].text);
+        const std::string_view text = blanks::trimmed(lines[index].text, blanks::spacesAndTabs);
         const auto equals = text.find('=');
         if (text.empty() || text.front() == ';' || text.front() == '#' || equals == std::string_view::npos)
             return std::nullopt;
-        return trimmed(text.substr(0, equals));
+        return blanks::trimmed(text.substr(0, equals), blanks::spacesAndTabs);
     }
 
     // The last key line of the first section of that name, or its header.
@@ -243,7 +234,8 @@ StoredSettings read(const QString &path, const QString &section, int defaultWidt
     // Bytes that are not UTF-8 are read as U+FFFD, which a save writes in
     // three bytes: the bound holds for the name as it will be saved.
     if (const auto name = value(Name); name && name->size() <= longestName) {
-        const QString read = QString::fromStdString(std::string(trimmed(oneLine(std::string(*name)))));
+        const QString read =
+            QString::fromStdString(std::string(blanks::trimmed(oneLine(std::string(*name)), blanks::spacesAndTabs)));
         if (static_cast<std::size_t>(read.toUtf8().size()) <= longestName)
             settings.name = read;
     }

@@ -1,6 +1,7 @@
 #include "wordrecords.h"
 
 #include "Ascii.h"
+#include "Blanks.h"
 #include "recorddigest.h"
 
 #include <algorithm>
@@ -15,20 +16,6 @@ RecordList RecordList::fromBytes(std::span<const std::byte> bytes)
 namespace {
 
 using RecordText = std::array<char, wordRecordLetters>;
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
-std::string_view trimBlanks(std::string_view line)
-{
-    while (!line.empty() && isBlank(line.front()))
-        line.remove_prefix(1);
-    while (!line.empty() && isBlank(line.back()))
-        line.remove_suffix(1);
-    return line;
-}
 
 RecordText recordTextOf(std::string_view word, std::size_t lineNumber)
 {
@@ -61,7 +48,7 @@ std::string buildWordRecords(std::string_view wordList)
     while (!wordList.empty()) {
         ++lineNumber;
         auto end = wordList.find('\n');
-        auto line = trimBlanks(wordList.substr(0, end));
+        auto line = blanks::trimmed(wordList.substr(0, end), blanks::spacesTabsAndCr);
         wordList.remove_prefix(end == std::string_view::npos ? wordList.size() : end + 1);
         if (line.empty())
             continue;

@@ -1,6 +1,7 @@
 #include "wordtext.h"
 
 #include "Ascii.h"
+#include "Blanks.h"
 
 #include <algorithm>
 
@@ -8,11 +9,7 @@ std::string trimmedText(std::string_view raw)
 {
     std::string text(raw);
     std::replace(text.begin(), text.end(), '\0', ' ');
-    auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
+    return std::string(blanks::trimmed(text, blanks::spaces));
 }
 
 void fitToWidth(std::string &text, std::size_t width, bool cutToWidth)

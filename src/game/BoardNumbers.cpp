@@ -1,5 +1,6 @@
 #include "BoardNumbers.h"
 
+#include "Blanks.h"
 #include "Decimal.h"
 
 namespace {
@@ -27,9 +28,5 @@ std::uint32_t BoardNumbers::next()
 
 std::optional<std::uint32_t> parseBoardNumber(std::string_view text)
 {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    return decimal::parse<std::uint32_t>(text, decimal::Sign::refused);
+    return decimal::parse<std::uint32_t>(blanks::trimmed(text, blanks::spacesAndTabs), decimal::Sign::refused);
 }

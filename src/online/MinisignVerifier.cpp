@@ -1,5 +1,6 @@
 #include "MinisignVerifier.h"
 
+#include "Blanks.h"
 #include "DurableFile.h"
 
 #include <sodium.h>
@@ -28,15 +29,6 @@ struct Signature {
     std::string trustedComment;
     std::array<unsigned char, crypto_sign_BYTES> global{};
 };
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
-    return text;
-}
 
 // The lines without their ends; the trusted comment is signed as it
 // stands, so nothing else is cut off here.
@@ -74,7 +66,7 @@ std::optional<std::vector<unsigned char>> decode(std::string_view text, std::siz
 std::optional<PublicKey> readPublicKey(std::string_view text)
 {
     for (std::string_view line : lines(text)) {
-        line = trimmed(line);
+        line = blanks::trimmed(line, blanks::spacesTabsAndCr);
         if (line.empty() || line.starts_with(untrustedPrefix))
             continue;
         const auto bytes = decode(line, 2 + keyIdBytes + crypto_sign_PUBLICKEYBYTES);
@@ -93,8 +85,8 @@ std::optional<Signature> readSignature(std::string_view text)
     const std::vector<std::string_view> all = lines(text);
     if (all.size() < 4 || !all[0].starts_with(untrustedPrefix) || !all[2].starts_with(trustedPrefix))
         return std::nullopt;
-    const auto bytes = decode(trimmed(all[1]), 2 + keyIdBytes + crypto_sign_BYTES);
-    const auto global = decode(trimmed(all[3]), crypto_sign_BYTES);
+    const auto bytes = decode(blanks::trimmed(all[1], blanks::spacesTabsAndCr), 2 + keyIdBytes + crypto_sign_BYTES);
+    const auto global = decode(blanks::trimmed(all[3], blanks::spacesTabsAndCr), crypto_sign_BYTES);
     if (!bytes || !global || (*bytes)[0] != 'E')
         return std::nullopt;
     Signature signature;

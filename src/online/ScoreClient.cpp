@@ -1,5 +1,6 @@
 #include "ScoreClient.h"
 
+#include "Blanks.h"
 #include "Utf8Encode.h"
 
 #include <cstdio>
@@ -20,7 +21,7 @@ std::string refusalReason(const FetchResult &result)
         reason += byte;
     }
     utf8::cutToLimit(reason, refusalReasonLimit);
-    if (reason.find_first_not_of(' ') == std::string::npos) {
+    if (blanks::trimmed(reason, blanks::spaces).empty()) {
         char text[96];
         std::snprintf(text, sizeof text, errorStatusReason, result.status);
         return text;
@@ -72,9 +73,7 @@ std::string placeLine(std::string_view reply)
         if (c >= 0x20 && c < 0x7f)
             line += c;
     }
-    const auto last = line.find_last_not_of(' ');
-    const auto firstKept = line.find_first_not_of(' ');
-    return firstKept == std::string::npos ? std::string() : line.substr(firstKept, last - firstKept + 1);
+    return std::string(blanks::trimmed(line, blanks::spaces));
 }
 
 ScoreClient::ScoreClient(std::string serviceBase, std::string gamename, TextFetcher &poster, TextFetcher &lister,

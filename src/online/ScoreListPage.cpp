@@ -1,6 +1,7 @@
 #include "ScoreListPage.h"
 
 #include "Ascii.h"
+#include "Blanks.h"
 #include "Utf8Decode.h"
 #include "Utf8Encode.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 bool isSpace(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+    return blanks::html.find(c) != std::string_view::npos;
 }
 
 // A text collected from the page: white space collapsed as it comes, and no
@@ -49,8 +50,7 @@ public:
     std::string finish()
     {
         utf8::cutToLimit(text, longestText);
-        while (!text.empty() && text.back() == ' ')
-            text.pop_back();
+        text.resize(blanks::trimmedEnd(text, blanks::spaces).size());
         std::string done = std::move(text);
         text.clear();
         return done;
@@ -352,12 +352,7 @@ private:
             }
             target += page[i];
         }
-        const std::size_t first = target.find_first_not_of(" \t\n\r\f");
-        if (first == std::string::npos)
-            return {};
-        target.erase(0, first);
-        target.erase(target.find_last_not_of(" \t\n\r\f") + 1);
-        return target;
+        return std::string(blanks::trimmed(target, blanks::html));
     }
 
     Collected *textTarget()

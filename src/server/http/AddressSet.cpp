@@ -1,5 +1,6 @@
 #include "AddressSet.h"
 
+#include "Blanks.h"
 #include "Decimal.h"
 
 #include <arpa/inet.h>
@@ -15,14 +16,6 @@ bool isMapped(const Address &address)
     return std::memcmp(address.bytes.data(), mappedPrefix.data(), mappedPrefix.size()) == 0;
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
 } // namespace
 
 std::optional<Address> parse(std::string_view text)
@@ -73,7 +66,7 @@ std::vector<std::string_view> commaItems(std::string_view list)
     std::vector<std::string_view> items;
     for (;;) {
         const std::size_t comma = list.find(',');
-        items.push_back(trimmed(list.substr(0, comma)));
+        items.push_back(blanks::trimmed(list.substr(0, comma), blanks::spacesAndTabs));
         if (comma == std::string_view::npos)
             return items;
         list.remove_prefix(comma + 1);
@@ -83,7 +76,7 @@ std::vector<std::string_view> commaItems(std::string_view list)
 std::optional<AddressSet> AddressSet::parse(std::string_view text)
 {
     AddressSet set;
-    if (trimmed(text).empty())
+    if (blanks::trimmed(text, blanks::spacesAndTabs).empty())
         return set;
     // An empty item (",," or a trailing comma) is a cut-off list: refused.
     for (const std::string_view item : commaItems(text)) {

@@ -1,5 +1,6 @@
 #include "ReleaseFiles.h"
 
+#include "Blanks.h"
 #include "Decimal.h"
 
 #include <fcntl.h>
@@ -47,15 +48,6 @@ bool readNumber(std::string_view text, std::uint64_t &value)
     return number.has_value();
 }
 
-std::string trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
 } // namespace
 
 ByteRange readRange(std::string_view header, std::uint64_t size)
@@ -65,7 +57,7 @@ ByteRange readRange(std::string_view header, std::uint64_t size)
     // Anything but a byte range is ignored, as HTTP allows.
     if (!header.starts_with(unit))
         return range;
-    const std::string spec = trimmed(header.substr(unit.size()));
+    const std::string spec(blanks::trimmed(header.substr(unit.size()), blanks::spacesAndTabs));
     if (spec.find(',') != std::string::npos) {
         range.kind = ByteRange::Kind::several;
         return range;

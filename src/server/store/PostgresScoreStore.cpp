@@ -1,5 +1,6 @@
 #include "PostgresScoreStore.h"
 
+#include "Blanks.h"
 #include "Decimal.h"
 #include "NameFolding.h"
 #include "SchemaSteps.h"
@@ -38,11 +39,10 @@ struct ResultDeleter {
 };
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
-std::string trimmed(std::string text)
+// libpq ends its messages with a line feed; a store error reads as one line.
+std::string withoutLineEnd(const char *message)
 {
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
-        text.pop_back();
-    return text;
+    return std::string(blanks::trimmedEnd(message, blanks::spacesAndLf));
 }
 
 // A whole number the database returned as text. The columns read this way
@@ -58,7 +58,7 @@ Integer numberAt(const PGresult *result, int row, int column)
 
 std::string errorText(pg_conn *connection)
 {
-    return trimmed(PQerrorMessage(connection));
+    return withoutLineEnd(PQerrorMessage(connection));
 }
 
 // Waits for the connection's socket to be ready for `events`; false when
@@ -112,7 +112,7 @@ Result finish(pg_conn *connection, Clock::time_point deadline, ExecStatusType wa
     if (!last)
         throw broken();
     if (PQresultStatus(last.get()) != wanted)
-        throw StoreError(std::string(what) + ": " + trimmed(PQresultErrorMessage(last.get())));
+        throw StoreError(std::string(what) + ": " + withoutLineEnd(PQresultErrorMessage(last.get())));
     return last;
 }
 
