@@ -16,7 +16,8 @@ namespace mainlayout {
 namespace window {
 // As designed, before the settings file places it.
 inline constexpr QRect designed{3, 3, 762, 575};
-// A first start's bounds, and Reset Screen Location's.
+// A first start's bounds (the settings file's defaults), and Reset Screen
+// Location's.
 inline constexpr QRect firstStart{3, 3, 526, 575};
 } // namespace window
 

@@ -207,7 +207,7 @@ std::string oneLine(std::string text)
 
 namespace settingsfile {
 
-StoredSettings read(const QString &path, const QString &section, int defaultWidth, int defaultHeight)
+StoredSettings read(const QString &path, const QString &section)
 {
     const std::filesystem::path file = fileName(path);
     durable::clearLeftovers(file);
@@ -221,10 +221,10 @@ StoredSettings read(const QString &path, const QString &section, int defaultWidt
     auto value = [&](Key key) { return ini.value(sectionName, keyNames[key]); };
 
     StoredSettings settings;
-    settings.top = wholeNumberOr(value(Top), 3);
-    settings.left = wholeNumberOr(value(Left), 3);
-    settings.width = wholeNumberOr(value(Width), defaultWidth);
-    settings.height = wholeNumberOr(value(Height), defaultHeight);
+    settings.top = wholeNumberOr(value(Top), settings.top);
+    settings.left = wholeNumberOr(value(Left), settings.left);
+    settings.width = wholeNumberOr(value(Width), settings.width);
+    settings.height = wholeNumberOr(value(Height), settings.height);
     // Only the exact lower-case words switch a feature off.
     settings.sounds = value(Sounds) != "no";
     settings.update = value(Update) != "false";

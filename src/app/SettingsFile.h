@@ -1,15 +1,17 @@
 #pragma once
 
+#include "MainLayout.h"
+
 #include <QString>
 #include <stdexcept>
 #include <string>
 
 // What the settings file keeps between runs, with the defaults of a first run.
 struct StoredSettings {
-    int top = 3;
-    int left = 3;
-    int width = 526;
-    int height = 575;
+    int top = mainlayout::window::firstStart.top();
+    int left = mainlayout::window::firstStart.left();
+    int width = mainlayout::window::firstStart.width();
+    int height = mainlayout::window::firstStart.height();
     QString name = QStringLiteral("Guest");
     bool sounds = true;
     bool update = true;
@@ -39,9 +41,10 @@ inline constexpr std::size_t largestFile = 1 << 20;
 inline constexpr std::size_t longestName = 255;
 
 // A missing or unreadable file, a missing key or a number that is not a
-// whole number gives that key's default. A FIFO or device at the path is
-// not waited on. Also removes the temporary files of saves that were killed.
-StoredSettings read(const QString &path, const QString &section, int defaultWidth, int defaultHeight);
+// whole number gives that key's default (StoredSettings' own). A FIFO or
+// device at the path is not waited on. Also removes the temporary files of
+// saves that were killed.
+StoredSettings read(const QString &path, const QString &section);
 
 // Writes all seven keys in their fixed order. The new text is written beside
 // the file, synced and renamed over it (DurableFile.h), so a failed save

@@ -167,9 +167,7 @@ void Tmain::closeEvent(QCloseEvent *event)
 
 void Tmain::loadinifile()
 {
-    const QRect firstStart = mainlayout::window::firstStart;
-    const StoredSettings settings =
-        settingsfile::read(settingsPath(), gamename, firstStart.width(), firstStart.height());
+    const StoredSettings settings = settingsfile::read(settingsPath(), gamename);
     savedbounds = parts.placer->place({settings.left, settings.top, settings.width, settings.height});
     ui.PlaySounds1->setChecked(settings.sounds);
     ui.updatecheck->setChecked(settings.update);

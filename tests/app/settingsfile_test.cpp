@@ -24,7 +24,7 @@ protected:
     StoredSettings readText(const std::string &text)
     {
         folder.write("quarnelsolo.ini", text);
-        return settingsfile::read(file(), QStringLiteral("quarnelsolo"), 526, 575);
+        return settingsfile::read(file(), QStringLiteral("quarnelsolo"));
     }
     QString file() const { return qpath(folder / "quarnelsolo.ini"); }
 
@@ -34,7 +34,7 @@ protected:
 // No file at all: every key takes its default.
 TEST_F(SettingsFileTest, MissingFileGivesDefaults)
 {
-    const StoredSettings s = settingsfile::read(file(), QStringLiteral("quarnelsolo"), 526, 575);
+    const StoredSettings s = settingsfile::read(file(), QStringLiteral("quarnelsolo"));
     EXPECT_EQ(s.top, 3);
     EXPECT_EQ(s.left, 3);
     EXPECT_EQ(s.width, 526);
@@ -101,7 +101,7 @@ TEST_F(SettingsFileTest, StrayCarriageReturnInANameReadsAsTheSpaceASaveWrites)
         const StoredSettings first = readText(c.file);
         EXPECT_EQ(first.name, QString::fromUtf8(c.name));
         settingsfile::write(file(), QStringLiteral("quarnelsolo"), first);
-        EXPECT_EQ(settingsfile::read(file(), QStringLiteral("quarnelsolo"), 526, 575).name, first.name);
+        EXPECT_EQ(settingsfile::read(file(), QStringLiteral("quarnelsolo")).name, first.name);
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(SettingsFileTest, NameBoundHoldsForTheNameAsSaved)
         const StoredSettings first = readText("[quarnelsolo]\nName=" + c.stored + "\n");
         EXPECT_EQ(first.name, c.read);
         settingsfile::write(file(), QStringLiteral("quarnelsolo"), first);
-        EXPECT_EQ(settingsfile::read(file(), QStringLiteral("quarnelsolo"), 526, 575).name, first.name);
+        EXPECT_EQ(settingsfile::read(file(), QStringLiteral("quarnelsolo")).name, first.name);
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(SettingsFileTest, NewFileHoldsSevenKeysInOrder)
     EXPECT_EQ(testsupport::readFile(folder / "quarnelsolo.ini"),
               "[quarnelsolo]\nTop=10\nLeft=-4\nWidth=770\nHeight=600\nName=Zo\xc3\xab\nSounds=no\n"
               "Update=true\n");
-    const StoredSettings back = settingsfile::read(file(), QStringLiteral("quarnelsolo"), 526, 575);
+    const StoredSettings back = settingsfile::read(file(), QStringLiteral("quarnelsolo"));
     EXPECT_EQ(back.name, s.name);
     EXPECT_EQ(back.left, -4);
     EXPECT_FALSE(back.sounds);
@@ -198,7 +198,7 @@ TEST_F(SettingsFileTest, NameWithALineBreakStaysOnItsLine)
     StoredSettings s;
     s.name = QStringLiteral("Ann\nTop=99");
     settingsfile::write(file(), QStringLiteral("quarnelsolo"), s);
-    const StoredSettings back = settingsfile::read(file(), QStringLiteral("quarnelsolo"), 526, 575);
+    const StoredSettings back = settingsfile::read(file(), QStringLiteral("quarnelsolo"));
     EXPECT_EQ(back.top, 3);
     EXPECT_EQ(back.name, QStringLiteral("Ann Top=99"));
 }
@@ -259,8 +259,7 @@ TEST_F(SettingsFileTest, WhatIsNoFileIsNeitherWaitedOnNorReplaced)
     for (const auto &c : cases) {
         c.make();
         ::alarm(20); // a hang ends the test program
-        EXPECT_EQ(settingsfile::read(file(), QStringLiteral("quarnelsolo"), 526, 575).name, QStringLiteral("Guest"))
-            << c.name;
+        EXPECT_EQ(settingsfile::read(file(), QStringLiteral("quarnelsolo")).name, QStringLiteral("Guest")) << c.name;
         EXPECT_THROW(settingsfile::write(file(), QStringLiteral("quarnelsolo"), StoredSettings{}), SettingsWriteError)
             << c.name;
         ::alarm(0);

@@ -49,13 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString section = QStringLiteral("quarnelsolo");
     std::ofstream(path.toStdString(), std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
-    const StoredSettings first = settingsfile::read(path, section, 526, 575);
+    const StoredSettings first = settingsfile::read(path, section);
     try {
         settingsfile::write(path, section, first);
     } catch (const SettingsWriteError &) {
         std::abort(); // the folder is ours and writable
     }
-    const StoredSettings second = settingsfile::read(path, section, 526, 575);
+    const StoredSettings second = settingsfile::read(path, section);
     if (!same(first, second))
         std::abort();
     // A second save of the same settings changes nothing.

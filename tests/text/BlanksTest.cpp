@@ -20,18 +20,12 @@ struct TrimCase {
 TEST(Blanks, EachSetCutsOnlyItsOwnCharactersFromTheEnds)
 {
     const TrimCase cases[] = {
-        {"  a b  ", blanks::spaces, "a b", "  a b"},
-        {"\ta\t", blanks::spaces, "\ta\t", "\ta\t"},
-        {" \ta\t ", blanks::spacesAndTabs, "a", " \ta"},
-        {" a\r", blanks::spacesAndTabs, "a\r", " a\r"},
-        {"\r a \r", blanks::spacesTabsAndCr, "a", "\r a"},
-        {"a\n", blanks::spacesTabsAndCr, "a\n", "a\n"},
-        {" oops \n", blanks::spacesAndLf, "oops", " oops"},
-        {"\f\n x\ty \r\t", blanks::html, "x\ty", "\f\n x\ty"},
-        {"\va\v", blanks::html, "\va\v", "\va\v"},
-        {"", blanks::spacesAndTabs, "", ""},
-        {" \t \t", blanks::spacesAndTabs, "", ""},
-        {"a", blanks::spacesAndTabs, "a", "a"},
+        {"  a b  ", blanks::spaces, "a b", "  a b"},        {"\ta\t", blanks::spaces, "\ta\t", "\ta\t"},
+        {" \ta\t ", blanks::spacesAndTabs, "a", " \ta"},    {" a\r", blanks::spacesAndTabs, "a\r", " a\r"},
+        {"\r a \r", blanks::spacesTabsAndCr, "a", "\r a"},  {"a\n", blanks::spacesTabsAndCr, "a\n", "a\n"},
+        {" oops \n", blanks::spacesAndLf, "oops", " oops"}, {"\f\n x\ty \r\t", blanks::html, "x\ty", "\f\n x\ty"},
+        {"\va\v", blanks::html, "\va\v", "\va\v"},          {"", blanks::spacesAndTabs, "", ""},
+        {" \t \t", blanks::spacesAndTabs, "", ""},          {"a", blanks::spacesAndTabs, "a", "a"},
         {"a\0"sv, blanks::spaces, "a\0"sv, "a\0"sv},
     };
     for (const TrimCase &c : cases) {
