@@ -1,5 +1,6 @@
 #include "TallyShow.h"
 
+#include "Blanks.h"
 #include "Utf8Decode.h"
 
 #include <cstdio>
@@ -77,7 +78,7 @@ void printTally(const TallyBook &book, std::ostream &out)
         std::string line = padded(std::string(place < 10 ? " " : "") + std::to_string(place) + ".", 5)
                            + padded(book.dateText(place), 12) + padded(book.nameText(place), 12)
                            + book.scoreText(place);
-        line.erase(line.find_last_not_of(' ') + 1);
+        line.resize(blanks::trimmedEnd(line, blanks::spaces).size());
         out << line << '\n';
     }
 }
