@@ -39,7 +39,7 @@ struct ResultDeleter {
 };
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
-// libpq ends its messages with a line feed; a store error reads as one line.
+// libpq ends its messages with a line feed, which a store error leaves off.
 std::string withoutLineEnd(const char *message)
 {
     return std::string(blanks::trimmedEnd(message, blanks::spacesAndLf));
