@@ -11,7 +11,7 @@
 // which the unbroken run's steps are checked for.
 #include "DurableFile.h"
 #include "DurableKillPoints.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "DurableFile.h"
-#include "filesizelimit.h"
-#include "tempfolder.h"
+#include "FileSizeLimit.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "MinisignKeys.h"
 
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "URL.h"
 #include "builtinwordlist.h"
 #include "highscoreform.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <httplib.h>
 

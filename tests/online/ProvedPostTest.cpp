@@ -17,7 +17,7 @@
 #include "TodayBoardController.h"
 #include "builtinwordlist.h"
 #include "highscoreform.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <httplib.h>
 

@@ -7,7 +7,7 @@
 #include "MinisignKeys.h"
 #include "MinisignVerifier.h"
 #include "UpdateRules.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

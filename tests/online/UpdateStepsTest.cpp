@@ -7,7 +7,7 @@
 #include "MinisignVerifier.h"
 #include "SystemInstall.h"
 #include "UpdateRules.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

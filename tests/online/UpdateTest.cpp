@@ -14,7 +14,7 @@
 #include "UpdateRules.h"
 #include "buildsettings.h"
 #include "tallylistform.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <httplib.h>
 

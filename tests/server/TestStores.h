@@ -4,7 +4,7 @@
 // the CTest fixture started (scripts/pg-throwaway.sh).
 
 #include "OpenScoreStore.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <memory>
 #include <string>

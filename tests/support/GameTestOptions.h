@@ -3,7 +3,7 @@
 #include "RecordingDialogs.h"
 #include "RecordingSoundOutput.h"
 #include "mainform.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 // How tests build a main window: its settings, tally and word-list copy in
 // the test's own folder, its message boxes answered by `dialogs`, and its

@@ -1,7 +1,7 @@
 #include "ByteStrings.h"
 #include "LZRW1.h"
 #include "LZRW1KH.h"
-#include "testseed.h"
+#include "TestSeed.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ByteStrings.h"
 #include "LZRW1.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

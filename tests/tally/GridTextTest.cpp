@@ -1,6 +1,6 @@
 #include "BrisvaneStrgrid.h"
-#include "tempfolder.h"
-#include "testseed.h"
+#include "TempFolder.h"
+#include "TestSeed.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "BrisvaneStrgrid.h"
 #include "LZRW1.h"
 #include "TallyFile.h"
-#include "filesizelimit.h"
-#include "tempfolder.h"
+#include "FileSizeLimit.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

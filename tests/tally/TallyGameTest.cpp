@@ -6,7 +6,7 @@
 #include "PictureButton.h"
 #include "TallyFile.h"
 #include "WinColor.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "TallyCommands.h"
 #include "TallyFile.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

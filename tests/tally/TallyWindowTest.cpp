@@ -5,7 +5,7 @@
 #include "TallyFile.h"
 #include "WinColor.h"
 #include "tallylistform.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <QDate>
 #include <QLabel>

@@ -12,7 +12,7 @@
 #include "WholeTextLabel.h"
 #include "WordSlot.h"
 #include "builtinwordlist.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <QLabel>
 #include <QTest>

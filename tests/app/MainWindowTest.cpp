@@ -11,7 +11,7 @@
 #include "GameTestOptions.h"
 #include "MainWindowProbe.h"
 #include "mainform.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <QAccessible>
 #include <QAction>

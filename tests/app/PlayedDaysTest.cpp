@@ -2,7 +2,7 @@
 // written by hand or cut short, how far it grows, and a folder it cannot
 // write to.
 #include "PlayedDays.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

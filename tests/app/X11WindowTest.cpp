@@ -6,7 +6,7 @@
 #include "WindowPlacement.h"
 #include "X11Session.h"
 #include "mainform.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "Mydict.h"
 #include "builtinwordlist.h"
 #include "recorddigest.h"
-#include "recordfiles.h"
-#include "tempfolder.h"
+#include "RecordFiles.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "StartingBoard.h"
 #include "TodayBoardController.h"
 #include "builtinwordlist.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <QAction>
 #include <QClipboard>

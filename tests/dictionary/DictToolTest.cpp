@@ -1,5 +1,5 @@
-#include "recordfiles.h"
-#include "tempfolder.h"
+#include "RecordFiles.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "helpform.h"
 #include "highscoreform.h"
 #include "multiplayerform.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <QAction>
 #include <QApplication>

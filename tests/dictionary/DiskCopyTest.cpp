@@ -1,8 +1,8 @@
 #include "Mydict.h"
 #include "diskcopy.h"
-#include "filesizelimit.h"
-#include "recordfiles.h"
-#include "tempfolder.h"
+#include "FileSizeLimit.h"
+#include "RecordFiles.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <atomic>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "recordfiles.h"
+#include "RecordFiles.h"
 
 namespace dicttest {
 

@@ -16,7 +16,7 @@
 #include "PictureButton.h"
 #include "Tiles.h"
 #include "builtinwordlist.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <QAccessible>
 #include <QAction>

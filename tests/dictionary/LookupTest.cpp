@@ -1,6 +1,6 @@
 #include "Mydict.h"
-#include "recordfiles.h"
-#include "tempfolder.h"
+#include "RecordFiles.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "WholeTextLabel.h"
 #include "WordSlot.h"
 #include "mainform.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 #include "wordrecords.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 // display that goes away. Each must end like closing the window: settings
 // and tally written, the word copy removed.
 #include "VirtualDisplay.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // name, never for a value that names no socket, and the variable is gone
 // afterwards either way.
 #include "ReadyNotice.h"
-#include "tempfolder.h"
+#include "TempFolder.h"
 
 #include <QByteArray>
 #include <QtGlobal>
