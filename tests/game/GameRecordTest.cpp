@@ -27,6 +27,13 @@ const WrittenRecord writtenRecords[] = {
     {"seconds the game never gives", {3, {{{1, 2}, 26}}}, "1.3.12-26"},
 };
 
+// A case prints as its description: CTest names each case by it, so the name
+// stays the same from one build to the next (the default prints its bytes).
+void PrintTo(const WrittenRecord &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
 class WrittenRecordTest : public ::testing::TestWithParam<WrittenRecord> {};
 
 } // namespace
