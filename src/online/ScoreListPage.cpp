@@ -309,7 +309,11 @@ private:
                 inNote = true;
         } else if (name == "a") {
             endLink();
-            if (tag.hasHref && tag.hrefTo - tag.hrefFrom <= longestTarget && list.links.size() < mostLinks) {
+            // A link in the table belongs to its row, and the window's rows
+            // are plain text: its text stays in the cell, and a hundred rows'
+            // links never crowd out the page's own few.
+            if (!inTable && tag.hasHref && tag.hrefTo - tag.hrefFrom <= longestTarget
+                && list.links.size() < mostLinks) {
                 linkTarget = decodedTarget(tag.hrefFrom, tag.hrefTo);
                 inLink = !linkTarget.empty();
             }

@@ -50,8 +50,8 @@ struct ScoreList {
     std::string heading;            // the first h1 to h6, plain text
     std::vector<std::string> notes; // paragraphs outside the table
     std::vector<Row> rows;          // the results, best first, as written
-    std::vector<Link> links;
-    bool cut = false; // rows past mostRows were dropped
+    std::vector<Link> links;        // outside the table, in the page's order
+    bool cut = false;               // rows past mostRows were dropped
 };
 
 // The list held in page, or nothing when page is not a list page: larger

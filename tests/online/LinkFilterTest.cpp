@@ -18,6 +18,9 @@ TEST(LinkFilter, OnlyWebAndMailAddressesGoOut)
         {"HTTPS://www.example.com/a?b=c", "https://www.example.com/a?b=c"},
         {"mailto:someone@example.com", "mailto:someone@example.com"},
         {"rules.html", "http://scores.example.net:8080/counter/rules.html"},
+        {"../daily", "http://scores.example.net:8080/daily"}, // the list page's links to the server's other pages
+        {"../board/4242", "http://scores.example.net:8080/board/4242"},
+        {"?verified=1", "http://scores.example.net:8080/counter/quarnelsolo.shtml?verified=1"},
         {"/usr/bin/xterm", "http://scores.example.net:8080/usr/bin/xterm"}, // a path on the server, never a local file
         {"//other.example.org/x", "http://other.example.org/x"},
         {"file:///etc/passwd", ""},
@@ -35,6 +38,10 @@ TEST(LinkFilter, OnlyWebAndMailAddressesGoOut)
         const QUrl opened = openableLink(QString::fromUtf8(c.target), page);
         EXPECT_EQ(opened.toString().toStdString(), c.opened) << c.target;
     }
+    // Under a service base with a path, the list page's links stay under it.
+    const QUrl underPath(QStringLiteral("https://example.org/games/qs/counter/quarnelsolo.shtml"));
+    EXPECT_EQ(openableLink(QStringLiteral("../daily"), underPath).toString(),
+              QStringLiteral("https://example.org/games/qs/daily"));
 }
 
 TEST(PostDate, SeparatorComesFromTheLocale)

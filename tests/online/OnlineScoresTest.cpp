@@ -16,6 +16,7 @@
 #include "NameEdit.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "RecordProof.h"
 #include "ScoreListView.h"
 #include "URL.h"
 #include "builtinwordlist.h"
@@ -72,6 +73,7 @@ public:
         return inner.dailyResults(day, limit);
     }
     BoardStanding standing(std::uint32_t board, int score) override { return inner.standing(board, score); }
+    std::int64_t numberOnBoard(std::uint32_t board, std::int64_t id) override { return inner.numberOnBoard(board, id); }
     std::optional<StoredResult> result(std::int64_t id) override { return inner.result(id); }
     std::optional<int> keptPar(std::uint32_t board) override { return inner.keptPar(board); }
     void keepPar(std::uint32_t board, int par) override { inner.keepPar(board, par); }
@@ -726,6 +728,33 @@ TEST_F(OnlineScoresTest, LinksOfAListPageGoThroughTheFilter)
         QTest::mouseClick(view.link(index), Qt::LeftButton);
     }
     EXPECT_EQ(opened, QStringList{hostile.base() + QStringLiteral("counter/rules.html")});
+    windows.reset();
+}
+
+// Our server's list with proved results on it: the window shows the page's
+// own links, today's board and the proved results only, and not one for
+// each row; today's board opens under the service base.
+TEST_F(OnlineScoresTest, OwnServersListShowsItsPageLinks)
+{
+    store = openScoreStore((folder / "scores.sqlite").string(), 1);
+    for (const std::uint32_t board : {77u, 78u}) {
+        const GameRecord record = recordproof::finderGame(board);
+        const auto game = std::get<recordproof::ReplayedGame>(recordproof::replay(record));
+        ScoreEntry proved{"Proved" + std::to_string(board), "12/14/26", game.totalscore, game.bestword, game.bestscore};
+        proved.board = board;
+        proved.record = writeGameRecord(record);
+        ASSERT_EQ(store->add(proved, board), ScoreStore::Added::stored);
+    }
+    server = std::make_unique<LoopbackServer>(*store);
+    openGame(QString::fromStdString(server->base()));
+    QTest::mouseClick(controlsOf(windows->main()).button_highscores, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageText().contains(QStringLiteral("Proved78")); }, 10000));
+    ScoreListView &view = *windows->highscore().displayhtml;
+    EXPECT_EQ(view.link(0)->text(), QStringLiteral("Today's board"));
+    EXPECT_EQ(view.link(1)->text(), QStringLiteral("Proved results only"));
+    EXPECT_FALSE(view.link(2)->isVisibleTo(&view));
+    QTest::mouseClick(view.link(0), Qt::LeftButton);
+    EXPECT_EQ(opened, QStringList{QString::fromStdString(server->base()) + QStringLiteral("daily")});
     windows.reset();
 }
 

@@ -46,13 +46,45 @@ TEST(ScoreListPage, ServersOwnPageGivesBackItsRows)
         EXPECT_EQ(list->rows[i], (Row{std::to_string(i + 1), best[i].name, best[i].date, std::to_string(best[i].score),
                                       best[i].word, std::to_string(best[i].wordscore)}));
     EXPECT_FALSE(list->cut);
-    EXPECT_TRUE(list->links.empty());
+    ASSERT_EQ(list->links.size(), 1u) << "the page leads to today's board";
+    EXPECT_EQ(list->links[0].text, "Today's board");
+    EXPECT_EQ(list->links[0].target, "../daily");
 
     const auto empty = readListPage(listpage::render({}));
     ASSERT_TRUE(empty) << "the server's page for no scores is a list too";
     EXPECT_TRUE(empty->rows.empty());
     ASSERT_EQ(empty->notes.size(), 1u);
     EXPECT_EQ(empty->notes[0].rfind("No scores yet.", 0), 0u);
+}
+
+// Proved results link to their boards from their score cells. The window
+// shows the cells as they read, and only the page's own links as links:
+// today's board and the proved results only, never one per row.
+TEST(ScoreListPage, ServersPageWithProvedResultsKeepsRowsAndPageLinks)
+{
+    std::vector<ScoreEntry> best{{"Zed", "12/14/26", 512, "QUARTZ", 88}, {"Amy", "1/5/27", 300, "ZAX", 40}};
+    for (const std::uint32_t board : {4242u, 7u}) {
+        ScoreEntry proved{"Bo", "1/5/27", 200, "CAT", 30};
+        proved.board = board;
+        best.insert(best.begin() + 1, proved);
+    }
+    const auto list = readListPage(listpage::render(best));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rows.size(), 4u);
+    EXPECT_EQ(list->rows[1], (Row{"2", "Bo", "1/5/27", "200 " + std::string(listpage::provedMark), "CAT", "30"}));
+    EXPECT_EQ(list->rows[3][3], "300");
+    ASSERT_EQ(list->links.size(), 2u);
+    EXPECT_EQ(list->links[0].text, "Today's board");
+    EXPECT_EQ(list->links[0].target, "../daily");
+    EXPECT_EQ(list->links[1].text, "Proved results only");
+    EXPECT_EQ(list->links[1].target, "?verified=1");
+    EXPECT_EQ(list->notes.size(), 2u) << "the count and the legend";
+
+    const auto linkedCell = readListPage(
+        pageWithCells("<td>1</td><td><a href=\"../board/1\">Ann</a></td><td>d</td><td>1</td><td>W</td><td>1</td>"));
+    ASSERT_TRUE(linkedCell);
+    EXPECT_EQ(linkedCell->rows.at(0)[1], "Ann");
+    EXPECT_TRUE(linkedCell->links.empty());
 }
 
 TEST(ScoreListPage, PagesThatAreNoListAreRefused)

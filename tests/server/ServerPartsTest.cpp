@@ -1,13 +1,17 @@
 // The server's small parts: the list page's escaping, the rate limit, the
 // access log line and the options.
 #include "AccessLog.h"
+#include "BoardPages.h"
 #include "ListPage.h"
 #include "RateLimiter.h"
 #include "RequestTarget.h"
 #include "ServerOptions.h"
+#include "ServicePaths.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -202,6 +206,43 @@ TEST(ServerOptions, BadValuesAreNamed)
     for (const OptionsCase &c : cases) {
         const ParsedOptions parsed = parse(c);
         EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+    }
+}
+
+// --help and the manual page name every page and route the server answers,
+// each at the start of a line of its own: a new operator finds the board and
+// day pages without reading the code.
+TEST(ServerOptions, HelpAndManualPageNameEveryRoute)
+{
+    const std::string board(boardpages::boardPrefix);
+    const std::string daily(boardpages::dailyPath);
+    const std::string routes[] = {std::string(servicepaths::post),
+                                  std::string(servicepaths::list),
+                                  std::string(servicepaths::list) + "?verified=1",
+                                  board + "N",
+                                  board + "N/game/ID",
+                                  daily,
+                                  daily + "/YYYY-MM-DD",
+                                  std::string(servicepaths::health),
+                                  std::string(servicepaths::metrics),
+                                  std::string(servicepaths::releasePrefix) + "FILE"};
+    std::ifstream manual(QS_SERVER_MAN_PAGE);
+    ASSERT_TRUE(manual) << QS_SERVER_MAN_PAGE;
+    std::stringstream manualText;
+    manualText << manual.rdbuf();
+    // `route` starts a line after `lead` and ends at one of `ends`.
+    const auto names = [](const std::string &text, const std::string &lead, const std::string &route,
+                          std::string_view ends) {
+        const std::string start = "\n" + lead + route;
+        for (auto at = text.find(start); at != std::string::npos; at = text.find(start, at + 1))
+            if (at + start.size() < text.size() && ends.find(text[at + start.size()]) != std::string_view::npos)
+                return true;
+        return false;
+    };
+    const std::string usage = serverUsage();
+    for (const std::string &route : routes) {
+        EXPECT_TRUE(names(usage, "  ", route, " ?")) << route;
+        EXPECT_TRUE(names(manualText.str(), "*", route, "*?")) << route;
     }
 }
 

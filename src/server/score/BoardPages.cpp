@@ -100,10 +100,20 @@ void resultsTable(std::string &page, const std::vector<StoredResult> &results, b
     page += "</table>\n";
 }
 
+// Par leaves the clock out while every posted score counts it, so the page
+// says so: a player who beats par may have done it on seconds alone.
 std::string parLine(int par)
 {
-    return "<p>Par: " + std::to_string(par)
-           + " (the best word at every turn, letters and length bonus, no clock seconds).</p>\n";
+    return "<p>" + htmlEscape("Par: " + std::to_string(par)) + "</p>\n<p>"
+           + htmlEscape("Par counts the letter values and length bonus of the best word at every turn, without the "
+                        "clock's seconds; the scores here also count the seconds left on the clock for each word.")
+           + "</p>\n";
+}
+
+// The same link on every page that shows a board: the game opens it.
+std::string playLink(std::uint32_t board)
+{
+    return "<p><a href=\"" + htmlEscape("quarnelsolo:board/" + std::to_string(board)) + "\">Play this board</a></p>\n";
 }
 
 HttpReply boardPage(ScoreStore &store, std::uint32_t board)
@@ -112,7 +122,7 @@ HttpReply boardPage(ScoreStore &store, std::uint32_t board)
     const auto results = store.boardResults(board, places);
     page += parLine(parOf(store, board, !results.empty()));
     resultsTable(page, results, false);
-    page += "<p><a href=\"quarnelsolo:board/" + std::to_string(board) + "\">Play this board</a></p>\n";
+    page += playLink(board);
     page += pageEnd;
     return htmlReply(std::move(page), listCaching);
 }
@@ -161,10 +171,19 @@ std::optional<HttpReply> gamePage(ScoreStore &store, std::uint32_t board, std::i
     if (!game)
         return std::nullopt;
     const ScoreEntry &entry = result->entry;
-    std::string page = pageStart("Quarnel Solo game " + std::to_string(id) + " on board " + std::to_string(board));
-    page += "<p>" + htmlEscape(entry.name) + ", " + htmlEscape(entry.date) + ": " + std::to_string(entry.score)
-            + " points; best word " + htmlEscape(wordAndScore(entry.word, entry.wordscore)) + ". <a href=\""
-            + boardLink(board) + "\">All results on board " + std::to_string(board) + "</a></p>\n";
+    // Numbered by its place on the board, which a player can count on the
+    // board page; the address keeps the store's id, so links never move.
+    const std::string number = std::to_string(store.numberOnBoard(board, id));
+    const std::string onBoard = "board " + std::to_string(board);
+    std::string page = pageStart("Quarnel Solo game " + number + " on " + onBoard);
+    page +=
+        "<p>" + htmlEscape(entry.name) + ", " + htmlEscape(entry.date) + ": "
+        + htmlEscape(std::to_string(entry.score) + " points; best word " + wordAndScore(entry.word, entry.wordscore))
+        + ". <a href=\"" + htmlEscape(boardLink(board)) + "\">" + htmlEscape("All results on " + onBoard)
+        + "</a></p>\n<p>"
+        + htmlEscape("The proved games on " + onBoard
+                     + " are numbered from 1 in the order they were stored; this is game " + number + ".")
+        + "</p>\n";
     for (std::size_t turn = 0; turn < game->turns.size(); ++turn) {
         const PlayedTurn &played = game->turns[turn];
         page += "<h2>Word " + std::to_string(turn + 1) + ": " + htmlEscape(wordAndScore(played.word, played.score))
@@ -175,15 +194,18 @@ std::optional<HttpReply> gamePage(ScoreStore &store, std::uint32_t board, std::i
     return htmlReply(std::move(page), gameCaching);
 }
 
-HttpReply dailyPage(ScoreStore &store, std::chrono::year_month_day day, bool recent)
+HttpReply dailyPage(ScoreStore &store, std::chrono::year_month_day day, std::chrono::year_month_day today)
 {
     const std::string date = isoDate(day);
     const std::uint32_t board = dailyBoardNumber(day);
-    std::string page = pageStart("Quarnel Solo, today's board of " + date);
-    page += "<p>Board <a href=\"" + boardLink(board) + "\">" + std::to_string(board)
-            + "</a>; each player's first game of the day counts.</p>\n";
-    page += parLine(parOf(store, board, recent));
+    std::string page =
+        pageStart(day == today ? "Quarnel Solo, today's board of " + date : "Quarnel Solo, the board of " + date);
+    page += "<p>Board <a href=\"" + htmlEscape(boardLink(board)) + "\">" + htmlEscape(std::to_string(board)) + "</a>; "
+            + htmlEscape("each player's first game of the day counts.") + "</p>\n";
+    // Only the days whose tables can still take results keep their par.
+    page += parLine(parOf(store, board, isTodayOrYesterday(day, today)));
     resultsTable(page, store.dailyResults(date, places), false);
+    page += playLink(board);
     page += pageEnd;
     return htmlReply(std::move(page), listCaching);
 }
@@ -203,13 +225,12 @@ int parOf(ScoreStore &store, std::uint32_t board, bool keep)
 std::optional<HttpReply> serve(ScoreStore &store, std::string_view path, std::chrono::year_month_day today)
 {
     if (path == dailyPath)
-        return dailyPage(store, today, true);
+        return dailyPage(store, today, today);
     if (path.starts_with(dailyPath) && path.size() > dailyPath.size() && path[dailyPath.size()] == '/') {
         const auto day = readIsoDate(path.substr(dailyPath.size() + 1));
         if (!day)
             return std::nullopt;
-        // Only the days whose tables can still take results keep their par.
-        return dailyPage(store, *day, isTodayOrYesterday(*day, today));
+        return dailyPage(store, *day, today);
     }
     if (!path.starts_with(boardPrefix))
         return std::nullopt;

@@ -42,6 +42,24 @@ void cell(std::string &page, std::string_view text, const char *align)
 } // namespace
 
 namespace {
+// The board and day pages, relative to the list page's own address
+// (".../counter/quarnelsolo.shtml"): a browser and the game both resolve
+// them against it, so they stay right under a service base with a path.
+constexpr std::string_view pagesUp = "../";
+
+// A proved result's score cell: the score and the mark, linking to its board.
+void provedScoreCell(std::string &page, const ScoreEntry &entry)
+{
+    const std::string board = std::to_string(*entry.board);
+    page += "<td align=\"right\"><a href=\"";
+    page += htmlEscape(std::string(pagesUp) + "board/" + board);
+    page += "\" title=\"";
+    page += htmlEscape("Board " + board);
+    page += "\">";
+    page += htmlEscape(std::to_string(entry.score) + " " + std::string(provedMark));
+    page += "</a></td>";
+}
+
 bool anyProved(const std::vector<ScoreEntry> &best)
 {
     for (const ScoreEntry &entry : best)
@@ -56,6 +74,13 @@ std::string render(const std::vector<ScoreEntry> &best, Shown shown)
     std::string page =
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Quarnel Solo High Scores</title></head>\n"
         "<body>\n<h2 align=\"center\">Quarnel Solo High Scores</h2>\n";
+    // Not a paragraph: the game shows a page's paragraphs as its notes, and
+    // this is a link, which it shows as one.
+    page += "<div align=\"center\"><a href=\"";
+    page += htmlEscape(std::string(pagesUp) + "daily");
+    page += "\">";
+    page += htmlEscape(todaysBoardLink);
+    page += "</a></div>\n";
     if (best.empty()) {
         page += shown == Shown::provedOnly
                     ? "<p align=\"center\">No proved scores yet. Play a numbered board and press SEND SCORE to be the "
@@ -71,8 +96,9 @@ std::string render(const std::vector<ScoreEntry> &best, Shown shown)
         if (shown == Shown::provedOnly || anyProved(best)) {
             page += "<p align=\"center\">";
             page += provedMark;
-            page += " after a score: the server replayed that game and proved it."
-                    " <a href=\"?verified=1\">Proved results only</a></p>\n";
+            page += htmlEscape(" after a score: the server replayed that game and proved it; the score links to its "
+                               "board.");
+            page += " <a href=\"?verified=1\">Proved results only</a></p>\n";
         }
         page +=
             "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
@@ -83,7 +109,10 @@ std::string render(const std::vector<ScoreEntry> &best, Shown shown)
             cell(page, std::to_string(++place), "right");
             cell(page, entry.name, "left");
             cell(page, entry.date, "left");
-            cell(page, std::to_string(entry.score) + (entry.verified() ? " " + std::string(provedMark) : ""), "right");
+            if (entry.verified())
+                provedScoreCell(page, entry);
+            else
+                cell(page, std::to_string(entry.score), "right");
             cell(page, entry.word, "left");
             cell(page, std::to_string(entry.wordscore), "right");
             page += "</tr>\n";

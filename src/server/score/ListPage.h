@@ -18,11 +18,15 @@ std::string htmlEscape(std::string_view text);
 // Follows the score of a proved result.
 inline constexpr std::string_view provedMark = "\u2713";
 
+// The text of the link to today's board, above the list.
+inline constexpr std::string_view todaysBoardLink = "Today's board";
+
 // Which results a page lists.
 enum class Shown { all, provedOnly };
 
-// The whole page for the best results, best first. Proved results carry the
-// mark after their score, and a page with one says what it means.
+// The whole page for the best results, best first, under a link to today's
+// board. Proved results carry the mark after their score, which links to
+// their board's page, and a page with one says what they mean.
 std::string render(const std::vector<ScoreEntry> &best, Shown shown = Shown::all);
 
 } // namespace listpage

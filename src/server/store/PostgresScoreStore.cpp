@@ -603,6 +603,15 @@ BoardStanding PostgresScoreStore::standing(std::uint32_t board, int score)
     return {numberAt<std::int64_t>(result.get(), 0, 0) + 1, numberAt<std::int64_t>(result.get(), 0, 1)};
 }
 
+std::int64_t PostgresScoreStore::numberOnBoard(std::uint32_t board, std::int64_t id)
+{
+    const Result result = withConnection([board, id](pg_conn *connection, Clock::time_point deadline) {
+        return query(connection, storequeries::numberOnBoard.postgres, {std::to_string(board), std::to_string(id)},
+                     PGRES_TUPLES_OK, "cannot number a result on its board", deadline);
+    });
+    return numberAt<std::int64_t>(result.get(), 0, 0);
+}
+
 std::optional<StoredResult> PostgresScoreStore::result(std::int64_t id)
 {
     const auto rows = withConnection([id](pg_conn *connection, Clock::time_point deadline) {

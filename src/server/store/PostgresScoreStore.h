@@ -58,6 +58,7 @@ public:
     std::vector<StoredResult> boardResults(std::uint32_t board, int limit) override;
     std::vector<StoredResult> dailyResults(const std::string &day, int limit) override;
     BoardStanding standing(std::uint32_t board, int score) override;
+    std::int64_t numberOnBoard(std::uint32_t board, std::int64_t id) override;
     std::optional<StoredResult> result(std::int64_t id) override;
     std::optional<int> keptPar(std::uint32_t board) override;
     void keepPar(std::uint32_t board, int par) override;

@@ -70,6 +70,9 @@ public:
     virtual std::vector<StoredResult> dailyResults(const std::string &day, int limit) = 0;
     // Where a result of `score` stands on `board`.
     virtual BoardStanding standing(std::uint32_t board, int score) = 0;
+    // The number of proved result `id` among those on `board`, counted from
+    // 1 in the order they were stored: how many of them have an id up to `id`.
+    virtual std::int64_t numberOnBoard(std::uint32_t board, std::int64_t id) = 0;
     // Result `id`, proved or not; nothing when there is no such result.
     virtual std::optional<StoredResult> result(std::int64_t id) = 0;
     // The par kept for `board`, once worked out (keepPar).

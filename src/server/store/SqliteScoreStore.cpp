@@ -449,6 +449,14 @@ BoardStanding SqliteScoreStore::standing(std::uint32_t board, int score)
     return {query.number(0) + 1, query.number(1)};
 }
 
+std::int64_t SqliteScoreStore::numberOnBoard(std::uint32_t board, std::int64_t id)
+{
+    const std::lock_guard guard(lock);
+    Query query(*this, storequeries::numberOnBoard.sqlite);
+    query.bind(1, static_cast<std::int64_t>(board)).bind(2, id).step();
+    return query.number(0);
+}
+
 std::optional<StoredResult> SqliteScoreStore::result(std::int64_t id)
 {
     const std::lock_guard guard(lock);

@@ -108,6 +108,11 @@ inline constexpr Dialects standing = {
     "SELECT count(*) FILTER (WHERE score > $2::integer), count(*) FROM scores"
     " WHERE board = $1::bigint AND verified = 1",
 };
+// A board's proved results stored up to a given one.
+inline constexpr Dialects numberOnBoard = {
+    "SELECT count(*) FROM scores WHERE board = ?1 AND verified = 1 AND id <= ?2",
+    "SELECT count(*) FROM scores WHERE board = $1::bigint AND verified = 1 AND id <= $2::bigint",
+};
 inline constexpr Dialects resultById = {
     "SELECT " QS_RESULT_COLUMNS " FROM scores WHERE id = ?1",
     "SELECT " QS_RESULT_COLUMNS " FROM scores WHERE id = $1::bigint",
