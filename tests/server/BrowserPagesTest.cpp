@@ -87,4 +87,17 @@ TEST(BrowserPages, BoardGameAndDailyPagesRenderInChromium)
     EXPECT_NE(dailyDom.find("today's board of " + isoDate(today)), std::string::npos) << dailyDom;
     EXPECT_NE(dailyDom.find("&lt;b&gt;bold"), std::string::npos);
     EXPECT_NE(dailyDom.find("Par: "), std::string::npos);
+    EXPECT_NE(dailyDom.find("<a href=\"quarnelsolo:board/" + std::to_string(board) + "\">Play this board</a>"),
+              std::string::npos);
+
+    // Yesterday's page is that day's, under its date.
+    const std::string yesterday = isoDate(sys_days(today) - days(1));
+    const std::string pastDom = dumpedDom(profile, base + "/daily/" + yesterday);
+    EXPECT_NE(pastDom.find("<title>Quarnel Solo, the board of " + yesterday + "</title>"), std::string::npos)
+        << pastDom;
+
+    // The list leads to today's board and, from the proved score, to its board.
+    const std::string listDom = dumpedDom(profile, base + "/counter/quarnelsolo.shtml");
+    EXPECT_NE(listDom.find("<a href=\"../daily\">Today's board</a>"), std::string::npos) << listDom;
+    EXPECT_NE(listDom.find("<a href=\"../board/" + std::to_string(board) + "\""), std::string::npos);
 }
