@@ -92,7 +92,8 @@ void post(benchmark::State &state, bool withRecord)
                                   .method = "GET",
                                   .target = target,
                                   .version = "HTTP/1.1",
-                                  .headers = {}};
+                                  .headers = {},
+                                  .body = {}};
         const HttpReply reply = scene.server->handle(request);
         if (reply.status != 200)
             state.SkipWithError(reply.body.c_str());

@@ -8,9 +8,24 @@
 
 #include <cerrno>
 
-RawClient::RawClient(int port, const char *from)
+RawClient::RawClient(int port, const char *from) : RawClient(port, from, 0) {}
+
+RawClient RawClient::withSmallReceiveBuffer(int port)
+{
+    return RawClient(port, "127.0.0.1", 4096);
+}
+
+RawClient::RawClient(RawClient &&other) noexcept : socket(other.socket), ended(other.ended)
+{
+    other.socket = -1;
+}
+
+// A receive buffer set before connecting holds the window the server sees.
+RawClient::RawClient(int port, const char *from, int receiveBuffer)
 {
     socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (receiveBuffer > 0)
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in local{};
     local.sin_family = AF_INET;
     inet_pton(AF_INET, from, &local.sin_addr);
@@ -20,15 +35,20 @@ RawClient::RawClient(int port, const char *from)
     server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (::bind(socket, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0
         || ::connect(socket, reinterpret_cast<sockaddr *>(&server), sizeof server) != 0) {
-        close(socket);
-        socket = -1;
+        close();
     }
 }
 
 RawClient::~RawClient()
 {
+    close();
+}
+
+void RawClient::close()
+{
     if (socket >= 0)
-        close(socket);
+        ::close(socket);
+    socket = -1;
 }
 
 bool RawClient::send(std::string_view bytes)
@@ -49,8 +69,15 @@ bool RawClient::send(std::string_view bytes)
 std::string RawClient::readUntilClosed(std::chrono::milliseconds patience)
 {
     std::string received;
+    readUntil(received, {}, patience);
+    return received;
+}
+
+bool RawClient::readUntil(std::string &received, std::string_view marker, std::chrono::milliseconds patience)
+{
+    const auto holdsMarker = [&] { return !marker.empty() && received.find(marker) != std::string::npos; };
     const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (socket >= 0 && !ended) {
+    while (socket >= 0 && !ended && !holdsMarker()) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0)
@@ -68,7 +95,7 @@ std::string RawClient::readUntilClosed(std::chrono::milliseconds patience)
         }
         received.append(buffer, static_cast<std::size_t>(got));
     }
-    return received;
+    return holdsMarker();
 }
 
 bool RawClient::closedByServerWithin(std::chrono::milliseconds patience)

@@ -9,9 +9,13 @@
 class RawClient {
 public:
     RawClient(int port, const char *from = "127.0.0.1");
+    // A client whose socket takes only a few kilobytes unread, so that a
+    // reader that stops reading fills the way back to the server soon.
+    static RawClient withSmallReceiveBuffer(int port);
     ~RawClient();
     RawClient(const RawClient &) = delete;
     RawClient &operator=(const RawClient &) = delete;
+    RawClient(RawClient &&other) noexcept;
 
     bool connected() const { return socket >= 0; }
     // Sends all of `bytes`; false once the server has closed or reset the
@@ -22,8 +26,14 @@ public:
     // True when the server ends the connection within `patience`; anything
     // it sends meanwhile is read and dropped.
     bool closedByServerWithin(std::chrono::milliseconds patience);
+    // Reads on into `received` until it holds `marker` (true), the server
+    // closes or `patience` passes.
+    bool readUntil(std::string &received, std::string_view marker, std::chrono::milliseconds patience);
+    // Closes the connection from this end.
+    void close();
 
 private:
+    RawClient(int port, const char *from, int receiveBuffer);
     int socket = -1;
     bool ended = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The HTTP daemon's open connections: who each one is, and until when it may
-// take to send its next request's line and headers. libmicrohttpd reports
+// take to send its next request's line and headers, or the body announced. libmicrohttpd reports
 // connections opening and closing here, on its socket thread; the daemon's
 // sweeper cuts off those past their deadline. Past the cap in all, a new
 // connection is refused at once.
@@ -40,6 +40,13 @@ public:
 
     // The request's line and headers are in: its deadline is met.
     void headersIn(Connection *connection) { setDeadline(connection, never); }
+    // A body is announced: it has `within` from now to come in whole.
+    void bodyExpected(Connection *connection, Clock::duration within)
+    {
+        setDeadline(connection, Clock::now() + within);
+    }
+    // And it is in.
+    void bodyIn(Connection *connection) { setDeadline(connection, never); }
     // Its reply is sent: a kept-alive connection has the same time for the
     // next request's headers.
     void replySent(Connection *connection) { setDeadline(connection, Clock::now() + headerTimeout); }

@@ -2,13 +2,17 @@
 
 #include "ConnectionTable.h"
 #include "RequestLifecycle.h"
+#include "StreamTable.h"
 
 #include <microhttpd.h>
 
 #include <netdb.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,26 +25,65 @@ constexpr auto sendingGrace = std::chrono::seconds(5);
 // Connections the library may hold above our cap while it closes the ones
 // refused, so that it never stops accepting.
 constexpr int acceptMargin = 64;
+// Descriptors kept for what is not a connection: the listener, the event
+// sets, the store, the logs, release files being sent.
+constexpr int otherDescriptors = 64;
+
+// Every connection is a descriptor, and the library polls them with epoll,
+// so the cap is the process's descriptor limit alone: its soft limit is
+// raised to the hard one where the cap needs it, and the cap lowered to fit
+// where even that is short.
+int fitToDescriptors(int wanted)
+{
+    const rlim_t needed = static_cast<rlim_t>(wanted) + acceptMargin + otherDescriptors;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return wanted;
+    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < needed && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= needed)
+        return wanted;
+    return std::max(1, static_cast<int>(limit.rlim_cur) - acceptMargin - otherDescriptors);
+}
+
+HttpLimits fitted(HttpLimits limits)
+{
+    limits.maxConnections = fitToDescriptors(limits.maxConnections);
+    return limits;
+}
 
 } // namespace
 
 struct HttpDaemon::Parts {
-    Parts(HttpLimits limits, netaddress::AddressSet trustedProxies, Handler handler, Observer observer)
-        : limits(limits), connections(limits.maxConnections, std::chrono::seconds(limits.headerTimeoutSeconds)),
-          requests(connections, std::move(trustedProxies), std::move(handler), std::move(observer))
+    Parts(HttpLimits limits, netaddress::AddressSet trustedProxies, Router router, Handler handler, Observer observer)
+        : limits(fitted(limits)),
+          connections(this->limits.maxConnections, std::chrono::seconds(limits.headerTimeoutSeconds)),
+          requests(connections, streams, std::move(trustedProxies), std::move(router), std::move(handler),
+                   std::move(observer), std::chrono::seconds(limits.bodyTimeoutSeconds))
     {
     }
 
-    HttpLimits limits;
+    const HttpLimits limits;
     ConnectionTable connections;
+    StreamTable streams;
     RequestLifecycle requests;
     int listener = -1;
     MHD_Daemon *daemon = nullptr;
 };
 
-HttpDaemon::HttpDaemon(HttpLimits limits, netaddress::AddressSet trustedProxies, Handler handler, Observer observer)
-    : in(std::make_unique<Parts>(limits, std::move(trustedProxies), std::move(handler), std::move(observer)))
+HttpDaemon::HttpDaemon(HttpLimits limits, netaddress::AddressSet trustedProxies, Router router, Handler handler,
+                       Observer observer)
+    : in(std::make_unique<Parts>(limits, std::move(trustedProxies), std::move(router), std::move(handler),
+                                 std::move(observer)))
 {
+}
+
+int HttpDaemon::connectionCap() const
+{
+    return in->limits.maxConnections;
 }
 
 HttpDaemon::~HttpDaemon()
@@ -104,18 +147,22 @@ bool HttpDaemon::run()
     for (bool stopAsked = false; !stopAsked;) {
         stopAsked = in->requests.waitForStop(sweepEvery);
         in->connections.sweep();
+        in->streams.sweep();
     }
 
-    // Take no more connections; answer what the workers hold, let those
-    // replies go out, then close the rest.
+    // Take no more connections; end the streams, answer what the workers
+    // hold, let those replies go out, then close the rest. Every stream is
+    // resumed by its end, so none is suspended when the library stops.
     const MHD_socket listening = MHD_quiesce_daemon(in->daemon);
     if (listening != MHD_INVALID_SOCKET)
         close(listening);
     in->listener = -1;
+    in->streams.endAll();
     in->requests.settle(sendingGrace);
     MHD_stop_daemon(in->daemon);
     in->daemon = nullptr;
     in->requests.endWorkers();
+    in->streams.reportEnded();
     return true;
 }
 

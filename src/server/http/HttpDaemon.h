@@ -2,17 +2,22 @@
 // The server's HTTP layer, on libmicrohttpd. One thread watches every
 // socket without blocking, so a client that trickles its request or reads
 // its reply slowly costs a descriptor and a little memory, never a thread.
-// A request whose line and headers are in goes to a pool of workers; its
-// connection waits, suspended, until the reply is ready.
+// A request whose line and headers (and body, where its route takes one)
+// are in goes to a pool of workers; its connection waits, suspended, until
+// the reply is ready. A reply may be an event stream (HttpStream.h), whose
+// connection waits, suspended, whenever it has nothing to send, so that
+// idle streams cost no thread and little memory.
 //
 // What one client can take is bounded: connections in all and per address
-// (past either cap a new connection is closed at once), the time from
-// connecting, or from the last reply, to the end of the next request's
-// headers, and the memory of a connection, which bounds the request line and
-// headers while they are read.
+// (past either cap a new connection is closed at once; streams count among
+// them), the time from connecting, or from the last reply, to the end of the
+// next request's headers, the time from there to the end of its body, the
+// body's length, and the memory of a connection, which bounds the request
+// line and headers while they are read.
 
 #include "AddressSet.h"
 #include "HttpExchange.h"
+#include "HttpRoute.h"
 
 #include <chrono>
 #include <cstddef>
@@ -25,6 +30,7 @@ struct HttpLimits {
     int maxConnections = 1000;     // open connections in all
     int maxPerAddress = 32;        // open connections from one address
     int headerTimeoutSeconds = 10; // connect or last reply to the end of the headers
+    int bodyTimeoutSeconds = 10;   // the end of the headers to the end of the body
     // Each connection's buffer for the request line and headers; a request
     // that does not fit gets 414 or 431 from the library.
     std::size_t connectionMemory = 16 * 1024;
@@ -32,6 +38,9 @@ struct HttpLimits {
 
 class HttpDaemon {
 public:
+    // What the path (percent-decoded, without the query) takes; runs on the
+    // socket thread for every request, so it must be quick and never wait.
+    using Router = std::function<HttpRoute(std::string_view path)>;
     // Runs on a worker; may throw, which answers 500.
     using Handler = std::function<HttpReply(const HttpRequest &)>;
     // Runs on the worker once the reply is made, before it is sent: the
@@ -40,8 +49,10 @@ public:
         std::function<void(const HttpRequest &, const HttpReply &, std::chrono::steady_clock::duration handling)>;
 
     // A request's client is its peer, or whom X-Forwarded-For names when
-    // the peer is one of `trustedProxies` (ClientAddress.h).
-    HttpDaemon(HttpLimits limits, netaddress::AddressSet trustedProxies, Handler handler, Observer observer = {});
+    // the peer is one of `trustedProxies` (ClientAddress.h). A null router
+    // takes GET and HEAD on every path, and no body.
+    HttpDaemon(HttpLimits limits, netaddress::AddressSet trustedProxies, Router router, Handler handler,
+               Observer observer = {});
     ~HttpDaemon();
     HttpDaemon(const HttpDaemon &) = delete;
     HttpDaemon &operator=(const HttpDaemon &) = delete;
@@ -52,12 +63,18 @@ public:
     // Serves until stop(); then takes no new connections, answers the
     // requests under way and returns. False when it could not serve.
     bool run();
-    // Safe from any thread, before or during run().
+    // Safe from any thread, before or during run(). Streams end once what
+    // they hold has gone out, within the stop's grace.
     void stop();
+
+    // Open connections taken in all: the limit asked for, or less where the
+    // process may not open that many descriptors.
+    int connectionCap() const;
 
 private:
     // The open connections (ConnectionTable), the requests on them
-    // (RequestLifecycle) and the library's daemon they belong to.
+    // (RequestLifecycle), the streams (StreamTable) and the library's daemon
+    // they belong to.
     struct Parts;
     std::unique_ptr<Parts> in;
 };

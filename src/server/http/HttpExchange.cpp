@@ -37,3 +37,12 @@ HttpReply HttpReply::text(int status, std::string_view text)
     reply.body += '\n';
     return reply;
 }
+
+HttpReply HttpReply::eventStream(HttpStreamLimits limits)
+{
+    HttpReply reply;
+    reply.contentType = "text/event-stream";
+    reply.headers.emplace_back("Cache-Control", "no-cache, no-transform");
+    reply.stream = std::make_shared<HttpStream>(limits);
+    return reply;
+}

@@ -3,7 +3,10 @@
 // give. The HTTP layer fills the request once its line and headers are in;
 // handlers never touch the connection, so they may run on any thread.
 
+#include "HttpStream.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +19,7 @@ struct HttpRequest {
     std::string target;                                       // as received: path and query, still percent-encoded
     std::string version;                                      // "HTTP/1.1"
     std::vector<std::pair<std::string, std::string>> headers; // in arrival order
+    std::string body; // of a POST, whole, within its route's bound (HttpRoute.h)
 
     // The first header of that name (any case); empty when there is none.
     std::string_view header(std::string_view name) const;
@@ -35,10 +39,15 @@ struct HttpReply {
     std::string contentType = "text/plain; charset=utf-8";
     std::string body;
     HttpFileBody file; // used instead of body when its descriptor is set
+    // Sent instead of any body when set: the reply goes on as pushed.
+    std::shared_ptr<HttpStream> stream;
     std::vector<std::pair<std::string, std::string>> headers;
 
     // A short text reply; the line break is added.
     static HttpReply text(int status, std::string_view text);
-    // The body's length, as the access log counts it.
-    std::uint64_t bodyBytes() const { return file.descriptor >= 0 ? file.length : body.size(); }
+    // A server-sent event stream: 200, text/event-stream, never cached or
+    // transformed on the way. The handler keeps `stream` to push to.
+    static HttpReply eventStream(HttpStreamLimits limits = {});
+    // The body's length, as the access log counts it; a stream counts none.
+    std::uint64_t bodyBytes() const { return stream ? 0 : file.descriptor >= 0 ? file.length : body.size(); }
 };

@@ -1,10 +1,14 @@
 #include "RequestLifecycle.h"
 
 #include "ClientAddress.h"
+#include "HttpRoute.h"
+#include "RequestTarget.h"
 #include "TaskPool.h"
 
 #include <unistd.h>
 
+#include <charconv>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,7 +16,9 @@
 // One request, from its headers to the end of its reply.
 struct RequestLifecycle::Exchange {
     HttpRequest request;
+    HttpRoute route;
     HttpReply reply;
+    bool readingBody = false;       // a body is announced and being kept
     std::atomic<bool> ready{false}; // the reply is made
     bool queued = false;            // and handed to the library
     bool counted = false;           // in the requests under way
@@ -28,11 +34,22 @@ MHD_Result collectHeader(void *headers, MHD_ValueKind, const char *key, const ch
     return MHD_YES;
 }
 
-// Nothing served takes a body; one announced is refused rather than read.
 bool announcesBody(const HttpRequest &request)
 {
     const std::string_view length = request.header("Content-Length");
     return (!length.empty() && length != "0") || !request.header("Transfer-Encoding").empty();
+}
+
+// The body's length as announced; none for a chunked body (or a length the
+// library itself refuses).
+std::optional<std::uint64_t> announcedLength(const HttpRequest &request)
+{
+    const std::string_view text = request.header("Content-Length");
+    std::uint64_t length = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return length;
 }
 
 std::string clientOf(const HttpRequest &request, const netaddress::AddressSet &trustedProxies)
@@ -42,10 +59,14 @@ std::string clientOf(const HttpRequest &request, const netaddress::AddressSet &t
     return clientaddress::resolve(request.peer, request.headerValues("X-Forwarded-For"), trustedProxies);
 }
 
-MHD_Result queue(MHD_Connection *connection, HttpReply &reply)
+} // namespace
+
+MHD_Result RequestLifecycle::queue(MHD_Connection *connection, HttpReply &reply)
 {
     MHD_Response *response = nullptr;
-    if (reply.file.descriptor >= 0) {
+    if (reply.stream) {
+        response = streams.respond(reply.stream, connection);
+    } else if (reply.file.descriptor >= 0) {
         response = MHD_create_response_from_fd_at_offset64(reply.file.length, reply.file.descriptor, reply.file.offset);
         if (!response)
             close(reply.file.descriptor);
@@ -65,12 +86,12 @@ MHD_Result queue(MHD_Connection *connection, HttpReply &reply)
     return queued;
 }
 
-} // namespace
-
-RequestLifecycle::RequestLifecycle(ConnectionTable &connections, netaddress::AddressSet trustedProxies,
-                                   HttpDaemon::Handler handler, HttpDaemon::Observer observer)
-    : connections(connections), trustedProxies(std::move(trustedProxies)), handler(std::move(handler)),
-      observer(std::move(observer))
+RequestLifecycle::RequestLifecycle(ConnectionTable &connections, StreamTable &streams,
+                                   netaddress::AddressSet trustedProxies, HttpDaemon::Router router,
+                                   HttpDaemon::Handler handler, HttpDaemon::Observer observer,
+                                   Clock::duration bodyTimeout)
+    : connections(connections), streams(streams), trustedProxies(std::move(trustedProxies)), router(std::move(router)),
+      handler(std::move(handler)), observer(std::move(observer)), bodyTimeout(bodyTimeout)
 {
 }
 
@@ -139,7 +160,8 @@ void RequestLifecycle::observe(const Exchange &exchange, Clock::duration handlin
 }
 
 MHD_Result RequestLifecycle::onRequest(void *self, MHD_Connection *connection, const char *, const char *method,
-                                       const char *version, const char *, std::size_t *uploadSize, void **context)
+                                       const char *version, const char *uploadData, std::size_t *uploadSize,
+                                       void **context)
 {
     auto &requests = *static_cast<RequestLifecycle *>(self);
     auto *exchange = static_cast<Exchange *>(*context);
@@ -148,23 +170,28 @@ MHD_Result RequestLifecycle::onRequest(void *self, MHD_Connection *connection, c
         *context = exchange;
         if (!exchange->ready)
             return MHD_YES;
-        return queue(connection, exchange->reply);
+        return requests.queue(connection, exchange->reply);
     }
-    *uploadSize = 0;
+    if (*uploadSize > 0)
+        return requests.takeBody(*exchange, uploadData, uploadSize);
     if (exchange->ready) {
         if (exchange->queued)
             return MHD_YES;
         exchange->queued = true;
         requests.resumed(*exchange);
-        return queue(connection, exchange->reply);
+        return requests.queue(connection, exchange->reply);
     }
     if (exchange->counted) // at a worker
         return MHD_YES;
+    if (exchange->readingBody) {
+        exchange->readingBody = false;
+        requests.connections.bodyIn(ConnectionTable::of(connection));
+    }
     {
         const std::lock_guard guard(requests.stateLock);
         if (requests.closing) {
             requests.refuseWhileClosing(*exchange);
-            return queue(connection, exchange->reply);
+            return requests.queue(connection, exchange->reply);
         }
         ++requests.underWay;
         ++requests.suspended;
@@ -196,12 +223,55 @@ RequestLifecycle::Exchange *RequestLifecycle::begin(MHD_Connection *connection, 
     request.version = version ? version : "";
     MHD_get_connection_values(connection, MHD_HEADER_KIND, collectHeader, &request.headers);
     request.client = clientOf(request, trustedProxies);
-    if (closing) {
-        refuseWhileClosing(*exchange);
-    } else if (announcesBody(request)) {
-        answerAtOnce(*exchange, HttpReply::text(413, "A request body is not accepted."));
-    }
+    admit(*exchange, open);
     return exchange;
+}
+
+// Whether the request may be served as its route stands, and its body read;
+// a request that may not is answered at once.
+void RequestLifecycle::admit(Exchange &exchange, ConnectionTable::Connection *open)
+{
+    const HttpRequest &request = exchange.request;
+    if (closing) {
+        refuseWhileClosing(exchange);
+        return;
+    }
+    if (router)
+        exchange.route = router(requesttarget::path(request.target));
+    const bool body = announcesBody(request);
+    if (!exchange.route.allows(request.method)) {
+        HttpReply refused = HttpReply::text(405, exchange.route.refusal());
+        refused.headers.emplace_back("Allow", exchange.route.allowHeader());
+        answerAtOnce(exchange, std::move(refused), body);
+    } else if (body && request.method != "POST") {
+        answerAtOnce(exchange, HttpReply::text(413, "A request body is not accepted."));
+    } else if (body && announcedLength(request).value_or(0) > exchange.route.maxBody) {
+        answerAtOnce(exchange, HttpReply::text(413, "The request body is too long."));
+    } else if (body) {
+        exchange.readingBody = true;
+        exchange.request.body.reserve(announcedLength(request).value_or(0));
+        connections.bodyExpected(open, bodyTimeout);
+    }
+}
+
+// A piece of the body: kept while the whole stays within its route's bound.
+// A chunked body that outgrows it has its connection closed with the rest
+// unread: the library takes no reply before the end of a body, and reading
+// on to the end to answer 413 would take whatever the client sends.
+MHD_Result RequestLifecycle::takeBody(Exchange &exchange, const char *bytes, std::size_t *size)
+{
+    const std::size_t count = *size;
+    *size = 0;
+    if (exchange.ready) // refused already; the library discards the rest
+        return MHD_YES;
+    std::string &body = exchange.request.body;
+    if (body.size() + count > exchange.route.maxBody) {
+        std::string().swap(body);
+        answerAtOnce(exchange, HttpReply::text(413, "The request body is too long."));
+        return MHD_NO;
+    }
+    body.append(bytes, count);
+    return MHD_YES;
 }
 
 // The connection of `exchange` is back from its worker: with its reply, or
@@ -216,11 +286,13 @@ void RequestLifecycle::resumed(Exchange &exchange)
     changed.notify_all();
 }
 
-// A reply made on the socket thread, after which the connection closes.
-void RequestLifecycle::answerAtOnce(Exchange &exchange, HttpReply reply)
+// A reply made on the socket thread, after which the connection closes
+// where the request's body is left unread.
+void RequestLifecycle::answerAtOnce(Exchange &exchange, HttpReply reply, bool thenClose)
 {
     exchange.reply = std::move(reply);
-    exchange.reply.headers.emplace_back("Connection", "close");
+    if (thenClose)
+        exchange.reply.headers.emplace_back("Connection", "close");
     observe(exchange, {});
     exchange.ready = true;
     exchange.queued = true;
@@ -231,7 +303,8 @@ void RequestLifecycle::refuseWhileClosing(Exchange &exchange)
     answerAtOnce(exchange, HttpReply::text(503, "The server is stopping; try again later."));
 }
 
-void RequestLifecycle::onCompleted(void *self, MHD_Connection *connection, void **context, MHD_RequestTerminationCode)
+void RequestLifecycle::onCompleted(void *self, MHD_Connection *connection, void **context,
+                                   MHD_RequestTerminationCode code)
 {
     auto &requests = *static_cast<RequestLifecycle *>(self);
     auto *exchange = static_cast<Exchange *>(*context);
@@ -240,6 +313,8 @@ void RequestLifecycle::onCompleted(void *self, MHD_Connection *connection, void 
         return;
     if (exchange->reply.file.descriptor >= 0)
         close(exchange->reply.file.descriptor);
+    if (exchange->reply.stream)
+        requests.streams.finished(exchange->reply.stream, code);
     requests.resumed(*exchange);
     if (exchange->counted) {
         const std::lock_guard guard(requests.stateLock);

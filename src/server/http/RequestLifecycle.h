@@ -2,16 +2,22 @@
 // One request on libmicrohttpd, from its headers to the end of its reply,
 // and the count of the requests under way, which a stop waits for.
 //
-// The library calls onRequest first when the headers are in, and again for
-// the end of the request. A request that cannot be served (it announces a
-// body, or the server is stopping) is answered at that first call, and the
-// library closes its connection after the reply. Any other goes to a worker
-// at the second call while its connection waits, suspended; the call after
-// the worker resumes it queues the reply.
+// The library calls onRequest first when the headers are in, then once for
+// each piece of a body, and again for the end of the request. A request
+// that cannot be served (its path does not take the method, it announces a
+// body its route does not read, or the server is stopping) is answered at
+// that first call; where a body was announced the library closes the
+// connection after the reply rather than read it. A body is kept as it
+// comes, up to its route's bound, and must be in by its deadline (the
+// connection table's). Any request served goes to a worker at the last
+// call while its connection waits, suspended; the call after the worker
+// resumes it queues the reply, or the stream the handler made
+// (StreamTable).
 
 #include "AddressSet.h"
 #include "ConnectionTable.h"
 #include "HttpDaemon.h"
+#include "StreamTable.h"
 
 #include <microhttpd.h>
 
@@ -29,8 +35,11 @@ public:
 
     // Requests take their peer and target from `connections`; the client is
     // whom X-Forwarded-For names when the peer is one of `trustedProxies`.
-    RequestLifecycle(ConnectionTable &connections, netaddress::AddressSet trustedProxies, HttpDaemon::Handler handler,
-                     HttpDaemon::Observer observer);
+    // `router` names what each path takes (null: GET and HEAD everywhere);
+    // a body must be in `bodyTimeout` after its headers.
+    RequestLifecycle(ConnectionTable &connections, StreamTable &streams, netaddress::AddressSet trustedProxies,
+                     HttpDaemon::Router router, HttpDaemon::Handler handler, HttpDaemon::Observer observer,
+                     Clock::duration bodyTimeout);
     ~RequestLifecycle();
     RequestLifecycle(const RequestLifecycle &) = delete;
     RequestLifecycle &operator=(const RequestLifecycle &) = delete;
@@ -56,16 +65,22 @@ public:
 private:
     struct Exchange;
     Exchange *begin(MHD_Connection *connection, const char *method, const char *version);
+    void admit(Exchange &exchange, ConnectionTable::Connection *open);
+    MHD_Result takeBody(Exchange &exchange, const char *bytes, std::size_t *size);
     void answer(Exchange &exchange);
     void observe(const Exchange &exchange, Clock::duration handling);
     void resumed(Exchange &exchange);
-    void answerAtOnce(Exchange &exchange, HttpReply reply);
+    void answerAtOnce(Exchange &exchange, HttpReply reply, bool thenClose = true);
     void refuseWhileClosing(Exchange &exchange);
+    MHD_Result queue(MHD_Connection *connection, HttpReply &reply);
 
     ConnectionTable &connections;
+    StreamTable &streams;
     const netaddress::AddressSet trustedProxies;
+    const HttpDaemon::Router router;
     const HttpDaemon::Handler handler;
     const HttpDaemon::Observer observer;
+    const Clock::duration bodyTimeout;
     std::unique_ptr<TaskPool> pool;
 
     std::mutex stateLock;

@@ -64,7 +64,8 @@ HttpLimits limitsOf(const ScoreServerConfig &config)
 ScoreServer::ScoreServer(ScoreStore &store, ScoreServerConfig given)
     : store(store), config(std::move(given)), limiter(config.rateLimit), listPages(config.listMaxAge),
       http(
-          limitsOf(config), config.trustedProxies, [this](const HttpRequest &request) { return handle(request); },
+          limitsOf(config), config.trustedProxies, &ScoreServer::routeOf,
+          [this](const HttpRequest &request) { return handle(request); },
           [this](const HttpRequest &request, const HttpReply &reply, std::chrono::steady_clock::duration handling) {
               observe(request, reply, handling);
           })
@@ -79,11 +80,6 @@ HttpReply ScoreServer::handle(const HttpRequest &request)
         return HttpReply::text(414, "request target too long");
     if (request.headers.size() > maxHeaderCount)
         return HttpReply::text(431, "too many header fields");
-    if (request.method != "GET" && request.method != "HEAD") {
-        HttpReply refused = HttpReply::text(405, "Only GET and HEAD are served.");
-        refused.headers.emplace_back("Allow", "GET, HEAD");
-        return refused;
-    }
     const std::string path = requesttarget::path(request.target);
     if (path == servicepaths::post)
         return noStore(post(request));
@@ -101,6 +97,11 @@ HttpReply ScoreServer::handle(const HttpRequest &request)
             return std::move(*page);
     }
     return HttpReply::text(404, "Not found.");
+}
+
+HttpRoute ScoreServer::routeOf(std::string_view)
+{
+    return {};
 }
 
 std::optional<HttpReply> ScoreServer::boardPage(const std::string &path)

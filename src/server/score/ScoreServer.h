@@ -58,6 +58,10 @@ public:
     // Stops taking connections; safe from any thread.
     void stop();
 
+    // What each path takes; the HTTP layer refuses other methods, and
+    // bodies past the bound, before handle() is asked. Every path served
+    // today takes GET and HEAD, and no body.
+    static HttpRoute routeOf(std::string_view path);
     // One request to its reply; runs on a worker of the HTTP layer.
     HttpReply handle(const HttpRequest &request);
 

@@ -1,0 +1,32 @@
+#pragma once
+// What a path takes, as the HTTP layer must know it before any handler
+// runs: the methods it answers and the longest request body it reads. The
+// daemon looks the route up on its socket thread once a request's headers
+// are in, so that a method not taken is refused, and a body too long is
+// refused unread, without a worker.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+struct HttpRoute {
+    // Enough for a form or a small JSON document; a route that needs more
+    // says so.
+    static constexpr std::size_t defaultMaxBody = 4 * 1024;
+
+    bool takesGet = true; // and HEAD with it
+    bool takesPost = false;
+    std::size_t maxBody = defaultMaxBody; // of a POST; longer gets 413
+
+    // A route that takes POST only, or POST beside GET and HEAD.
+    static HttpRoute post(std::size_t maxBody = defaultMaxBody, bool alsoGet = false)
+    {
+        return {alsoGet, true, maxBody};
+    }
+
+    bool allows(std::string_view method) const;
+    // The methods taken, as the Allow header lists them: "GET, HEAD, POST".
+    std::string allowHeader() const;
+    // The text of the 405 for a method not taken: "Only GET and HEAD are served."
+    std::string refusal() const;
+};
