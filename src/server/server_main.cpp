@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <iostream>
 #include <pthread.h>
-#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -27,17 +26,6 @@ sigset_t stopSignals()
     sigaddset(&set, SIGTERM);
     sigaddset(&set, SIGINT);
     return set;
-}
-
-// Each open connection is a descriptor: the usual soft limit of 1024 would
-// cap connections below --max-connections, so take what the hard limit allows.
-void raiseDescriptorLimit()
-{
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
 }
 } // namespace
 
@@ -68,7 +56,6 @@ int main(int argc, char **argv)
     const sigset_t signals = stopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
-    raiseDescriptorLimit();
 
     std::FILE *logStream = nullptr;
     if (options.accessLog == "-") {
@@ -96,6 +83,7 @@ int main(int argc, char **argv)
     config.maxConnections = options.maxConnections;
     config.maxPerAddress = options.maxPerAddress;
     config.headerTimeoutSeconds = options.headerTimeout;
+    config.connectionMemory = static_cast<std::size_t>(options.connectionMemory);
     config.releaseDir = options.releaseDir;
     config.accessLog = &accessLog;
     config.trustedProxies = options.trustedProxies;
@@ -108,6 +96,10 @@ int main(int argc, char **argv)
     }
     std::fprintf(stderr, "quarnelsolo-server: listening on %s:%d, results in %s\n", options.host.c_str(), port,
                  store->describe().c_str());
+    if (server.connectionCap() < options.maxConnections)
+        std::fprintf(stderr,
+                     "quarnelsolo-server: the descriptor limit allows %d open connections, not the %d asked for\n",
+                     server.connectionCap(), options.maxConnections);
 
     std::atomic<bool> signalled{false};
     std::thread stopper([&server, &signalled, signals] {

@@ -101,8 +101,8 @@ TEST(HttpBody, PostsWithinTheirRoutesBoundAreReadWholeAndOthersRefused)
         {"GET where only POST is taken", getRequest("/post"), 405, "", "POST"},
         {"POST where only GET is taken", post("/other", "a=1"), 405, "", "GET, HEAD"},
         {"POST without a body where only GET is taken", post("/other", ""), 405, "", "GET, HEAD"},
-        {"DELETE where GET and POST are taken", "DELETE /either HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n",
-         405, "", "GET, HEAD, POST"},
+        {"DELETE where GET and POST are taken", "DELETE /either HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", 405,
+         "", "GET, HEAD, POST"},
         {"a body with GET", "GET /either HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello", 413, ""},
     };
     for (const BodyCase &c : cases) {

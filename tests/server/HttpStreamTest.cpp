@@ -54,16 +54,16 @@ private:
 struct StreamServer {
     explicit StreamServer(HttpStreamLimits streamLimits = {}, HttpLimits limits = {}, std::string opening = {})
         : daemon(
-              {},
-              [this, streamLimits, opening](const HttpRequest &) {
-                  HttpReply reply = HttpReply::eventStream(streamLimits);
-                  reply.stream->onEnd([this](End end) { ends.add(end); });
-                  if (!opening.empty())
-                      reply.stream->push(opening);
-                  streams.add(reply.stream);
-                  return reply;
-              },
-              limits)
+            {},
+            [this, streamLimits, opening](const HttpRequest &) {
+                HttpReply reply = HttpReply::eventStream(streamLimits);
+                reply.stream->onEnd([this](End end) { ends.add(end); });
+                if (!opening.empty())
+                    reply.stream->push(opening);
+                streams.add(reply.stream);
+                return reply;
+            },
+            limits)
     {
     }
 
@@ -169,12 +169,15 @@ TEST(HttpStream, EveryWayAStreamEndsIsCleanAndReportedOnce)
 {
     const std::string forty(40, 'b');
     const EndCase cases[] = {
-        {"closed by the server after a last event", {},
+        {"closed by the server after a last event",
+         {},
          [](HttpStream &stream, RawClient &, LoopbackDaemon &) {
              stream.push("data: last\n\n");
              stream.close();
          },
-         End::closed, true, "data: last\n\n"},
+         End::closed,
+         true,
+         "data: last\n\n"},
         {"past its bytes in all", bytesAtMost(64),
          [&](HttpStream &stream, RawClient &, LoopbackDaemon &) {
              EXPECT_TRUE(stream.push(forty));
@@ -182,10 +185,16 @@ TEST(HttpStream, EveryWayAStreamEndsIsCleanAndReportedOnce)
          },
          End::tooLong, true, forty},
         {"past its time", secondsAtMost(1), [](HttpStream &, RawClient &, LoopbackDaemon &) {}, End::tooLong, true},
-        {"the client hangs up while the stream waits", {},
-         [](HttpStream &, RawClient &client, LoopbackDaemon &) { client.close(); }, End::peerGone, false},
-        {"the server stops", {}, [](HttpStream &, RawClient &, LoopbackDaemon &daemon) { daemon.stop(); },
-         End::stopping, true},
+        {"the client hangs up while the stream waits",
+         {},
+         [](HttpStream &, RawClient &client, LoopbackDaemon &) { client.close(); },
+         End::peerGone,
+         false},
+        {"the server stops",
+         {},
+         [](HttpStream &, RawClient &, LoopbackDaemon &daemon) { daemon.stop(); },
+         End::stopping,
+         true},
     };
     for (const EndCase &c : cases) {
         SCOPED_TRACE(c.name);

@@ -171,18 +171,20 @@ TEST(ServerOptions, ProxiesAndMetricsReadersAreAddressLists)
 TEST(ServerOptions, ConnectionBoundsFromEitherSource)
 {
     const ParsedOptions none = parse({});
-    EXPECT_EQ(none.options.maxConnections, 1000);
+    EXPECT_EQ(none.options.maxConnections, 12000);
     EXPECT_EQ(none.options.maxPerAddress, 32);
     EXPECT_EQ(none.options.headerTimeout, 10);
+    EXPECT_EQ(none.options.connectionMemory, 4096);
 
     const ParsedOptions given =
-        parse({{"--max-per-address=4", "--header-timeout", "3"},
+        parse({{"--max-per-address=4", "--header-timeout", "3", "--connection-memory", "8192"},
                {{"QUARNELSOLO_SERVER_MAX_CONNECTIONS", "50"}, {"QUARNELSOLO_SERVER_MAX_PER_ADDRESS", "9"}},
                ""});
     ASSERT_TRUE(given.error.empty()) << given.error;
     EXPECT_EQ(given.options.maxConnections, 50);
     EXPECT_EQ(given.options.maxPerAddress, 4) << "the command line wins over the environment";
     EXPECT_EQ(given.options.headerTimeout, 3);
+    EXPECT_EQ(given.options.connectionMemory, 8192);
 }
 
 TEST(ServerOptions, BadValuesAreNamed)
@@ -196,6 +198,7 @@ TEST(ServerOptions, BadValuesAreNamed)
         {{"--max-connections", "0"}, {}, "--max-connections needs a whole number from 1"},
         {{"--max-per-address", "lots"}, {}, "--max-per-address needs a whole number from 1"},
         {{"--header-timeout", "0"}, {}, "--header-timeout needs a whole number of seconds"},
+        {{"--connection-memory", "1024"}, {}, "--connection-memory needs a whole number of bytes from 2048"},
         {{}, {{"QUARNELSOLO_SERVER_HEADER_TIMEOUT", "9999"}}, "QUARNELSOLO_SERVER_HEADER_TIMEOUT needs"},
         {{"--port", "1"}, {}, "unknown argument \"--port\""},
         {{}, {{"QUARNELSOLO_SERVER_RATE_LIMIT", "many"}}, "QUARNELSOLO_SERVER_RATE_LIMIT needs"},

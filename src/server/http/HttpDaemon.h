@@ -26,14 +26,22 @@
 #include <string>
 
 struct HttpLimits {
-    int workers = 8;               // requests handled at once
-    int maxConnections = 1000;     // open connections in all
-    int maxPerAddress = 32;        // open connections from one address
-    int headerTimeoutSeconds = 10; // connect or last reply to the end of the headers
-    int bodyTimeoutSeconds = 10;   // the end of the headers to the end of the body
-    // Each connection's buffer for the request line and headers; a request
-    // that does not fit gets 414 or 431 from the library.
-    std::size_t connectionMemory = 16 * 1024;
+    // Room for ten thousand idle event streams beside the ordinary traffic.
+    static constexpr int defaultMaxConnections = 12000;
+    // Each connection's memory in the library, which bounds a request's line
+    // and headers: 4 KiB takes a 2,048-byte target with 1.6 KB of headers
+    // beside it, or 3.6 KB of headers with a short one, and keeps an idle
+    // event stream near 6 KB in all.
+    static constexpr std::size_t defaultConnectionMemory = 4 * 1024;
+
+    int workers = 8;                            // requests handled at once
+    int maxConnections = defaultMaxConnections; // open connections in all
+    int maxPerAddress = 32;                     // open connections from one address
+    int headerTimeoutSeconds = 10;              // connect or last reply to the end of the headers
+    int bodyTimeoutSeconds = 10;                // the end of the headers to the end of the body
+    // A request whose line and headers do not fit gets 414 or 431 from the
+    // library.
+    std::size_t connectionMemory = defaultConnectionMemory;
 };
 
 class HttpDaemon {

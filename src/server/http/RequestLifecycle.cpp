@@ -179,6 +179,10 @@ MHD_Result RequestLifecycle::onRequest(void *self, MHD_Connection *connection, c
             return MHD_YES;
         exchange->queued = true;
         requests.resumed(*exchange);
+        // A stream may hold its connection for an hour: what the request
+        // carried is of no more use to anyone, and goes now.
+        if (exchange->reply.stream)
+            exchange->request = HttpRequest{};
         return requests.queue(connection, exchange->reply);
     }
     if (exchange->counted) // at a worker

@@ -11,7 +11,7 @@ namespace {
 // stream over HTTP/1.1 is sent chunked, from the connection's own buffer,
 // so this one serves HTTP/1.0 clients alone and is kept small: every
 // stream holds one.
-constexpr std::size_t responseBlock = 512;
+constexpr std::size_t responseBlock = 256;
 
 HttpStream::End endOf(MHD_RequestTerminationCode code)
 {

@@ -56,6 +56,7 @@ HttpLimits limitsOf(const ScoreServerConfig &config)
     limits.maxConnections = config.maxConnections;
     limits.maxPerAddress = config.maxPerAddress;
     limits.headerTimeoutSeconds = config.headerTimeoutSeconds;
+    limits.connectionMemory = config.connectionMemory;
     return limits;
 }
 

@@ -19,12 +19,14 @@
 #include <string>
 
 struct ScoreServerConfig {
-    int rateLimit = 10;            // posts per minute per address; 0: no limit
-    int workers = 8;               // requests handled at once
-    int maxConnections = 1000;     // open connections in all
-    int maxPerAddress = 32;        // open connections from one address
-    int headerTimeoutSeconds = 10; // to send a request line and headers
-    std::string releaseDir;        // served under /quarnelsolo/; empty: nothing
+    int rateLimit = 10;                                     // posts per minute per address; 0: no limit
+    int workers = 8;                                        // requests handled at once
+    int maxConnections = HttpLimits::defaultMaxConnections; // open connections in all
+    int maxPerAddress = 32;                                 // open connections from one address
+    int headerTimeoutSeconds = 10;                          // to send a request line and headers
+    // Each connection's memory, which bounds its request line and headers.
+    std::size_t connectionMemory = HttpLimits::defaultConnectionMemory;
+    std::string releaseDir; // served under /quarnelsolo/; empty: nothing
     AccessLog *accessLog = nullptr;
     // Peers whose X-Forwarded-For names the client; empty: never read.
     netaddress::AddressSet trustedProxies;
@@ -57,6 +59,9 @@ public:
     bool run();
     // Stops taking connections; safe from any thread.
     void stop();
+    // Open connections taken in all: maxConnections, or less where the
+    // process may not open that many descriptors.
+    int connectionCap() const { return http.connectionCap(); }
 
     // What each path takes; the HTTP layer refuses other methods, and
     // bodies past the bound, before handle() is asked. Every path served

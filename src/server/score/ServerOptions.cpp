@@ -17,11 +17,12 @@ constexpr Setting logSetting{"--access-log", "QUARNELSOLO_SERVER_ACCESS_LOG"};
 constexpr Setting connectionsSetting{"--max-connections", "QUARNELSOLO_SERVER_MAX_CONNECTIONS"};
 constexpr Setting perAddressSetting{"--max-per-address", "QUARNELSOLO_SERVER_MAX_PER_ADDRESS"};
 constexpr Setting headerTimeoutSetting{"--header-timeout", "QUARNELSOLO_SERVER_HEADER_TIMEOUT"};
+constexpr Setting memorySetting{"--connection-memory", "QUARNELSOLO_SERVER_CONNECTION_MEMORY"};
 constexpr Setting proxySetting{"--trusted-proxy", "QUARNELSOLO_SERVER_TRUSTED_PROXY"};
 constexpr Setting metricsSetting{"--metrics-from", "QUARNELSOLO_SERVER_METRICS_FROM"};
-constexpr const Setting *settings[] = {&listenSetting,        &dbSetting,    &releaseSetting,     &rateSetting,
-                                       &workersSetting,       &logSetting,   &connectionsSetting, &perAddressSetting,
-                                       &headerTimeoutSetting, &proxySetting, &metricsSetting};
+constexpr const Setting *settings[] = {&listenSetting,        &dbSetting,     &releaseSetting,     &rateSetting,
+                                       &workersSetting,       &logSetting,    &connectionsSetting, &perAddressSetting,
+                                       &headerTimeoutSetting, &memorySetting, &proxySetting,       &metricsSetting};
 
 bool readWhole(const std::string &text, int low, int high, int &value)
 {
@@ -85,6 +86,8 @@ std::string apply(ServerOptions &options, const Setting &setting, const std::str
         return wholeFrom(value, 1, 100000, options.maxPerAddress, from);
     } else if (&setting == &headerTimeoutSetting) {
         return wholeFrom(value, 1, 3600, options.headerTimeout, from, " of seconds");
+    } else if (&setting == &memorySetting) {
+        return wholeFrom(value, 2048, 1024 * 1024, options.connectionMemory, from, " of bytes");
     } else if (&setting == &proxySetting || &setting == &metricsSetting) {
         const auto addresses = netaddress::AddressSet::parse(value);
         if (!addresses)
@@ -161,12 +164,14 @@ std::string serverUsage()
            "  --workers N           requests handled at once; default 8        QUARNELSOLO_SERVER_WORKERS\n"
            "  --access-log FILE     common-format access log; - is standard output (default), off is none\n"
            "                                                                   QUARNELSOLO_SERVER_ACCESS_LOG\n"
-           "  --max-connections N   open connections in all; default 1000      QUARNELSOLO_SERVER_MAX_CONNECTIONS\n"
+           "  --max-connections N   open connections in all; default 12000     QUARNELSOLO_SERVER_MAX_CONNECTIONS\n"
            "  --max-per-address N   open connections from one address; default 32\n"
            "                                                                   QUARNELSOLO_SERVER_MAX_PER_ADDRESS\n"
            "  --header-timeout S    seconds a client has for a request line and its headers, from\n"
            "                        connecting or from the last reply; default 10\n"
            "                                                                   QUARNELSOLO_SERVER_HEADER_TIMEOUT\n"
+           "  --connection-memory B bytes each connection holds for a request line and its headers;\n"
+           "                        default 4096                               QUARNELSOLO_SERVER_CONNECTION_MEMORY\n"
            "  --trusted-proxy LIST  addresses or networks (ADDR[/BITS], comma-separated) of reverse proxies\n"
            "                        whose X-Forwarded-For names the client; default none\n"
            "                                                                   QUARNELSOLO_SERVER_TRUSTED_PROXY\n"
