@@ -11,6 +11,8 @@
 
 namespace accesslog {
 
+// What a line holds, and all it may hold: no header (an Authorization or a
+// Cookie would put a credential in the log) and no body.
 struct Entry {
     std::string_view remoteAddress;
     std::string_view method;
