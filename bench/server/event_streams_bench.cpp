@@ -8,7 +8,8 @@
 // until its bytes are read back on the client's socket: the push itself
 // (push_ns: the stream's lock and the library's resume) and the round trip
 // (the iteration's time), which includes the socket thread's wake-up and
-// its walk over the suspended connections.
+// its walk over the suspended connections. idle_cpu_pct is the daemon's
+// own work while all of them wait (its sweeps), as a share of one core.
 #include "HttpDaemon.h"
 
 #include <benchmark/benchmark.h>
@@ -40,6 +41,16 @@ extern char **environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 long residentKiB()
 {
@@ -151,6 +162,10 @@ public:
         startClients();
         std::this_thread::sleep_for(std::chrono::seconds(1));
         after = residentKiB();
+        // The daemon's own work while every stream is idle: its sweeps.
+        const double cpuBefore = processCpuSeconds();
+        std::this_thread::sleep_for(idleSpell);
+        idleCpuShare = (processCpuSeconds() - cpuBefore) / std::chrono::duration<double>(idleSpell).count();
     }
 
     ~Scene()
@@ -187,6 +202,7 @@ public:
     }
 
     long extraKiB() const { return after - before; }
+    double idleCpu() const { return idleCpuShare; }
     int streamsMade() const { return made; }
 
 private:
@@ -254,6 +270,8 @@ private:
     int clientsInput = -1;
     long before = 0;
     long after = 0;
+    static constexpr auto idleSpell = std::chrono::seconds(2);
+    double idleCpuShare = 0;
     std::mutex lock;
     std::shared_ptr<HttpStream> probe;
     int made = 0;
@@ -280,6 +298,7 @@ void PushToOneStream(benchmark::State &state)
     state.counters["push_ns"] =
         static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(pushing).count())
         / static_cast<double>(state.iterations());
+    state.counters["idle_cpu_pct"] = current->idleCpu() * 100;
     state.counters["extra_MB"] = static_cast<double>(current->extraKiB()) / 1024.0;
     if (idle > 0)
         state.counters["KB_per_stream"] = static_cast<double>(current->extraKiB()) * 1.024 / idle;

@@ -21,7 +21,7 @@ struct HttpStreamLimits {
     std::size_t maxUnsent = 64 * 1024;            // pushed, not yet taken by the socket
     std::uint64_t maxBytes = 64ull * 1024 * 1024; // over the stream's life
     std::chrono::seconds maxDuration{60 * 60};    // then it ends, and the client comes again
-    std::chrono::milliseconds heartbeat{15'000};  // silence before a comment line is sent
+    std::chrono::milliseconds heartbeat{15'000};  // silence before a comment line, give or take a second
 };
 
 class HttpStream {

@@ -12,6 +12,9 @@ namespace {
 // so this one serves HTTP/1.0 clients alone and is kept small: every
 // stream holds one.
 constexpr std::size_t responseBlock = 256;
+// How often every stream is looked at for its heartbeat and its time: the
+// walk costs a lock per stream, and a heartbeat a second late harms nothing.
+constexpr auto walkEvery = std::chrono::seconds(1);
 
 HttpStream::End endOf(MHD_RequestTerminationCode code)
 {
@@ -126,6 +129,12 @@ void StreamTable::release(void *held)
 void StreamTable::sweep()
 {
     noticeHangUps();
+    const HttpStream::Clock::time_point now = HttpStream::Clock::now();
+    if (now < nextWalk) {
+        reportEnded();
+        return;
+    }
+    nextWalk = now + walkEvery;
     {
         const std::lock_guard guard(lock);
         swept.clear();
@@ -135,7 +144,6 @@ void StreamTable::sweep()
     }
     // Each stream under its own lock alone: a push may resume a connection
     // meanwhile, and the table's lock is never held across the library.
-    const HttpStream::Clock::time_point now = HttpStream::Clock::now();
     for (const std::shared_ptr<HttpStream> &stream : swept) {
         const std::lock_guard guard(stream->lock);
         if (stream->ending)

@@ -30,8 +30,8 @@ public:
     // whether or not its reply was made.
     void finished(const std::shared_ptr<HttpStream> &stream, MHD_RequestTerminationCode code);
 
-    // On the daemon's thread, often: hang-ups, heartbeats, time limits, and
-    // the callbacks of the streams ended since.
+    // On the daemon's thread, often: hang-ups, and the callbacks of the
+    // streams ended since; once a second, heartbeats and time limits.
     void sweep();
     // At a stop: every stream ends once what it holds has gone out, and a
     // stream made from now on ends at once.
@@ -48,6 +48,7 @@ private:
     std::unordered_map<std::uint64_t, std::shared_ptr<HttpStream>> live;
     std::vector<std::shared_ptr<HttpStream>> ended; // callbacks not yet run
     std::vector<std::shared_ptr<HttpStream>> swept; // reused by each sweep
+    HttpStream::Clock::time_point nextWalk{};       // for heartbeats and time limits
     std::uint64_t lastId = 0;
     bool stopping = false;
     int hangUps = -1; // epoll set of the live streams' sockets, for the peer's end
