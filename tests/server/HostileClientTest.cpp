@@ -173,6 +173,46 @@ TEST_P(HostileClientTest, RangesAndHeadersAreBounded)
     }
 }
 
+// The memory each connection has for its request is small, so that idle
+// streams cost little; it still takes what clients send: a browser's
+// headers with a page's target, and the longest target served (a post with
+// its record) with the headers the game sends.
+TEST_P(HostileClientTest, ConnectionMemoryTakesWhatClientsSend)
+{
+    const std::string browserHeaders =
+        "User-Agent: Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 "
+        "Safari/537.36\r\n"
+        "Accept: text/html,application/xhtml+xml,application/xml;q=0.9,image/avif,image/webp,image/apng,*/*;q=0.8,"
+        "application/signed-exchange;v=b3;q=0.7\r\n"
+        "Accept-Encoding: gzip, deflate, br\r\nAccept-Language: en-GB,en;q=0.9,de;q=0.8,fr;q=0.7\r\n"
+        "Cache-Control: max-age=0\r\nUpgrade-Insecure-Requests: 1\r\n"
+        "Sec-Ch-Ua: \"Not_A Brand\";v=\"8\", \"Chromium\";v=\"120\", \"Google Chrome\";v=\"120\"\r\n"
+        "Sec-Ch-Ua-Mobile: ?0\r\nSec-Ch-Ua-Platform: \"Linux\"\r\nSec-Fetch-Dest: document\r\n"
+        "Sec-Fetch-Mode: navigate\r\nSec-Fetch-Site: same-origin\r\nSec-Fetch-User: ?1\r\n"
+        "Referer: https://scores.example.org/counter/quarnelsolo.shtml?verified=1&from="
+        + std::string(500, 'r') + "\r\n";
+    const std::string gameHeaders = "Connection: Keep-Alive\r\nAccept-Encoding: gzip, deflate\r\n"
+                                    "Accept-Language: en-GB,*\r\nUser-Agent: Mozilla/5.0\r\n";
+    const std::string page = "/counter/quarnelsolo.shtml?padding=";
+    const std::string longest = page + std::string(ScoreServer::maxTargetLength - page.size(), 'p');
+    const struct {
+        const char *name;
+        std::string target;
+        const std::string &headers;
+    } cases[] = {
+        {"a browser's 1.4 KB of headers", page + std::string(300, 'p'), browserHeaders},
+        {"the longest target with the game's headers", longest, gameHeaders},
+    };
+    LoopbackServer server(*store);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RawClient client(server.port());
+        ASSERT_TRUE(client.send(getRequest(c.target, c.headers)));
+        const std::string reply = client.readUntilClosed(atOnce);
+        EXPECT_EQ(statusOf(reply), 200) << reply.substr(0, 200);
+    }
+}
+
 QS_ON_BOTH_ENGINES(HostileClientTest);
 
 } // namespace

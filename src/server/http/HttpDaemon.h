@@ -29,9 +29,10 @@ struct HttpLimits {
     // Room for ten thousand idle event streams beside the ordinary traffic.
     static constexpr int defaultMaxConnections = 12000;
     // Each connection's memory in the library, which bounds a request's line
-    // and headers: 4 KiB takes a 2,048-byte target with 1.6 KB of headers
-    // beside it, or 3.6 KB of headers with a short one, and keeps an idle
-    // event stream near 6 KB in all.
+    // and headers together (each header field also takes a few dozen bytes
+    // of it): 4 KiB takes a 2,048-byte target with a handful of short
+    // headers, or a browser's 1.4 KB of headers with a page's target, and
+    // keeps an idle event stream near 6 KB in all.
     static constexpr std::size_t defaultConnectionMemory = 4 * 1024;
 
     int workers = 8;                            // requests handled at once
