@@ -8,7 +8,9 @@
 // until its bytes are read back on the client's socket: the push itself
 // (push_ns: the stream's lock and the library's resume) and the round trip
 // (the iteration's time), which includes the socket thread's wake-up and
-// its walk over the suspended connections. idle_cpu_pct is the daemon's
+// its walk over the suspended connections; daemon_cpu_ns is the CPU time
+// the daemon's threads spend per push, which a busy machine disturbs far
+// less than the round trip's wall time. idle_cpu_pct is the daemon's
 // own work while all of them wait (its sweeps), as a share of one core.
 #include "HttpDaemon.h"
 
@@ -50,6 +52,13 @@ double processCpuSeconds()
         return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double threadCpuSeconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
 long residentKiB()
@@ -293,8 +302,17 @@ void PushToOneStream(benchmark::State &state)
         }
     }
     Clock::duration pushing{};
+    const double processBefore = processCpuSeconds();
+    const double ownBefore = threadCpuSeconds();
+    const Clock::time_point begun = Clock::now();
     for (auto _ : state)
         pushing += current->pushAndRead();
+    // The daemon's threads, not this one: the socket thread's wake-up, its
+    // walk and its write, less what its sweeps would have cost meanwhile.
+    const double wall = std::chrono::duration<double>(Clock::now() - begun).count();
+    const double daemonCpu = (processCpuSeconds() - processBefore) - (threadCpuSeconds() - ownBefore)
+                             - current->idleCpu() * wall;
+    state.counters["daemon_cpu_ns"] = daemonCpu * 1e9 / static_cast<double>(state.iterations());
     state.counters["push_ns"] =
         static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(pushing).count())
         / static_cast<double>(state.iterations());
