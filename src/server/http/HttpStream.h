@@ -6,6 +6,13 @@
 // (a client that stops reading is dropped past the bound, never buffered
 // for), its bytes and time in all. A stream that has nothing to say sends
 // a comment line now and then, so that proxies and clients see it alive.
+//
+// In a handler:
+//   HttpReply reply = HttpReply::eventStream();
+//   reply.stream->onEnd([&room, id](HttpStream::End) { room.leave(id); });
+//   reply.stream->push(HttpStream::event("hello", "..."));
+//   room.join(id, reply.stream); // pushes from any thread from now on
+//   return reply;
 
 #include <chrono>
 #include <cstddef>
