@@ -310,8 +310,8 @@ void PushToOneStream(benchmark::State &state)
     // The daemon's threads, not this one: the socket thread's wake-up, its
     // walk and its write, less what its sweeps would have cost meanwhile.
     const double wall = std::chrono::duration<double>(Clock::now() - begun).count();
-    const double daemonCpu = (processCpuSeconds() - processBefore) - (threadCpuSeconds() - ownBefore)
-                             - current->idleCpu() * wall;
+    const double daemonCpu =
+        (processCpuSeconds() - processBefore) - (threadCpuSeconds() - ownBefore) - current->idleCpu() * wall;
     state.counters["daemon_cpu_ns"] = daemonCpu * 1e9 / static_cast<double>(state.iterations());
     state.counters["push_ns"] =
         static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(pushing).count())

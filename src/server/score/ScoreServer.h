@@ -19,14 +19,12 @@
 #include <string>
 
 struct ScoreServerConfig {
-    int rateLimit = 10;                                     // posts per minute per address; 0: no limit
-    int workers = 8;                                        // requests handled at once
-    int maxConnections = HttpLimits::defaultMaxConnections; // open connections in all
-    int maxPerAddress = 32;                                 // open connections from one address
-    int headerTimeoutSeconds = 10;                          // to send a request line and headers
-    // Each connection's memory, which bounds its request line and headers.
-    std::size_t connectionMemory = HttpLimits::defaultConnectionMemory;
-    std::string releaseDir; // served under /quarnelsolo/; empty: nothing
+    int rateLimit = 10;            // posts per minute per address; 0: no limit
+    int workers = 8;               // requests handled at once
+    int maxConnections = 12000;    // open connections in all
+    int maxPerAddress = 32;        // open connections from one address
+    int headerTimeoutSeconds = 10; // to send a request line and headers
+    std::string releaseDir;        // served under /quarnelsolo/; empty: nothing
     AccessLog *accessLog = nullptr;
     // Peers whose X-Forwarded-For names the client; empty: never read.
     netaddress::AddressSet trustedProxies;
@@ -36,6 +34,8 @@ struct ScoreServerConfig {
     std::function<std::int64_t()> clock;
     // How long a rendered list page is served to others; 0: render each time.
     std::chrono::milliseconds listMaxAge = PageCache::defaultMaxAge;
+    // Each connection's memory, which bounds its request line and headers.
+    std::size_t connectionMemory = 4096;
 };
 
 class ScoreServer {

@@ -3,7 +3,6 @@
 // from its environment variable, else its default.
 
 #include "AddressSet.h"
-#include "HttpDaemon.h"
 
 #include <functional>
 #include <string>
@@ -12,16 +11,15 @@
 struct ServerOptions {
     std::string host = "127.0.0.1"; // --listen ADDR:PORT  QUARNELSOLO_SERVER_LISTEN
     int port = 8080;
-    std::string database = "scores.sqlite";                 // --db FILE|postgresql://...  QUARNELSOLO_SERVER_DB
-    std::string releaseDir;                                 // --release-dir DIR  QUARNELSOLO_SERVER_RELEASE_DIR
-    int rateLimit = 10;                                     // --rate-limit N  QUARNELSOLO_SERVER_RATE_LIMIT (0: off)
-    int workers = 8;                                        // --workers N  QUARNELSOLO_SERVER_WORKERS
-    std::string accessLog = "-";                            // --access-log FILE|-|off  QUARNELSOLO_SERVER_ACCESS_LOG
-    int maxConnections = HttpLimits::defaultMaxConnections; // --max-connections N  QUARNELSOLO_SERVER_MAX_CONNECTIONS
-    int maxPerAddress = 32;                                 // --max-per-address N  QUARNELSOLO_SERVER_MAX_PER_ADDRESS
-    int headerTimeout = 10; // --header-timeout SECONDS  QUARNELSOLO_SERVER_HEADER_TIMEOUT
-    // --connection-memory BYTES  QUARNELSOLO_SERVER_CONNECTION_MEMORY
-    int connectionMemory = static_cast<int>(HttpLimits::defaultConnectionMemory);
+    std::string database = "scores.sqlite"; // --db FILE|postgresql://...  QUARNELSOLO_SERVER_DB
+    std::string releaseDir;                 // --release-dir DIR  QUARNELSOLO_SERVER_RELEASE_DIR
+    int rateLimit = 10;                     // --rate-limit N  QUARNELSOLO_SERVER_RATE_LIMIT (0: off)
+    int workers = 8;                        // --workers N  QUARNELSOLO_SERVER_WORKERS
+    std::string accessLog = "-";            // --access-log FILE|-|off  QUARNELSOLO_SERVER_ACCESS_LOG
+    int maxConnections = 12000;             // --max-connections N  QUARNELSOLO_SERVER_MAX_CONNECTIONS
+    int maxPerAddress = 32;                 // --max-per-address N  QUARNELSOLO_SERVER_MAX_PER_ADDRESS
+    int headerTimeout = 10;                 // --header-timeout SECONDS  QUARNELSOLO_SERVER_HEADER_TIMEOUT
+    int connectionMemory = 4096;            // --connection-memory BYTES  QUARNELSOLO_SERVER_CONNECTION_MEMORY
     // --trusted-proxy ADDR[/BITS][,...]  QUARNELSOLO_SERVER_TRUSTED_PROXY: peers whose
     // X-Forwarded-For names the client; none by default.
     netaddress::AddressSet trustedProxies;
