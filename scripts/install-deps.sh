@@ -16,13 +16,13 @@ play_packages=(
   libsodium-dev
   scdoc dpkg-dev
 )
-# The test suite, the fuzzers, the benchmarks (and the start-up profile) and
-# the package checks. cpp-httplib serves and fetches in the tests and the
-# server benchmark only; the game and the server do without it.
+# The test suite, the static analysis, the fuzzers, the benchmarks (and the
+# start-up profile) and the package checks. cpp-httplib serves and fetches in
+# the tests and the server benchmark only; the game and the server do without it.
 test_packages=(
   python3 ccache time valgrind
   libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev libcpp-httplib-dev
-  clang-14 libclang-rt-14-dev clang-format
+  clang-14 libclang-rt-14-dev clang-format clang-tidy-14
   xvfb xauth x11-utils openbox libxcb1-dev imagemagick sox xdotool
   postgresql sqlite3 haproxy python3-prometheus-client wrk openssl minisign makeself
   desktop-file-utils appstream lintian chromium xdg-utils systemd

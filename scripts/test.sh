@@ -11,6 +11,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # A build folder that scripts/play.sh set up lacks the tests: switch them on.
 QS_CMAKE_ARGS="-DQS_BUILD_TESTS=ON -DQS_BUILD_BENCHMARKS=ON ${QS_CMAKE_ARGS:-}" QS_RECONFIGURE=1 \
   "$root/scripts/configure.sh"
+# Then clang-tidy over what was just built (scripts/check-static.sh): any finding fails the run.
+"$root/scripts/check-static.sh"
 (cd "${QS_BUILD_DIR:-$root/build}" && ctest --output-on-failure -j "$(nproc)" "$@")
 # The toolkit-free tests again, under AddressSanitizer and UBSan.
 "$root/scripts/test-sanitized.sh"

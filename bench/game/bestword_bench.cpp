@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <vector>
@@ -62,7 +63,7 @@ Timing timed(Find find)
 double percentile(std::vector<double> times, double share)
 {
     std::sort(times.begin(), times.end());
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(times.size() - 1) + 0.5);
+    const auto at = static_cast<std::size_t>(std::lround(share * static_cast<double>(times.size() - 1)));
     return times[at];
 }
 

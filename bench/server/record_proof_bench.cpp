@@ -40,6 +40,7 @@ void ReplayRecord(benchmark::State &state)
 {
     const auto &list = games();
     std::vector<GameRecord> records;
+    records.reserve(list.size());
     for (const ProvedGame &game : list)
         records.push_back(*readGameRecord(game.record).record);
     std::size_t next = 0;

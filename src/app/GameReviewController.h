@@ -52,7 +52,7 @@ private:
     void forgetShownBest();
 
     struct HeldBest {
-        int turn; // 1..10
+        int turn = 0; // 1..10
         ReviewedTurn reviewed;
     };
     static QString revealedText(const std::vector<HeldBest> &revealed);

@@ -38,7 +38,7 @@ void announceReady()
     if (name.isEmpty())
         return;
     qunsetenv(variable);
-    sockaddr_un address;
+    sockaddr_un address{};
     socklen_t length = 0;
     if (!socketAddress(name, address, length))
         return;

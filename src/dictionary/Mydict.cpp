@@ -151,7 +151,7 @@ bool TDictn::readRecord(std::int32_t index)
         return recordsDelivered == 1;
     }
     auto offset = static_cast<off_t>(index) * recordSize;
-    ssize_t got;
+    ssize_t got = 0;
     do
         got = ::pread(wordFile.get(), recordBuffer.data(), recordSize, offset);
     while (got < 0 && errno == EINTR);

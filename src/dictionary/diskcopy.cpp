@@ -28,7 +28,7 @@ bool privateFolder(const char *folder)
 
 bool lockShared(int fd)
 {
-    int result;
+    int result = 0;
     do
         result = ::flock(fd, LOCK_SH);
     while (result != 0 && errno == EINTR);

@@ -52,7 +52,7 @@ bool sameFile(int fd, const fs::path &path)
 
 int lockNow(int fd, int operation)
 {
-    int result;
+    int result = 0;
     do
         result = ::flock(fd, operation);
     while (result != 0 && errno == EINTR);

@@ -134,7 +134,7 @@ public:
         for (std::size_t i = 0; i < view.size(); ++i) {
             int length = 0, sum = 0;
             while (length < static_cast<int>(wordRecordLetters) && view.letter(i, length) != ' ')
-                sum += letterworth(ascii::letterCode(view.letter(i, length++)));
+                sum += letterworth(ascii::letterCode(static_cast<char>(view.letter(i, length++))));
             if (length >= shortestWord && length <= longestWord)
                 scores[i] = static_cast<std::uint8_t>(sum + lengthBonus(length));
         }
@@ -231,6 +231,8 @@ private:
             std::size_t first;
             std::size_t last;
         };
+        // Left unset: only the first moveCount are read, and clearing it on every step of the search costs.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
         std::array<Move, BoardCells::columns * BoardCells::rows> moves;
         std::size_t moveCount = 0;
         Children &child = childrenOf(first, last);

@@ -84,8 +84,7 @@ Reference readReference(std::string_view page, std::size_t at)
             return {};
         std::uint32_t value = 0;
         for (const char c : digits) {
-            int digit;
-            digit = hex ? ascii::hexValue(c) : (ascii::isDigit(c) ? c - '0' : -1);
+            const int digit = hex ? ascii::hexValue(c) : (ascii::isDigit(c) ? c - '0' : -1);
             if (digit < 0)
                 return {};
             value = value * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
@@ -160,7 +159,8 @@ std::size_t readTag(std::string_view page, std::size_t at, Tag &tag)
             ++i;
         if (i >= page.size())
             break;
-        std::size_t valueFrom = i, valueTo;
+        std::size_t valueFrom = i;
+        std::size_t valueTo = i;
         if (page[i] == '"' || page[i] == '\'') {
             const std::size_t close = page.find(page[i], i + 1);
             if (close == std::string_view::npos)
@@ -169,9 +169,9 @@ std::size_t readTag(std::string_view page, std::size_t at, Tag &tag)
             valueTo = close;
             i = close + 1;
         } else {
-            while (i < page.size() && !isSpace(page[i]) && page[i] != '>')
-                ++i;
-            valueTo = i;
+            while (valueTo < page.size() && !isSpace(page[valueTo]) && page[valueTo] != '>')
+                ++valueTo;
+            i = valueTo;
         }
         if (ascii::equalIgnoringCase(attribute, "href")) {
             tag.hasHref = true;
@@ -248,7 +248,7 @@ private:
             return close == std::string_view::npos ? page.size() : close + 1;
         }
         Tag tag;
-        std::size_t after;
+        std::size_t after = std::string_view::npos;
         if (c == '/' && next + 1 < page.size() && ascii::isLetter(page[next + 1])) {
             tag.kind = TagKind::end;
             after = readTag(page, next + 1, tag);

@@ -228,7 +228,7 @@ std::int64_t pack(TLZR &coder, WorkBuffers &buffers, Source &source, Sink &sink,
     if (!sink.write(header, sizeof header))
         fail(messages.writeShort());
     std::int64_t written = Tlzrw1::HeaderSize;
-    std::ptrdiff_t got;
+    std::ptrdiff_t got = 0;
     do {
         got = source.read(buffers.chunk.get(), TLZR::ChunkSize);
         if (got < 0)
@@ -268,7 +268,7 @@ std::int64_t unpack(WorkBuffers &buffers, Source &source, Sink &sink, const Mess
         fail(messages.tooLong(length, lengthLimit));
 
     std::int64_t written = 0;
-    std::size_t chunkSize;
+    std::size_t chunkSize = 0;
     do {
         readExactly(source, field, 2, messages);
         const std::size_t blockSize = littleendian::read16(field);

@@ -21,14 +21,14 @@ constexpr std::size_t MaxItemOut = 4;
 
 inline std::uint64_t load64(const unsigned char *p)
 {
-    std::uint64_t value;
+    std::uint64_t value = 0;
     std::memcpy(&value, p, sizeof value);
     return value;
 }
 
 inline std::uint16_t load16(const unsigned char *p)
 {
-    std::uint16_t value;
+    std::uint16_t value = 0;
     std::memcpy(&value, p, sizeof value);
     return value;
 }

@@ -5,7 +5,7 @@
 QRect SeparatorMenuBar::separatorRect(const QAction *action) const
 {
     const QList<QAction *> items = actions();
-    const qsizetype index = items.indexOf(const_cast<QAction *>(action));
+    const qsizetype index = items.indexOf(action);
     if (index < 0 || !action->isSeparator())
         return QRect();
     for (qsizetype next = index + 1; next < items.size(); ++next) {

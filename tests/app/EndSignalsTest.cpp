@@ -34,7 +34,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-pid_t spawn(const std::vector<std::string> &argv, const std::vector<std::string> &extraEnvironment)
+pid_t spawn(std::vector<std::string> argv, const std::vector<std::string> &extraEnvironment)
 {
     std::vector<std::string> environment = extraEnvironment;
     for (char **entry = environ; *entry; ++entry) {
@@ -47,11 +47,11 @@ pid_t spawn(const std::vector<std::string> &argv, const std::vector<std::string>
             environment.push_back(text);
     }
     std::vector<char *> args, envp;
-    for (const std::string &arg : argv)
-        args.push_back(const_cast<char *>(arg.c_str()));
+    for (std::string &arg : argv)
+        args.push_back(arg.data());
     args.push_back(nullptr);
-    for (const std::string &entry : environment)
-        envp.push_back(const_cast<char *>(entry.c_str()));
+    for (std::string &entry : environment)
+        envp.push_back(entry.data());
     envp.push_back(nullptr);
     pid_t pid = -1;
     if (::posix_spawn(&pid, argv[0].c_str(), nullptr, nullptr, args.data(), envp.data()) != 0)

@@ -139,7 +139,7 @@ TEST_F(LookupInFile, ReadsOnlyAsManyLettersAsTheLengthByteSays)
 // A file that cannot be opened leaves a component that refuses every word.
 TEST_F(LookupInFile, RefusesEveryWordWhenTheFileCannotBeOpened)
 {
-    for (auto path : {folder / "missing.rec", folder.path()}) {
+    for (const auto &path : {folder / "missing.rec", folder.path()}) {
         auto dictionary = TDictn::openRecordFile(path);
         EXPECT_FALSE(dictionary.isOpen()) << path;
         EXPECT_FALSE(dictionary.IsWord("cat"));

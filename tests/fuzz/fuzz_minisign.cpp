@@ -17,7 +17,7 @@ namespace {
 const std::filesystem::path &signedFile()
 {
     static const std::filesystem::path file = [] {
-        const auto path =
+        auto path =
             std::filesystem::temp_directory_path() / ("qs-fuzz-minisign-" + std::to_string(::getpid()) + ".bin");
         std::ofstream(path, std::ios::binary) << "an installer of a few bytes\n";
         return path;

@@ -126,8 +126,9 @@ TEST_F(GameTest, TakingByCellFollowsTheTakeRule)
         log.clear();
         core.takeTile(c.cell);
         EXPECT_EQ(core.lettercount(), before + (c.taken ? 1 : 0)) << c.cell.column << "," << c.cell.row;
-        if (!c.taken)
+        if (!c.taken) {
             EXPECT_TRUE(log.events.empty()) << c.cell.column << "," << c.cell.row;
+        }
     }
 }
 

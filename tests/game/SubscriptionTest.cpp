@@ -29,7 +29,7 @@ TEST(Subscription, MovesWithItsTokenAndEndsOnRequest)
     {
         Subscription token = list.add([&] { ++first; });
         holder.emplace(std::move(token));
-        EXPECT_FALSE(token.active());
+        EXPECT_FALSE(token.active()); // NOLINT(bugprone-use-after-move): a moved-from token must say it holds nothing
     }
     list.call();
     EXPECT_EQ(first, 1) << "the moved-to token keeps it";

@@ -42,8 +42,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -143,9 +145,9 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
-        ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address);
-        ::listen(socket, 8);
-        getsockname(socket, reinterpret_cast<sockaddr *>(&address), &length);
+        if (::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(socket, 8) != 0
+            || getsockname(socket, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            throw std::system_error(errno, std::generic_category(), "cannot open a silent loopback port");
         port = ntohs(address.sin_port);
     }
     ~SilentPort() { ::close(socket); }

@@ -75,7 +75,7 @@ class ProvedPostTest : public ::testing::Test {
 protected:
     // The game posting to `base` (the placing server's when empty), on the
     // given UTC day (the real one when none).
-    GameWindows &openGame(QString base = {}, std::optional<year_month_day> day = december16, unsigned seed = 5)
+    GameWindows &openGame(const QString &base = {}, std::optional<year_month_day> day = december16, unsigned seed = 5)
     {
         TmainOptions options = gameTestOptions(folder, dialogs);
         options.seed = seed;
@@ -85,7 +85,7 @@ protected:
         windows = std::make_unique<GameWindows>(options, base.isEmpty() ? server.base() : base);
         if (day)
             windows->highscoreController().setToday(
-                [day] { return QDate(int(day->year()), unsigned(day->month()), unsigned(day->day())); });
+                [day] { return QDate(int(day->year()), int(unsigned(day->month())), int(unsigned(day->day()))); });
         controlsOf(windows->main()).updatecheck->setChecked(false);
         windows->main().show();
         QApplication::setActiveWindow(&windows->main());

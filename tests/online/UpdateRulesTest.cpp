@@ -55,7 +55,7 @@ class SignatureCheck : public ::testing::Test {
 protected:
     fs::path signedFile(const std::string &content, const testsupport::MinisignKey &key, bool legacy = false)
     {
-        const fs::path file = folder.write("installer", content);
+        fs::path file = folder.write("installer", content);
         testsupport::signWithMinisign(key, file, legacy);
         return file;
     }

@@ -75,8 +75,8 @@ protected:
     void publishVersion(const std::string &text) { writeFile(release / "quarnelsoloversion.txt", text); }
 
     // Publishes an installer signed as the release of `version`.
-    void publishInstaller(const std::string &content, Signed how, std::optional<std::string> served = std::nullopt,
-                          const std::string &version = "1.0.4")
+    void publishInstaller(const std::string &content, Signed how,
+                          const std::optional<std::string> &served = std::nullopt, const std::string &version = "1.0.4")
     {
         const fs::path installer = release / buildsettings::updateInstaller;
         fs::remove(installer.string() + us::signatureSuffix);
@@ -195,7 +195,7 @@ protected:
         std::vector<std::string> lines;
         std::fflush(log);
         std::string text = testsupport::readFile(folder / "access.log");
-        for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        for (std::size_t at = 0, end = 0; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
             lines.push_back(text.substr(at, end - at));
         return lines;
     }

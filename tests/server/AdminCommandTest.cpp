@@ -16,7 +16,7 @@ struct AdminRun {
     std::string err;
 };
 
-AdminRun admin(std::vector<std::string> arguments, const std::string &database = {})
+AdminRun admin(const std::vector<std::string> &arguments, const std::string &database = {})
 {
     std::ostringstream out;
     std::ostringstream err;

@@ -32,7 +32,7 @@ std::string dumpedDom(const testsupport::TempFolder &profile, const std::string 
         return {};
     std::string dom;
     std::array<char, 4096> buffer{};
-    for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;)
+    for (std::size_t got = 0; (got = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;)
         dom.append(buffer.data(), got);
     return dom;
 }

@@ -2,7 +2,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,9 +15,12 @@ int freeLoopbackPort()
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr *>(&address), sizeof address);
-    getsockname(probe, reinterpret_cast<sockaddr *>(&address), &length);
+    const bool named = bind(probe, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+                       && getsockname(probe, reinterpret_cast<sockaddr *>(&address), &length) == 0;
+    const int error = errno;
     close(probe);
+    if (!named)
+        throw std::system_error(error, std::generic_category(), "cannot find a free loopback port");
     return ntohs(address.sin_port);
 }
 

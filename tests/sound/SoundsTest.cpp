@@ -22,7 +22,11 @@ struct WaveFormat {
     int bitsPerSample = 0;
     qint64 dataBytes = 0;
 
-    double seconds() const { return double(dataBytes) / (sampleRate * channels * (bitsPerSample / 8)); }
+    double seconds() const
+    {
+        const int bytesPerSample = bitsPerSample / 8;
+        return double(dataBytes) / (sampleRate * channels * bytesPerSample);
+    }
 };
 
 quint32 le32(const QByteArray &bytes, qsizetype at)

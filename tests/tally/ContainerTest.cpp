@@ -226,6 +226,13 @@ TEST_F(Container, OnlyTheFastMethodIsWritten)
 
 // A write that fails leaves no partial output, and an older output as it was.
 class FileSizeLimit : public Container {
+public:
+    ~FileSizeLimit() override
+    {
+        if (limited)
+            setrlimit(RLIMIT_FSIZE, &saved);
+    }
+
 protected:
     // From here on no file of this process may grow past 1000 bytes.
     void limitFileSizes()
@@ -236,11 +243,6 @@ protected:
         small.rlim_cur = 1000;
         limited = setrlimit(RLIMIT_FSIZE, &small) == 0;
         ASSERT_TRUE(limited);
-    }
-    ~FileSizeLimit() override
-    {
-        if (limited)
-            setrlimit(RLIMIT_FSIZE, &saved);
     }
     rlimit saved{};
     bool limited = false;

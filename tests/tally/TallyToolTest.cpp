@@ -17,7 +17,7 @@ struct ToolRun {
     std::string out;
 };
 
-ToolRun tally(std::vector<std::string> args)
+ToolRun tally(const std::vector<std::string> &args)
 {
     std::ostringstream out;
     std::ostringstream err;
@@ -76,7 +76,7 @@ std::filesystem::path writePlayedTally(const TempFolder &folder)
     book.addtomineset(3, 39, "QUIZ");
     book.checkscore(41, "Ann \"Q\"", "3/1/24");
     book.checkscore(57, "Guest", "3/14/24");
-    const auto file = folder / "quarnelsolotally.tld";
+    auto file = folder / "quarnelsolotally.tld";
     TallyFile(file).save(book);
     return file;
 }

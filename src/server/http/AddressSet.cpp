@@ -88,7 +88,7 @@ std::optional<AddressSet> AddressSet::parse(std::string_view text)
         const int widest = isMapped(*base) ? 32 : 128;
         if (slash != std::string_view::npos) {
             const std::string_view bits = item.substr(slash + 1);
-            const auto prefix = decimal::parse<int>(item.substr(slash + 1), decimal::Sign::refused);
+            const auto prefix = decimal::parse<int>(bits, decimal::Sign::refused);
             if (!prefix || *prefix > widest)
                 return std::nullopt;
             // An IPv4 prefix counts within the last four bytes of the mapped form.

@@ -97,7 +97,7 @@ ByteRange readRange(std::string_view header, std::uint64_t size)
 
 HttpReply serve(const std::string &folder, std::string_view relative, std::string_view rangeHeader)
 {
-    const HttpReply notFound = HttpReply::text(404, "Not found.");
+    HttpReply notFound = HttpReply::text(404, "Not found.");
     if (folder.empty() || !isPlainPath(relative))
         return notFound;
     const std::string path = folder + "/" + std::string(relative);

@@ -157,6 +157,7 @@ struct ResultRow {
 std::vector<StoredResult> resultsOf(const Result &result)
 {
     std::vector<StoredResult> rows;
+    rows.reserve(static_cast<std::size_t>(PQntuples(result.get())));
     for (int row = 0; row < PQntuples(result.get()); ++row)
         rows.push_back(storequeries::storedResult(ResultRow{result.get(), row}));
     return rows;
@@ -477,6 +478,7 @@ Result query(pg_conn *connection, const char *sql, const std::vector<std::string
              const char *what, Clock::time_point deadline)
 {
     std::vector<const char *> values;
+    values.reserve(parameters.size());
     for (const std::string &parameter : parameters)
         values.push_back(parameter.c_str());
     if (!PQsendQueryParams(connection, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr,
@@ -558,6 +560,7 @@ std::vector<std::string> PostgresScoreStore::refusedNames()
         const Result result = query(connection, storequeries::refusedNames.postgres, {}, PGRES_TUPLES_OK,
                                     "cannot read the refused names", deadline);
         std::vector<std::string> names;
+        names.reserve(static_cast<std::size_t>(PQntuples(result.get())));
         for (int row = 0; row < PQntuples(result.get()); ++row)
             names.emplace_back(PQgetvalue(result.get(), row, 0));
         return names;
@@ -570,6 +573,7 @@ std::vector<ModerationRecord> PostgresScoreStore::moderationLog(int limit)
         const Result result = query(connection, storequeries::moderationLog.postgres, {std::to_string(limit)},
                                     PGRES_TUPLES_OK, "cannot read the moderation log", deadline);
         std::vector<ModerationRecord> records;
+        records.reserve(static_cast<std::size_t>(PQntuples(result.get())));
         for (int row = 0; row < PQntuples(result.get()); ++row)
             records.push_back({numberAt<std::int64_t>(result.get(), row, 0), PQgetvalue(result.get(), row, 1),
                                PQgetvalue(result.get(), row, 2)});

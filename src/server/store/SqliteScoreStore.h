@@ -68,8 +68,8 @@ private:
     template <typename Change>
     void moderate(std::int64_t nowSeconds, const char *action, Change change);
     struct Pending {
-        const ScoreEntry *entry;
-        std::int64_t now;
+        const ScoreEntry *entry = nullptr;
+        std::int64_t now = 0;
         Added result = Added::stored;
         std::optional<std::string> error;
         bool done = false;
