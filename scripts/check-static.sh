@@ -79,7 +79,9 @@ count="$(find "$run/units" -type f | wc -l)"
 # Diagnostics from the checkout's own folders only: Qt, Google Test and generated files are others' code.
 root_pattern="$(printf '%s' "$root" | sed 's/[][\.*^$+?(){}|]/\\&/g')"
 header_filter="^$root_pattern/(src|tools|tests|bench)/"
-settings="$({ "$tidy" --version; cat "$root/.clang-tidy" "$root"/*/.clang-tidy; echo "$header_filter" |
+# What every result depends on besides its file: the tool, the checks and this script's own options to it.
+settings="$({ "$tidy" --version; find "$root/.clang-tidy" "$root"/{src,tools,tests,bench} -name .clang-tidy | sort | xargs cat;
+  cat "${BASH_SOURCE[0]}"; echo "$header_filter" |
   sed -E "s|$root_pattern|ROOT|"; } | sha256sum | cut -c1-64)"
 
 # Analyses one unit (or takes its kept result); writes its output, paths made relative to the checkout.
@@ -99,7 +101,10 @@ analyse() {
       return 0
     fi
   fi
-  "$tidy" -p "$build" --quiet --header-filter="$header_filter" "$source" >"$run/out/$unit.raw" 2>&1 || status=$?
+  # The commands are gcc's: clang does not know some of its warning options, and a -Werror there would
+  # make every clang warning an error, so each finding is reported as the warning it is.
+  "$tidy" -p "$build" --quiet --header-filter="$header_filter" --extra-arg=-Wno-unknown-warning-option \
+    --extra-arg=-Wno-error "$source" >"$run/out/$unit.raw" 2>&1 || status=$?
   sed -E "s|$root_pattern/||g" "$run/out/$unit.raw" >"$run/out/$unit"
   if [ "$status" -ne 0 ] && ! grep -q ': error: ' "$run/out/$unit"; then
     echo "${source#"$root"/}:1:1: error: clang-tidy stopped with status $status [check-static]" >>"$run/out/$unit"

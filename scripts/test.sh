@@ -8,8 +8,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/check-format.sh"
 # And the floors: no include runs to a folder docs/ARCHITECTURE.md does not allow.
 "$root/scripts/check-floors.py"
-# A build folder that scripts/play.sh set up lacks the tests: switch them on.
-QS_CMAKE_ARGS="-DQS_BUILD_TESTS=ON -DQS_BUILD_BENCHMARKS=ON ${QS_CMAKE_ARGS:-}" QS_RECONFIGURE=1 \
+# A build folder that scripts/play.sh set up lacks the tests: switch them on;
+# a compiler warning fails the build.
+QS_CMAKE_ARGS="-DQS_BUILD_TESTS=ON -DQS_BUILD_BENCHMARKS=ON -DQS_WARNINGS_AS_ERRORS=ON ${QS_CMAKE_ARGS:-}" QS_RECONFIGURE=1 \
   "$root/scripts/configure.sh"
 # Then clang-tidy over what was just built (scripts/check-static.sh): any finding fails the run.
 "$root/scripts/check-static.sh"
