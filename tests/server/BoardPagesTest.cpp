@@ -85,8 +85,9 @@ TEST_P(BoardPagesTest, DayPagesAreTitledByTheirDay)
         const std::string body = page(c.path);
         EXPECT_NE(body.find(titled(c.title)), std::string::npos) << body;
         EXPECT_NE(body.find("<h1>" + std::string(c.title) + "</h1>"), std::string::npos);
-        if (std::string_view(c.path) != "/daily" && std::string_view(c.path) != "/daily/2026-12-16")
+        if (std::string_view(c.path) != "/daily" && std::string_view(c.path) != "/daily/2026-12-16") {
             EXPECT_EQ(body.find("today&#39;s"), std::string::npos) << "a past day is not today";
+        }
     }
 }
 
@@ -131,8 +132,9 @@ TEST_P(BoardPagesTest, GamePagesAreNumberedByTheirPlaceOnTheirBoard)
         EXPECT_NE(body.find(titled("Quarnel Solo game " + number + " on board " + board)), std::string::npos) << body;
         EXPECT_NE(body.find("numbered from 1 in the order they were stored; this is game " + number + "."),
                   std::string::npos);
-        if (c.board == 4242)
+        if (c.board == 4242) {
             EXPECT_NE(boardPage.find("href=\"" + path + "\""), std::string::npos) << "the board page links to it";
+        }
     }
 }
 
