@@ -249,12 +249,11 @@ private:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        const std::string portText = std::to_string(port);
-        const std::string countText = std::to_string(idle);
+        std::string portText = std::to_string(port);
+        std::string countText = std::to_string(idle);
         char program[] = "/proc/self/exe";
         char flag[] = "--idle-clients";
-        char *arguments[] = {program, flag, const_cast<char *>(portText.c_str()), const_cast<char *>(countText.c_str()),
-                             nullptr};
+        char *arguments[] = {program, flag, portText.data(), countText.data(), nullptr};
         if (posix_spawn(&clients, program, &actions, nullptr, arguments, environ) != 0)
             throw std::runtime_error("cannot start the idle clients");
         posix_spawn_file_actions_destroy(&actions);

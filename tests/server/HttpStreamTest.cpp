@@ -52,7 +52,7 @@ private:
 // A daemon whose /events answers with a stream of the given limits, after
 // pushing `opening` to it.
 struct StreamServer {
-    explicit StreamServer(HttpStreamLimits streamLimits = {}, HttpLimits limits = {}, std::string opening = {})
+    explicit StreamServer(HttpStreamLimits streamLimits = {}, HttpLimits limits = {}, const std::string &opening = {})
         : daemon(
             {},
             [this, streamLimits, opening](const HttpRequest &) {

@@ -3,7 +3,7 @@
 #include <sys/epoll.h>
 #include <unistd.h>
 
-#include <cstring>
+#include <algorithm>
 
 namespace {
 
@@ -108,7 +108,7 @@ ssize_t StreamTable::read(void *held, std::uint64_t, char *buffer, std::size_t m
         return MHD_CONTENT_READER_END_WITH_ERROR;
     if (!stream.unsent.empty()) {
         const std::size_t taken = std::min(most, stream.unsent.size());
-        std::memcpy(buffer, stream.unsent.data(), taken);
+        std::copy_n(stream.unsent.data(), taken, buffer);
         stream.unsent.erase(0, taken);
         return static_cast<ssize_t>(taken);
     }
