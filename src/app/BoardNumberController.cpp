@@ -7,6 +7,7 @@
 #include "UiFonts.h"
 #include "WinColor.h"
 #include "MainWindowSeams.h"
+#include "TitleWidth.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -30,8 +31,8 @@ BoardNumberController::BoardNumberController(WindowSeam &window, GameOverSeam &g
             dialog.setWindowTitle(QStringLiteral("Play Board Number"));
             dialog.setLabelText(QStringLiteral("Board number, 0 to 4294967295:"));
             // Wide enough that no window manager shortens the caption.
-            dialog.setMinimumWidth(
-                std::max(360, QFontMetrics(dialog.font()).horizontalAdvance(dialog.windowTitle()) + 200));
+            dialog.setMinimumWidth(360);
+            titlewidth::fit(&dialog);
             if (dialog.exec() != QDialog::Accepted)
                 return std::nullopt;
             return dialog.textValue();

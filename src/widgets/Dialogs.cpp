@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "TitleWidth.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
@@ -7,6 +9,17 @@
 
 #include <utility>
 #include <vector>
+
+namespace {
+// What every box of the game shares: its text is shown as written, never
+// laid out as markup (messages carry links, names and servers' reasons),
+// and the box is wide enough for its caption.
+void prepare(QMessageBox &box)
+{
+    box.setTextFormat(Qt::PlainText);
+    titlewidth::fit(&box);
+}
+} // namespace
 
 QString errorBoxText(const QString &message)
 {
@@ -73,6 +86,7 @@ void MessageBoxDialogs::present(bool error, const QString &text)
     }
     QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, QStringLiteral("Quarnel Solo"),
                     error ? errorBoxText(text) : text, QMessageBox::Ok, window);
+    prepare(box);
     box.exec();
 }
 
@@ -91,5 +105,6 @@ bool MessageBoxDialogs::confirm(const QString &question)
     QMessageBox box(QMessageBox::Question, QStringLiteral("Quarnel Solo"), question, QMessageBox::Yes | QMessageBox::No,
                     owner());
     box.setDefaultButton(QMessageBox::No);
+    prepare(box);
     return box.exec() == QMessageBox::Yes;
 }

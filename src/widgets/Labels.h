@@ -8,7 +8,8 @@ class QLabel;
 class QWidget;
 
 // The game's text labels: transparent, named so that windows can find them
-// by name, in a given font and text colour.
+// by name, in a given font and text colour, showing their text as plain
+// text.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
                   const QColor &color = Qt::black);
 

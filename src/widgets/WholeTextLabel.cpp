@@ -12,6 +12,7 @@ WholeTextLabel::WholeTextLabel(QWidget *parent, const QString &name, const QFont
     : QLabel(parent), designed(font)
 {
     setObjectName(name);
+    setTextFormat(Qt::PlainText);
     setFont(font);
     setTextColor(this, color);
 }

@@ -16,6 +16,7 @@ InstallProgressWindow::InstallProgressWindow(const QString &version, QWidget *pa
     auto *layout = new QVBoxLayout(this);
     auto *text = new QLabel(QStringLiteral("Installing Quarnel Solo %1...").arg(version), this);
     text->setObjectName(QStringLiteral("label_progress"));
+    text->setTextFormat(Qt::PlainText); // the version comes from the server
     layout->addWidget(text);
     // The copy takes no measurable time; the bar only shows that work goes on.
     auto *bar = new QProgressBar(this);

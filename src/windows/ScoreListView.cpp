@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -66,7 +67,11 @@ public:
         if (role == Qt::TextAlignmentRole)
             return numeric(index.column()) ? int(Qt::AlignRight | Qt::AlignVCenter)
                                            : int(Qt::AlignLeft | Qt::AlignVCenter);
-        return text(shown[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
+        const QString cell =
+            text(shown[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
+        // A tool tip takes text that looks like markup for markup; a cell is
+        // the server's (or a player's) text, shown as written.
+        return role == Qt::ToolTipRole ? Qt::convertFromPlainText(cell, Qt::WhiteSpaceNormal) : cell;
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
