@@ -10,12 +10,9 @@
 #include "TitleWidth.h"
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
-
-#include <algorithm>
 
 namespace {
 const QString numberRange = QStringLiteral("Board numbers are whole numbers from 0 to 4294967295.");
