@@ -4,19 +4,28 @@
 #include "WinColor.h"
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr std::uint32_t pageBackground = 0xE7F5F4; // pale cream
 constexpr std::uint32_t pageText = 0x804000;       // dark blue
 constexpr std::uint32_t linkColour = 0x000080;     // maroon
 constexpr int rowHeight = 22;
+// The table's designed column widths; the name takes what is left.
+constexpr int bestWordColumn = 4;
+constexpr int designedWidths[scorelist::columnCount] = {50, 0, 72, 56, 92, 92};
+// The widest word the game can play: twelve of its widest letter.
+const QString widestWord = QString(12, QLatin1Char('W'));
 
 QString text(const std::string &utf8)
 {
@@ -134,10 +143,9 @@ ScoreListView::ScoreListView(QWidget *parent) : QWidget(parent)
     // against the rows, however many there are.
     rows->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     rows->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    const int widths[scorelist::columnCount] = {50, 0, 72, 56, 92, 92};
     for (int column = 0; column < static_cast<int>(scorelist::columnCount); ++column)
-        if (widths[column] > 0)
-            rows->setColumnWidth(column, widths[column]);
+        if (designedWidths[column] > 0)
+            rows->setColumnWidth(column, designedWidths[column]);
 
     auto *linkRow = new QHBoxLayout;
     linkRow->setContentsMargins(0, 0, 0, 0);
@@ -180,6 +188,7 @@ void ScoreListView::showList(const scorelist::ScoreList &list)
     notice->clear();
     notice->hide();
     model->setRows(list.rows);
+    fitBestWordColumn();
     rows->setVisible(!list.rows.empty());
     for (std::size_t i = 0; i < links.size(); ++i) {
         const bool used = i < list.links.size();
@@ -204,6 +213,25 @@ void ScoreListView::showNotice(const QString &message)
     notice->setText(message);
     notice->setVisible(!message.isEmpty());
     describe();
+}
+
+// The Best Word column as wide as its widest word in the table's own font,
+// no narrower than designed and no wider than the widest word the game can
+// play (a longer cell, which no game makes, is cut as before). Only this
+// column's cells are measured, each a short text.
+void ScoreListView::fitBestWordColumn()
+{
+    const QFontMetrics metrics(rows->font());
+    const int longest = metrics.horizontalAdvance(widestWord);
+    int widest = 0;
+    for (const scorelist::Row &row : model->rows())
+        widest = std::max(widest, std::min(longest, metrics.horizontalAdvance(text(row[bestWordColumn]))));
+    // The room the item delegate keeps on either side of a cell's text, a
+    // pixel or two for rounding, and the grid line.
+    const int margins = 2 * (rows->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, rows) + 1) + 4;
+    const int wanted = std::max(designedWidths[bestWordColumn], widest + margins);
+    bestWordExtra = std::max(bestWordExtra, wanted - designedWidths[bestWordColumn]);
+    rows->setColumnWidth(bestWordColumn, designedWidths[bestWordColumn] + bestWordExtra);
 }
 
 // A screen reader reads the whole page as the view's description, so the

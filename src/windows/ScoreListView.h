@@ -30,6 +30,10 @@ public:
     QString shownText() const;
 
     QTableView *table() const { return rows; }
+    // How much wider than designed the view wants to be for the list shown,
+    // so that its Best Word column shows every word whole, up to the
+    // widest twelve-letter word; 0 when the designed width does.
+    int extraWidthWanted() const { return bestWordExtra; }
     // The button of the page's link `index` (from 0); hidden when unused.
     QPushButton *link(std::size_t index) const { return links.at(index); }
 
@@ -39,6 +43,7 @@ signals:
 
 private:
     void describe();
+    void fitBestWordColumn();
 
     QLabel *heading = nullptr;
     QLabel *notes = nullptr;
@@ -47,4 +52,5 @@ private:
     ScoreRowsModel *model = nullptr;
     std::array<QPushButton *, scorelist::mostLinks> links{};
     std::array<QString, scorelist::mostLinks> targets;
+    int bestWordExtra = 0;
 };

@@ -89,6 +89,22 @@ void Thighscore::button_doneClick()
 void Thighscore::showList(const scorelist::ScoreList &list)
 {
     displayhtml->showList(list);
+    widenBy(displayhtml->extraWidthWanted() - widenedBy);
+}
+
+// The window keeps its designed size until a list needs more room for its
+// words; then it grows to the right by that much, the list's pane with it,
+// so the names keep their room. It never shrinks back, so it does not jump
+// from one list to the next.
+void Thighscore::widenBy(int pixels)
+{
+    if (pixels <= 0)
+        return;
+    widenedBy += pixels;
+    setFixedSize(width() + pixels, height());
+    panel_main->resize(panel_main->width() + pixels, panel_main->height());
+    displayhtml->resize(displayhtml->width() + pixels, displayhtml->height());
+    button_done->move(button_done->x() + pixels, button_done->y());
 }
 
 void Thighscore::showNotice(const QString &notice)

@@ -45,5 +45,8 @@ public:
     TURL *URL1 = nullptr;
 
 private:
+    void widenBy(int pixels);
+
     QUrl pageAddress;
+    int widenedBy = 0;
 };

@@ -10,10 +10,12 @@
 #include "WinColor.h"
 
 #include <QDate>
+#include <QFontMetrics>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -22,6 +24,16 @@ namespace {
 constexpr int labelHeight = 16;
 constexpr int placeTop = 126;
 constexpr int placeStep = 24;
+// The panel's frame and the window's margin right of it, as designed.
+constexpr int panelFrame = 1;
+constexpr int windowMargin = 5;
+
+// The widest best word the tally can hold, in a label's font: twelve of the
+// widest letter and a three-digit score.
+int widestBestWord(const QFont &font)
+{
+    return QFontMetrics(font).horizontalAdvance(QStringLiteral("WWWWWWWWWWWW (999)"));
+}
 
 QString text(const std::string &utf8)
 {
@@ -232,6 +244,26 @@ void Ttallylist::showStatistic(int index)
     if (index < 1 || index > 3)
         return;
     fitToText(mylabel_[index], text(tally.statisticText(index)));
+    makeRoomFor(mylabel_[index]);
+}
+
+// The window keeps its designed size while the statistics fit it; a best
+// word too long for it (the longest words, in wide letters) widens the panel
+// and the window to the right, up to what the widest twelve-letter word with
+// a three-digit score needs, and the titles stay centred over the panel. It
+// never shrinks back while the program runs.
+void Ttallylist::makeRoomFor(const QLabel *label)
+{
+    // A label sized to its text is a little wider than the text's advance.
+    constexpr int labelSlack = 8;
+    const int labelWidth = std::min(label->width(), widestBestWord(label->font()) + labelSlack);
+    const int extra = label->x() + labelWidth + 2 * panelFrame - FlatPanel1->width();
+    if (extra <= 0)
+        return;
+    FlatPanel1->resize(FlatPanel1->width() + extra, FlatPanel1->height());
+    for (QLabel *title : {label_myname, Label1})
+        title->resize(title->width() + extra, title->height());
+    setFixedSize(FlatPanel1->geometry().right() + 1 + windowMargin, height());
 }
 
 void Ttallylist::showPlaces()

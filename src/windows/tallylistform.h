@@ -87,6 +87,7 @@ protected:
 private:
     void buildControls();
     void showStatistic(int index);
+    void makeRoomFor(const QLabel *label);
     void showPlace(int place);
     void showPlaces();
 
