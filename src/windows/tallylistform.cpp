@@ -296,5 +296,8 @@ void Ttallylist::showEvent(QShowEvent *event)
         placedOnce = true;
         move(mainWindow->frameGeometry().center() - QPoint(width() / 2, height() / 2));
     }
+    // The window opens on DONE, so Return or Space closes it; RESET TALLY
+    // is a Tab away, never the key a player presses without looking.
+    button_done->setFocus(Qt::OtherFocusReason);
     QWidget::showEvent(event);
 }

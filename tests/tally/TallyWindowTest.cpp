@@ -243,6 +243,27 @@ TEST_F(TallyWindowTest, DoneHidesTheWindow)
 }
 
 // A stored score that is no number shows as an empty place: the name and
+
+// The window opens with the focus on DONE, every time: Return closes it and
+// asks nothing, and RESET TALLY is reached only by Tab.
+TEST_F(TallyWindowTest, OpensWithTheFocusOnDone)
+{
+    auto window = open();
+    for (int showing = 1; showing <= 2; ++showing) {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())) << showing;
+        EXPECT_EQ(window->focusWidget(), window->button_done) << showing;
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(window->isVisible()) << showing;
+        EXPECT_TRUE(dialogs.said.isEmpty()) << "no reset question";
+    }
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    EXPECT_EQ(window->focusWidget(), window->button_resettally);
+}
 // date show, the score does not.
 TEST_F(TallyWindowTest, ScoreCellThatIsNoNumberShowsNoScore)
 {
