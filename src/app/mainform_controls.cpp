@@ -1,7 +1,6 @@
 // Builds the main window's controls at the places of its design.
 #include "mainform.h"
 
-#include "Accessible.h"
 #include "Artwork.h"
 #include "BoardPaintBox.h"
 #include "FlatPanel.h"
@@ -130,9 +129,8 @@ void Tmain::buildControls()
     ui.image_logo = makePicture(
         ui.panel_board1, QStringLiteral("image_logo"), [](qreal dpr) { return artwork::logo(dpr); },
         mainlayout::playarea::logo);
-    ui.image_logo->setCursor(Qt::PointingHandCursor);
-    accessible::markAsLink(ui.image_logo, QStringLiteral("Quarnel Solo logo, link to ")
-                                              + QString::fromLatin1(buildsettings::makerSite));
+    ui.image_logo->actAsLink(QStringLiteral("Quarnel Solo logo, link to ")
+                             + QString::fromLatin1(buildsettings::makerSite));
     ui.Image2 = makePicture(ui.panel_board1, QStringLiteral("Image2"), artwork::wordListBackdrop,
                             mainlayout::playarea::wordListBackdrop);
     for (int n = 0; n < 10; ++n) {

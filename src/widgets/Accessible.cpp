@@ -1,6 +1,7 @@
 #include "Accessible.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -11,6 +12,17 @@ constexpr char roleProperty[] = "qs_accessibleRole";
 class PressableWidget : public QAccessibleWidget {
 public:
     PressableWidget(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    // A link or button without a name of its own is read by its text, as
+    // a label shows it now.
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            if (const auto *label = qobject_cast<const QLabel *>(widget()))
+                text = label->text();
+        return text;
+    }
 
     QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
 

@@ -11,7 +11,8 @@ class QWidget;
 namespace accessible {
 
 void markAsButton(QWidget *widget, const QString &name);
-// A picture or text that opens a web page when clicked.
+// A picture or text that opens a web page when clicked. A label marked
+// with an empty name is read by its text.
 void markAsLink(QWidget *widget, const QString &name);
 // A drawn piece of text, read as `text`.
 void markAsText(QWidget *widget, const QString &text);

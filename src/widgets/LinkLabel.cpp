@@ -1,11 +1,28 @@
 #include "LinkLabel.h"
 
+#include "Accessible.h"
+#include "KeyboardButton.h"
+
 #include <QMouseEvent>
+#include <QPainter>
 
 LinkLabel::LinkLabel(QWidget *parent, const QString &name) : QLabel(parent)
 {
     setObjectName(name);
+    setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
+    // No name of its own: a screen reader reads the label's text.
+    accessible::markAsLink(this, QString());
+    keyboardbutton::allowFocus(this, [this] { click(); });
+}
+
+void LinkLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    keyboardbutton::drawFocusMark(painter, rect(), palette().color(QPalette::WindowText));
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent *event)

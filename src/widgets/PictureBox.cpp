@@ -1,5 +1,8 @@
 #include "PictureBox.h"
 
+#include "Accessible.h"
+#include "KeyboardButton.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,10 +19,20 @@ const QPixmap &PictureBox::picture()
     return cache;
 }
 
+void PictureBox::actAsLink(const QString &name)
+{
+    link = true;
+    setCursor(Qt::PointingHandCursor);
+    accessible::markAsLink(this, name);
+    keyboardbutton::allowFocus(this, [this] { click(); });
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture());
+    if (link && hasFocus())
+        keyboardbutton::drawFocusMark(painter, rect(), palette().color(QPalette::WindowText));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -19,8 +19,13 @@ public:
     // The picture at this box's current pixel ratio, drawn if need be.
     const QPixmap &picture();
 
-    // Clicks the picture as the mouse would (a screen reader's press).
+    // Clicks the picture as the mouse would (a key, a screen reader's press).
     Q_INVOKABLE void click() { emit clicked(); }
+
+    // Makes the picture a link named `name`: a hand cursor, reached by Tab
+    // and pressed by Return, Enter or Space, a focus mark while focused, and
+    // read by a screen reader as a link.
+    void actAsLink(const QString &name);
 
 signals:
     void clicked();
@@ -34,4 +39,5 @@ private:
     Artist artist;
     QPixmap cache;
     bool pressed = false;
+    bool link = false;
 };

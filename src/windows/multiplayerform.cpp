@@ -1,6 +1,5 @@
 #include "multiplayerform.h"
 
-#include "Accessible.h"
 #include "Artwork.h"
 #include "ButtonComps.h"
 #include "LinkLabel.h"
@@ -48,8 +47,7 @@ Tmultiplayer::Tmultiplayer(const QPixmap &background, std::function<int(int code
         return artwork::multiplayerPicture(dpr, tileValue);
     });
     Image1->setGeometry(88, 96, 382, 254);
-    Image1->setCursor(Qt::PointingHandCursor);
-    accessible::markAsLink(Image1, QStringLiteral("Multiplayer Quarnel, link to ") + URL1->fullAddress());
+    Image1->actAsLink(QStringLiteral("Multiplayer Quarnel, link to ") + URL1->fullAddress());
 
     for (LinkLabel *link : {Label6, Label1})
         connect(link, &LinkLabel::clicked, this, &Tmultiplayer::Label6Click);

@@ -11,7 +11,9 @@
 #include "highscoreform.h"
 #include "multiplayerform.h"
 #include "TempFolder.h"
+#include "buildsettings.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -131,6 +133,30 @@ TEST_F(GameWindowsTest, LogoOpensMakersSite)
     EXPECT_EQ(opened.front(), windows->about().URL1->fullAddress());
     EXPECT_TRUE(opened.front().startsWith(QStringLiteral("http://")));
     EXPECT_FALSE(windows->about().isVisible());
+}
+
+// The logo is a link for the keyboard and for screen readers as well: Tab
+// reaches it, Return and Space open the site, and it is read as a link.
+TEST_F(GameWindowsTest, LogoIsALinkForKeysAndScreenReaders)
+{
+    QStringList opened;
+    ScopedLinkOpener recorder([&opened](const QString &address) {
+        opened << address;
+        return true;
+    });
+    auto windows = open();
+    PictureBox *logo = controlsOf(windows->main()).image_logo;
+    EXPECT_TRUE(logo->focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(logo);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->role(), QAccessible::Link);
+    EXPECT_TRUE(reader->text(QAccessible::Name).contains(QString::fromLatin1(buildsettings::makerSite)));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        logo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(logo, key);
+    }
+    const QString site = windows->about().URL1->fullAddress();
+    EXPECT_EQ(opened, QStringList({site, site}));
 }
 
 // "entered" greets the player at start-up only while sounds are on, and the

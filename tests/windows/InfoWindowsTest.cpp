@@ -11,12 +11,16 @@
 #include "multiplayerform.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDate>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -260,6 +264,57 @@ TEST_F(LinkTest, EveryPartOfMultiplayerOpensTheSamePage)
         multiplayer.Label6->text().endsWith(QString::fromLatin1(buildsettings::makerSite) + QStringLiteral("!")));
     click(multiplayer.button_done);
     EXPECT_FALSE(multiplayer.isVisible());
+}
+
+// Every link of the about and multiplayer windows is reached by Tab, opens
+// its page on Return and on Space, and is read by a screen reader as a link
+// with a name.
+TEST_F(LinkTest, EveryLinkIsReachedByTabPressedByKeysAndReadAsALink)
+{
+    Tabout about(backgroundTile());
+    Tmultiplayer multiplayer(backgroundTile(), letterworth);
+    const QString site = QStringLiteral("http://") + QString::fromLatin1(buildsettings::makerSite);
+    const QString page = QStringLiteral("http://") + QString::fromLatin1(buildsettings::multiplayerPage);
+    const struct {
+        QWidget *window;
+        std::vector<QWidget *> links;
+        QString opens;
+    } windows[] = {
+        {&about, {about.Label7}, site},
+        {&multiplayer, {multiplayer.Label6, multiplayer.Label1, multiplayer.Image1}, page},
+    };
+    for (const auto &window : windows) {
+        window.window->show();
+        window.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.window));
+        std::vector<QWidget *> reached;
+        for (int tab = 0; tab < 8; ++tab) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.window, Qt::Key_Tab);
+            reached.push_back(QApplication::focusWidget());
+        }
+        for (QWidget *link : window.links) {
+            const std::string name = link->objectName().toStdString();
+            EXPECT_NE(std::find(reached.begin(), reached.end(), link), reached.end()) << name << " not reached by Tab";
+            QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(link);
+            ASSERT_NE(reader, nullptr) << name;
+            EXPECT_EQ(reader->role(), QAccessible::Link) << name;
+            EXPECT_FALSE(reader->text(QAccessible::Name).isEmpty()) << name;
+            if (auto *label = qobject_cast<QLabel *>(link)) {
+                EXPECT_EQ(reader->text(QAccessible::Name), label->text()) << name;
+            }
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+                opened.clear();
+                link->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(link, key);
+                EXPECT_EQ(opened, QStringList{window.opens}) << name << " key " << key;
+            }
+            opened.clear();
+            ASSERT_NE(reader->actionInterface(), nullptr) << name;
+            reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            EXPECT_EQ(opened, QStringList{window.opens}) << name << " pressed by a screen reader";
+        }
+        window.window->hide();
+    }
 }
 
 // A press on a link that is let go elsewhere opens nothing.
