@@ -31,10 +31,21 @@ HighScoreController::HighScoreController(WindowSeam &main, GameOverSeam &gameOve
         apply(postWait.accepted());
     };
     handlers.refused = [this](const std::string &reason) { apply(postWait.refused(), reason); };
-    handlers.listed = [this](const ListOutcome &outcome) { showListOutcome(outcome); };
+    handlers.listed = [this](const ListOutcome &outcome) {
+        // The player changed the choice while this list was on its way.
+        if (fetchingProvedOnly != provedOnly) {
+            fetchList();
+            return;
+        }
+        showListOutcome(outcome);
+    };
     scores = std::make_unique<ScoreClient>(setup.serviceBase.toStdString(), setup.gamename.toStdString(), *poster,
                                            *lister, std::move(handlers));
     window.setPageAddress(QUrl(QString::fromStdString(scores->listAddress())));
+    connect(&window, &Thighscore::provedOnlyAsked, this, [this](bool chosen) {
+        provedOnly = chosen;
+        fetchList();
+    });
 
     label_poststatus = makeLabel(&gameOver.gameOverPanel(), QStringLiteral("label_poststatus"), QString(),
                                  uifonts::sans(10, true), winColor(palette::red));
@@ -120,16 +131,28 @@ void HighScoreController::apply(const PostWait::Step &step, const std::string &r
 
 void HighScoreController::showList()
 {
-    scores->fetchList(); // one under way already brings its page
+    fetchList();
+    window.showFetching();
     window.show();
     window.raise();
     window.activateWindow();
 }
 
+// A fetch under way already brings its page; when it brings the other
+// choice's, the reply starts this one again.
+void HighScoreController::fetchList()
+{
+    if (scores->fetchList(provedOnly))
+        fetchingProvedOnly = provedOnly;
+}
+
 void HighScoreController::showListOutcome(const ListOutcome &outcome)
 {
-    // A failed, empty or oversized fetch keeps what the window shows.
-    if (outcome.kind == ListOutcome::Kind::list)
+    // A failed, empty or oversized fetch keeps a list the window shows, and
+    // says so in a pane that shows none.
+    if (outcome.kind == ListOutcome::Kind::none)
+        window.showFetchFailed();
+    else if (outcome.kind == ListOutcome::Kind::list)
         window.showList(outcome.list);
     else if (outcome.kind == ListOutcome::Kind::notice)
         window.showNotice(QString::fromStdString(outcome.notice));

@@ -51,6 +51,7 @@ public:
 
 private:
     void showList();
+    void fetchList();
     void showListOutcome(const ListOutcome &outcome);
     // `reason`: why the post failed, for the status line, should it have.
     void apply(const PostWait::Step &step, const std::string &reason = {});
@@ -62,6 +63,9 @@ private:
     std::function<QDate()> today;
     std::function<std::string()> dailyDay;
     PostWait postWait;
+    // The list chosen in the window, and the one the fetch under way brings.
+    bool provedOnly = false;
+    bool fetchingProvedOnly = false;
     QTimer *Timer1 = nullptr;
     QLabel *label_poststatus = nullptr;
     std::unique_ptr<QNetworkAccessManager> network;

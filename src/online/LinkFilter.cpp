@@ -1,5 +1,9 @@
 #include "LinkFilter.h"
 
+#include "ScoreRequest.h"
+
+#include <QUrlQuery>
+
 namespace {
 bool webScheme(const QString &scheme)
 {
@@ -40,4 +44,19 @@ QUrl openableLink(const QString &written, const QUrl &pageAddress)
     if (scheme == QLatin1String("mailto"))
         return link.path().isEmpty() ? QUrl() : link;
     return {};
+}
+
+bool isProvedOnlyLink(const QString &written, const QUrl &pageAddress)
+{
+    const QString target = written.trimmed();
+    if (target.isEmpty() || hasControlOrBackslash(target))
+        return false;
+    const QUrl link(target, QUrl::StrictMode);
+    if (!link.isValid())
+        return false;
+    const QUrl resolved = pageAddress.resolved(link);
+    if (resolved.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment)
+        != pageAddress.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment))
+        return false;
+    return QUrlQuery(resolved).queryItemValue(QLatin1String(scoreservice::provedOnlyKey)) == QLatin1String("1");
 }

@@ -13,3 +13,7 @@ QUrl openableLink(const QString &target, const QUrl &pageAddress);
 
 // True for a link to a place within the page ("#name").
 bool isPageAnchor(const QString &target);
+
+// True for the list page's link to its own proved results only (its
+// address with "verified=1"), which the list window answers itself.
+bool isProvedOnlyLink(const QString &target, const QUrl &pageAddress);

@@ -98,9 +98,10 @@ bool ScoreClient::post(const scoreservice::ScorePost &result)
     });
 }
 
-bool ScoreClient::fetchList()
+bool ScoreClient::fetchList(bool provedOnly)
 {
-    return lister.fetch(listAddress(), listLimits, [this](const FetchResult &reply) {
+    const std::string address = listAddress() + (provedOnly ? scoreservice::provedOnlyQuery : "");
+    return lister.fetch(address, listLimits, [this](const FetchResult &reply) {
         if (handlers.listed)
             handlers.listed(listOutcome(reply));
     });

@@ -66,8 +66,9 @@ public:
     // Starts posting one result and returns at once; false when it could not
     // be started (a post still under way, an unusable address).
     bool post(const scoreservice::ScorePost &result);
-    // Starts fetching the list; ignored (false) while a fetch is under way.
-    bool fetchList();
+    // Starts fetching the list, of the proved results only when asked;
+    // ignored (false) while a fetch is under way.
+    bool fetchList(bool provedOnly = false);
 
     bool listBusy() const { return lister.busy(); }
     // Where the list comes from; relative links of the page resolve against it.

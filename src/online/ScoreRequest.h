@@ -13,6 +13,9 @@ inline constexpr const char *acceptTypes = "*/*";
 
 // The list page, after the base address.
 inline constexpr const char *listPath = "counter/quarnelsolo.shtml";
+// Its query for the proved results only; the list page's own link to them.
+inline constexpr const char *provedOnlyKey = "verified";
+inline constexpr const char *provedOnlyQuery = "?verified=1";
 
 // Bounds on what the game reads from the server: a larger reply is cut off and
 // counts as a failed fetch; a reply still arriving after the time is given up.

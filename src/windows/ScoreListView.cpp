@@ -4,6 +4,7 @@
 #include "WinColor.h"
 
 #include <QAbstractTableModel>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -149,6 +150,12 @@ ScoreListView::ScoreListView(QWidget *parent) : QWidget(parent)
 
     auto *linkRow = new QHBoxLayout;
     linkRow->setContentsMargins(0, 0, 0, 0);
+    provedOnly = new QCheckBox(QStringLiteral("Proved results only"), this);
+    provedOnly->setObjectName(QStringLiteral("provedOnly"));
+    provedOnly->setFont(uifonts::serif(16));
+    provedOnly->hide();
+    connect(provedOnly, &QCheckBox::toggled, this, &ScoreListView::provedOnlyChosen);
+    linkRow->addWidget(provedOnly);
     for (std::size_t i = 0; i < links.size(); ++i) {
         auto *link = new QPushButton(this);
         link->setObjectName(QStringLiteral("link%1").arg(i + 1));
@@ -193,12 +200,12 @@ void ScoreListView::showList(const scorelist::ScoreList &list)
     for (std::size_t i = 0; i < links.size(); ++i) {
         const bool used = i < list.links.size();
         targets[i] = used ? text(list.links[i].target) : QString();
-        // A button reads "&" as the mark of its shortcut key; the page's
-        // text is shown as it is, and gives the window no shortcuts.
-        links[i]->setText(used ? text(list.links[i].text).replace(u'&', QStringLiteral("&&")) : QString());
+        captions[i] = used ? text(list.links[i].text) : QString();
+        links[i]->setAccessibleName(captions[i]);
         links[i]->setAccessibleDescription(targets[i]);
         links[i]->setVisible(used);
     }
+    fitLinks();
     describe();
 }
 
@@ -210,9 +217,63 @@ void ScoreListView::showNotice(const QString &message)
     model->setRows({});
     for (QPushButton *link : links)
         link->hide();
+    offerProvedOnly(false);
     notice->setText(message);
     notice->setVisible(!message.isEmpty());
     describe();
+}
+
+bool ScoreListView::showsList() const
+{
+    return !notice->isVisibleTo(this)
+           && (heading->isVisibleTo(this) || notes->isVisibleTo(this) || !model->rows().empty());
+}
+
+void ScoreListView::offerProvedOnly(bool offered)
+{
+    provedOnly->setVisible(offered || provedOnly->isChecked());
+    describe();
+}
+
+void ScoreListView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitLinks();
+}
+
+// The page's links share the row under the table. Each caption is shown
+// whole when the row has room for it; one that has not is cut with an
+// ellipsis and read whole from its tool tip and by a screen reader.
+void ScoreListView::fitLinks()
+{
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < links.size(); ++i)
+        if (!captions[i].isEmpty() && links[i]->isVisibleTo(this))
+            shown.push_back(i);
+    if (shown.empty())
+        return;
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    int room = width() - margins.left() - margins.right();
+    const int spacing = layout() ? layout()->spacing() : 6;
+    if (provedOnly->isVisibleTo(this))
+        room -= provedOnly->sizeHint().width() + spacing;
+    const int each =
+        std::max(0, (room - spacing * (static_cast<int>(shown.size()) - 1)) / static_cast<int>(shown.size()));
+    for (const std::size_t i : shown) {
+        QPushButton *link = links[i];
+        const QFontMetrics metrics(link->font());
+        // A button reads "&" as the mark of its shortcut key; the page's
+        // text is shown as it is, and gives the window no shortcuts.
+        const auto asCaption = [](QString caption) { return caption.replace(u'&', QStringLiteral("&&")); };
+        link->setText(asCaption(captions[i]));
+        const int padding = link->sizeHint().width() - metrics.horizontalAdvance(captions[i]);
+        const bool whole = link->sizeHint().width() <= each;
+        if (!whole)
+            link->setText(asCaption(metrics.elidedText(captions[i], Qt::ElideRight, std::max(0, each - padding))));
+        // A tool tip takes text that looks like markup for markup.
+        link->setToolTip(whole ? QString() : Qt::convertFromPlainText(captions[i], Qt::WhiteSpaceNormal));
+        link->setMinimumWidth(std::min(link->sizeHint().width(), each));
+    }
 }
 
 // The Best Word column as wide as its widest word in the table's own font,
@@ -263,8 +324,10 @@ QString ScoreListView::shownText() const
             lines << cells.join(QLatin1Char('\t'));
         }
     }
-    for (const QPushButton *link : links)
-        if (link->isVisibleTo(this))
-            lines << link->text();
+    if (provedOnly->isVisibleTo(this))
+        lines << provedOnly->text();
+    for (std::size_t i = 0; i < links.size(); ++i)
+        if (links[i]->isVisibleTo(this))
+            lines << captions[i];
     return lines.join(QLatin1Char('\n'));
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -24,6 +25,13 @@ public:
     // Replaces what is shown.
     void showList(const scorelist::ScoreList &list);
     void showNotice(const QString &notice);
+    // Whether a list is shown (not a notice, not nothing).
+    bool showsList() const;
+
+    // The choice between all results and the proved ones only, under the
+    // table: shown while the page offers it or while it is chosen.
+    void offerProvedOnly(bool offered);
+    QCheckBox *provedOnlyChoice() const { return provedOnly; }
 
     // Everything shown, as plain text, one part a line: heading, notes, the
     // header and rows with cells split by tabs, links; or the notice.
@@ -40,9 +48,15 @@ public:
 signals:
     // A link was pressed; target as the page wrote it.
     void hotSpotClicked(const QString &target);
+    // The player chose all results (false) or the proved ones only.
+    void provedOnlyChosen(bool provedOnly);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void describe();
+    void fitLinks();
     void fitBestWordColumn();
 
     QLabel *heading = nullptr;
@@ -52,5 +66,7 @@ private:
     ScoreRowsModel *model = nullptr;
     std::array<QPushButton *, scorelist::mostLinks> links{};
     std::array<QString, scorelist::mostLinks> targets;
+    std::array<QString, scorelist::mostLinks> captions; // as the page wrote them
+    QCheckBox *provedOnly = nullptr;
     int bestWordExtra = 0;
 };

@@ -10,6 +10,7 @@
 #include "UiFonts.h"
 #include "WinColor.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
 
@@ -56,6 +57,7 @@ Thighscore::Thighscore(const QPixmap &background, QWidget *mainWindow)
     displayhtml = new ScoreListView(panel_main);
     displayhtml->setGeometry(1, 1, 479, 512);
     connect(displayhtml, &ScoreListView::hotSpotClicked, this, &Thighscore::displayhtmlHotSpotClick);
+    connect(displayhtml, &ScoreListView::provedOnlyChosen, this, &Thighscore::provedOnlyAsked);
 
     button_done = new PictureButton(QStringLiteral("DONE"), this);
     button_done->setObjectName(QStringLiteral("button_done"));
@@ -86,9 +88,57 @@ void Thighscore::button_doneClick()
     hide();
 }
 
-void Thighscore::showList(const scorelist::ScoreList &list)
+namespace {
+// `note` without `caption` at its end, and the blanks before it.
+std::string withoutTrailing(const std::string &note, const std::string &caption)
 {
+    if (caption.empty() || note.size() < caption.size()
+        || note.compare(note.size() - caption.size(), caption.size(), caption) != 0)
+        return note;
+    std::string kept = note.substr(0, note.size() - caption.size());
+    while (!kept.empty() && kept.back() == ' ')
+        kept.pop_back();
+    return kept;
+}
+} // namespace
+
+bool Thighscore::provedOnlyChosen() const
+{
+    return displayhtml->provedOnlyChoice()->isChecked();
+}
+
+void Thighscore::showFetching()
+{
+    if (!displayhtml->showsList())
+        displayhtml->showNotice(QString::fromLatin1(listFetchingNotice));
+}
+
+void Thighscore::showFetchFailed()
+{
+    if (!displayhtml->showsList())
+        displayhtml->showNotice(QString::fromLatin1(listFetchFailedNotice));
+}
+
+void Thighscore::showList(const scorelist::ScoreList &page)
+{
+    scorelist::ScoreList list = page;
+    list.links.clear();
+    bool offersProvedOnly = false;
+    for (const scorelist::Link &link : page.links) {
+        const QString target = QString::fromStdString(link.target);
+        if (isProvedOnlyLink(target, pageAddress))
+            offersProvedOnly = true;
+        else if (!openableLink(target, pageAddress).isEmpty())
+            list.links.push_back(link);
+    }
+    // Links that end a note are read out of it: each is shown once, as a
+    // control of its own (or not at all, when refused).
+    for (auto link = page.links.rbegin(); link != page.links.rend(); ++link)
+        for (std::string &note : list.notes)
+            note = withoutTrailing(note, link->text);
+    std::erase_if(list.notes, [](const std::string &note) { return note.empty(); });
     displayhtml->showList(list);
+    displayhtml->offerProvedOnly(offersProvedOnly);
     widenBy(displayhtml->extraWidthWanted() - widenedBy);
 }
 

@@ -14,6 +14,11 @@ namespace scorelist {
 struct ScoreList;
 }
 
+// What the list's pane says while it has no list to show.
+inline constexpr const char *listFetchingNotice = "Fetching the high-score list...";
+inline constexpr const char *listFetchFailedNotice =
+    "The high-score list could not be fetched. Check the connection and try again.";
+
 // The online high-score window. It only shows: what to show comes from
 // HighScoreController, which posts and fetches. Modeless, shown over the
 // main window, only hidden by DONE; what was shown last stays until the
@@ -24,8 +29,17 @@ public:
     Thighscore(const QPixmap &background, QWidget *mainWindow = nullptr);
     ~Thighscore() override;
 
+    // Shows the list. Links the window would refuse to open, or that lead
+    // nowhere (an anchor), are left out; the page's link to its proved
+    // results is answered by the window's own choice, shown once.
     void showList(const scorelist::ScoreList &list);
     void showNotice(const QString &notice);
+    // A fetch is under way, or brought nothing: said in the pane while it
+    // shows no list; a list already shown stays.
+    void showFetching();
+    void showFetchFailed();
+    // Whether the proved results only are chosen.
+    bool provedOnlyChosen() const;
     // Where the last proved post stands on its board ("3rd of 41 on board
     // 4242"), under the list; empty hides it.
     void showPlace(const QString &place);
@@ -33,6 +47,13 @@ public:
     void setPageAddress(const QUrl &address) { pageAddress = address; }
 
     void displayhtmlHotSpotClick(const QString &target);
+
+signals:
+    // The player chose all results (false) or the proved ones only; the
+    // list of that choice is to be fetched.
+    void provedOnlyAsked(bool provedOnly);
+
+public:
     void FormCreate();
     void button_doneClick();
 

@@ -44,6 +44,31 @@ TEST(LinkFilter, OnlyWebAndMailAddressesGoOut)
               QStringLiteral("https://example.org/games/qs/daily"));
 }
 
+// The page's own link to its proved results, however it is written, is
+// the window's to answer; links elsewhere or with another value are not.
+TEST(LinkFilter, ProvedOnlyLinkIsTheListPageWithVerified)
+{
+    const QUrl page(QStringLiteral("http://scores.example.net:8080/counter/quarnelsolo.shtml"));
+    const struct {
+        const char *target;
+        bool provedOnly;
+    } cases[] = {
+        {"?verified=1", true},
+        {"quarnelsolo.shtml?verified=1", true},
+        {"/counter/quarnelsolo.shtml?verified=1#top", true},
+        {"http://scores.example.net:8080/counter/quarnelsolo.shtml?verified=1", true},
+        {"?verified=0", false},
+        {"?verified=yes", false},
+        {"?other=1", false},
+        {"rules.html?verified=1", false},
+        {"http://other.example.org/counter/quarnelsolo.shtml?verified=1", false},
+        {"https://scores.example.net:8080/counter/quarnelsolo.shtml?verified=1", false},
+        {"", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isProvedOnlyLink(QString::fromUtf8(c.target), page), c.provedOnly) << c.target;
+}
+
 TEST(PostDate, SeparatorComesFromTheLocale)
 {
     EXPECT_EQ(dateSeparator(QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("/"));

@@ -28,12 +28,14 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QAction>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QLabel>
 #include <QLocale>
 #include <QSslConfiguration>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -706,8 +708,9 @@ TEST_F(OnlineScoresTest, ListIsReadableByScreenReaders)
     EXPECT_EQ(lines.value(1), QStringLiteral("The best 2 results."));
 }
 
-// The links a list page carries are buttons; pressing one goes through the
-// same filter as before, so only web and mail addresses reach the desktop.
+// The links a list page carries are buttons; only those the filter lets
+// through to the desktop (web and mail addresses) are shown at all, so no
+// button does nothing, and pressing one opens it.
 TEST_F(OnlineScoresTest, LinksOfAListPageGoThroughTheFilter)
 {
     MisbehavingServer hostile;
@@ -723,12 +726,14 @@ TEST_F(OnlineScoresTest, LinksOfAListPageGoThroughTheFilter)
     ScoreListView &view = *windows->highscore().displayhtml;
     EXPECT_FALSE(view.link(3)->isVisible());
     // Shown and read as written, not as a shortcut on "T".
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(view.link(1))->text(QAccessible::Name),
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view.link(0))->text(QAccessible::Name),
               QStringLiteral("Rules & Tips"));
-    for (std::size_t index = 0; index < 3; ++index) {
-        ASSERT_TRUE(view.link(index)->isVisible()) << index;
-        QTest::mouseClick(view.link(index), Qt::LeftButton);
-    }
+    ASSERT_TRUE(view.link(0)->isVisible());
+    for (std::size_t index = 1; index < 3; ++index)
+        EXPECT_FALSE(view.link(index)->isVisible()) << index << ": a refused link is not shown";
+    EXPECT_FALSE(pageText().contains(QStringLiteral("local"))) << pageText().toStdString();
+    EXPECT_FALSE(pageText().contains(QStringLiteral("run"))) << pageText().toStdString();
+    QTest::mouseClick(view.link(0), Qt::LeftButton);
     EXPECT_EQ(opened, QStringList{hostile.base() + QStringLiteral("counter/rules.html")});
     windows.reset();
 }
@@ -753,10 +758,122 @@ TEST_F(OnlineScoresTest, OwnServersListShowsItsPageLinks)
     ASSERT_TRUE(QTest::qWaitFor([&] { return pageText().contains(QStringLiteral("Proved78")); }, 10000));
     ScoreListView &view = *windows->highscore().displayhtml;
     EXPECT_EQ(view.link(0)->text(), QStringLiteral("Today's board"));
-    EXPECT_EQ(view.link(1)->text(), QStringLiteral("Proved results only"));
+    // The proved results only are the window's own choice, not a link.
+    EXPECT_TRUE(view.provedOnlyChoice()->isVisibleTo(&view));
+    EXPECT_EQ(view.provedOnlyChoice()->text(), QStringLiteral("Proved results only"));
+    EXPECT_FALSE(view.link(1)->isVisibleTo(&view));
     EXPECT_FALSE(view.link(2)->isVisibleTo(&view));
     QTest::mouseClick(view.link(0), Qt::LeftButton);
     EXPECT_EQ(opened, QStringList{QString::fromStdString(server->base()) + QStringLiteral("daily")});
+    windows.reset();
+}
+
+// "Proved results only" is the window's own choice, shown once: it fetches
+// the server's list of proved results into the window, opens no browser,
+// and choosing again brings the whole list back.
+TEST_F(OnlineScoresTest, ProvedResultsOnlyFiltersTheListInTheWindow)
+{
+    store = openScoreStore((folder / "scores.sqlite").string(), 1);
+    store->add({"Zed", "1/1/26", 500, "QUARTZ", 55}, 1);
+    ScoreEntry proved{"Amy", "1/2/26", 400, "ZAX", 40};
+    proved.board = 4242;
+    proved.record = "proved";
+    store->add(proved, 2);
+    server = std::make_unique<LoopbackServer>(*store);
+    Tmain &main = openGame(QString::fromStdString(server->base())).main();
+    controlsOf(main).ViewHighScoreList1->trigger();
+    ScoreListView &view = *windows->highscore().displayhtml;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageText().contains(QStringLiteral("Zed")); }, 10000));
+
+    const QString choice = QStringLiteral("Proved results only");
+    EXPECT_EQ(pageText().count(choice), 1) << pageText().toStdString();
+    QCheckBox *provedOnly = view.provedOnlyChoice();
+    ASSERT_TRUE(provedOnly->isVisible());
+    EXPECT_EQ(provedOnly->text(), choice);
+    for (std::size_t index = 0; index < scorelist::mostLinks; ++index)
+        EXPECT_FALSE(view.link(index)->isVisible()) << index;
+
+    QTest::mouseClick(provedOnly, Qt::LeftButton, {}, QPoint(6, provedOnly->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pageText().contains(QStringLiteral("Zed")); }, 10000))
+        << pageText().toStdString();
+    EXPECT_TRUE(pageText().contains(QStringLiteral("Amy")));
+    EXPECT_TRUE(pageText().contains(QStringLiteral("The best 1 proved result.")));
+    EXPECT_EQ(pageText().count(choice), 1) << pageText().toStdString();
+    EXPECT_TRUE(provedOnly->isVisible());
+    EXPECT_TRUE(provedOnly->isChecked());
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
+
+    // The menu item shows the choice made; unchoosing brings everyone back.
+    controlsOf(main).ViewHighScoreList1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !client().listBusy(); }, 10000));
+    EXPECT_FALSE(pageText().contains(QStringLiteral("Zed")));
+    QTest::mouseClick(provedOnly, Qt::LeftButton, {}, QPoint(6, provedOnly->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageText().contains(QStringLiteral("Zed")); }, 10000));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+// With no server to answer, the list's pane says so instead of staying
+// empty; a list shown before stays when a later fetch fails.
+TEST_F(OnlineScoresTest, UnreachableServerLeavesANoticeInThePane)
+{
+    openGame(QStringLiteral("http://127.0.0.1:9/"));
+    controlsOf(windows->main()).ViewHighScoreList1->trigger();
+    Thighscore &list = windows->highscore();
+    ASSERT_TRUE(list.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageText() == QString::fromLatin1(listFetchFailedNotice); }, 10000))
+        << pageText().toStdString();
+    EXPECT_TRUE(list.displayhtml->findChild<QLabel *>(QStringLiteral("notice"))->isVisible());
+
+    scorelist::ScoreList shown;
+    shown.heading = "Quarnel Solo High Scores";
+    shown.rows.push_back({"1", "Zed", "1/1/26", "500", "QUARTZ", "55"});
+    list.showList(shown);
+    controlsOf(windows->main()).ViewHighScoreList1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !client().listBusy(); }, 10000));
+    EXPECT_TRUE(pageText().contains(QStringLiteral("Zed"))) << pageText().toStdString();
+}
+
+// Link captions too long for their share of the row are cut with an
+// ellipsis and read whole from the tool tip and by a screen reader; those
+// that fit are shown whole. No caption is clipped.
+TEST_F(OnlineScoresTest, LongLinkCaptionsAreWholeOrElidedWithTheirText)
+{
+    const QString longCaption = QStringLiteral("How the server proves a result, and what a <b>board</b> number is");
+    MisbehavingServer hostile;
+    hostile.http.Get("/counter/quarnelsolo.shtml", [&](const httplib::Request &, httplib::Response &response) {
+        response.set_content("<h2>Quarnel Solo High Scores</h2><p>See also:</p>"
+                             "<a href=\"rules.html\">Rules</a>"
+                             "<a href=\"proof.html\">"
+                                 + longCaption.toHtmlEscaped().toStdString() + "</a><a href=\"more.html\">"
+                                 + longCaption.toHtmlEscaped().toStdString() + " (more)</a>",
+                             "text/html");
+    });
+    hostile.start();
+    openGame(hostile.base());
+    QTest::mouseClick(controlsOf(windows->main()).button_highscores, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageText().contains(QStringLiteral("Rules")); }, 10000));
+    ScoreListView &view = *windows->highscore().displayhtml;
+    const QString captions[] = {QStringLiteral("Rules"), longCaption, longCaption + QStringLiteral(" (more)")};
+    for (std::size_t index = 0; index < 3; ++index) {
+        QPushButton *link = view.link(index);
+        ASSERT_TRUE(link->isVisible()) << index;
+        const QString shown = link->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+        EXPECT_GE(link->width(), link->sizeHint().width()) << index << ": clipped";
+        EXPECT_LE(link->geometry().right(), view.width()) << index;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(link)->text(QAccessible::Name), captions[index]) << index;
+        if (shown == captions[index]) {
+            EXPECT_TRUE(link->toolTip().isEmpty()) << index;
+        } else {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << index << ": " << shown.toStdString();
+            EXPECT_TRUE(captions[index].startsWith(shown.chopped(1))) << index;
+            // The tool tip reads the caption as written, not as markup.
+            QTextDocument tip;
+            tip.setHtml(link->toolTip());
+            EXPECT_EQ(tip.toPlainText(), captions[index]) << index;
+        }
+    }
+    EXPECT_EQ(view.link(0)->text(), QStringLiteral("Rules")) << "a short caption stays whole";
+    EXPECT_NE(view.link(1)->text(), longCaption) << "the row cannot hold it whole";
     windows.reset();
 }
 
