@@ -810,6 +810,18 @@ TEST_F(OnlineScoresTest, ProvedResultsOnlyFiltersTheListInTheWindow)
     QTest::mouseClick(provedOnly, Qt::LeftButton, {}, QPoint(6, provedOnly->height() / 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return pageText().contains(QStringLiteral("Zed")); }, 10000));
     EXPECT_TRUE(opened.isEmpty());
+
+    // Chosen and unchosen while the first list is on its way: the window
+    // ends on the whole list, the last choice.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !client().listBusy(); }, 10000));
+    provedOnly->setChecked(true);
+    provedOnly->setChecked(false);
+    for (int settled = 0; settled < 2; ++settled) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !client().listBusy(); }, 10000));
+        QTest::qWait(100);
+    }
+    EXPECT_TRUE(pageText().contains(QStringLiteral("Zed"))) << pageText().toStdString();
+    EXPECT_FALSE(pageText().contains(QStringLiteral("proved result"))) << pageText().toStdString();
 }
 
 // With no server to answer, the list's pane says so instead of staying
