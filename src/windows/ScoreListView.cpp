@@ -1,5 +1,7 @@
 #include "ScoreListView.h"
 
+#include "Accessible.h"
+#include "KeyboardButton.h"
 #include "UiFonts.h"
 #include "WinColor.h"
 
@@ -161,6 +163,10 @@ ScoreListView::ScoreListView(QWidget *parent) : QWidget(parent)
         link->setObjectName(QStringLiteral("link%1").arg(i + 1));
         link->setFlat(true);
         link->setCursor(Qt::PointingHandCursor);
+        // A link to a screen reader, named by its caption once one is shown;
+        // Tab reaches it and Return or Space presses it.
+        accessible::markAsLink(link, QString());
+        keyboardbutton::allowFocus(link, [link] { link->click(); });
         QFont underlined = uifonts::serif(16);
         underlined.setUnderline(true);
         link->setFont(underlined);

@@ -888,6 +888,17 @@ TEST_F(OnlineScoresTest, LongLinkCaptionsAreWholeOrElidedWithTheirText)
     }
     EXPECT_EQ(view.link(0)->text(), QStringLiteral("Rules")) << "a short caption stays whole";
     EXPECT_NE(view.link(1)->text(), longCaption) << "the row cannot hold it whole";
+
+    // Links for the keyboard and screen readers too: Tab reaches them,
+    // Return and Space open them, and they are read as links.
+    EXPECT_TRUE(view.link(0)->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view.link(0))->role(), QAccessible::Link);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        view.link(0)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(view.link(0), key);
+    }
+    const QString rules = hostile.base() + QStringLiteral("counter/rules.html");
+    EXPECT_EQ(opened, QStringList({rules, rules}));
     windows.reset();
 }
 
