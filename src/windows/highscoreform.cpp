@@ -10,7 +10,6 @@
 #include "UiFonts.h"
 #include "WinColor.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
 
@@ -101,11 +100,6 @@ std::string withoutTrailing(const std::string &note, const std::string &caption)
     return kept;
 }
 } // namespace
-
-bool Thighscore::provedOnlyChosen() const
-{
-    return displayhtml->provedOnlyChoice()->isChecked();
-}
 
 void Thighscore::showFetching()
 {

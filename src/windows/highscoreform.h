@@ -38,8 +38,6 @@ public:
     // shows no list; a list already shown stays.
     void showFetching();
     void showFetchFailed();
-    // Whether the proved results only are chosen.
-    bool provedOnlyChosen() const;
     // Where the last proved post stands on its board ("3rd of 41 on board
     // 4242"), under the list; empty hides it.
     void showPlace(const QString &place);
