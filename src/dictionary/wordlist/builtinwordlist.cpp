@@ -55,3 +55,8 @@ RecordList builtInWordList()
     static const std::optional<RecordFileRange> place = placeInProgramFile();
     return RecordList{std::span<const std::byte>(qs_wordlist_begin, qs_wordlist_end), wordListDigest, place};
 }
+
+bool builtInListHolds(std::string_view capitalWord)
+{
+    return recordsHoldWord(builtInWordList().bytes, capitalWord);
+}

@@ -7,7 +7,7 @@ namespace postrules {
 
 bool inWordList(const std::string &capitalWord)
 {
-    return recordsHoldWord(builtInWordList().bytes, capitalWord);
+    return builtInListHolds(capitalWord);
 }
 
 } // namespace postrules

@@ -2,9 +2,9 @@
 
 #include "Ascii.h"
 #include "Decimal.h"
+#include "PlayerName.h"
 #include "Scoring.h"
 #include "Tiles.h"
-#include "Utf8Decode.h"
 
 #include <chrono>
 
@@ -156,17 +156,8 @@ std::variant<ScoreEntry, Refusal> check(const Query &query)
     if (!wordscore)
         return Refusal{problem};
 
-    const auto characters = utf8::decode(*name);
-    if (!characters)
-        return Refusal{"name is not valid UTF-8"};
-    if (characters->empty() || characters->size() > maxNameCharacters)
-        return Refusal{"name must be 1 to 10 characters"};
-    for (const char32_t c : *characters)
-        if (utf8::isControl(c))
-            return Refusal{"name must not hold control characters"};
-    for (const char32_t c : *characters)
-        if (utf8::isFormat(c))
-            return Refusal{"name must not hold invisible format characters (direction marks, zero-width spaces)"};
+    if (auto problem = playername::problem(*name))
+        return Refusal{*problem};
     if (!validDate(*date))
         return Refusal{"date must be month, day and two-digit year, as 12/14/26"};
     if (!realDate(*date))

@@ -3,6 +3,7 @@
 // five values as query keys; anything a game cannot have produced is refused
 // with a reason the poster can read.
 
+#include "PlayerName.h"
 #include "ScoreEntry.h"
 
 #include <map>
@@ -11,7 +12,7 @@
 
 namespace postrules {
 
-inline constexpr int maxNameCharacters = 10;
+inline constexpr int maxNameCharacters = static_cast<int>(playername::maxCharacters);
 inline constexpr int minWordLetters = 3;
 inline constexpr int maxWordLetters = 12;
 inline constexpr int maxSecondsPerWord = 25;

@@ -4,6 +4,7 @@
 #include "DailyBoard.h"
 #include "Decimal.h"
 #include "GameState.h"
+#include "RecordReplay.h"
 #include "Tiles.h"
 #include "builtinwordlist.h"
 
@@ -11,28 +12,9 @@ namespace recordproof {
 
 namespace {
 
-// The game's rules on `board`, the game started.
-GameState startedOn(std::uint32_t board)
-{
-    GameState game(seededOutcomes(board));
-    game.start(board);
-    return game;
-}
-
-void letClockRunTo(GameState &game, int secondsLeft)
-{
-    for (int n = secondsLeft; n < GameClock::secondsPerWord; ++n)
-        game.tick();
-}
-
 bool inWordList(const std::string &word)
 {
     return postrules::inWordList(capitals(word));
-}
-
-std::string turnName(std::size_t index)
-{
-    return "turn " + std::to_string(index + 1);
 }
 
 const BestWordFinder &finder()
@@ -58,31 +40,13 @@ std::optional<std::string> single(const postrules::Query &query, const char *key
 
 std::variant<ReplayedGame, Flaw> replay(const GameRecord &record)
 {
-    GameState game = startedOn(record.board);
-    for (std::size_t index = 0; index < record.turns.size(); ++index) {
-        const RecordedTurn &turn = record.turns[index];
-        const std::string name = turnName(index);
-        if (!game.playing())
-            return Flaw{name + ": the game was over after " + std::to_string(Scoresheet::wordsPerGame) + " words"};
-        for (const int column : turn.columns) {
-            const auto top = game.board().freeTop(column);
-            if (!top)
-                return Flaw{name + ": column " + std::to_string(column) + " has no free top tile"};
-            game.take(*top);
-        }
-        if (game.lettercount() < postrules::minWordLetters)
-            return Flaw{name + ": a word has three letters or more, this one " + std::to_string(game.lettercount())};
-        if (turn.secondsLeft < 0 || turn.secondsLeft > GameClock::secondsPerWord)
-            return Flaw{name + ": " + std::to_string(turn.secondsLeft) + " seconds left, but a word's clock starts at "
-                        + std::to_string(GameClock::secondsPerWord)};
-        letClockRunTo(game, turn.secondsLeft);
-        const std::string word = capitals(game.wordline().spell().value_or(SpelledWord{}).word);
-        if (game.submit(inWordList).outcome != SubmitOutcome::accepted)
-            return Flaw{name + ": " + word + " is not in the word list"};
-    }
-    if (game.playing())
-        return Flaw{"the record ends after " + std::to_string(record.turns.size()) + " words; a game has "
-                    + std::to_string(Scoresheet::wordsPerGame)};
+    RecordReplay replayed(record.board, inWordList);
+    for (const RecordedTurn &turn : record.turns)
+        if (auto flaw = replayed.play(turn))
+            return Flaw{*flaw};
+    if (auto flaw = replayed.unfinished())
+        return Flaw{*flaw};
+    const GameState &game = replayed.game();
     const Scoresheet &sheet = game.scores();
     return ReplayedGame{game.playedTurns(), sheet.totalscore, sheet.bestword, sheet.bestscore};
 }
@@ -146,17 +110,15 @@ namespace {
 // seconds left; stops early at a board that spells no word.
 std::pair<GameRecord, int> finderPlay(std::uint32_t board)
 {
-    GameState game = startedOn(board);
-    while (game.playing()) {
-        const auto best = finder().find(game.board());
+    RecordReplay replayed(board, inWordList);
+    while (replayed.game().playing()) {
+        const auto best = finder().find(replayed.game().board());
         if (!best)
             break;
-        for (const int column : best->columns)
-            game.take(*game.board().freeTop(column));
-        letClockRunTo(game, 0);
-        if (game.submit(inWordList).outcome != SubmitOutcome::accepted)
+        if (replayed.play(RecordedTurn{best->columns, 0}))
             break; // the finder and the word list disagree; not expected
     }
+    const GameState &game = replayed.game();
     return {game.record().value_or(GameRecord{board, {}}), game.scores().totalscore};
 }
 
