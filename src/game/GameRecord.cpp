@@ -79,6 +79,23 @@ GameRecordReading refused(std::string error)
 
 } // namespace
 
+std::string writeRecordedTurn(const RecordedTurn &turn)
+{
+    std::string text;
+    for (const int column : turn.columns)
+        text += columnDigit(column);
+    text += secondsSeparator;
+    text += std::to_string(std::clamp(turn.secondsLeft, 0, largestWrittenSeconds));
+    return text;
+}
+
+RecordedTurnReading readRecordedTurn(std::string_view text, std::size_t number)
+{
+    RecordedTurnReading reading;
+    reading.turn = readTurn(text, number == 0 ? 0 : number - 1, reading.error);
+    return reading;
+}
+
 std::string writeGameRecord(const GameRecord &record)
 {
     std::string text{versionMark};
@@ -86,10 +103,7 @@ std::string writeGameRecord(const GameRecord &record)
     text += std::to_string(record.board);
     for (const RecordedTurn &turn : record.turns) {
         text += fieldSeparator;
-        for (const int column : turn.columns)
-            text += columnDigit(column);
-        text += secondsSeparator;
-        text += std::to_string(std::clamp(turn.secondsLeft, 0, largestWrittenSeconds));
+        text += writeRecordedTurn(turn);
     }
     return text;
 }

@@ -46,3 +46,15 @@ struct GameRecordReading {
 // Reads a record text as writeGameRecord writes it. Only the grammar and its
 // bounds are checked here; whether the turns make a game is the replay's work.
 GameRecordReading readGameRecord(std::string_view text);
+
+// One turn on its own, as a race sends each word: its text ("35c1-17") and
+// its reading, refused in the record reader's words for turn `number`
+// (counting from 1).
+std::string writeRecordedTurn(const RecordedTurn &turn);
+
+struct RecordedTurnReading {
+    std::optional<RecordedTurn> turn;
+    std::string error;
+};
+
+RecordedTurnReading readRecordedTurn(std::string_view text, std::size_t number);

@@ -1,0 +1,38 @@
+#pragma once
+// Every number a live race is bounded by, in one place
+// (docs/formats/race.md, "Bounds"). Times are milliseconds.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace race {
+
+// Milliseconds since 1970-01-01 00:00:00 UTC by the server's clock.
+using Millis = std::int64_t;
+
+inline constexpr int maxRacers = 8;
+inline constexpr int maxJoins = 32;
+inline constexpr int wordsPerRacer = 10;
+inline constexpr int secondsPerWord = 25;
+inline constexpr std::size_t maxEvents = 256;
+// Events only the clock or a rematch adds (finished, expired, rematch) must
+// always find room in the log, so the requests' own events stop short of it.
+inline constexpr std::size_t closingEvents = 2;
+inline constexpr int maxLiveRooms = 1000;
+inline constexpr int spectatorStreamsPerRoom = 64;
+inline constexpr int streamsPerRacer = 2;
+inline constexpr int streamsPerServer = 4000;
+inline constexpr std::size_t maxBodyBytes = 1024;
+
+inline constexpr Millis countdownMillis = 5'000;
+inline constexpr Millis openRoomLifeMillis = 30 * 60'000;
+inline constexpr Millis raceLifeMillis = 30 * 60'000;
+inline constexpr Millis keptMillis = 7 * 24 * 3'600'000LL;
+inline constexpr Millis networkAllowanceMillis = 2'000;
+
+inline constexpr Millis heartbeatMillis = 15'000;
+inline constexpr Millis streamLifeMillis = 40 * 60'000;
+inline constexpr std::size_t streamMaxBytes = 2 * 1024 * 1024;
+inline constexpr int reconnectMillis = 3'000;
+
+} // namespace race

@@ -1,0 +1,56 @@
+#pragma once
+// The rooms one server keeps: opening them under fresh names within the
+// bound on rooms in play, finding them by name, the rematch that links a
+// finished room to the next, and forgetting rooms once they have been kept
+// long enough. Like the rooms, it is told the time and does not lock.
+
+#include "RaceForms.h"
+#include "RaceMessages.h"
+#include "RaceRoom.h"
+#include "RandomSource.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace race {
+
+class RaceHall {
+public:
+    // `random` gives names, tokens and fresh boards; `base` is the service
+    // base address, ending in "/", that rooms' pages are under.
+    RaceHall(RandomSource random, std::string base);
+
+    std::variant<Ticket, RaceError> open(const OpenForm &form, Millis now);
+    std::variant<Ticket, RaceError> join(std::string_view room, const JoinForm &form, Millis now);
+
+    struct Rematch {
+        Ticket ticket;
+        bool opened = false; // this racer opened the next room (201), or joined it (200)
+    };
+    std::variant<Rematch, RaceError> rematch(std::string_view room, std::string_view token, Millis now);
+
+    // The room of that name, brought up to `now`; nothing for a name that is
+    // not a room's (in any case; see readRoomName).
+    RaceRoom *find(std::string_view room, Millis now);
+
+    // Brings every room up to `now` and forgets those finished or expired
+    // longer than they are kept.
+    void sweep(Millis now);
+
+    int liveRooms() const;
+    std::size_t rooms() const { return byName.size(); }
+
+    Ticket ticketFor(const RaceRoom &room, int racer, Millis now) const;
+
+private:
+    std::variant<RaceRoom *, RaceError> openRoom(const std::string &creator, std::optional<std::uint32_t> board,
+                                                 Millis now);
+
+    RandomSource random;
+    std::string base;
+    std::map<std::string, RaceRoom, std::less<>> byName;
+};
+
+} // namespace race

@@ -1,0 +1,259 @@
+#include "RaceRoom.h"
+
+#include "NameFolding.h"
+#include "RacerToken.h"
+
+#include <algorithm>
+
+namespace race {
+
+namespace {
+
+RaceError refusal(ErrorCode code, std::string message)
+{
+    return RaceError{code, std::move(message)};
+}
+
+// An event of `kind` at `at`, about `racer` when it is one racer's; what
+// else it holds the caller adds.
+LoggedEvent happened(EventKind kind, Millis at, int racer = 0, std::string text = {})
+{
+    LoggedEvent event;
+    event.kind = kind;
+    event.at = at;
+    event.racer = racer;
+    event.text = std::move(text);
+    return event;
+}
+
+RaceError logFull()
+{
+    return refusal(ErrorCode::logFull, "this room has had as many changes as a room may have");
+}
+
+} // namespace
+
+RaceRoom::RaceRoom(std::string name, std::uint32_t board, bool chosenBoard, const std::string &creatorName,
+                   std::string creatorToken, Millis now)
+    : roomName(std::move(name)), boardNumber(board), chosen(chosenBoard), opened(now)
+{
+    join(creatorName, std::move(creatorToken), now);
+}
+
+std::optional<Millis> RaceRoom::endsBy() const
+{
+    if (!startInstant)
+        return std::nullopt;
+    return *startInstant + raceLifeMillis;
+}
+
+const Racer *RaceRoom::racerOf(std::string_view token) const
+{
+    // Every racer's token is compared, whichever matches, so the time taken
+    // says nothing of which racer (if any) a token belongs to.
+    const Racer *match = nullptr;
+    for (const Racer &racer : seated)
+        if (sameToken(racer.token, token))
+            match = &racer;
+    return match;
+}
+
+Racer *RaceRoom::find(std::string_view token)
+{
+    return const_cast<Racer *>(std::as_const(*this).racerOf(token));
+}
+
+const Racer *RaceRoom::racer(int number) const
+{
+    for (const Racer &racer : seated)
+        if (racer.number == number)
+            return &racer;
+    return nullptr;
+}
+
+void RaceRoom::advance(Millis now)
+{
+    if (current == RoomState::open && now >= opened + openRoomLifeMillis)
+        close(RoomState::expired, opened + openRoomLifeMillis, "time_up");
+    if (current == RoomState::countdown && now >= *startInstant)
+        current = RoomState::running;
+    if (current == RoomState::running && now >= *endsBy())
+        close(RoomState::finished, *endsBy(), "time_up");
+}
+
+void RaceRoom::close(RoomState to, Millis at, const char *why)
+{
+    current = to;
+    closedAt = at;
+    events.append(happened(to == RoomState::finished ? EventKind::finished : EventKind::expired, at, 0, why));
+}
+
+void RaceRoom::finishWhenAllDone(Millis now)
+{
+    const bool allDone =
+        std::all_of(seated.begin(), seated.end(), [](const Racer &racer) { return racer.left || racer.game.done(); });
+    if (allDone)
+        close(RoomState::finished, now, "all_done");
+}
+
+std::variant<int, RaceError> RaceRoom::join(const std::string &playerName, std::string token, Millis now)
+{
+    advance(now);
+    if (current != RoomState::open)
+        return refusal(ErrorCode::notOpen, "this room is no longer open to join");
+    if (seated.size() >= static_cast<std::size_t>(maxRacers))
+        return refusal(ErrorCode::roomFull, "this room has " + std::to_string(maxRacers) + " racers already");
+    if (joins >= maxJoins)
+        return refusal(ErrorCode::tooManyJoins, "this room has been joined as often as a room may be");
+    std::string folded = namefolding::fold(playerName);
+    for (const Racer &racer : seated)
+        if (racer.folded == folded)
+            return refusal(ErrorCode::nameTaken, "a racer of this room is already called " + racer.name);
+    if (!events.roomFor(1))
+        return logFull();
+    ++joins;
+    seated.push_back(
+        Racer{joins, playerName, std::move(folded), std::move(token), false, false, RacerGame(boardNumber)});
+    events.append(happened(EventKind::joined, now, joins, playerName));
+    return joins;
+}
+
+std::optional<RaceError> RaceRoom::ready(std::string_view token, Millis now)
+{
+    Racer *racer = find(token);
+    if (!racer)
+        return refusal(ErrorCode::tokenWrong, "the token is no racer's of this room");
+    advance(now);
+    if (current != RoomState::open)
+        return refusal(ErrorCode::notOpen, "the room is no longer open");
+    if (racer->ready)
+        return std::nullopt;
+    if (!events.roomFor(2)) // the ready and perhaps the start it sets off
+        return logFull();
+    racer->ready = true;
+    events.append(happened(EventKind::ready, now, racer->number));
+    const bool allReady = std::all_of(seated.begin(), seated.end(), [](const Racer &each) { return each.ready; });
+    if (allReady && seated.size() >= 2)
+        beginCountdown(now);
+    return std::nullopt;
+}
+
+std::optional<RaceError> RaceRoom::start(std::string_view token, Millis now)
+{
+    const Racer *racer = find(token);
+    if (!racer)
+        return refusal(ErrorCode::tokenWrong, "the token is no racer's of this room");
+    advance(now);
+    if (racer->number != creatorNumber)
+        return refusal(ErrorCode::notCreator, "only the room's creator starts the race");
+    if (current != RoomState::open)
+        return refusal(ErrorCode::notOpen, "the room is no longer open");
+    const bool allReady = std::all_of(seated.begin(), seated.end(), [](const Racer &each) { return each.ready; });
+    if (seated.size() < 2 && !allReady)
+        return refusal(ErrorCode::tooFewRacers, "a race needs two racers, or a racer alone who said ready");
+    if (!events.roomFor(1))
+        return logFull();
+    beginCountdown(now);
+    return std::nullopt;
+}
+
+void RaceRoom::beginCountdown(Millis now)
+{
+    current = RoomState::countdown;
+    startInstant = now + countdownMillis;
+    events.append(happened(EventKind::started, now));
+}
+
+LoggedEvent RaceRoom::leftEvent(int number, Millis now) const
+{
+    LoggedEvent event = happened(EventKind::left, now, number);
+    event.creator = creatorNumber;
+    return event;
+}
+
+std::optional<RaceError> RaceRoom::leave(std::string_view token, Millis now)
+{
+    Racer *racer = find(token);
+    if (!racer)
+        return refusal(ErrorCode::tokenWrong, "the token is no racer's of this room");
+    advance(now);
+    if (!live() || racer->left)
+        return std::nullopt;
+    if (!events.roomFor(1))
+        return logFull();
+    const int number = racer->number;
+    if (current == RoomState::open) {
+        seated.erase(seated.begin() + (racer - seated.data()));
+        if (number == creatorNumber && !seated.empty())
+            creatorNumber = seated.front().number; // the earliest joined of those still here
+        events.append(leftEvent(number, now));
+        if (seated.empty())
+            close(RoomState::expired, now, "empty");
+        return std::nullopt;
+    }
+    racer->left = true;
+    events.append(leftEvent(number, now));
+    finishWhenAllDone(now);
+    return std::nullopt;
+}
+
+std::variant<TurnOutcome, RaceError> RaceRoom::turn(std::string_view token, const TurnForm &form, Millis now)
+{
+    Racer *racer = find(token);
+    if (!racer)
+        return refusal(ErrorCode::tokenWrong, "the token is no racer's of this room");
+    if (racer->number != form.racer)
+        return refusal(ErrorCode::notYourRacer, "the token is not racer " + std::to_string(form.racer) + "'s");
+    advance(now);
+    if (current == RoomState::open || current == RoomState::countdown)
+        return refusal(ErrorCode::notStarted, "the race has not started");
+    const std::vector<StoredTurn> &stored = racer->game.turns();
+    const int done = racer->game.words();
+    if (form.seq <= done) {
+        const StoredTurn &earlier = stored[static_cast<std::size_t>(form.seq - 1)];
+        if (earlier.turn != form.turn)
+            return refusal(ErrorCode::turnConflict,
+                           "word " + std::to_string(form.seq) + " was stored with other takes or seconds");
+        return TurnOutcome{racer->number, earlier, done, racer->game.done(), true, events.latest()};
+    }
+    if (current != RoomState::running)
+        return refusal(ErrorCode::raceOver, "the race is over");
+    if (racer->left)
+        return refusal(ErrorCode::racerLeft, "this racer has left the race");
+    if (racer->game.done())
+        return refusal(ErrorCode::racerDone, "a game has " + std::to_string(wordsPerRacer) + " words");
+    if (form.seq != done + 1)
+        return refusal(ErrorCode::outOfOrder,
+                       "word " + std::to_string(form.seq) + " before word " + std::to_string(done + 1));
+    if (!events.roomFor(1))
+        return logFull();
+    const Millis previous = stored.empty() ? *startInstant : stored.back().arrivedAt;
+    auto played = racer->game.play(form.turn, now, previous);
+    if (const auto *reason = std::get_if<std::string>(&played))
+        return refusal(ErrorCode::impossibleTurn, *reason);
+    LoggedEvent word = happened(EventKind::turn, now, racer->number);
+    word.seq = form.seq;
+    const std::uint64_t version = events.append(std::move(word));
+    TurnOutcome outcome{racer->number, std::get<StoredTurn>(played), racer->game.words(), racer->game.done(), false,
+                        version};
+    finishWhenAllDone(now);
+    return outcome;
+}
+
+void RaceRoom::offerNext(const std::string &next, Millis now)
+{
+    if (nextRoom)
+        return;
+    nextRoom = next;
+    events.append(happened(EventKind::rematch, now, 0, next));
+}
+
+std::optional<int> RaceRoom::rematchSeat(int racer) const
+{
+    const auto seat = rematchSeats.find(racer);
+    if (seat == rematchSeats.end())
+        return std::nullopt;
+    return seat->second;
+}
+
+} // namespace race

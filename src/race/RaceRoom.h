@@ -1,0 +1,111 @@
+#pragma once
+// One room as a state machine (docs/formats/race.md, "States"): racers join
+// and say ready, the creator starts the countdown, racers send their words,
+// the race finishes; every change is one event of the room's log. The clock
+// is the caller's: every operation is told the time, so the same calls give
+// the same room, in a test as on a server. Nothing here locks; the server
+// keeps one caller at a time per room.
+
+#include "EventLog.h"
+#include "RaceError.h"
+#include "RaceForms.h"
+#include "RaceMessages.h"
+#include "RacerGame.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace race {
+
+struct Racer {
+    int number = 0;
+    std::string name;
+    std::string folded; // the name as names are compared
+    std::string token;
+    bool ready = false;
+    bool left = false;
+    RacerGame game;
+};
+
+// A stored word and where it leaves the racer.
+struct TurnOutcome {
+    int racer = 0;
+    StoredTurn stored;
+    int words = 0;
+    bool done = false;
+    bool repeated = false;
+    std::uint64_t version = 0;
+};
+
+class RaceRoom {
+public:
+    // Opened at `now` by its creator, racer 1, whose name has passed the
+    // name rules and whose token is fresh. Opening is the log's event 1.
+    RaceRoom(std::string name, std::uint32_t board, bool chosenBoard, const std::string &creatorName,
+             std::string creatorToken, Millis now);
+
+    // A racer more: the racer's number, or why not.
+    std::variant<int, RaceError> join(const std::string &playerName, std::string token, Millis now);
+    std::optional<RaceError> ready(std::string_view token, Millis now);
+    std::optional<RaceError> start(std::string_view token, Millis now);
+    std::optional<RaceError> leave(std::string_view token, Millis now);
+    // One word, checked in the order docs/formats/race.md gives ("Turns").
+    std::variant<TurnOutcome, RaceError> turn(std::string_view token, const TurnForm &form, Millis now);
+
+    // The changes the time alone makes: the countdown runs out, an open room
+    // expires, a race reaches its bound. Every operation does this first.
+    void advance(Millis now);
+
+    // The rematch room, named once; the finished room's last event.
+    void offerNext(const std::string &next, Millis now);
+    // Where a racer of this room sits in the rematch room, once it asked.
+    std::optional<int> rematchSeat(int racer) const;
+    void takeRematchSeat(int racer, int seat) { rematchSeats[racer] = seat; }
+
+    // The racer whose token this is; tokens are compared in constant time.
+    const Racer *racerOf(std::string_view token) const;
+    const Racer *racer(int number) const;
+    const std::vector<Racer> &racers() const { return seated; }
+
+    const std::string &name() const { return roomName; }
+    RoomState state() const { return current; }
+    std::uint32_t board() const { return boardNumber; }
+    bool chosenBoard() const { return chosen; }
+    int creator() const { return creatorNumber; }
+    Millis openedAt() const { return opened; }
+    std::optional<Millis> startAt() const { return startInstant; }
+    std::optional<Millis> endsBy() const;
+    std::optional<Millis> finishedAt() const { return closedAt; }
+    const std::optional<std::string> &next() const { return nextRoom; }
+    const EventLog &log() const { return events; }
+    // Whether the room is open, counting down or racing: what the server's bound counts.
+    bool live() const { return current != RoomState::finished && current != RoomState::expired; }
+
+private:
+    Racer *find(std::string_view token);
+    void beginCountdown(Millis now);
+    void close(RoomState to, Millis at, const char *why);
+    void finishWhenAllDone(Millis now);
+    LoggedEvent leftEvent(int number, Millis now) const;
+
+    std::string roomName;
+    std::uint32_t boardNumber;
+    bool chosen;
+    Millis opened;
+    RoomState current = RoomState::open;
+    std::vector<Racer> seated;
+    int creatorNumber = 1;
+    int joins = 0;
+    std::optional<Millis> startInstant;
+    std::optional<Millis> closedAt;
+    std::optional<std::string> nextRoom;
+    std::map<int, int> rematchSeats;
+    EventLog events;
+};
+
+} // namespace race
