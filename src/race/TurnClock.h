@@ -11,9 +11,12 @@ namespace race {
 
 // Whether a word claiming `secondsLeft` that arrived `elapsed` milliseconds
 // after the racer's previous word (or the start) keeps to the server's clock.
+// The word's clock stops at 0, so a word that took longer than 25 seconds
+// may claim the allowance and no more.
 constexpr bool clockChecked(int secondsLeft, Millis elapsed)
 {
-    return Millis{secondsLeft} * 1000 + elapsed <= Millis{secondsPerWord} * 1000 + networkAllowanceMillis;
+    const Millis clockAtArrival = Millis{secondsPerWord} * 1000 - elapsed;
+    return Millis{secondsLeft} * 1000 <= (clockAtArrival > 0 ? clockAtArrival : 0) + networkAllowanceMillis;
 }
 
 } // namespace race
