@@ -64,7 +64,10 @@ TEST(TurnCheck, ForgedTurnsAreRefusedWithTheirReasonAndChangeNothing)
              return race.send(race.ann, 1, taking({1, 1, 1, 1, 1, 1, 1, 1}, 0), at + 1000);
          },
          ErrorCode::impossibleTurn, "turn 1: column 1 has no free top tile"},
-        {"two letters", [](TwoRacers &race, Millis at) { return race.send(race.ann, 1, taking({1, 2}, 0), at + 1000); },
+        {"two letters",
+         [](TwoRacers &race, Millis at) {
+             return race.send(race.ann, 1, taking({1, 2}, 0), at + 1000);
+         },
          ErrorCode::impossibleTurn, "turn 1: a word has three letters or more, this one 2"},
         {"more seconds than a clock has",
          [](TwoRacers &race, Millis at) {
@@ -73,7 +76,10 @@ TEST(TurnCheck, ForgedTurnsAreRefusedWithTheirReasonAndChangeNothing)
              return race.send(race.ann, 1, word, at + 1000);
          },
          ErrorCode::impossibleTurn, "turn 1: 26 seconds left, but a word's clock starts at 25"},
-        {"no word", [](TwoRacers &race, Millis at) { return race.send(race.ann, 1, taking({2, 2, 2}, 0), at + 1000); },
+        {"no word",
+         [](TwoRacers &race, Millis at) {
+             return race.send(race.ann, 1, taking({2, 2, 2}, 0), at + 1000);
+         },
          ErrorCode::impossibleTurn, "turn 1: JRI is not in the word list"},
     };
     for (const ForgedTurn &each : forged) {
@@ -98,8 +104,7 @@ TEST(TurnCheck, AWordRefusedForItsTakesLeavesTheBoardAsItWas)
     const Millis startAt = race.start();
     // Three tiles of column 2 are taken before the word list refuses them;
     // the honest word after it must still find them in place.
-    EXPECT_EQ(refusalOf(race.send(race.ann, 1, taking({2, 2, 2}, 0), startAt + 1000)).code,
-              ErrorCode::impossibleTurn);
+    EXPECT_EQ(refusalOf(race.send(race.ann, 1, taking({2, 2, 2}, 0), startAt + 1000)).code, ErrorCode::impossibleTurn);
     for (int seq = 1; seq <= 10; ++seq)
         ASSERT_TRUE(std::holds_alternative<TurnOutcome>(race.send(race.ann, seq, startAt + 1000 * seq))) << seq;
 }
@@ -165,9 +170,9 @@ TEST(TurnCheck, ClaimedSecondsBeyondTheServersClockCountButAreUnchecked)
     // 25 - s seconds must have passed, less the 2 seconds allowed for the
     // network; a clock run out claims nothing beyond the allowance.
     const std::vector<ClockCase> cases{
-        {25, 2000, true},      {25, 2001, false}, {20, 7000, true},   {20, 7001, false}, {0, 27'000, true},
-        {0, 600'000, true},    {2, 600'000, true}, {3, 600'000, false}, {10, 0, true},     {13, 14'000, true},
-        {13, 14'001, false},
+        {25, 2000, true},  {25, 2001, false},  {20, 7000, true},    {20, 7001, false},
+        {0, 27'000, true}, {0, 600'000, true}, {2, 600'000, true},  {3, 600'000, false},
+        {10, 0, true},     {13, 14'000, true}, {13, 14'001, false},
     };
     for (const ClockCase &each : cases) {
         SCOPED_TRACE(std::to_string(each.seconds) + " s left after " + std::to_string(each.afterPrevious) + " ms");
