@@ -214,7 +214,9 @@ std::variant<TurnOutcome, RaceError> RaceRoom::turn(std::string_view token, cons
         if (earlier.turn != form.turn)
             return refusal(ErrorCode::turnConflict,
                            "word " + std::to_string(form.seq) + " was stored with other takes or seconds");
-        return TurnOutcome{racer->number, earlier, done, racer->game.done(), true, events.latest()};
+        return TurnOutcome{racer->number, earlier,
+                           earlier.seq,   earlier.seq == wordsPerRacer,
+                           true,          eventOfWord(racer->number, earlier.seq)};
     }
     if (current != RoomState::running)
         return refusal(ErrorCode::raceOver, "the race is over");
@@ -238,6 +240,14 @@ std::variant<TurnOutcome, RaceError> RaceRoom::turn(std::string_view token, cons
                         version};
     finishWhenAllDone(now);
     return outcome;
+}
+
+std::uint64_t RaceRoom::eventOfWord(int racer, int seq) const
+{
+    for (const LoggedEvent &event : events.all())
+        if (event.kind == EventKind::turn && event.racer == racer && event.seq == seq)
+            return event.id;
+    return events.latest(); // every stored word has its event; not expected
 }
 
 void RaceRoom::offerNext(const std::string &next, Millis now)

@@ -32,14 +32,15 @@ struct Racer {
     RacerGame game;
 };
 
-// A stored word and where it leaves the racer.
+// A stored word and where it left the racer; a resent word gets the same
+// outcome as its first arrival, marked repeated.
 struct TurnOutcome {
     int racer = 0;
     StoredTurn stored;
-    int words = 0;
-    bool done = false;
-    bool repeated = false;
-    std::uint64_t version = 0;
+    int words = 0;             // the racer's words with this one
+    bool done = false;         // this was the tenth
+    bool repeated = false;     // it had arrived before; nothing changed
+    std::uint64_t version = 0; // the id of the word's event
 };
 
 class RaceRoom {
@@ -92,6 +93,7 @@ private:
     void close(RoomState to, Millis at, const char *why);
     void finishWhenAllDone(Millis now);
     LoggedEvent leftEvent(int number, Millis now) const;
+    std::uint64_t eventOfWord(int racer, int seq) const;
 
     std::string roomName;
     std::uint32_t boardNumber;

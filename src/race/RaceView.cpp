@@ -150,6 +150,14 @@ RaceEvent eventFor(const RaceRoom &room, const LoggedEvent &logged, Viewer viewe
     return event;
 }
 
+TurnReply replyFor(const TurnOutcome &outcome, Millis now)
+{
+    const StoredTurn &stored = outcome.stored;
+    return TurnReply{
+        outcome.racer,     stored.seq,    stored.word,  stored.score,     stored.turn.secondsLeft, stored.checked,
+        stored.totalAfter, outcome.words, outcome.done, outcome.repeated, outcome.version,         now};
+}
+
 std::vector<RaceEvent> eventsAfter(const RaceRoom &room, Viewer viewer, std::uint64_t id, Millis now)
 {
     std::vector<RaceEvent> out;

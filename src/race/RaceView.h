@@ -30,6 +30,9 @@ RaceEvent eventFor(const RaceRoom &room, const LoggedEvent &logged, Viewer viewe
 std::vector<RaceEvent> streamOpening(const RaceRoom &room, Viewer viewer, std::optional<std::uint64_t> lastEventId,
                                      Millis now);
 
+// The reply to a word: the word as its racer sees it, always whole.
+TurnReply replyFor(const TurnOutcome &outcome, Millis now);
+
 // The events after `id` for a stream that has sent up to `id`.
 std::vector<RaceEvent> eventsAfter(const RaceRoom &room, Viewer viewer, std::uint64_t id, Millis now);
 

@@ -68,8 +68,8 @@ TEST(RaceError, EveryCodeHasItsOwnNameAndAFittingStatus)
         EXPECT_TRUE(names.insert(name).second) << name << " twice";
         EXPECT_EQ(errorFromName(name), code) << name;
         const int status = httpStatus(code);
-        EXPECT_TRUE(status == 400 || status == 401 || status == 403 || status == 404 || status == 405
-                    || status == 409 || status == 413 || status == 429 || status == 503)
+        EXPECT_TRUE(status == 400 || status == 401 || status == 403 || status == 404 || status == 405 || status == 409
+                    || status == 413 || status == 429 || status == 503)
             << name;
         EXPECT_EQ(retryAfterSeconds(code).has_value(), status == 429 || status == 503) << name;
     }
@@ -80,9 +80,14 @@ TEST(RaceError, EveryCodeHasItsOwnNameAndAFittingStatus)
 
 TEST(RaceJson, RepliesReadBackAsWritten)
 {
-    const Ticket ticket{"amber-otter-482913", "quarnelsolo:race/amber-otter-482913",
-                        "https://www.example.com/race/amber-otter-482913", 1, "0f3a9c21d4e8b7a65c1f0e2d3b4a5968",
-                        RoomState::open, 1, t0};
+    const Ticket ticket{"amber-otter-482913",
+                        "quarnelsolo:race/amber-otter-482913",
+                        "https://www.example.com/race/amber-otter-482913",
+                        1,
+                        "0f3a9c21d4e8b7a65c1f0e2d3b4a5968",
+                        RoomState::open,
+                        1,
+                        t0};
     EXPECT_EQ(toJson(ticket).rfind("{\"room\":\"amber-otter-482913\",\"link\":", 0), 0u) << toJson(ticket);
     EXPECT_EQ(ticketFromJson(toJson(ticket)), ticket);
 
@@ -93,8 +98,7 @@ TEST(RaceJson, RepliesReadBackAsWritten)
     EXPECT_EQ(toJson(error), "{\"error\":\"name_taken\",\"message\":\"a racer of this room is already called "
                              "\\\"Ann\\\"\",\"serverTime\":1798790400000}");
     EXPECT_EQ(errorReplyFromJson(toJson(error)), error);
-    EXPECT_EQ(errorReplyFromJson("{\"error\":\"from_the_future\",\"message\":\"x\",\"serverTime\":1}"),
-              std::nullopt);
+    EXPECT_EQ(errorReplyFromJson("{\"error\":\"from_the_future\",\"message\":\"x\",\"serverTime\":1}"), std::nullopt);
 }
 
 TEST(RaceJson, ReadersRefuseWhatIsNotTheMessage)
@@ -117,7 +121,8 @@ TEST(RaceJson, SnapshotsAndEveryEventReadBackAsWritten)
     race.send(race.ann, 1, startAt + 4000);
     race.room().leave(race.bo.token, startAt + 5000);
     race.room().advance(startAt + raceLifeMillis);
-    RaceHall::Rematch rematch = std::get<RaceHall::Rematch>(race.hall.rematch(race.ann.room, race.ann.token, startAt + raceLifeMillis));
+    RaceHall::Rematch rematch =
+        std::get<RaceHall::Rematch>(race.hall.rematch(race.ann.room, race.ann.token, startAt + raceLifeMillis));
     EXPECT_TRUE(rematch.opened);
 
     const Viewer viewers[] = {Viewer{}, Viewer{1}};
@@ -132,8 +137,8 @@ TEST(RaceJson, SnapshotsAndEveryEventReadBackAsWritten)
         }
         const RaceEvent opening = streamOpening(race.room(), viewer, std::nullopt, startAt)[0];
         EXPECT_EQ(eventFromJson("snapshot", opening.id, eventDataJson(opening)), opening);
-        EXPECT_EQ(kinds, (std::set<EventKind>{EventKind::joined, EventKind::started, EventKind::turn,
-                                              EventKind::left, EventKind::finished, EventKind::rematch}));
+        EXPECT_EQ(kinds, (std::set<EventKind>{EventKind::joined, EventKind::started, EventKind::turn, EventKind::left,
+                                              EventKind::finished, EventKind::rematch}));
     }
     EXPECT_EQ(eventFromJson("gossip", 1, "{}"), std::nullopt);
 }
@@ -180,7 +185,8 @@ TEST(EventStream, FramesReadBackWhereverTheBytesAreCut)
 TEST(EventStream, ReadsOtherLineEndsAndJoinsDataLines)
 {
     EventStreamReader reader;
-    const auto messages = reader.feed("id: 9\r\ndata:one\r\ndata: two\r\revent:x\rdata:2\rid: nine\n\n: note\n\nevent:y\n\ndata\n\n");
+    const auto messages =
+        reader.feed("id: 9\r\ndata:one\r\ndata: two\r\revent:x\rdata:2\rid: nine\n\n: note\n\nevent:y\n\ndata\n\n");
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0], (StreamMessage{9, "message", "one\ntwo"}));
     EXPECT_EQ(messages[1].event, "x");

@@ -3,6 +3,7 @@
 // are sent; a word claiming more seconds than the server saw pass counts
 // with its clock marked unchecked.
 #include "RaceFixture.h"
+#include "RaceView.h"
 
 #include <gtest/gtest.h>
 
@@ -130,14 +131,20 @@ TEST(TurnCheck, AResentWordIsStoredOnceAndAnAlteredOneIsAConflict)
     TwoRacers race;
     const Millis startAt = race.start();
     const auto first = std::get<TurnOutcome>(race.send(race.ann, 1, startAt + 3000));
+    race.send(race.ann, 2, startAt + 9000);
     const std::uint64_t version = race.room().log().latest();
 
     const auto again = race.send(race.ann, 1, startAt + 60'000);
     ASSERT_TRUE(std::holds_alternative<TurnOutcome>(again));
     EXPECT_TRUE(std::get<TurnOutcome>(again).repeated);
     EXPECT_EQ(std::get<TurnOutcome>(again).stored, first.stored) << "the first arrival's time and mark stay";
+    TurnReply firstReply = replyFor(first, startAt + 3000);
+    firstReply.repeated = true;
+    firstReply.serverTime = startAt + 60'000;
+    EXPECT_EQ(replyFor(std::get<TurnOutcome>(again), startAt + 60'000), firstReply)
+        << "the reply to a resend is the first reply's, marked repeated";
     EXPECT_EQ(race.room().log().latest(), version);
-    EXPECT_EQ(race.room().racer(1)->game.words(), 1);
+    EXPECT_EQ(race.room().racer(1)->game.words(), 2);
 
     RecordedTurn altered = race.words[0];
     altered.secondsLeft = 1;
