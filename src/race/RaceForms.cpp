@@ -24,9 +24,9 @@ std::optional<std::string> single(const FormFields &fields, const char *key, std
 // Digits without sign or leading zero, at most six of them.
 std::optional<int> smallNumber(const std::optional<std::string> &text)
 {
-    if (!text || text->empty() || text->size() > 6 || (text->size() > 1 && text->front() == '0'))
+    if (!text)
         return std::nullopt;
-    return decimal::parse<int>(*text, decimal::Sign::refused);
+    return decimal::parseCanonical<int>(*text, 6);
 }
 
 std::variant<std::string, RaceError> readName(const FormFields &fields)
@@ -62,8 +62,7 @@ std::variant<OpenForm, RaceError> readOpenForm(const FormFields &fields)
         return *problem;
     OpenForm form{std::get<std::string>(std::move(name)), std::nullopt};
     if (boardText) {
-        const bool canonical = !boardText->empty() && (boardText->size() == 1 || boardText->front() != '0');
-        form.board = canonical ? decimal::parse<std::uint32_t>(*boardText, decimal::Sign::refused) : std::nullopt;
+        form.board = decimal::parseCanonical<std::uint32_t>(*boardText);
         if (!form.board)
             return RaceError{ErrorCode::badBoard, "board must be a number from 0 to 4294967295"};
     }

@@ -1,6 +1,7 @@
 #include "RacerToken.h"
 
 #include "Ascii.h"
+#include "Blanks.h"
 
 #include <algorithm>
 
@@ -33,13 +34,10 @@ std::optional<std::string> bearerToken(std::string_view authorization)
     constexpr std::string_view scheme = "bearer";
     if (authorization.size() <= scheme.size() || ascii::lower(authorization.substr(0, scheme.size())) != scheme)
         return std::nullopt;
-    std::string_view rest = authorization.substr(scheme.size());
-    const auto blanks = rest.find_first_not_of(' ');
-    if (blanks == 0 || blanks == std::string_view::npos)
+    const std::string_view afterScheme = authorization.substr(scheme.size());
+    if (!afterScheme.starts_with(' '))
         return std::nullopt;
-    rest.remove_prefix(blanks);
-    while (!rest.empty() && rest.back() == ' ')
-        rest.remove_suffix(1);
+    const std::string_view rest = blanks::trimmed(afterScheme, blanks::spaces);
     if (rest.size() != tokenDigits || !std::all_of(rest.begin(), rest.end(), isTokenDigit))
         return std::nullopt;
     return std::string(rest);
