@@ -4,7 +4,7 @@
 # list page reader and the parsers at the edge (UTF-8, post rules, minisign, the
 # settings file).
 #
-#   scripts/fuzz.sh [--seconds N] [--target unpack|loadgrid|roundtrip|listpage|utf8|postrules|gamerecord|minisign|ini]...
+#   scripts/fuzz.sh [--seconds N] [--target unpack|loadgrid|roundtrip|listpage|utf8|postrules|gamerecord|race|minisign|ini]...
 #
 # N defaults to 60 seconds per target. The saved corpus in tests/fuzz/corpus
 # seeds every run and is never written to; new inputs go to a work folder in
@@ -23,7 +23,7 @@ while [ $# -gt 0 ]; do
     *) echo "usage: $0 [--seconds N] [--target NAME]..." >&2; exit 2 ;;
   esac
 done
-[ ${#targets[@]} -eq 0 ] && targets=(unpack loadgrid roundtrip listpage utf8 postrules gamerecord minisign ini)
+[ ${#targets[@]} -eq 0 ] && targets=(unpack loadgrid roundtrip listpage utf8 postrules gamerecord race minisign ini)
 
 compiler="${QS_FUZZ_CXX:-clang++-14}"
 if ! command -v "$compiler" >/dev/null; then
@@ -38,7 +38,7 @@ cmake --build "$build" -j2
 # Longest inputs: enough for a container of a few blocks, a grid of a few
 # hundred cells, a list page of some dozens of rows, a long query, a game
 # record past its bound, a key with a signature file, a settings file.
-declare -A max_len=([unpack]=70000 [loadgrid]=8192 [roundtrip]=70000 [listpage]=16384 [utf8]=4096 [postrules]=4096 [gamerecord]=2048
+declare -A max_len=([unpack]=70000 [loadgrid]=8192 [roundtrip]=70000 [listpage]=16384 [utf8]=4096 [postrules]=4096 [gamerecord]=2048 [race]=4096
   [minisign]=4096 [ini]=8192)
 for target in "${targets[@]}"; do
   work="$build/work/$target"

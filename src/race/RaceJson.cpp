@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+#include <type_traits>
+
 namespace race {
 
 namespace {
@@ -31,10 +34,37 @@ Json parseObject(std::string_view text)
     return parsed;
 }
 
+// A field's value as `Value`. Numbers must be whole and fit: the library
+// would turn 1.5 into 1 and 1e300 into anything at all.
+template <typename Value>
+Value valueOf(const Json &field)
+{
+    if constexpr (std::is_same_v<Value, bool> || std::is_same_v<Value, std::string>) {
+        return field.get<Value>(); // refuses any other type
+    } else {
+        static_assert(std::is_integral_v<Value>);
+        using Limits = std::numeric_limits<Value>;
+        if (field.is_number_unsigned()) {
+            const auto value = field.get<std::uint64_t>();
+            if (value > static_cast<std::uint64_t>(Limits::max()))
+                throw std::out_of_range("a number too large");
+            return static_cast<Value>(value);
+        }
+        if (field.is_number_integer()) {
+            const auto value = field.get<std::int64_t>();
+            if (value < static_cast<std::int64_t>(Limits::min())
+                || (value > 0 && static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(Limits::max())))
+                throw std::out_of_range("a number out of range");
+            return static_cast<Value>(value);
+        }
+        throw std::invalid_argument("not a whole number");
+    }
+}
+
 template <typename Value>
 void need(const Json &object, const char *key, Value &out)
 {
-    out = object.at(key).get<Value>();
+    out = valueOf<Value>(object.at(key));
 }
 
 template <typename Value>
@@ -44,24 +74,12 @@ void mayHave(const Json &object, const char *key, std::optional<Value> &out)
     if (field == object.end() || field->is_null())
         out.reset();
     else
-        out = field->get<Value>();
-}
-
-void needBoard(const Json &object, const char *key, std::optional<std::uint32_t> &out)
-{
-    const auto field = object.find(key);
-    if (field == object.end() || field->is_null()) {
-        out.reset();
-        return;
-    }
-    if (!field->is_number_unsigned() || field->get<std::uint64_t>() > 0xFFFFFFFFu)
-        throw std::out_of_range("board");
-    out = field->get<std::uint32_t>();
+        out = valueOf<Value>(*field);
 }
 
 RoomState needState(const Json &object)
 {
-    const auto state = stateFromName(object.at("state").get<std::string>());
+    const auto state = stateFromName(valueOf<std::string>(object.at("state")));
     if (!state)
         throw std::out_of_range("state");
     return *state;
@@ -171,7 +189,7 @@ RoomSnapshot snapshotFrom(const Json &object)
     need(object, "room", snapshot.room);
     need(object, "version", snapshot.version);
     snapshot.state = needState(object);
-    needBoard(object, "board", snapshot.board);
+    mayHave(object, "board", snapshot.board);
     need(object, "chosenBoard", snapshot.chosenBoard);
     need(object, "creator", snapshot.creator);
     mayHave(object, "you", snapshot.you);
@@ -309,8 +327,8 @@ std::optional<TurnReply> turnReplyFromJson(std::string_view text)
 std::optional<ErrorReply> errorReplyFromJson(std::string_view text)
 {
     const auto reply = guarded(text, [](const Json &object) {
-        const auto code = errorFromName(object.at("error").get<std::string>());
-        ErrorReply reply{RaceError{code.value_or(ErrorCode::badForm), object.at("message").get<std::string>()}, 0};
+        const auto code = errorFromName(valueOf<std::string>(object.at("error")));
+        ErrorReply reply{RaceError{code.value_or(ErrorCode::badForm), valueOf<std::string>(object.at("message"))}, 0};
         need(object, "serverTime", reply.serverTime);
         return std::make_pair(code.has_value(), reply);
     });
@@ -350,7 +368,7 @@ std::optional<RaceEvent> eventFromJson(std::string_view name, std::uint64_t id, 
             need(object, "creator", event.creator);
             break;
         case EventKind::started:
-            needBoard(object, "board", event.board);
+            mayHave(object, "board", event.board);
             need(object, "startAt", event.startAt);
             need(object, "endsBy", event.endsBy);
             break;

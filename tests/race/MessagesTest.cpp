@@ -109,6 +109,11 @@ TEST(RaceJson, ReadersRefuseWhatIsNotTheMessage)
                              "{\"room\":\"a\",\"link\":\"l\",\"page\":\"p\",\"racer\":1,\"token\":\"t\","
                              "\"state\":\"closed\",\"version\":1,\"serverTime\":1}"})
         EXPECT_EQ(ticketFromJson(text), std::nullopt) << text;
+    const std::string ticketWithRacer = "{\"room\":\"a\",\"link\":\"l\",\"page\":\"p\",\"token\":\"t\","
+                                        "\"state\":\"open\",\"version\":1,\"serverTime\":1,\"racer\":";
+    for (const char *racer : {"1.5", "1e300", "4294967296", "-2147483649", "true", "\"1\""})
+        EXPECT_EQ(ticketFromJson(ticketWithRacer + racer + "}"), std::nullopt) << racer;
+    EXPECT_TRUE(ticketFromJson(ticketWithRacer + "-2147483648}"));
     EXPECT_TRUE(ticketFromJson("{\"later\":[1,2],\"room\":\"a\",\"link\":\"l\",\"page\":\"p\",\"racer\":1,"
                                "\"token\":\"t\",\"state\":\"open\",\"version\":1,\"serverTime\":1}"))
         << "unknown fields are skipped";
