@@ -132,8 +132,7 @@ std::optional<RaceError> RaceRoom::ready(std::string_view token, Millis now)
         return logFull();
     racer->ready = true;
     events.append(happened(EventKind::ready, now, racer->number));
-    const bool allReady = std::all_of(seated.begin(), seated.end(), [](const Racer &each) { return each.ready; });
-    if (allReady && seated.size() >= 2)
+    if (everyoneReady() && seated.size() >= 2)
         beginCountdown(now);
     return std::nullopt;
 }
@@ -148,13 +147,17 @@ std::optional<RaceError> RaceRoom::start(std::string_view token, Millis now)
         return refusal(ErrorCode::notCreator, "only the room's creator starts the race");
     if (current != RoomState::open)
         return refusal(ErrorCode::notOpen, "the room is no longer open");
-    const bool allReady = std::all_of(seated.begin(), seated.end(), [](const Racer &each) { return each.ready; });
-    if (seated.size() < 2 && !allReady)
+    if (seated.size() < 2 && !everyoneReady())
         return refusal(ErrorCode::tooFewRacers, "a race needs two racers, or a racer alone who said ready");
     if (!events.roomFor(1))
         return logFull();
     beginCountdown(now);
     return std::nullopt;
+}
+
+bool RaceRoom::everyoneReady() const
+{
+    return std::all_of(seated.begin(), seated.end(), [](const Racer &each) { return each.ready; });
 }
 
 void RaceRoom::beginCountdown(Millis now)

@@ -89,6 +89,7 @@ public:
 
 private:
     Racer *find(std::string_view token);
+    bool everyoneReady() const;
     void beginCountdown(Millis now);
     void close(RoomState to, Millis at, const char *why);
     void finishWhenAllDone(Millis now);
