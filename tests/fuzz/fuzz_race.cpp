@@ -23,7 +23,8 @@ void require(bool holds)
         std::abort();
 }
 
-template <typename Form, typename Read> void formRoundTrip(std::string_view text, Read read)
+template <typename Form, typename Read>
+void formRoundTrip(std::string_view text, Read read)
 {
     const auto fields = readFormBody(text);
     if (!fields)
@@ -38,7 +39,8 @@ template <typename Form, typename Read> void formRoundTrip(std::string_view text
     }
 }
 
-template <typename Message, typename Read> void jsonRoundTrip(std::string_view text, Read read)
+template <typename Message, typename Read>
+void jsonRoundTrip(std::string_view text, Read read)
 {
     if (const std::optional<Message> message = read(text))
         require(read(toJson(*message)) == message);
