@@ -1,5 +1,7 @@
 #include "RaceView.h"
 
+#include "Standings.h"
+
 namespace race {
 
 namespace {
@@ -53,12 +55,7 @@ std::vector<RacerShown> racersShown(const RaceRoom &room, Viewer viewer)
     std::vector<RacerShown> racers;
     for (const Racer &racer : room.racers())
         racers.push_back(racerShown(racer, sightOf(room, viewer, racer.number)));
-    for (RacerShown &each : racers) {
-        each.place = 1;
-        for (const RacerShown &other : racers)
-            if (other.total > each.total)
-                ++each.place;
-    }
+    placeRacers(racers);
     return racers;
 }
 

@@ -1,5 +1,7 @@
 #include "SnapshotUpdate.h"
 
+#include "Standings.h"
+
 #include <algorithm>
 
 namespace race {
@@ -12,16 +14,6 @@ RacerShown *racerIn(RoomSnapshot &snapshot, int number)
         if (racer.racer == number)
             return &racer;
     return nullptr;
-}
-
-void placeRacers(std::vector<RacerShown> &racers)
-{
-    for (RacerShown &each : racers) {
-        each.place = 1;
-        for (const RacerShown &other : racers)
-            if (other.total > each.total)
-                ++each.place;
-    }
 }
 
 void applyTurn(RoomSnapshot &snapshot, const RaceEvent &event)

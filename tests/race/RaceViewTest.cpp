@@ -4,6 +4,7 @@
 // itself, anything else gets a fresh snapshot.
 #include "RaceFixture.h"
 #include "RaceView.h"
+#include "Standings.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,23 @@ TEST(RaceView, EveryReaderSharesTheLogsIds)
     EXPECT_EQ(forAnn[0].name, "Bo");
     EXPECT_EQ(forAnn[1].kind, EventKind::started);
     EXPECT_EQ(forAnn[1].startAt, race.startAt);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Standings, EqualTotalsSharePlacesAndTheNextPlaceSkips)
+{
+    std::vector<race::RacerShown> racers(4);
+    const int totals[] = {10, 30, 30, 5};
+    for (std::size_t k = 0; k < racers.size(); ++k)
+        racers[k].total = totals[k];
+    race::placeRacers(racers);
+    std::vector<int> places;
+    for (const race::RacerShown &racer : racers)
+        places.push_back(racer.place);
+    EXPECT_EQ(places, (std::vector<int>{3, 1, 1, 4}));
 }
 
 } // namespace

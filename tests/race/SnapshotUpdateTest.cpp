@@ -40,7 +40,8 @@ TEST(SnapshotUpdate, FollowingTheEventsGivesTheSnapshotOfNow)
         {"Ann is ready", [&] { race.room().ready(race.ann.token, now); }},
         {"Ann, the creator, leaves", [&] { race.room().leave(race.ann.token, now); }},
         {"Ann joins again", [&] { race.ann = std::get<Ticket>(race.hall.join(race.ann.room, JoinForm{"Ann"}, now)); }},
-        {"Bo starts", [&] {
+        {"Bo starts",
+         [&] {
              race.room().start(race.bo.token, now);
              startAt = now + countdownMillis;
          }},
@@ -49,16 +50,19 @@ TEST(SnapshotUpdate, FollowingTheEventsGivesTheSnapshotOfNow)
         {"Ann's first word", [&] { race.send(race.ann, 1, now); }},
         {"Bo's second word", [&] { race.send(race.bo, 2, now); }},
         {"Cy leaves", [&] { race.room().leave(cyToken, now); }},
-        {"Ann's second word, unchecked", [&] {
+        {"Ann's second word, unchecked",
+         [&] {
              RecordedTurn word = race.words[1];
              word.secondsLeft = 25;
              race.send(race.ann, 2, word, now);
          }},
-        {"Bo's last eight", [&] {
+        {"Bo's last eight",
+         [&] {
              for (int seq = 3; seq <= 10; ++seq)
                  race.send(race.bo, seq, now + seq);
          }},
-        {"Ann's last eight", [&] {
+        {"Ann's last eight",
+         [&] {
              for (int seq = 3; seq <= 10; ++seq)
                  race.send(race.ann, seq, now + seq);
          }},
