@@ -58,6 +58,11 @@ const ErrorRow &rowOf(ErrorCode code)
 
 } // namespace
 
+RaceError wrongToken()
+{
+    return RaceError{ErrorCode::tokenWrong, "the token is no racer's of this room"};
+}
+
 std::string_view errorName(ErrorCode code)
 {
     return rowOf(code).name;

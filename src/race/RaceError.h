@@ -50,6 +50,10 @@ struct RaceError {
     friend bool operator==(const RaceError &, const RaceError &) = default;
 };
 
+// The refusal of a well-formed token that is no racer's of the room, which
+// every request acting for a racer may meet.
+RaceError wrongToken();
+
 // The code as the `error` field writes it: "name_taken".
 std::string_view errorName(ErrorCode code);
 // The code an `error` field names, for a client; nothing for a code it does not know.

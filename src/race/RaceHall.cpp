@@ -85,7 +85,7 @@ std::variant<RaceHall::Rematch, RaceError> RaceHall::rematch(std::string_view ro
         return noRoom();
     const Racer *racer = finished->racerOf(token);
     if (!racer)
-        return RaceError{ErrorCode::tokenWrong, "the token is no racer's of this room"};
+        return wrongToken();
     if (finished->state() != RoomState::finished)
         return RaceError{ErrorCode::notFinished, "a rematch follows a finished race"};
     const int number = racer->number;

@@ -122,7 +122,7 @@ std::optional<RaceError> RaceRoom::ready(std::string_view token, Millis now)
 {
     Racer *racer = find(token);
     if (!racer)
-        return refusal(ErrorCode::tokenWrong, "the token is no racer's of this room");
+        return wrongToken();
     advance(now);
     if (current != RoomState::open)
         return refusal(ErrorCode::notOpen, "the room is no longer open");
@@ -141,7 +141,7 @@ std::optional<RaceError> RaceRoom::start(std::string_view token, Millis now)
 {
     const Racer *racer = find(token);
     if (!racer)
-        return refusal(ErrorCode::tokenWrong, "the token is no racer's of this room");
+        return wrongToken();
     advance(now);
     if (racer->number != creatorNumber)
         return refusal(ErrorCode::notCreator, "only the room's creator starts the race");
@@ -178,7 +178,7 @@ std::optional<RaceError> RaceRoom::leave(std::string_view token, Millis now)
 {
     Racer *racer = find(token);
     if (!racer)
-        return refusal(ErrorCode::tokenWrong, "the token is no racer's of this room");
+        return wrongToken();
     advance(now);
     if (!live() || racer->left)
         return std::nullopt;
@@ -204,7 +204,7 @@ std::variant<TurnOutcome, RaceError> RaceRoom::turn(std::string_view token, cons
 {
     Racer *racer = find(token);
     if (!racer)
-        return refusal(ErrorCode::tokenWrong, "the token is no racer's of this room");
+        return wrongToken();
     if (racer->number != form.racer)
         return refusal(ErrorCode::notYourRacer, "the token is not racer " + std::to_string(form.racer) + "'s");
     advance(now);
