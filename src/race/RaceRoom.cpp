@@ -47,20 +47,27 @@ std::optional<Millis> RaceRoom::endsBy() const
     return *startInstant + raceLifeMillis;
 }
 
-const Racer *RaceRoom::racerOf(std::string_view token) const
+std::optional<std::size_t> RaceRoom::seatOf(std::string_view token) const
 {
     // Every racer's token is compared, whichever matches, so the time taken
     // says nothing of which racer (if any) a token belongs to.
-    const Racer *match = nullptr;
-    for (const Racer &racer : seated)
-        if (sameToken(racer.token, token))
-            match = &racer;
+    std::optional<std::size_t> match;
+    for (std::size_t seat = 0; seat < seated.size(); ++seat)
+        if (sameToken(seated[seat].token, token))
+            match = seat;
     return match;
+}
+
+const Racer *RaceRoom::racerOf(std::string_view token) const
+{
+    const auto seat = seatOf(token);
+    return seat ? &seated[*seat] : nullptr;
 }
 
 Racer *RaceRoom::find(std::string_view token)
 {
-    return const_cast<Racer *>(std::as_const(*this).racerOf(token));
+    const auto seat = seatOf(token);
+    return seat ? &seated[*seat] : nullptr;
 }
 
 const Racer *RaceRoom::racer(int number) const

@@ -88,6 +88,7 @@ public:
     bool live() const { return current != RoomState::finished && current != RoomState::expired; }
 
 private:
+    std::optional<std::size_t> seatOf(std::string_view token) const;
     Racer *find(std::string_view token);
     bool everyoneReady() const;
     void beginCountdown(Millis now);

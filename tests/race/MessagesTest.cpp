@@ -42,7 +42,7 @@ TEST(RaceForms, WrittenFormsReadBack)
 
 TEST(RaceForms, NamesAndBoardsKeepThePostsRules)
 {
-    const auto refusal = [](FormFields fields) {
+    const auto refusal = [](const FormFields &fields) {
         const auto read = readOpenForm(fields);
         return std::holds_alternative<RaceError>(read) ? std::get<RaceError>(read) : RaceError{};
     };

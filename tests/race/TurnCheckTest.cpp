@@ -221,9 +221,9 @@ TEST(TurnCheck, TheRaceFinishesWhenEveryRacerIsDoneOrHasLeft)
 
 TEST(TurnCheck, TheFormsReasonsNameTheWordsPlaceInTheGame)
 {
-    const auto read = [](FormFields fields) { return readTurnForm(fields); };
-    const auto refusal = [&](FormFields fields) {
-        const auto result = read(std::move(fields));
+    const auto read = [](const FormFields &fields) { return readTurnForm(fields); };
+    const auto refusal = [&](const FormFields &fields) {
+        const auto result = read(fields);
         return std::holds_alternative<RaceError>(result) ? std::get<RaceError>(result) : RaceError{};
     };
     EXPECT_EQ(refusal({{"racer", "1"}, {"seq", "3"}, {"turn", "-5"}}),
