@@ -53,6 +53,9 @@ HighScoreController::HighScoreController(WindowSeam &main, GameOverSeam &gameOve
     label_poststatus->setAlignment(Qt::AlignCenter);
     label_poststatus->setWordWrap(true);
     label_poststatus->setGeometry(mainlayout::gameover::postStatus);
+    // The controller is made at the first SEND SCORE, when the panel is on
+    // screen already: a child added to a shown parent stays hidden until told.
+    label_poststatus->show();
     connect(&main.events(), &MainWindowEvents::startAsked, label_poststatus, &QLabel::clear);
 
     Timer1 = new QTimer(this);

@@ -452,6 +452,44 @@ TEST_F(OnlineScoresTest, RefusalShowsTheServersReasonAndSendScoreWorksAgain)
     }
 }
 
+// In play the controller, and with it the reason's line, is made at the
+// first SEND SCORE, while the game-over panel is already on screen: the
+// reason must show there all the same, in the panel's red, and stay the
+// line's accessible text.
+TEST_F(OnlineScoresTest, ReasonOfAFailedPostShowsOnThePanelOfARealGame)
+{
+    MisbehavingServer refusing;
+    refusing.http.Get("/cgi-bin/quarnelsolo.cgi", [](const httplib::Request &, httplib::Response &reply) {
+        reply.status = 503;
+        reply.set_content("Closed for the night.\n", "text/plain; charset=utf-8");
+    });
+    refusing.start();
+    TmainOptions options = gameTestOptions(folder, dialogs);
+    options.seed = 77;
+    options.wordChecker = &words;
+    windows = std::make_unique<GameWindows>(options, refusing.base());
+    Tmain &main = windows->main();
+    controlsOf(main).updatecheck->setChecked(false);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    finishGame();
+    pressSendScore();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.said.isEmpty(); }, 10000));
+    EXPECT_EQ(dialogs.said, postingFailed);
+    QLabel *status = windows->highscoreController().postStatus();
+    EXPECT_EQ(status->text(), QStringLiteral("Closed for the night."));
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->parentWidget(), controlsOf(main).panel_cleared);
+    EXPECT_EQ(status->palette().color(QPalette::WindowText),
+              controlsOf(main).label_score1->palette().color(QPalette::WindowText));
+    EXPECT_FALSE(status->geometry().intersects(controlsOf(main).button_cancel->geometry()));
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(status);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Closed for the night."));
+    EXPECT_FALSE(spoken->state().invisible);
+    windows.reset(); // before the server it talks to
+}
+
 // HIGH SCORE and the menu item show the window at once; the page follows.
 TEST_F(OnlineScoresTest, HighScoreButtonAndMenuShowTheWindowAndThenThePage)
 {
