@@ -6,12 +6,14 @@
 #include "MainWindowSeams.h"
 #include "PictureButton.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QToolTip>
 
 ChallengeController::ChallengeController(WindowSeam &window, GameOverSeam &gameOver, QString base, BoardDay day)
-    : QObject(nullptr), main(window), serviceBase(std::move(base)), boardDay(std::move(day))
+    : QObject(nullptr), main(window), note(gameOver.noteLine()), serviceBase(std::move(base)), boardDay(std::move(day))
 {
     button_challenge = new PictureButton(QStringLiteral("CHALLENGE"), &gameOver.gameOverPanel());
     button_challenge->setObjectName(QStringLiteral("button_challenge"));
@@ -33,6 +35,14 @@ void ChallengeController::button_challengeClick()
     challenge.day = boardDay ? boardDay() : std::string();
     challenge.serviceBase = serviceBase.toStdString();
     QGuiApplication::clipboard()->setText(QString::fromStdString(boardlink::challengeText(challenge)));
-    QToolTip::showText(button_challenge->mapToGlobal(QPoint(0, button_challenge->height())),
-                       QStringLiteral("Challenge copied: paste it to a friend."), button_challenge);
+    // Said on the panel, where the eye already is and where screen readers
+    // hear of the line's change; the tip is for the mouse player's pointer.
+    const QString done = QStringLiteral("Challenge copied: paste it to a friend.");
+    note.setText(done);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Where Qt can, the reader also says it at once, wherever its focus is.
+    QAccessibleAnnouncementEvent said(button_challenge, done);
+    QAccessible::updateAccessibility(&said);
+#endif
+    QToolTip::showText(button_challenge->mapToGlobal(QPoint(0, button_challenge->height())), done, button_challenge);
 }

@@ -13,6 +13,7 @@
 class GameOverSeam;
 class WindowSeam;
 class PictureButton;
+class QLabel;
 
 class ChallengeController : public QObject {
     Q_OBJECT
@@ -27,12 +28,13 @@ public:
 
     PictureButton *challengeButton() const { return button_challenge; }
 
-    // Copies the challenge of the finished game; nothing when the game was
-    // not dealt from a board number.
+    // Copies the challenge of the finished game and says so in the panel's
+    // note; nothing when the game was not dealt from a board number.
     void button_challengeClick();
 
 private:
     WindowSeam &main;
+    QLabel &note;
     QString serviceBase;
     BoardDay boardDay;
     PictureButton *button_challenge = nullptr;

@@ -2,15 +2,11 @@
 
 #include "GameCore.h"
 #include "GameRecord.h"
-#include "Labels.h"
-#include "MainLayout.h"
 #include "MainWindowSeams.h"
 #include "NetworkAccess.h"
 #include "NetworkTextFetcher.h"
 #include "PostDate.h"
 #include "ScoreRequest.h"
-#include "UiFonts.h"
-#include "WinColor.h"
 #include "highscoreform.h"
 
 #include <QLabel>
@@ -47,15 +43,9 @@ HighScoreController::HighScoreController(WindowSeam &main, GameOverSeam &gameOve
         fetchList();
     });
 
-    label_poststatus = makeLabel(&gameOver.gameOverPanel(), QStringLiteral("label_poststatus"), QString(),
-                                 uifonts::sans(10, true), winColor(palette::red));
-    label_poststatus->setTextFormat(Qt::PlainText);
-    label_poststatus->setAlignment(Qt::AlignCenter);
-    label_poststatus->setWordWrap(true);
-    label_poststatus->setGeometry(mainlayout::gameover::postStatus);
-    // The controller is made at the first SEND SCORE, when the panel is on
-    // screen already: a child added to a shown parent stays hidden until told.
-    label_poststatus->show();
+    // The panel's own line: the controller is made at the first SEND SCORE,
+    // when the panel is on screen, and a line it made then would stay hidden.
+    label_poststatus = &gameOver.noteLine();
     connect(&main.events(), &MainWindowEvents::startAsked, label_poststatus, &QLabel::clear);
 
     Timer1 = new QTimer(this);

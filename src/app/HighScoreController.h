@@ -43,7 +43,7 @@ public:
     void Timer1Timer();
 
     const PostWait &wait() const { return postWait; }
-    // Why the last post failed; empty while none has.
+    // The game-over panel's note: why the last post failed; empty while none has.
     QLabel *postStatus() const { return label_poststatus; }
     ScoreClient &client() { return *scores; }
     // The countdown's ticks come from this timer; each one is a Timer1Timer().

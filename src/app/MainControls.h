@@ -48,6 +48,7 @@ struct MainControls {
     PictureButton *button_sendscore = nullptr;
     PictureButton *button_highscores = nullptr;
     PictureButton *button_cancel = nullptr;
+    QLabel *label_note = nullptr;
     FlatPanel *panel_wait = nullptr;
     QLabel *label_wait = nullptr;
 

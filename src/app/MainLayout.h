@@ -93,8 +93,9 @@ inline constexpr QRect sendScoreButton{34, 133, 125, 24};
 inline constexpr QRect highScoresButton{171, 133, 125, 24};
 // Over the two posting buttons while a score is posted.
 inline constexpr QRect waitPanel{27, 129, 288, 46};
-// Between the posting buttons and CANCEL: why the last post failed.
-inline constexpr QRect postStatus{4, 157, width - 8, 24};
+// Between the posting buttons and CANCEL: the panel's note, why the last
+// post failed or what CHALLENGE did.
+inline constexpr QRect note{4, 157, width - 8, 24};
 // CANCEL, with CHALLENGE left of it and REVIEW right of it.
 inline constexpr QRect challengeButton{8, 181, 95, 24};
 inline constexpr QRect cancelButton{106, 181, 107, 24};

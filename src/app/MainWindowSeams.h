@@ -11,6 +11,7 @@
 
 class GameCore;
 class QKeySequence;
+class QLabel;
 class QMenu;
 class QWidget;
 class SoundPlayer;
@@ -86,6 +87,11 @@ public:
     // The name in the panel's box, which a score is posted under.
     virtual QString scoreName() const = 0;
     virtual void setScoreName(const QString &name) = 0;
+    // The panel's one line of news from its controllers (why a post failed,
+    // what CHALLENGE did), in the panel's red; the newest replaces the last,
+    // and each finished game's panel starts without one. Screen readers
+    // hear of every change of its text.
+    virtual QLabel &noteLine() = 0;
 
     // The wait caption over the panel's buttons while a score is posted; it
     // keeps its text between posts.

@@ -127,6 +127,7 @@ public:
     void closeGameOverPanel() override;
     QString scoreName() const override { return name(); }
     void setScoreName(const QString &name) override;
+    QLabel &noteLine() override { return *ui.label_note; }
     void showWaitPanel() override;
     void hideWaitPanel() override;
     bool waitPanelShown() const override;

@@ -184,6 +184,11 @@ void Tmain::buildGameOverPanel()
                                       QStringLiteral("HIGH SCORE"), mainlayout::gameover::highScoresButton);
     ui.button_cancel = makeButton(ui.panel_cleared, QStringLiteral("button_cancel"), QStringLiteral("CANCEL"),
                                   mainlayout::gameover::cancelButton);
+    ui.label_note = makeLabel(ui.panel_cleared, QStringLiteral("label_note"), QString(), uifonts::sans(10, true), red);
+    ui.label_note->setTextFormat(Qt::PlainText);
+    ui.label_note->setAlignment(Qt::AlignCenter);
+    ui.label_note->setWordWrap(true);
+    ui.label_note->setGeometry(mainlayout::gameover::note);
     ui.panel_wait = makePopupPanel(ui.panel_cleared, QStringLiteral("panel_wait"), mainlayout::gameover::waitPanel);
     ui.label_wait = makeLabel(ui.panel_wait, QStringLiteral("label_wait"),
                               QStringLiteral("Posting Score, Please Wait......"), uifonts::sans(19));

@@ -153,6 +153,8 @@ QWidget *Tmain::panelWidget(Panel panel) const
 // keyboard order.
 void Tmain::showPanel(Panel panel)
 {
+    if (panel == Panel::panel_cleared)
+        ui.label_note->clear();
     showInFront(panelWidget(panel));
     if (panel == Panel::panel_cleared)
         ui.edit_name->setFocus(Qt::OtherFocusReason);

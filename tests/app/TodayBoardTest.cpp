@@ -17,6 +17,7 @@
 #include "builtinwordlist.h"
 #include "TempFolder.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -153,6 +154,41 @@ TEST_F(TodayBoardTest, ChallengeCopiesBoardScoreAndLinks)
     QTest::mouseClick(challenge, Qt::LeftButton);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(
         QStringLiteral("on Today's Board, 2026-12-16 (board %1).").arg(dailyBoardNumber(december16))));
+}
+
+// CHALLENGE says what it did on the panel, in a line whose accessible name
+// changes with it; the
+// next finished game's panel starts without the line.
+TEST_F(TodayBoardTest, ChallengeSaysOnThePanelAndToScreenReadersWhatItDid)
+{
+    auto windows = open();
+    Tmain &window = windows->main();
+    window.game().playBoardNumber(4242);
+    keyboardgame::playToTheEnd(window, finder);
+    QLabel &note = window.noteLine();
+    EXPECT_TRUE(note.text().isEmpty());
+
+    QTest::mouseClick(windows->challenge().challengeButton(), Qt::LeftButton);
+
+    const QString said = QStringLiteral("Challenge copied: paste it to a friend.");
+    EXPECT_EQ(note.text(), said);
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_EQ(note.parentWidget(), controlsOf(window).panel_cleared);
+    EXPECT_TRUE(controlsOf(window).panel_cleared->rect().contains(note.geometry()));
+    for (QWidget *button : {static_cast<QWidget *>(windows->challenge().challengeButton()),
+                            static_cast<QWidget *>(controlsOf(window).button_cancel),
+                            static_cast<QWidget *>(controlsOf(window).button_sendscore)})
+        EXPECT_FALSE(note.geometry().intersects(button->geometry())) << button->objectName().toStdString();
+    // The offscreen platform has no accessibility bridge to hear the label's
+    // change: what a reader is then told is the label's accessible name.
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(&note);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Name), said);
+    EXPECT_FALSE(spoken->state().invisible);
+
+    window.game().playBoardNumber(4243);
+    keyboardgame::playToTheEnd(window, finder);
+    EXPECT_TRUE(note.text().isEmpty()) << "a new game's panel has no old news";
 }
 
 // The command line's board: a link or --board starts a game on it, --today
