@@ -3,6 +3,7 @@
 #include "GameCore.h"
 #include "KeyboardPlay.h"
 #include "MainWindowSeams.h"
+#include "PanelKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,8 +73,17 @@ bool KeyboardPlayController::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || !inThisWindow(watched) || !main.game().playing())
         return false;
-    // A name box the player opened during the game (Change Name) keeps its typing.
-    if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()); edit && edit->isVisible())
+    // Only where the key first lands: one that a control left to its
+    // parents (a name box's Return, which has just closed its panel and
+    // moved the focus to the board) was the control's, not the game's.
+    QWidget *focused = QApplication::focusWidget();
+    if (watched != (focused ? static_cast<QObject *>(focused) : &main.topWindow()))
+        return false;
+    // A name box the player opened during the game (Change Name) keeps its
+    // typing, and a panel's buttons their Return and Space.
+    if (auto *edit = qobject_cast<QLineEdit *>(focused); edit && edit->isVisible())
+        return false;
+    if (panelkeys::keptByPanel(focused))
         return false;
     const bool used = handle(*static_cast<QKeyEvent *>(event));
     if (used && hints)

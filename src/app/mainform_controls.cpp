@@ -9,6 +9,7 @@
 #include "MainLayout.h"
 #include "PictureBox.h"
 #include "NameEdit.h"
+#include "PanelKeys.h"
 #include "PictureButton.h"
 #include "SeparatorMenuBar.h"
 #include "UiFonts.h"
@@ -46,11 +47,13 @@ FlatPanel *makePanel(QWidget *parent, const QString &name, const QRect &place, s
     return panel;
 }
 
-// The pop-up panels sit over the board on a solid, slightly warm face.
+// The pop-up panels sit over the board on a solid, slightly warm face, and
+// keep the keys pressed in them.
 FlatPanel *makePopupPanel(QWidget *parent, const QString &name, const QRect &place)
 {
     FlatPanel *panel = makePanel(parent, name, place, palette::darkBlue);
     panel->setFill(QColor(248, 244, 226));
+    panelkeys::keepKeys(panel);
     panel->hide();
     return panel;
 }

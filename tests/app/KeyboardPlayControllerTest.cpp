@@ -6,6 +6,7 @@
 #include "MainWindowProbe.h"
 #include "GameWindows.h"
 #include "KeyboardPlayController.h"
+#include "KeyboardGame.h"
 #include "KeyboardPlay.h"
 #include "NameEdit.h"
 #include "PictureButton.h"
@@ -170,4 +171,65 @@ TEST_F(KeyboardPlayTest, TypingMarksTheFreeTopTiles)
     // Column 1's top tile did not move, but now wears the mark.
     const QRect column1Top(0, (window.game().board().freeTop(1)->row - 1) * 40, 41, 41);
     EXPECT_NE(before.copy(column1Top), typing.copy(column1Top));
+}
+
+// Return in the name panel only confirms the name, whatever the game is
+// doing: it never reaches the word line behind the panel (no word is sent,
+// no "at least three letters" box stands in the way of F2 afterwards),
+// whether the name box or DONE holds the focus.
+TEST_F(KeyboardPlayTest, ReturnInTheNamePanelOnlyConfirmsTheName)
+{
+    const BestWordFinder finder(builtInWordList().bytes);
+    const struct {
+        const char *state;
+        std::function<void(Tmain &)> reach;
+        bool onDone; // Tab from the name box to DONE first
+    } cases[] = {
+        {"idle", [](Tmain &) {}, false},
+        {"playing, empty word line", [](Tmain &w) { press(w, Qt::Key_F2); }, false},
+        {"playing, empty word line, DONE focused", [](Tmain &w) { press(w, Qt::Key_F2); }, true},
+        {"playing, two tiles on the line",
+         [](Tmain &w) {
+             press(w, Qt::Key_F2);
+             for (int column : {1, 2})
+                 w.game().takeTile(*w.game().board().freeTop(column));
+         },
+         false},
+        {"game over",
+         [&finder](Tmain &w) {
+             press(w, Qt::Key_F2);
+             keyboardgame::playToTheEnd(w, finder);
+         },
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.state);
+        testsupport::TempFolder own;
+        dialogs.said.clear();
+        auto windows = open(own);
+        Tmain &window = windows->main();
+        c.reach(window);
+        const bool playing = window.game().playing();
+        const int letters = window.game().lettercount();
+        const int words = window.game().wordsdone();
+        window.ChangeName1Click();
+        NameEdit *box = controlsOf(window).edit_aname;
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        type(window, "ann");
+        if (c.onDone) {
+            press(window, Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), controlsOf(window).button_namedone);
+        }
+        press(window, Qt::Key_Return);
+        EXPECT_FALSE(controlsOf(window).panel_name->isVisible());
+        EXPECT_EQ(window.name(), QStringLiteral("ann"));
+        EXPECT_TRUE(dialogs.said.isEmpty()) << dialogs.said.join('\n').toStdString();
+        EXPECT_EQ(window.game().playing(), playing);
+        EXPECT_EQ(window.game().lettercount(), letters);
+        EXPECT_EQ(window.game().wordsdone(), words);
+
+        press(window, Qt::Key_F2);
+        EXPECT_TRUE(window.game().playing()) << "F2 still starts a game";
+        EXPECT_EQ(window.game().wordsdone(), 0);
+    }
 }
