@@ -29,6 +29,7 @@ signals:
     void playChanged();     // a click on the board, a word slot, ENTER or CLEAR ALL
     void sendScoreAsked();  // SEND SCORE on the game-over panel
     void highScoresAsked(); // HIGH SCORE, or View > View High Score List
+    void namePanelClosed(); // DONE or CANCEL on the name panel
     void updateAccepted();  // OK on the update panel
     void updateDeclined();  // CANCEL on the update panel
 };
@@ -46,6 +47,8 @@ public:
     // Named menu places.
     virtual QMenu &menu(MenuPlace place) = 0;
     virtual void addStartShortcut(const QKeySequence &keys) = 0;
+    // The panel that asks for the player's name, shown at every start.
+    virtual bool namePanelShown() const = 0;
 
 protected:
     ~WindowSeam() = default;

@@ -6,8 +6,10 @@ struct CommandLine;
 class WindowSeam;
 class TodayBoardController;
 
-// Starts that game, or tells the player once what was wrong with the number
-// or link and leaves the game to start as usual. A board started so is also
-// named in one line on standard output ("quarnelsolo: playing board 4242"),
-// for whoever started the game from a link to see.
+// Deals that board to the first game, which starts once the player has
+// closed the name panel (as every start asks for the name first), or at
+// once when the panel is not shown. What was wrong with a number or link is
+// told once instead, and the game starts as usual. A board chosen so is
+// also named in one line on standard output ("quarnelsolo: playing board
+// 4242"), for whoever started the game from a link to see.
 void startAskedBoard(const CommandLine &line, WindowSeam &main, TodayBoardController &today);

@@ -31,7 +31,12 @@ TodayBoardController::TodayBoardController(WindowSeam &window, QLabel &boardLabe
 
 void TodayBoardController::PlayTodaysBoard1Click()
 {
-    main.game().playBoardNumber(dailyBoardNumber(today()));
+    main.game().playBoardNumber(boardNumber());
+}
+
+std::uint32_t TodayBoardController::boardNumber() const
+{
+    return dailyBoardNumber(today());
 }
 
 std::string TodayBoardController::boardDay(std::uint32_t board) const

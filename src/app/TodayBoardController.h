@@ -33,6 +33,8 @@ public:
 
     // File > Play Today's Board.
     void PlayTodaysBoard1Click();
+    // The board of the day (UTC) as it is now.
+    std::uint32_t boardNumber() const;
 
     // The last finished game: the day whose board it was ("" for none) and
     // whether it is the one that counts for that day's table.

@@ -92,6 +92,11 @@ void Tmain::connectHandlers()
     connect(ui.edit_aname, &QLineEdit::returnPressed, this, &Tmain::button_namedoneClick);
     connect(ui.edit_aname, &NameEdit::cancelled, this, &Tmain::button_namecancelClick);
     connect(ui.button_cancel, &PictureButton::clicked, this, &Tmain::button_cancelClick);
+    // The name in the game-over box is the finished game's: its tally entry follows it.
+    connect(ui.edit_name, &QLineEdit::textChanged, this, [this](const QString &typed) {
+        if (ui.panel_cleared->isVisible())
+            parts.core->renameFinishedGame(typed.toStdString());
+    });
     connect(ui.image_logo, &PictureBox::clicked, this, &Tmain::image_logoClick);
     // What controllers follow rather than handle here.
     connect(ui.button_sendscore, &PictureButton::clicked, &windowEvents, &MainWindowEvents::sendScoreAsked);
@@ -269,11 +274,19 @@ void Tmain::button_namedoneClick()
 {
     ui.edit_name->setName(ui.edit_aname->text());
     hideKeepingFocus(ui.panel_name);
+    emit windowEvents.namePanelClosed();
 }
 
 void Tmain::button_namecancelClick()
 {
     hideKeepingFocus(ui.panel_name);
+    emit windowEvents.namePanelClosed();
+}
+
+// Asked before the window is first shown too: the panel's own state.
+bool Tmain::namePanelShown() const
+{
+    return !ui.panel_name->isHidden();
 }
 
 void Tmain::button_cancelClick()

@@ -115,6 +115,7 @@ public:
     void showMessage(const std::string &text) override; // also GameScreen's
     QMenu &menu(MenuPlace place) override;
     void addStartShortcut(const QKeySequence &keys) override;
+    bool namePanelShown() const override;
     // PlayAreaSeam.
     QWidget &boardSurface() override;
     QWidget &playArea() override;

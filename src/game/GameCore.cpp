@@ -51,8 +51,22 @@ void GameCore::playBoardNumber(std::uint32_t number)
 {
     if (!numbers)
         return;
-    chosenNumber = number;
+    chooseBoardNumber(number);
     StartGame1Click();
+}
+
+void GameCore::chooseBoardNumber(std::uint32_t number)
+{
+    if (numbers)
+        chosenNumber = number;
+}
+
+void GameCore::renameFinishedGame(const std::string &name)
+{
+    if (rules.playing() || !rules.scores().gameComplete())
+        return;
+    offerToTally([&](TallyRecorder &tally) { tally.renameLastEntry(name); });
+    reportTallyTrouble();
 }
 
 void GameCore::programStart()

@@ -42,6 +42,15 @@ public:
     // File > Play Board Number: as File > Start Game, on board `number`.
     // Needs dealBoardNumbers first; does nothing otherwise.
     void playBoardNumber(std::uint32_t number);
+    // The next start, however it is asked for, deals board `number`; nothing
+    // starts now. Needs dealBoardNumbers first; does nothing otherwise.
+    void chooseBoardNumber(std::uint32_t number);
+    // The board the next start deals, when one was chosen.
+    std::optional<std::uint32_t> chosenBoardNumber() const { return chosenNumber; }
+    // The name of the finished game's player changed (the game-over panel's
+    // name box): the tally's entry of that game takes it. Nothing during a
+    // game or before the first one ends.
+    void renameFinishedGame(const std::string &name);
     // The current or last game's board number, when board numbers are dealt.
     std::optional<std::uint32_t> boardNumber() const { return rules.boardNumber(); }
     // The record of the current or last game (its board number and, for every

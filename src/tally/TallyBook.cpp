@@ -126,6 +126,14 @@ bool TallyBook::checkscore(int score, const std::string &name, const std::string
     return true;
 }
 
+bool TallyBook::renameNewest(const std::string &name)
+{
+    if (newest == 0)
+        return false;
+    cells.setCell(2, newest, name);
+    return true;
+}
+
 // Place `from` takes the place under it; what stood there is overwritten.
 void TallyBook::moveDown(int from)
 {

@@ -60,6 +60,9 @@ public:
     // mark of the previous entry in every case and marks the new one. A total
     // equal to a listed one goes above it.
     bool checkscore(int score, const std::string &name, const std::string &dateText);
+    // The newest entry's player is now called `name`; false when no entry
+    // is marked as the newest.
+    bool renameNewest(const std::string &name);
     // Back to the empty tally: every statistic "0", ten empty places.
     void reset();
 

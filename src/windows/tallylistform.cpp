@@ -224,6 +224,14 @@ bool Ttallylist::checkscore(int score, const std::string &name)
     return entered;
 }
 
+void Ttallylist::renameLastEntry(const std::string &name)
+{
+    if (!tally.renameNewest(name))
+        return;
+    showPlaces();
+    save();
+}
+
 void Ttallylist::button_resetClick()
 {
     if (!dialogs->confirm(QStringLiteral("Are you sure you want to reset the Tally?")))

@@ -43,6 +43,7 @@ public:
     void addtomineincrease(TallyStatistic statistic) override;
     void addtomineset(TallyStatistic statistic, int score, const std::string &word) override;
     bool checkscore(int score, const std::string &name) override;
+    void renameLastEntry(const std::string &name) override;
     int addit(int column, int row);
 
     // Refreshes every label from the tally.

@@ -11,6 +11,7 @@
 #include "KeyboardGame.h"
 #include "MainWindowProbe.h"
 #include "PictureButton.h"
+#include "NameEdit.h"
 #include "PlayedDays.h"
 #include "StartingBoard.h"
 #include "TodayBoardController.h"
@@ -192,8 +193,8 @@ TEST_F(TodayBoardTest, ChallengeSaysOnThePanelAndToScreenReadersWhatItDid)
 }
 
 // The command line's board: a link or --board starts a game on it, --today
-// on the day's board; a malformed one is told once and nothing starts: the
-// player is greeted as usual.
+// on the day's board, once the name panel is closed; a malformed one is told
+// once and nothing starts: the player is greeted as usual.
 TEST_F(TodayBoardTest, CommandLineBoardStartsTheGameOrSaysWhatIsWrong)
 {
     const struct {
@@ -214,6 +215,10 @@ TEST_F(TodayBoardTest, CommandLineBoardStartsTheGameOrSaysWhatIsWrong)
         startAskedBoard(parseCommandLine(QStringList{"quarnelsolo"} + c.arguments), windows->main(),
                         windows->todayBoard());
         const std::string shown = c.arguments.join(' ').toStdString();
+        EXPECT_FALSE(windows->main().game().playing()) << shown << ": the name panel asks first";
+        EXPECT_TRUE(controlsOf(windows->main()).panel_name->isVisible()) << shown;
+        if (c.board)
+            QTest::mouseClick(controlsOf(windows->main()).button_namedone, Qt::LeftButton);
         EXPECT_EQ(windows->main().game().playing(), c.board.has_value()) << shown;
         if (c.board)
             EXPECT_EQ(windows->main().game().boardNumber(), c.board) << shown;
@@ -225,5 +230,63 @@ TEST_F(TodayBoardTest, CommandLineBoardStartsTheGameOrSaysWhatIsWrong)
         } else {
             EXPECT_TRUE(dialogs.said.isEmpty()) << shown;
         }
+    }
+}
+
+// A friend who follows a board link is asked for a name as at every start;
+// the board is dealt when the panel is closed (DONE or CANCEL), or by any
+// other start in the meantime, and only once. The finished game's tally
+// entry carries the name in the game-over box, also one typed there later,
+// in the saved file too.
+TEST_F(TodayBoardTest, LinkedBoardAsksForTheNameFirstAndTheTallyKeepsTheGameOverName)
+{
+    const struct {
+        const char *closing;
+        std::function<void(Tmain &)> close;
+        QString greeted;
+    } cases[] = {
+        {"DONE by Return",
+         [](Tmain &w) {
+             QTest::keyClicks(controlsOf(w).edit_aname, QStringLiteral("Zoe"));
+             QTest::keyClick(controlsOf(w).edit_aname, Qt::Key_Return);
+         },
+         QStringLiteral("Good Luck Zoe")},
+        {"CANCEL", [](Tmain &w) { QTest::mouseClick(controlsOf(w).button_namecancel, Qt::LeftButton); },
+         QStringLiteral("Good Luck Guest")},
+        {"START GAME", [](Tmain &w) { QTest::mouseClick(controlsOf(w).button_start, Qt::LeftButton); },
+         QStringLiteral("Good Luck Guest")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.closing);
+        testsupport::TempFolder own;
+        TmainOptions options = gameTestOptions(own, dialogs);
+        options.seed = 11;
+        auto windows = std::make_unique<GameWindows>(options, QStringLiteral("http://127.0.0.1:9/"));
+        Tmain &window = windows->main();
+        startAskedBoard(parseCommandLine({"quarnelsolo", "quarnelsolo:board/4242"}), window, windows->todayBoard());
+        window.show();
+        QApplication::setActiveWindow(&window);
+        EXPECT_TRUE(controlsOf(window).panel_name->isVisible());
+        EXPECT_FALSE(window.game().playing());
+        c.close(window);
+        ASSERT_TRUE(window.game().playing());
+        EXPECT_EQ(window.game().boardNumber(), 4242u);
+        EXPECT_EQ(controlsOf(window).label_name->text(), c.greeted);
+        EXPECT_EQ(windows->tallylist().book().statisticText(1), "1");
+
+        keyboardgame::playToTheEnd(window, finder);
+        const Ttallylist &tally = windows->tallylist();
+        ASSERT_EQ(tally.book().newestPlace(), 1);
+        EXPECT_EQ(QString::fromStdString(tally.book().nameText(1)), window.name());
+        NameEdit *box = controlsOf(window).edit_name;
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("Ann"));
+        EXPECT_EQ(tally.book().nameText(1), "Ann");
+        EXPECT_EQ(readTally(tally.file().path()).nameText(1), "Ann") << "kept on disk";
+
+        window.ChangeName1Click();
+        window.button_namedoneClick();
+        EXPECT_FALSE(window.game().playing()) << "the link's board was dealt once";
+        EXPECT_EQ(tally.book().statisticText(1), "1");
     }
 }

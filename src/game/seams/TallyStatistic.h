@@ -24,4 +24,7 @@ public:
     virtual void addtomineset(TallyStatistic statistic, int score, const std::string &word) = 0;
     // Offers a game total for the local top ten; true when it was entered.
     virtual bool checkscore(int score, const std::string &name) = 0;
+    // The player of the game last offered to checkscore is now called
+    // `name`: its entry, if it was entered, takes the new name.
+    virtual void renameLastEntry(const std::string &name) { (void)name; }
 };
