@@ -2,6 +2,7 @@
 
 #include "FlatPanel.h"
 #include "GameCore.h"
+#include "RecordReplay.h"
 #include "GameReviewWindow.h"
 #include "Labels.h"
 #include "MainLayout.h"
@@ -10,16 +11,25 @@
 #include "SecondaryWindow.h"
 #include "UiFonts.h"
 #include "WinColor.h"
+#include "wordrecords.h"
 #include "MainWindowSeams.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 
+#include <cstdio>
+#include <utility>
+
 GameReviewController::GameReviewController(WindowSeam &mainWindow, GameOverSeam &gameOver, PlayAreaSeam &playArea,
-                                           SettingsSeam &settings, std::span<const std::byte> records)
-    : QObject(nullptr), main(mainWindow), settings(settings), finder(records)
+                                           SettingsSeam &settings, std::span<const std::byte> records,
+                                           std::filesystem::path lastGame)
+    : QObject(nullptr), main(mainWindow), settings(settings), words(records), finder(records)
 {
+    if (!lastGame.empty()) {
+        lastGameFile.emplace(std::move(lastGame));
+        keptRecord = lastGameFile->read();
+    }
     GameReview1 = main.menu(MenuPlace::view).addAction(QStringLiteral("Game Review"));
     GameReview1->setObjectName(QStringLiteral("GameReview1"));
     connect(GameReview1, &QAction::triggered, this, &GameReviewController::GameReview1Click);
@@ -86,8 +96,10 @@ void GameReviewController::wordAccepted(const PlayedTurn &turn)
     const bool gameOver = !game.playing();
     if (game.playedTurns().size() == 1)
         heldBack.clear();
-    if (gameOver)
+    if (gameOver) {
         lastGame = reviewGame(game.playedTurns(), game.boardNumber(), finder);
+        keepFinishedGame();
+    }
     if (!settings.bestWordWanted())
         return;
     const int number = static_cast<int>(game.playedTurns().size());
@@ -120,8 +132,38 @@ QString GameReviewController::revealedText(const std::vector<HeldBest> &revealed
     return lines.join(lines.size() > mainlayout::playarea::bestWordLines ? QStringLiteral("; ") : QStringLiteral("\n"));
 }
 
+void GameReviewController::keepFinishedGame()
+{
+    keptRecord.reset();
+    const auto record = main.game().record();
+    if (!lastGameFile || !record)
+        return;
+    std::string why;
+    if (!lastGameFile->keep(*record, why))
+        std::fprintf(stderr, "quarnelsolo: the last game is not kept for its review: %s\n", why.c_str());
+}
+
+// The kept record is replayed with the rules and the word list the review
+// uses; one that does not make a whole game is no game.
+std::optional<GameReview> GameReviewController::keptGame()
+{
+    const std::optional<GameRecord> record = std::exchange(keptRecord, std::nullopt);
+    if (!record)
+        return std::nullopt;
+    RecordReplay replay(record->board,
+                        [this](const std::string &word) { return recordsHoldWord(words, capitals(word)); });
+    for (const RecordedTurn &turn : record->turns)
+        if (replay.play(turn))
+            return std::nullopt;
+    if (replay.unfinished())
+        return std::nullopt;
+    return reviewGame(replay.game().playedTurns(), record->board, finder);
+}
+
 void GameReviewController::GameReview1Click()
 {
+    if (!lastGame)
+        lastGame = keptGame();
     if (!lastGame) {
         main.showMessage("No game has been finished yet.");
         return;

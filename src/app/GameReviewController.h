@@ -4,13 +4,16 @@
 // Word After Each Word. The best words are found only once a word has been
 // accepted, never for the turn in play.
 
+#include "GameRecord.h"
 #include "GameReview.h"
+#include "LastGameFile.h"
 #include "Subscription.h"
 
 #include <QObject>
 #include <QString>
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -30,13 +33,14 @@ class GameReviewController : public QObject {
 public:
     // REVIEW goes on the game-over panel, the best words in the play area,
     // and the option is kept in the settings. `records`: the word list the
-    // game checks words against.
+    // game checks words against. `lastGame`: where the last finished game's
+    // record is kept between runs (see LastGameFile.h); empty: nowhere.
     GameReviewController(WindowSeam &window, GameOverSeam &gameOver, PlayAreaSeam &playArea, SettingsSeam &settings,
-                         std::span<const std::byte> records);
+                         std::span<const std::byte> records, std::filesystem::path lastGame = {});
     ~GameReviewController() override;
 
-    // View > Game Review and REVIEW: the last finished game, or a message
-    // when no game has been finished yet.
+    // View > Game Review and REVIEW: the last finished game, of this run or
+    // kept from an earlier one, or a message when there is none.
     void GameReview1Click();
     // Options > Show Best Word After Each Word.
     void ShowBestWord1Click();
@@ -50,6 +54,9 @@ public:
 private:
     void wordAccepted(const PlayedTurn &turn);
     void forgetShownBest();
+    void keepFinishedGame();
+    // The game kept from an earlier run, replayed when first asked for.
+    std::optional<GameReview> keptGame();
 
     struct HeldBest {
         int turn = 0; // 1..10
@@ -59,8 +66,11 @@ private:
 
     WindowSeam &main;
     SettingsSeam &settings;
+    std::span<const std::byte> words;
     BestWordFinder finder;
-    std::vector<HeldBest> heldBack; // best words of this game not shown yet
+    std::optional<LastGameFile> lastGameFile;
+    std::optional<GameRecord> keptRecord; // read at start, until this run finishes a game
+    std::vector<HeldBest> heldBack;       // best words of this game not shown yet
     std::unique_ptr<GameReviewWindow> window;
     std::optional<GameReview> lastGame;
     QAction *GameReview1 = nullptr;

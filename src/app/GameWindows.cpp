@@ -10,6 +10,7 @@
 #include "HighScoreController.h"
 #include "InstanceMarker.h"
 #include "KeyboardPlayController.h"
+#include "LastGameFile.h"
 #include "LetterDraw.h"
 #include "MainLayout.h"
 #include "PlayedDays.h"
@@ -153,7 +154,8 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     // REVIEW before CHALLENGE: each puts its button next in the game-over
     // panel's keyboard order.
     gameReview = std::make_unique<GameReviewController>(
-        window, gameOver, playArea, settings, options.wordList ? options.wordList->bytes : builtInWordList().bytes);
+        window, gameOver, playArea, settings, options.wordList ? options.wordList->bytes : builtInWordList().bytes,
+        lastGameBeside(mainWindow->settingsPath().toStdString(), mainWindow->gameName().toStdString()));
     challenges = std::make_unique<ChallengeController>(window, gameOver, online.serviceBase,
                                                        [this] { return todayPlay->finishedDay(); });
 }

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sys/stat.h>
 #include <set>
 
 namespace {
@@ -359,4 +360,78 @@ TEST_F(ReviewTest, ShowBestWordShowsEveryReleasedWordAndStartsClear)
     playBestWordByKeyboard(window);
     key(window, Qt::Key_F2);
     EXPECT_TRUE(line->text().isEmpty()) << "a game started over another clears the line too";
+}
+
+// The last finished game's review outlives the run: its record is kept
+// beside the settings and the next run reviews the same ten turns, until it
+// finishes a game of its own.
+TEST_F(ReviewTest, ReviewOfTheLastGameIsKeptForTheNextRun)
+{
+    GameReview played;
+    {
+        auto windows = open();
+        key(windows->main(), Qt::Key_F2);
+        keyboardgame::playToTheEnd(windows->main(), finder);
+        windows->review().GameReview1Click();
+        played = windows->review().reviewWindow().review();
+    }
+    const std::string recordText = testsupport::readFile(folder / "quarnelsololastgame.txt");
+    EXPECT_TRUE(recordText.starts_with("1." + std::to_string(seed) + ".")) << recordText;
+    EXPECT_LE(recordText.size(), 173u);
+
+    auto windows = open();
+    windows->review().gameReviewAction()->trigger();
+    EXPECT_TRUE(dialogs.said.isEmpty()) << dialogs.said.join('\n').toStdString();
+    GameReviewWindow &review = windows->review().reviewWindow();
+    ASSERT_TRUE(review.isVisible());
+    const GameReview &shown = review.review();
+    EXPECT_EQ(shown.boardNumber, played.boardNumber);
+    EXPECT_EQ(shown.playerTotal, played.playerTotal);
+    EXPECT_EQ(shown.bestTotal, played.bestTotal);
+    ASSERT_EQ(shown.turns.size(), 10u);
+    for (std::size_t i = 0; i < shown.turns.size(); ++i) {
+        EXPECT_EQ(shown.turns[i].played.word, played.turns[i].played.word) << "turn " << i + 1;
+        EXPECT_EQ(shown.turns[i].played.board, played.turns[i].played.board) << "turn " << i + 1;
+    }
+}
+
+// A kept file that is not a whole game (damaged, oversized, a record that
+// breaks the rules, not a plain file) is no game: the review says so, the
+// start goes on, and the settings and the tally are as they were.
+TEST_F(ReviewTest, KeptGameThatIsNoGameIsIgnored)
+{
+    const std::string settings = "[quarnelsolo]\r\nName=Kim\r\n";
+    const struct {
+        const char *name;
+        std::string text; // the file's text; none: `make` makes something else there
+        std::function<void(const std::filesystem::path &)> make;
+    } cases[] = {
+        {"garbage", "\x01\xff not a record\n", {}},
+        {"empty", "", {}},
+        {"three turns", "1.2026.123-20.456-20.789-20\n", {}},
+        {"a tile that is not free", "1.2026.111111111111-1.1-1.1-1.1-1.1-1.1-1.1-1.1-1.1-1\n", {}},
+        {"oversized", "1.2026" + std::string(5000, '.') + "\n", {}},
+        {"a folder", {}, [](const auto &path) { std::filesystem::create_directory(path); }},
+        {"a fifo", {}, [](const auto &path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path kept = folder / "quarnelsololastgame.txt";
+        std::filesystem::remove_all(kept);
+        if (c.make)
+            c.make(kept);
+        else
+            folder.write(kept.filename().string(), c.text);
+        dialogs.said.clear();
+        {
+            auto windows = open(settings);
+            EXPECT_EQ(windows->main().name(), QStringLiteral("Kim"));
+            windows->review().gameReviewAction()->trigger();
+            EXPECT_EQ(dialogs.said, QStringList{QStringLiteral("message: No game has been finished yet.")});
+            key(windows->main(), Qt::Key_F2);
+            EXPECT_TRUE(windows->main().game().playing());
+        }
+        EXPECT_EQ(readTally(folder / "quarnelsolotally.tld").statisticText(1), "1") << "the tally is kept";
+        std::filesystem::remove(folder / "quarnelsolotally.tld");
+    }
 }
