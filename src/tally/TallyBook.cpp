@@ -4,8 +4,11 @@
 #include "Decimal.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 const std::string emptyScoreText = std::to_string(TallyBook::EmptyScore);
@@ -140,6 +143,108 @@ void TallyBook::moveDown(int from)
     scores[from + 1] = scores[from];
     for (int column = 0; column <= 2; ++column)
         cells.setCell(column, from + 1, cells.cell(column, from));
+}
+
+namespace {
+
+// A place's date, total and name, as the grid holds them.
+using PlaceEntry = std::array<std::string, 3>;
+
+int entryScore(const PlaceEntry &entry)
+{
+    return TallyBook::cellInteger(entry[1]).value_or(TallyBook::EmptyScore);
+}
+
+std::vector<PlaceEntry> entriesOf(const TextGrid &cells)
+{
+    std::vector<PlaceEntry> entries;
+    for (int place = 1; place <= TallyBook::Places; ++place) {
+        PlaceEntry entry{cells.cell(0, place), cells.cell(1, place), cells.cell(2, place)};
+        if (entry[0].empty() && entry[2].empty() && entryScore(entry) <= TallyBook::EmptyScore)
+            continue;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+// `from` without one of each of `taken` it holds, in its order.
+std::vector<PlaceEntry> without(std::vector<PlaceEntry> from, const std::vector<PlaceEntry> &taken)
+{
+    for (const PlaceEntry &entry : taken)
+        if (const auto found = std::find(from.begin(), from.end(), entry); found != from.end())
+            from.erase(found);
+    return from;
+}
+
+// A count's cell: both copies' additions since the last read.
+std::string mergedCount(const std::string &onDisk, const std::string &lastRead, const std::string &ours)
+{
+    if (ours == lastRead)
+        return onDisk;
+    if (onDisk == lastRead)
+        return ours;
+    const auto value = [](const std::string &text) -> long long { return TallyBook::cellInteger(text).value_or(0); };
+    const long long total = value(onDisk) + value(ours) - value(lastRead);
+    return std::to_string(std::clamp<long long>(total, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+TallyBook TallyBook::merged(const TallyBook &onDisk, const TallyBook &lastRead, const TallyBook &ours)
+{
+    TallyBook result = ours;
+    for (const int index : {GamesStarted, TwelveLetterWords})
+        result.cells.setCell(
+            index, 0,
+            mergedCount(onDisk.cells.cell(index, 0), lastRead.cells.cell(index, 0), ours.cells.cell(index, 0)));
+
+    const auto bestOf = [](const TallyBook &book) {
+        return std::pair(book.cells.cell(BestWord, 0), book.cells.cell(BestWord + 1, 0));
+    };
+    const auto diskBest = bestOf(onDisk);
+    const auto ourBest = bestOf(ours);
+    const bool oursChanged = ourBest != bestOf(lastRead);
+    const bool diskChanged = diskBest != bestOf(lastRead);
+    const auto scoreOf = [](const std::pair<std::string, std::string> &best) {
+        return cellInteger(best.second).value_or(0);
+    };
+    if (diskChanged && (!oursChanged || scoreOf(diskBest) > scoreOf(ourBest))) {
+        result.cells.setCell(BestWord, 0, diskBest.first);
+        result.cells.setCell(BestWord + 1, 0, diskBest.second);
+    }
+
+    const std::vector<PlaceEntry> ourEntries = entriesOf(ours.cells);
+    const std::vector<PlaceEntry> readEntries = entriesOf(lastRead.cells);
+    const std::vector<PlaceEntry> added = without(ourEntries, readEntries);
+    std::vector<PlaceEntry> places = without(entriesOf(onDisk.cells), without(readEntries, ourEntries));
+    // From the lowest up, each above the first it reaches or ties, so that
+    // this copy's own order among equal totals stays as it was.
+    for (auto entry = added.rbegin(); entry != added.rend(); ++entry) {
+        auto at = std::find_if(places.begin(), places.end(),
+                               [&](const PlaceEntry &standing) { return entryScore(standing) <= entryScore(*entry); });
+        places.insert(at, *entry);
+    }
+    if (places.size() > static_cast<std::size_t>(Places))
+        places.resize(Places);
+
+    result.newest = 0;
+    const std::optional<PlaceEntry> ourNewest =
+        ours.newest ? std::optional(PlaceEntry{ours.cells.cell(0, ours.newest), ours.cells.cell(1, ours.newest),
+                                               ours.cells.cell(2, ours.newest)})
+                    : std::nullopt;
+    for (int place = 1; place <= Places; ++place) {
+        if (place > static_cast<int>(places.size())) {
+            result.emptyPlaceCells(place);
+            continue;
+        }
+        const PlaceEntry &entry = places[static_cast<std::size_t>(place - 1)];
+        for (int column = 0; column <= 2; ++column)
+            result.cells.setCell(column, place, entry[static_cast<std::size_t>(column)]);
+        if (ourNewest && !result.newest && entry == *ourNewest)
+            result.newest = place;
+    }
+    result.loadtally();
+    return result;
 }
 
 void TallyBook::reset()

@@ -66,6 +66,16 @@ public:
     // Back to the empty tally: every statistic "0", ten empty places.
     void reset();
 
+    // What a save writes when the file holds `onDisk` (another copy of the
+    // game saved since) where this copy last read or wrote `lastRead`: this
+    // copy's changes since then, entry by entry, over the other's. A count
+    // takes both copies' additions; the best word is the higher of the two
+    // changed ones; a place this copy entered is added among the other's,
+    // one it dropped (a reset, a renamed player) is dropped. A tie places
+    // this copy's entry above. The rest of `ours` (its other cells, its
+    // looks, its newest entry wherever it now stands) is kept.
+    static TallyBook merged(const TallyBook &onDisk, const TallyBook &lastRead, const TallyBook &ours);
+
     const TextGrid &grid() const { return cells; }
     TextGrid &grid() { return cells; }
 

@@ -1,6 +1,7 @@
 #include "TallyFile.h"
 
 #include "DurableFile.h"
+#include "FileLock.h"
 #include "LZRW1.h"
 
 #include <cerrno>
@@ -54,26 +55,56 @@ bool TallyFile::load(TallyBook &book)
 {
     durable::clearLeftovers(file);
     std::error_code error;
-    if (!fs::exists(fs::symlink_status(file, error)))
+    if (!fs::exists(fs::symlink_status(file, error))) {
+        lastRead = book;
         return false;
+    }
     try {
         book = readTally(file);
     } catch (...) {
         unreadable = true;
         putAside();
+        lastRead = book;
         throw;
     }
+    lastRead = book;
     return true;
 }
 
-void TallyFile::save(const TallyBook &book)
+TallyBook TallyFile::save(const TallyBook &book)
 {
     if (!recording())
         throw std::system_error(EPERM, std::generic_category(), notRecordingReason);
     Tlzrw1 codec = fastCodec();
     codec.OutputFile = file;
-    const std::string packed = codec.CompressMemory(book.saveText());
+    const durable::FileLock lock(file);
+    TallyBook kept = lastRead ? withOthersSaves(book) : book;
+    if (!recording())
+        throw std::system_error(EPERM, std::generic_category(), notRecordingReason);
+    const std::string packed = codec.CompressMemory(kept.saveText());
     durable::replaceFile(file, packed, 0600);
+    lastRead = kept;
+    return kept;
+}
+
+// Without a file there is nothing of another copy's to keep; an unreadable
+// one is put aside, as at start-up, and this book goes in its place.
+TallyBook TallyFile::withOthersSaves(const TallyBook &book)
+{
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(file, error)))
+        return book;
+    TallyBook onDisk;
+    try {
+        onDisk = readTally(file);
+    } catch (const std::exception &) {
+        unreadable = true;
+        putAside();
+        return book;
+    }
+    if (onDisk.saveText() == lastRead->saveText())
+        return book;
+    return TallyBook::merged(onDisk, *lastRead, book);
 }
 
 fs::path TallyFile::backupName(const fs::path &file)

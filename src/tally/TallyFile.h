@@ -3,6 +3,7 @@
 #include "TallyBook.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 // A real tally is a few hundred bytes; a file that claims more than this is
@@ -21,6 +22,13 @@ TallyBook readTally(const std::filesystem::path &file);
 // written by the durable rule of DurableFile.h, so a failed save leaves the
 // old file as it was. A tally path that is a symbolic link is written
 // through to the file it names.
+//
+// Several copies of the game may keep one tally. Once a TallyFile has read
+// the file (load) or written it (save), its next save does not simply
+// overwrite: under a lock beside the file (durable::FileLock) it reads the
+// file again and, if another copy saved meanwhile, writes this book's
+// changes since then merged into the other's (TallyBook::merged), so a game
+// finished in either copy is never lost.
 class TallyFile {
 public:
     explicit TallyFile(std::filesystem::path file) : file(std::move(file)) {}
@@ -35,11 +43,13 @@ public:
     // untouched; aside() then tells what became of the file.
     bool load(TallyBook &book);
 
-    // Writes the book. Throws std::system_error naming the file on any
-    // failure; the old file is then unchanged and no file of the save
-    // remains. While the unreadable file could not be put aside, nothing is
-    // written and the reason is thrown again.
-    void save(const TallyBook &book);
+    // Writes the book, merged with what another copy saved since this one
+    // last read or wrote the file, and returns what was written. Throws
+    // std::system_error naming the file on any failure; the old file is then
+    // unchanged and no file of the save remains. While the unreadable file
+    // could not be put aside, nothing is written and the reason is thrown
+    // again. A file found unreadable here is put aside as load does.
+    TallyBook save(const TallyBook &book);
 
     bool wasUnreadable() const { return unreadable; }
     // For a file that could not be read: where it was put, or empty when it
@@ -57,9 +67,13 @@ public:
 
 private:
     void putAside();
+    // `book` with the changes of another copy's saves since lastRead.
+    TallyBook withOthersSaves(const TallyBook &book);
 
     std::filesystem::path file;
     bool unreadable = false;
     std::filesystem::path backup;
     std::string notRecordingReason;
+    // The tally as this copy last read or wrote it; none before either.
+    std::optional<TallyBook> lastRead;
 };

@@ -180,7 +180,11 @@ void Ttallylist::save()
     if (!storage.recording())
         return;
     try {
-        storage.save(tally);
+        // What another copy of the game saved meanwhile comes back merged in.
+        tally = storage.save(tally);
+        for (int index = 1; index <= 3; ++index)
+            showStatistic(index);
+        showPlaces();
     } catch (const std::exception &error) {
         const QString message = QStringLiteral("Unable to write to %1\n%2")
                                     .arg(QString::fromStdString(storage.path().string()), text(error.what()));

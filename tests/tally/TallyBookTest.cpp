@@ -297,3 +297,96 @@ TEST(TallyBook, CellIntegerReadsSignedDecimalOnly)
 }
 
 } // namespace
+
+namespace {
+
+// Plays one game into a book as the game does: started, its best word
+// offered, its total offered under `name`.
+void playGame(TallyBook &book, int total, const std::string &name, int wordScore = 30, const std::string &word = "CAT")
+{
+    book.addtomineincrease(TallyBook::GamesStarted);
+    book.addtomineset(TallyBook::BestWord, wordScore, word);
+    book.checkscore(total, name, "1/3/27");
+}
+
+} // namespace
+
+// Two copies read the same tally, each plays on, the second saves after the
+// first: its save keeps both copies' games, entry by entry.
+TEST(TallyBookMerge, BothCopiesGamesAreKept)
+{
+    TallyBook read = bookWith({300, 100});
+    read.grid().setCell(TallyBook::GamesStarted, 0, "5");
+    read.grid().setCell(TallyBook::TwelveLetterWords, 0, "1");
+
+    TallyBook other = read; // the first copy, saved already
+    playGame(other, 250, "Other", 70, "QUARTZ");
+    playGame(other, 50, "Other");
+    other.addtomineincrease(TallyBook::TwelveLetterWords);
+
+    TallyBook ours = read;
+    playGame(ours, 250, "Ours", 40, "JAZZ");
+    playGame(ours, 400, "Ours");
+
+    const TallyBook saved = TallyBook::merged(other, read, ours);
+    EXPECT_EQ(saved.statisticText(TallyBook::GamesStarted), "9");
+    EXPECT_EQ(saved.statisticText(TallyBook::TwelveLetterWords), "2");
+    EXPECT_EQ(saved.statisticText(TallyBook::BestWord), "QUARTZ (70)") << "the higher best word";
+    EXPECT_EQ(scores(saved), (std::vector<int>{400, 300, 250, 250, 100, 50, -1000, -1000, -1000, -1000}));
+    EXPECT_EQ(names(saved), "Ours,p1,Ours,Other,p2,Other,,,,") << "our tie goes above";
+    EXPECT_EQ(saved.newestPlace(), 1) << "our newest entry keeps its mark where it stands";
+    EXPECT_EQ(saved.look(1), Look::Newest);
+
+    // Merging again with nothing new on either side changes nothing.
+    const TallyBook again = TallyBook::merged(saved, saved, saved);
+    EXPECT_EQ(again.grid(), saved.grid());
+}
+
+// When only one side changed, that side is what is kept, cell for cell, also
+// text that is no number; when neither did, the book is ours as it stands.
+TEST(TallyBookMerge, OneSidedChangesAreTakenWhole)
+{
+    TallyBook read = bookWith({90});
+    read.grid().setCell(TallyBook::GamesStarted, 0, "not a count");
+    TallyBook other = read;
+    playGame(other, 120, "Other");
+    const TallyBook fromDisk = TallyBook::merged(other, read, read);
+    EXPECT_EQ(fromDisk.grid(), other.grid());
+
+    TallyBook ours = read;
+    playGame(ours, 120, "Ours");
+    const TallyBook fromUs = TallyBook::merged(read, read, ours);
+    EXPECT_EQ(fromUs.grid(), ours.grid());
+}
+
+// What this copy dropped is dropped from the file too: a reset empties what
+// it had read and keeps the other copy's new games and counts; a renamed
+// player's entry is renamed, not doubled. A full list keeps the best ten.
+TEST(TallyBookMerge, ResetAndRenameDropWhatThisCopyDropped)
+{
+    TallyBook read = bookWith({500, 400, 300});
+    read.grid().setCell(TallyBook::GamesStarted, 0, "3");
+    TallyBook other = read;
+    playGame(other, 350, "Other");
+
+    TallyBook reset = read;
+    reset.reset();
+    const TallyBook afterReset = TallyBook::merged(other, read, reset);
+    EXPECT_EQ(names(afterReset), "Other,,,,,,,,,");
+    EXPECT_EQ(afterReset.statisticText(TallyBook::GamesStarted), "1");
+
+    TallyBook renamed = read;
+    playGame(renamed, 450, "Guest");
+    TallyBook savedOnce = TallyBook::merged(read, read, renamed); // the game's own save
+    savedOnce.renameNewest("Zoe");
+    const TallyBook afterRename = TallyBook::merged(other, renamed, savedOnce);
+    EXPECT_EQ(names(afterRename), "p1,Zoe,p2,Other,p3,,,,,");
+
+    TallyBook full = bookWith({100, 90, 80, 70, 60, 50, 40, 30, 20, 10});
+    TallyBook otherFull = full;
+    playGame(otherFull, 55, "Other");
+    TallyBook oursFull = full;
+    playGame(oursFull, 95, "Ours");
+    EXPECT_EQ(scores(TallyBook::merged(otherFull, full, oursFull)),
+              (std::vector<int>{100, 95, 90, 80, 70, 60, 55, 50, 40, 30}));
+}

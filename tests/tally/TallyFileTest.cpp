@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <set>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 using testsupport::readFile;
@@ -304,6 +305,83 @@ TEST_F(TallyFileTest, LoadClearsTemporaryFilesOfKilledSaves)
     EXPECT_EQ(filesIn(folder.path()),
               (std::set<std::string>{"quarnelsolotally.tld.partial-notours", "quarnelsolotally.tld.backup",
                                      "quarnelsolotally.tld.Qx81zP", "quarnelsolotally.tld.partial-Held12"}));
+}
+
+// Two copies of the game on one tally: each reads it at start, plays and
+// saves; no save costs the other copy's games, and each save hands back the
+// tally as written, the other's games in it.
+TEST_F(TallyFileTest, TwoCopiesOnOneFileKeepBothCopiesGames)
+{
+    TallyFile first(tallyPath), second(tallyPath);
+    TallyBook one, two;
+    EXPECT_FALSE(first.load(one));
+    EXPECT_FALSE(second.load(two));
+    const auto play = [](TallyBook &book, int total, const std::string &name) {
+        book.addtomineincrease(TallyBook::GamesStarted);
+        book.checkscore(total, name, "1/3/27");
+    };
+    play(one, 120, "One");
+    one = first.save(one);
+    play(two, 90, "Two");
+    two = second.save(two);
+    EXPECT_EQ(two.nameText(1), "One");
+    EXPECT_EQ(two.nameText(2), "Two");
+    EXPECT_EQ(two.newestPlace(), 2);
+    play(one, 200, "One");
+    one = first.save(one);
+
+    const TallyBook kept = readTally(tallyPath);
+    EXPECT_EQ(kept.statisticText(TallyBook::GamesStarted), "3");
+    EXPECT_EQ(kept.nameText(1), "One");
+    EXPECT_EQ(kept.score(1), 200);
+    EXPECT_EQ(kept.score(2), 120);
+    EXPECT_EQ(kept.nameText(3), "Two");
+    EXPECT_EQ(one.grid(), kept.grid());
+    EXPECT_EQ(filesIn(folder.path()), std::set<std::string>{"quarnelsolotally.tld"}) << "no lock file stays";
+}
+
+// Copies in processes of their own, saving after every game at the same
+// time: the file ends with every game of every copy.
+TEST_F(TallyFileTest, CopiesSavingAtOnceLoseNoGame)
+{
+    constexpr int copies = 3;
+    constexpr int games = 3;
+    std::vector<pid_t> started;
+    for (int copy = 0; copy < copies; ++copy) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            TallyFile file(tallyPath);
+            TallyBook book;
+            try {
+                file.load(book);
+                for (int game = 0; game < games; ++game) {
+                    book.addtomineincrease(TallyBook::GamesStarted);
+                    book.checkscore(100 * copy + game, "copy" + std::to_string(copy), "1/3/27");
+                    book = file.save(book);
+                }
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        started.push_back(pid);
+    }
+    for (const pid_t pid : started) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    const TallyBook kept = readTally(tallyPath);
+    EXPECT_EQ(kept.statisticText(TallyBook::GamesStarted), std::to_string(copies * games));
+    std::multiset<int> totals;
+    for (int place = 1; place <= TallyBook::Places; ++place)
+        totals.insert(kept.score(place));
+    std::multiset<int> expected{TallyBook::EmptyScore};
+    for (int copy = 0; copy < copies; ++copy)
+        for (int game = 0; game < games; ++game)
+            expected.insert(100 * copy + game);
+    EXPECT_EQ(totals, expected);
 }
 
 } // namespace
