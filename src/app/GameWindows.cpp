@@ -48,7 +48,7 @@ std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options)
         options.wordCopyFolder.empty() ? defaultWordCopyFolder() : options.wordCopyFolder;
     parts.words = std::make_unique<DictionaryGuard>(options.wordList ? *options.wordList : builtIn, copyFolder,
                                                     main->messageBoxes());
-    parts.marker = std::make_unique<InstanceMarker>(main->gameName());
+    parts.marker = std::make_unique<InstanceMarker>(main->gameName(), folder);
     parts.clock = std::make_unique<SecondTimer>();
 
     GameServices services;
@@ -94,6 +94,10 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
         TallylistSetup{tallyFileBeside(mainWindow->settingsPath(), mainWindow->gameName()),
                        mainWindow->backgroundPicture(), options.dialogs, mainWindow.get()});
     mainWindow->game().setTally(*tallylistWindow);
+    // Both copies' games are kept (the tally merges at every save); the
+    // player only needs to know why the tally grows by games not seen here.
+    if (mainWindow->instanceMarker().othersShareTheFolder())
+        mainWindow->showMessage(anotherCopyRunning);
     tallylistWindow->setAttribute(Qt::WA_QuitOnClose, false);
     Tmain *main = mainWindow.get();
     // The window's roles, each handed to the controllers that use it.

@@ -27,6 +27,10 @@ class Tmultiplayer;
 // its clock, sounds and guarded dictionary.
 std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options = TmainOptions());
 
+// What a copy of the game started on settings another copy is using is told.
+inline constexpr const char *anotherCopyRunning =
+    "Another Quarnel Solo is running with these settings; its games and yours are both kept";
+
 // The file of the days whose board was played (PlayedDays), beside the settings file.
 std::filesystem::path playedDaysBeside(const QString &settingsFile, const QString &gamename);
 

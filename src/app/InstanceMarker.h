@@ -1,14 +1,18 @@
 #pragma once
 
+#include "DurableFile.h"
+
 #include <QString>
 
-// A marker that shows other processes that the game is running: a file in
-// the user's runtime folder, named after the game, that every running copy
-// holds a shared lock on. Nothing in the game tests it, and a second copy
-// starts as usual.
+// Markers that show that the game is running, each a file in the user's
+// runtime folder that every running copy holds a shared lock on: one named
+// after the game, for other processes to see, and one for the folder of
+// the settings this copy keeps. A second copy starts as usual; the second
+// marker only tells it that another copy keeps the same settings and tally.
 class InstanceMarker {
 public:
-    explicit InstanceMarker(const QString &name);
+    // `settingsFolder`: the folder of the settings file; empty for none.
+    explicit InstanceMarker(const QString &name, const QString &settingsFolder = QString());
     ~InstanceMarker();
     InstanceMarker(const InstanceMarker &) = delete;
     InstanceMarker &operator=(const InstanceMarker &) = delete;
@@ -16,7 +20,15 @@ public:
     QString path() const { return file; }
     bool held() const { return descriptor >= 0; }
 
+    // The marker of the settings folder, and whether another running copy
+    // held it when this one started.
+    QString folderPath() const { return folderFile; }
+    bool othersShareTheFolder() const { return others; }
+
 private:
     QString file;
     int descriptor = -1;
+    QString folderFile;
+    durable::UniqueFd folderLock;
+    bool others = false;
 };

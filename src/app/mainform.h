@@ -90,6 +90,8 @@ public:
     // The background picture the other windows copy into their own.
     const QPixmap &backgroundPicture() const;
     QString settingsPath() const { return parts.settingsPath; }
+    // The markers that show this copy runs, and whether another copy shares its settings.
+    const InstanceMarker &instanceMarker() const { return *parts.marker; }
     // Options > Play Sounds, asked at every sound.
     bool soundsWanted() const;
     // The bounds the window was placed at from the settings file (see

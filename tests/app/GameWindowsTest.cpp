@@ -1,14 +1,17 @@
+#include "BestWord.h"
 #include "GameCore.h"
 #include "GameWindows.h"
 #include "PictureBox.h"
 #include "ButtonComps.h"
 #include "PictureButton.h"
 #include "GameTestOptions.h"
+#include "KeyboardGame.h"
 #include "MainWindowProbe.h"
 #include "URL.h"
 #include "aboutform.h"
 #include "helpform.h"
 #include "highscoreform.h"
+#include "builtinwordlist.h"
 #include "multiplayerform.h"
 #include "TempFolder.h"
 #include "buildsettings.h"
@@ -19,6 +22,8 @@
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -177,3 +182,60 @@ TEST_F(GameWindowsTest, SoundsFollowThePlaySoundsSwitch)
 }
 
 } // namespace
+
+// Two copies of the game on one settings folder: the second is told at
+// start, each finishes a game, and neither's save costs the other's game:
+// the tally file and each copy's tally list end with both, also after each
+// copy's save at its end. A copy started after both is told nothing.
+TEST_F(GameWindowsTest, TwoCopiesOnOneFolderKeepBothCopiesGames)
+{
+    const BestWordFinder finder(builtInWordList().bytes);
+    RecordingDialogs firstSaid, secondSaid, laterSaid;
+    const auto start = [this](RecordingDialogs &said, unsigned seed) {
+        TmainOptions options = gameTestOptions(folder, said);
+        options.seed = seed;
+        auto windows = std::make_unique<GameWindows>(options);
+        windows->main().show();
+        QApplication::setActiveWindow(&windows->main());
+        return windows;
+    };
+    const auto playOne = [&finder](GameWindows &windows, const QString &name) {
+        QApplication::setActiveWindow(&windows.main());
+        windows.main().button_namecancelClick();
+        windows.main().setScoreName(name);
+        windows.main().StartGame1Click();
+        keyboardgame::playToTheEnd(windows.main(), finder);
+        return windows.main().game().totalscore();
+    };
+    const auto names = [](const TallyBook &book) {
+        std::multiset<std::string> all;
+        for (int place = 1; place <= TallyBook::Places; ++place)
+            if (!book.nameText(place).empty())
+                all.insert(book.nameText(place));
+        return all;
+    };
+    const std::multiset<std::string> both{"First", "Second"};
+    const std::filesystem::path tally = folder / "quarnelsolotally.tld";
+
+    auto first = start(firstSaid, 101);
+    auto second = start(secondSaid, 202);
+    EXPECT_TRUE(firstSaid.said.isEmpty()) << firstSaid.said.join('\n').toStdString();
+    EXPECT_EQ(secondSaid.said, QStringList{QStringLiteral("message: ") + QString::fromLatin1(anotherCopyRunning)});
+
+    playOne(*first, QStringLiteral("First"));
+    playOne(*second, QStringLiteral("Second"));
+    EXPECT_EQ(names(readTally(tally)), both);
+    EXPECT_EQ(readTally(tally).statisticText(TallyBook::GamesStarted), "2");
+    EXPECT_EQ(names(second->tallylist().book()), both);
+    EXPECT_FALSE(second->tallylist().label_name[1]->text().isEmpty()) << "its list shows them";
+
+    first.reset(); // its save at the end had only its own game in memory
+    EXPECT_EQ(names(readTally(tally)), both);
+    second.reset();
+    EXPECT_EQ(names(readTally(tally)), both);
+    EXPECT_EQ(readTally(tally).statisticText(TallyBook::GamesStarted), "2");
+
+    auto later = start(laterSaid, 303);
+    EXPECT_TRUE(laterSaid.said.isEmpty()) << laterSaid.said.join('\n').toStdString();
+    EXPECT_EQ(names(later->tallylist().book()), both);
+}

@@ -172,6 +172,9 @@ protected:
         TmainOptions options = gameTestOptions(folder, dialogs);
         options.seed = 77;
         options.wordChecker = &words;
+        // The last game's windows end first: two at once on one folder are
+        // two copies of the game, and the second would be told so.
+        windows.reset();
         windows = std::make_unique<GameWindows>(options, base);
         windows->highscoreController().setToday([today] { return today; });
         // These servers count every request: the update check stays off.
