@@ -51,7 +51,7 @@ InstanceMarker::InstanceMarker(const QString &name, const QString &settingsFolde
     // wait to share it.
     folderLock = durable::lockNamedFile(marker, LOCK_EX | LOCK_NB);
     if (folderLock) {
-        ::flock(folderLock.get(), LOCK_SH);
+        durable::lockNow(folderLock.get(), LOCK_SH);
         return;
     }
     others = errno == EWOULDBLOCK;

@@ -42,23 +42,6 @@ constexpr std::size_t randomLength = 6; // the XXXXXX of mkstemp
 // Longer chains than this are a loop; the system's own limit is 40.
 constexpr int longestLinkChain = 40;
 
-bool sameFile(int fd, const fs::path &path)
-{
-    struct stat opened {
-    }, named{};
-    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev
-           && opened.st_ino == named.st_ino;
-}
-
-int lockNow(int fd, int operation)
-{
-    int result = 0;
-    do
-        result = ::flock(fd, operation);
-    while (result != 0 && errno == EINTR);
-    return result;
-}
-
 // A folder's entry only lasts a crash once the folder itself is synced. Some
 // file systems cannot sync a folder (EINVAL); their entries are as durable
 // as they get.
@@ -91,6 +74,23 @@ void killpoints::setHook(Hook hook)
     killHook = hook;
 }
 #endif
+
+bool sameFile(int fd, const fs::path &path)
+{
+    struct stat opened {
+    }, named{};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev
+           && opened.st_ino == named.st_ino;
+}
+
+int lockNow(int fd, int operation)
+{
+    int result = 0;
+    do
+        result = ::flock(fd, operation);
+    while (result != 0 && errno == EINTR);
+    return result;
+}
 
 UniqueFd &UniqueFd::operator=(UniqueFd &&other) noexcept
 {

@@ -47,6 +47,13 @@ private:
     int fd = -1;
 };
 
+// Whether `fd` has the very file open that stands at `path` (a link at the
+// path itself is not followed).
+bool sameFile(int fd, const std::filesystem::path &path);
+
+// flock(fd, operation), taken again when a signal interrupts it.
+int lockNow(int fd, int operation);
+
 // Writes every byte, going on after short writes and interrupts. False, with
 // errno set, when the system refuses a byte.
 bool writeAll(int fd, std::string_view bytes);
