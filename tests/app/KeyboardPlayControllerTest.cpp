@@ -228,8 +228,14 @@ TEST_F(KeyboardPlayTest, ReturnInTheNamePanelOnlyConfirmsTheName)
         EXPECT_EQ(window.game().lettercount(), letters);
         EXPECT_EQ(window.game().wordsdone(), words);
 
+        const auto startsSeen = [&] { return windows->tallylist().book().statisticText(1); };
+        const std::string before = startsSeen();
         press(window, Qt::Key_F2);
         EXPECT_TRUE(window.game().playing()) << "F2 still starts a game";
         EXPECT_EQ(window.game().wordsdone(), 0);
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        QTest::mouseClick(controlsOf(window).button_start, Qt::LeftButton);
+        EXPECT_EQ(std::stoi(startsSeen()), std::stoi(before) + 3) << "F2, Ctrl+S and START GAME each start one";
+        EXPECT_TRUE(dialogs.said.isEmpty()) << dialogs.said.join('\n').toStdString();
     }
 }
