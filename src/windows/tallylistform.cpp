@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -106,6 +107,10 @@ Ttallylist::Ttallylist(const TallylistSetup &setup)
     connect(button_resettally, &PictureButton::clicked, this, &Ttallylist::button_resetClick);
     connect(button_done, &PictureButton::clicked, this, &Ttallylist::button_doneClick);
     secondarywindow::actAsDialog(this, [this] { button_doneClick(); });
+    renameSave = new QTimer(this);
+    renameSave->setSingleShot(true);
+    renameSave->setInterval(400);
+    connect(renameSave, &QTimer::timeout, this, &Ttallylist::save);
     FormCreate();
 }
 
@@ -228,12 +233,14 @@ bool Ttallylist::checkscore(int score, const std::string &name)
     return entered;
 }
 
+// The name is typed a letter at a time: the file is written once the typing
+// pauses (or at the end), not at every letter, and a failure is told once.
 void Ttallylist::renameLastEntry(const std::string &name)
 {
     if (!tally.renameNewest(name))
         return;
     showPlaces();
-    save();
+    renameSave->start();
 }
 
 void Ttallylist::button_resetClick()

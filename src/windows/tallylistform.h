@@ -14,6 +14,7 @@ class Dialogs;
 class FlatPanel;
 class PictureButton;
 class QLabel;
+class QTimer;
 class TLbBackground;
 
 // The tally file: in the folder of the settings file, named gamename + "tally.tld".
@@ -100,4 +101,5 @@ private:
     QPointer<QWidget> mainWindow;
     bool placedOnce = false;
     bool quietEnd = false;
+    QTimer *renameSave = nullptr; // a renamed entry is kept once the typing pauses
 };

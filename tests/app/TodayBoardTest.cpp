@@ -282,7 +282,8 @@ TEST_F(TodayBoardTest, LinkedBoardAsksForTheNameFirstAndTheTallyKeepsTheGameOver
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("Ann"));
         EXPECT_EQ(tally.book().nameText(1), "Ann");
-        EXPECT_EQ(readTally(tally.file().path()).nameText(1), "Ann") << "kept on disk";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return readTally(tally.file().path()).nameText(1) == "Ann"; }, 5000))
+            << "kept on disk once the typing pauses";
 
         window.ChangeName1Click();
         window.button_namedoneClick();
