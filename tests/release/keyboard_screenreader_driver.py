@@ -15,11 +15,26 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 GAME, DICT_TOOL, SERVICE_URL, CONFIG_DIR = sys.argv[1:5]
 SEED = "2026"
 PLAYER = "Keys"
+CHALLENGED = "Challenge copied: paste it to a friend."
+
+# Accessible names as the screen reader hears them change (the events that
+# arrive while the checks pump the main loop).
+heard_names = []
+
+
+def hear_name(event):
+    try:
+        heard_names.append(event.source.get_name() if event.source is not None else "")
+    except gi.repository.GLib.Error:
+        pass
+
+
+name_listener = Atspi.EventListener.new(hear_name)
 
 
 def fail(message):
@@ -30,6 +45,8 @@ def fail(message):
 def wait_for(what, predicate, seconds=20.0):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
+        while GLib.MainContext.default().iteration(False):
+            pass
         value = predicate()
         if value:
             return value
@@ -200,6 +217,16 @@ def play(app):
         fail("the review has no DONE")
     close_by_escape(app, "Quarnel Solo - Game Review")
 
+    expect_focus(app, "REVIEW")
+    # CHALLENGE says what it did on the panel, and the screen reader hears it.
+    name_listener.register("object:property-change:accessible-name")
+    keys("Tab")
+    expect_focus(app, "CHALLENGE")
+    keys("Return")
+    wait_for("the panel's line saying the challenge was copied",
+             lambda: find(main_window, lambda n: n.get_name() == CHALLENGED and showing(n)), 10)
+    wait_for("the screen reader to hear of the challenge", lambda: CHALLENGED in heard_names, 10)
+    keys("shift+Tab")
     expect_focus(app, "REVIEW")
     keys("shift+Tab", "shift+Tab")
     expect_focus(app, "SEND SCORE")
