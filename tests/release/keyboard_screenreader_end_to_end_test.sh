@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End to end, on a private X display with openbox, a session bus and the
 # accessibility registry: a keyboard-only player with a screen reader plays a
-# whole game, opens the review, posts the score to our own server (loopback),
-# reads the list, and opens and closes every window, all by keys; what the
-# player hears is read back through AT-SPI (keyboard_screenreader_driver.py).
+# whole game, opens the review, copies a challenge, posts the score to our
+# own server (loopback), reads the list, and opens and closes every window,
+# all by keys; what the player hears is read back through AT-SPI
+# (keyboard_screenreader_driver.py).
 # Usage: keyboard_screenreader_end_to_end_test.sh SOURCE_DIR GAME SERVER DICT_TOOL
 set -euo pipefail
 source_dir=$1 game=$2 server=$3 dict_tool=$4
