@@ -228,7 +228,19 @@ TEST(ServerOptions, HelpAndManualPageNameEveryRoute)
                                   daily + "/YYYY-MM-DD",
                                   std::string(servicepaths::health),
                                   std::string(servicepaths::metrics),
-                                  std::string(servicepaths::releasePrefix) + "FILE"};
+                                  std::string(servicepaths::releasePrefix) + "FILE",
+                                  "/race",
+                                  "/race/NAME/join",
+                                  "/race/NAME/ready",
+                                  "/race/NAME/start",
+                                  "/race/NAME/turn",
+                                  "/race/NAME/leave",
+                                  "/race/NAME/rematch",
+                                  "/race/NAME/state",
+                                  "/race/NAME/events",
+                                  "/race/NAME",
+                                  "/race/page.js",
+                                  "/race/page.css"};
     std::ifstream manual(QS_SERVER_MAN_PAGE);
     ASSERT_TRUE(manual) << QS_SERVER_MAN_PAGE;
     std::stringstream manualText;

@@ -1,5 +1,7 @@
 #include "HttpRoute.h"
 
+#include "HttpExchange.h"
+
 bool HttpRoute::allows(std::string_view method) const
 {
     if (method == "GET" || method == "HEAD")
@@ -22,4 +24,9 @@ std::string HttpRoute::refusal() const
     if (takesGet)
         return "Only GET and HEAD are served.";
     return takesPost ? "Only POST is served." : "No method is served here.";
+}
+
+HttpReply HttpRoute::refuse(int status, std::string_view text) const
+{
+    return refuseWith ? refuseWith(status, text) : HttpReply::text(status, text);
 }

@@ -9,7 +9,14 @@
 #include <string>
 #include <string_view>
 
+struct HttpReply;
+
 struct HttpRoute {
+    // How a service words the layer's own refusals (405, 413) on its
+    // routes, when it answers in a format of its own; the layer adds the
+    // Allow header and closes the connection where the body is left unread.
+    using Refusal = HttpReply (*)(int status, std::string_view text);
+
     // Enough for a form or a small JSON document; a route that needs more
     // says so.
     static constexpr std::size_t defaultMaxBody = 4 * 1024;
@@ -17,11 +24,12 @@ struct HttpRoute {
     bool takesGet = true; // and HEAD with it
     bool takesPost = false;
     std::size_t maxBody = defaultMaxBody; // of a POST; longer gets 413
+    Refusal refuseWith = nullptr;         // null: a short text reply
 
     // A route that takes POST only, or POST beside GET and HEAD.
     static HttpRoute post(std::size_t maxBody = defaultMaxBody, bool alsoGet = false)
     {
-        return {alsoGet, true, maxBody};
+        return {alsoGet, true, maxBody, nullptr};
     }
 
     bool allows(std::string_view method) const;
@@ -29,4 +37,6 @@ struct HttpRoute {
     std::string allowHeader() const;
     // The text of the 405 for a method not taken: "Only GET and HEAD are served."
     std::string refusal() const;
+    // The layer's refusal with `status` and `text`, in the route's words.
+    HttpReply refuse(int status, std::string_view text) const;
 };

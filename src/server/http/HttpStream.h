@@ -68,7 +68,7 @@ public:
     // not empty, a "data:" line per line of `data`, and the blank line.
     static std::string event(std::string_view type, std::string_view data);
     // The comment line sent when a stream has been silent for its heartbeat.
-    static constexpr std::string_view heartbeatLine = ": \n\n";
+    static constexpr std::string_view heartbeatLine = ": keep-alive\n\n";
 
 private:
     friend class StreamTable;

@@ -45,3 +45,17 @@ bool RateLimiter::allow(const std::string &address, std::int64_t nowSeconds)
     ++found->second;
     return true;
 }
+
+bool RateLimiter::spent(const std::string &address, std::int64_t nowSeconds)
+{
+    if (limit <= 0)
+        return false;
+    const std::string key = clientKey(address);
+    const std::lock_guard guard(lock);
+    if (nowSeconds / 60 != minute)
+        return false;
+    const auto found = counts.find(key);
+    if (found == counts.end())
+        return counts.size() >= maxClients;
+    return found->second >= limit;
+}

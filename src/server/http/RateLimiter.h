@@ -23,6 +23,10 @@ public:
 
     // Counts one post from `address` at `nowSeconds`; false past the limit.
     bool allow(const std::string &address, std::int64_t nowSeconds);
+    // Whether `address` has used up this minute's count, without counting:
+    // for a limit on failures, which must refuse before it is known whether
+    // the request would fail.
+    bool spent(const std::string &address, std::int64_t nowSeconds);
 
     // What an address is counted under: an IPv4 address as it is, an IPv6
     // address as its /64 ("2001:db8:1:2::/64"); an IPv4-mapped IPv6

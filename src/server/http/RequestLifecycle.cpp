@@ -244,13 +244,13 @@ void RequestLifecycle::admit(Exchange &exchange, ConnectionTable::Connection *op
         exchange.route = router(requesttarget::path(request.target));
     const bool body = announcesBody(request);
     if (!exchange.route.allows(request.method)) {
-        HttpReply refused = HttpReply::text(405, exchange.route.refusal());
+        HttpReply refused = exchange.route.refuse(405, exchange.route.refusal());
         refused.headers.emplace_back("Allow", exchange.route.allowHeader());
         answerAtOnce(exchange, std::move(refused), body);
     } else if (body && request.method != "POST") {
-        answerAtOnce(exchange, HttpReply::text(413, "A request body is not accepted."));
+        answerAtOnce(exchange, exchange.route.refuse(413, "A request body is not accepted."), true);
     } else if (body && announcedLength(request).value_or(0) > exchange.route.maxBody) {
-        answerAtOnce(exchange, HttpReply::text(413, "The request body is too long."));
+        answerAtOnce(exchange, exchange.route.refuse(413, "The request body is too long."), true);
     } else if (body) {
         exchange.readingBody = true;
         exchange.request.body.reserve(announcedLength(request).value_or(0));
@@ -271,7 +271,7 @@ MHD_Result RequestLifecycle::takeBody(Exchange &exchange, const char *bytes, std
     std::string &body = exchange.request.body;
     if (body.size() + count > exchange.route.maxBody) {
         std::string().swap(body);
-        answerAtOnce(exchange, HttpReply::text(413, "The request body is too long."));
+        answerAtOnce(exchange, exchange.route.refuse(413, "The request body is too long."));
         return MHD_NO;
     }
     body.append(bytes, count);

@@ -64,6 +64,7 @@ HttpLimits limitsOf(const ScoreServerConfig &config)
 
 ScoreServer::ScoreServer(ScoreStore &store, ScoreServerConfig given)
     : store(store), config(std::move(given)), limiter(config.rateLimit), listPages(config.listMaxAge),
+      races(config.races),
       http(
           limitsOf(config), config.trustedProxies, &ScoreServer::routeOf,
           [this](const HttpRequest &request) { return handle(request); },
@@ -82,6 +83,8 @@ HttpReply ScoreServer::handle(const HttpRequest &request)
     if (request.headers.size() > maxHeaderCount)
         return HttpReply::text(431, "too many header fields");
     const std::string path = requesttarget::path(request.target);
+    if (RaceWing::serves(path))
+        return races.handle(request);
     if (path == servicepaths::post)
         return noStore(post(request));
     if (path == servicepaths::list)
@@ -100,8 +103,10 @@ HttpReply ScoreServer::handle(const HttpRequest &request)
     return HttpReply::text(404, "Not found.");
 }
 
-HttpRoute ScoreServer::routeOf(std::string_view)
+HttpRoute ScoreServer::routeOf(std::string_view path)
 {
+    if (RaceWing::serves(path))
+        return RaceWing::routeOf(path);
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include "HttpDaemon.h"
 #include "Metrics.h"
 #include "PageCache.h"
+#include "RaceWing.h"
 #include "RateLimiter.h"
 #include "ScoreMetrics.h"
 #include "ScoreStore.h"
@@ -36,6 +37,8 @@ struct ScoreServerConfig {
     std::chrono::milliseconds listMaxAge = PageCache::defaultMaxAge;
     // Each connection's memory, which bounds its request line and headers.
     std::size_t connectionMemory = 4096;
+    // The live races under /race (docs/formats/race.md).
+    RaceWingConfig races;
 };
 
 class ScoreServer {
@@ -65,7 +68,8 @@ public:
 
     // What each path takes; the HTTP layer refuses other methods, and
     // bodies past the bound, before handle() is asked. Every path served
-    // today takes GET and HEAD, and no body.
+    // of the score service takes GET and HEAD, and no body; the races'
+    // routes are their wing's.
     static HttpRoute routeOf(std::string_view path);
     // One request to its reply; runs on a worker of the HTTP layer.
     HttpReply handle(const HttpRequest &request);
@@ -87,5 +91,6 @@ private:
     ScoreMetrics counts{registry};
     PageCache listPages;
     std::atomic<std::int64_t> lastFailedWrite{0}; // Unix seconds; 0: none since the last stored post
+    RaceWing races;                               // before the daemon, whose streams' callbacks reach into it
     HttpDaemon http;
 };

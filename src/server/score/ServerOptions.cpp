@@ -20,9 +20,11 @@ constexpr Setting headerTimeoutSetting{"--header-timeout", "QUARNELSOLO_SERVER_H
 constexpr Setting memorySetting{"--connection-memory", "QUARNELSOLO_SERVER_CONNECTION_MEMORY"};
 constexpr Setting proxySetting{"--trusted-proxy", "QUARNELSOLO_SERVER_TRUSTED_PROXY"};
 constexpr Setting metricsSetting{"--metrics-from", "QUARNELSOLO_SERVER_METRICS_FROM"};
+constexpr Setting publicBaseSetting{"--public-base", "QUARNELSOLO_SERVER_PUBLIC_BASE"};
 constexpr const Setting *settings[] = {&listenSetting,        &dbSetting,     &releaseSetting,     &rateSetting,
                                        &workersSetting,       &logSetting,    &connectionsSetting, &perAddressSetting,
-                                       &headerTimeoutSetting, &memorySetting, &proxySetting,       &metricsSetting};
+                                       &headerTimeoutSetting, &memorySetting, &proxySetting,       &metricsSetting,
+                                       &publicBaseSetting};
 
 bool readWhole(const std::string &text, int low, int high, int &value)
 {
@@ -94,6 +96,12 @@ std::string apply(ServerOptions &options, const Setting &setting, const std::str
             return from + " needs addresses or networks separated by commas, as 10.0.0.1,192.168.0.0/16,::1, not \""
                    + value + "\"";
         (&setting == &proxySetting ? options.trustedProxies : options.metricsFrom) = *addresses;
+    } else if (&setting == &publicBaseSetting) {
+        const bool web = value.starts_with("http://") || value.starts_with("https://");
+        if (!web || !value.ends_with("/") || value.find_first_of(" \"<>") != std::string::npos)
+            return from + " needs an http:// or https:// address ending in /, as https://scores.example.org/, not \""
+                   + value + "\"";
+        options.publicBase = value;
     }
     return {};
 }
@@ -177,6 +185,9 @@ std::string serverUsage()
            "                                                                   QUARNELSOLO_SERVER_TRUSTED_PROXY\n"
            "  --metrics-from LIST   who may read /metrics; default 127.0.0.0/8,::1\n"
            "                                                                   QUARNELSOLO_SERVER_METRICS_FROM\n"
+           "  --public-base URL     the service's address as clients reach it, ending in /, for the race\n"
+           "                        pages' links; default http:// and --listen\n"
+           "                                                                   QUARNELSOLO_SERVER_PUBLIC_BASE\n"
            "  --help                this text\n"
            "\n"
            "Pages and routes (GET or HEAD):\n"
@@ -191,6 +202,21 @@ std::string serverUsage()
            "  /healthz                         \"ok\" while results can be stored\n"
            "  /metrics                         the counters in the Prometheus text format (--metrics-from)\n"
            "  /quarnelsolo/FILE                the file FILE of the release folder (--release-dir)\n"
+           "\n"
+           "Live races (docs/formats/race.md; racers' requests carry Authorization: Bearer TOKEN):\n"
+           "  /race                            POST: opens a room; the reply's token is racer 1's\n"
+           "  /race/NAME/join                  POST: joins room NAME\n"
+           "  /race/NAME/ready                 POST: the racer is ready\n"
+           "  /race/NAME/start                 POST: the creator starts the countdown\n"
+           "  /race/NAME/turn                  POST: one accepted word, replayed before it counts\n"
+           "  /race/NAME/leave                 POST: the racer leaves\n"
+           "  /race/NAME/rematch               POST: the next room, same racers, new board\n"
+           "  /race/NAME/state                 the room as the reader may see it, once\n"
+           "  /race/NAME/events                the room's event stream (text/event-stream)\n"
+           "  /race/NAME                       the spectator page\n"
+           "  /race/page.js                    the spectator page's script\n"
+           "  /race/page.css                   the spectator page's style\n"
+           "Rooms live in the server's memory: a restart forgets them.\n"
            "\n"
            "A connection past either cap is closed at once.\n"
            "quarnelsolo-server admin --help lists the moderation commands.\n"

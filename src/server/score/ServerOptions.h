@@ -25,6 +25,10 @@ struct ServerOptions {
     netaddress::AddressSet trustedProxies;
     // --metrics-from ADDR[/BITS][,...]  QUARNELSOLO_SERVER_METRICS_FROM: who may read /metrics.
     netaddress::AddressSet metricsFrom = netaddress::loopback();
+    // --public-base URL  QUARNELSOLO_SERVER_PUBLIC_BASE: the service's address as
+    // clients reach it, ending in "/", for the race pages' links; empty:
+    // http:// and the listening address.
+    std::string publicBase;
 };
 
 struct ParsedOptions {

@@ -1,0 +1,384 @@
+#include "RaceWing.h"
+
+#include "Ascii.h"
+#include "Decimal.h"
+#include "EventStream.h"
+#include "FormBody.h"
+#include "RaceForms.h"
+#include "RaceJson.h"
+#include "RacePaths.h"
+#include "RaceReplies.h"
+#include "RacerToken.h"
+#include "RequestTarget.h"
+#include "RoomName.h"
+
+#include <sys/random.h>
+
+#include <stdexcept>
+
+using race::ErrorCode;
+using race::Millis;
+using race::RaceError;
+using racepaths::Route;
+
+namespace {
+
+Millis systemMillis()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::uint32_t systemRandom()
+{
+    std::uint32_t value = 0;
+    if (getrandom(&value, sizeof value, 0) != static_cast<ssize_t>(sizeof value))
+        throw std::runtime_error("the system's random source failed");
+    return value;
+}
+
+RaceError refused(ErrorCode code, std::string message)
+{
+    return RaceError{code, std::move(message)};
+}
+
+HttpStreamLimits streamLimits()
+{
+    HttpStreamLimits limits;
+    limits.maxBytes = race::streamMaxBytes;
+    limits.maxDuration = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::milliseconds(race::streamLifeMillis));
+    limits.heartbeat = std::chrono::milliseconds(race::heartbeatMillis);
+    return limits;
+}
+
+// Whether the body may be read as a form: an empty body is an empty form
+// whatever it is labelled; any other is a form only when it says so.
+bool formLabelled(const HttpRequest &request)
+{
+    if (request.body.empty())
+        return true;
+    std::string_view type = request.header("Content-Type");
+    type = type.substr(0, type.find(';'));
+    while (!type.empty() && (type.back() == ' ' || type.back() == '\t'))
+        type.remove_suffix(1);
+    return ascii::lower(type) == "application/x-www-form-urlencoded";
+}
+
+} // namespace
+
+struct RaceWing::Call {
+    const HttpRequest &request;
+    Millis now;
+    racepaths::Target target;
+    std::string token;         // the bearer token, where the route needs or was given one
+    race::FormFields form;     // the body, read
+    race::RaceRoom *room = nullptr;
+};
+
+RaceWing::RaceWing(RaceWingConfig given)
+    : config(std::move(given)), requests(config.perMinute), missing(config.noRoomPerMinute),
+      hall(config.random ? config.random : race::RandomSource(systemRandom), config.base)
+{
+    if (!config.clock)
+        config.clock = systemMillis;
+    timer = std::thread([this] { run(); });
+}
+
+RaceWing::~RaceWing()
+{
+    {
+        const std::lock_guard guard(lock);
+        stopping = true;
+    }
+    wake.notify_all();
+    timer.join();
+}
+
+bool RaceWing::serves(std::string_view path)
+{
+    return racepaths::underRace(path);
+}
+
+HttpRoute RaceWing::routeOf(std::string_view path)
+{
+    return racepaths::routeOf(path, &racereplies::layerRefusal);
+}
+
+HttpReply RaceWing::handle(const HttpRequest &request)
+{
+    Call call{request, config.clock(), racepaths::read(requesttarget::path(request.target)), {}, {}, nullptr};
+    HttpReply reply = serve(call);
+    racereplies::neverCached(reply);
+    return reply;
+}
+
+HttpReply RaceWing::serve(Call &call)
+{
+    const Route route = call.target.route;
+    if (route == Route::script || route == Route::style)
+        return page(call);
+    const auto refuse = [&call](ErrorCode code, std::string message) {
+        return racereplies::refusal(refused(code, std::move(message)), call.now);
+    };
+    const std::int64_t seconds = call.now / 1000;
+    if (!requests.allow(call.request.client, seconds))
+        return refuse(ErrorCode::rateLimited, "too many race requests from your address; try again in a minute");
+    if (route == Route::unknown)
+        return refuse(ErrorCode::notFound, "there is no race route here");
+    // Past the bound on names of no room, a client hears nothing of any
+    // name, so that guessing on tells it nothing.
+    if (racepaths::namesRoom(route) && missing.spent(call.request.client, seconds))
+        return refuse(ErrorCode::rateLimited, "too many requests naming no room from your address; try again in a "
+                                              "minute");
+
+    const bool racer = route == Route::ready || route == Route::start || route == Route::turn
+                       || route == Route::leave || route == Route::rematch;
+    const std::string_view authorization = call.request.header("Authorization");
+    if (racer || !authorization.empty()) {
+        const auto token = race::bearerToken(authorization);
+        if (!token)
+            return refuse(ErrorCode::tokenMissing, "a racer's request carries Authorization: Bearer and the racer's "
+                                                   "token");
+        call.token = *token;
+    }
+    if (racepaths::takesPost(route)) {
+        const auto fields = formLabelled(call.request) ? race::readFormBody(call.request.body) : std::nullopt;
+        if (!fields)
+            return refuse(ErrorCode::badForm, formLabelled(call.request)
+                                                  ? "the body has a % not followed by two hexadecimal digits"
+                                                  : "the body is not application/x-www-form-urlencoded");
+        call.form = *fields;
+    }
+
+    const std::lock_guard guard(lock);
+    switch (route) {
+    case Route::open:
+        return openRoom(call);
+    case Route::join:
+        return join(call);
+    case Route::turn:
+        return turn(call);
+    case Route::rematch:
+        return rematch(call);
+    case Route::state:
+        return state(call);
+    case Route::events:
+        return events(call);
+    case Route::page:
+        return page(call);
+    default:
+        return act(call);
+    }
+}
+
+// The room the call names, brought up to its time; a miss is counted
+// against the client's bound on names of no room.
+race::RaceRoom *RaceWing::roomOf(Call &call)
+{
+    call.room = hall.find(call.target.room, call.now);
+    if (!call.room)
+        missing.allow(call.request.client, call.now / 1000);
+    return call.room;
+}
+
+namespace {
+
+HttpReply noRoom(Millis now)
+{
+    return racereplies::refusal(refused(ErrorCode::noRoom, "there is no room of that name"), now);
+}
+
+HttpReply ticketReply(int status, const race::Ticket &ticket)
+{
+    HttpReply reply = racereplies::json(status, race::toJson(ticket));
+    if (status == 201)
+        reply.headers.emplace_back("Location", std::string(racepaths::prefix) + "/" + ticket.room);
+    return reply;
+}
+
+} // namespace
+
+HttpReply RaceWing::openRoom(Call &call)
+{
+    auto form = race::readOpenForm(call.form);
+    if (const auto *refusal = std::get_if<RaceError>(&form))
+        return racereplies::refusal(*refusal, call.now);
+    auto opened = hall.open(std::get<race::OpenForm>(form), call.now);
+    if (const auto *refusal = std::get_if<RaceError>(&opened))
+        return racereplies::refusal(*refusal, call.now);
+    return ticketReply(201, std::get<race::Ticket>(opened));
+}
+
+HttpReply RaceWing::join(Call &call)
+{
+    auto form = race::readJoinForm(call.form);
+    if (const auto *refusal = std::get_if<RaceError>(&form))
+        return racereplies::refusal(*refusal, call.now);
+    if (!roomOf(call))
+        return noRoom(call.now);
+    auto joined = hall.join(call.room->name(), std::get<race::JoinForm>(form), call.now);
+    readers.fanOut(*call.room, call.now);
+    if (const auto *refusal = std::get_if<RaceError>(&joined))
+        return racereplies::refusal(*refusal, call.now);
+    return ticketReply(200, std::get<race::Ticket>(joined));
+}
+
+// Ready, start and leave: the change, then the room as the racer sees it
+// (as a spectator, once the racer has left an open room).
+HttpReply RaceWing::act(Call &call)
+{
+    if (!roomOf(call))
+        return noRoom(call.now);
+    race::RaceRoom &room = *call.room;
+    std::optional<RaceError> refusal;
+    switch (call.target.route) {
+    case Route::ready:
+        refusal = room.ready(call.token, call.now);
+        break;
+    case Route::start:
+        refusal = room.start(call.token, call.now);
+        break;
+    default:
+        refusal = room.leave(call.token, call.now);
+        break;
+    }
+    readers.fanOut(room, call.now);
+    if (refusal)
+        return racereplies::refusal(*refusal, call.now);
+    const race::Racer *racer = room.racerOf(call.token);
+    const race::Viewer viewer{racer ? racer->number : 0};
+    return racereplies::json(200, race::toJson(race::snapshotFor(room, viewer, call.now)));
+}
+
+HttpReply RaceWing::turn(Call &call)
+{
+    auto form = race::readTurnForm(call.form);
+    if (const auto *refusal = std::get_if<RaceError>(&form))
+        return racereplies::refusal(*refusal, call.now);
+    if (!roomOf(call))
+        return noRoom(call.now);
+    auto outcome = call.room->turn(call.token, std::get<race::TurnForm>(form), call.now);
+    readers.fanOut(*call.room, call.now);
+    if (const auto *refusal = std::get_if<RaceError>(&outcome))
+        return racereplies::refusal(*refusal, call.now);
+    return racereplies::json(200, race::toJson(race::replyFor(std::get<race::TurnOutcome>(outcome), call.now)));
+}
+
+HttpReply RaceWing::rematch(Call &call)
+{
+    if (!roomOf(call))
+        return noRoom(call.now);
+    const std::string name = call.room->name();
+    auto asked = hall.rematch(name, call.token, call.now);
+    // Opening the next room may have swept the hall; the finished room is
+    // found again for its rematch event.
+    if (race::RaceRoom *finished = hall.find(name, call.now))
+        readers.fanOut(*finished, call.now);
+    if (const auto *refusal = std::get_if<RaceError>(&asked))
+        return racereplies::refusal(*refusal, call.now);
+    const auto &rematch = std::get<race::RaceHall::Rematch>(asked);
+    return ticketReply(rematch.opened ? 201 : 200, rematch.ticket);
+}
+
+namespace {
+
+// The reader a state or events request is for: a racer of the room by its
+// token, a spectator without one; a token that is no racer's is refused.
+std::variant<race::Viewer, RaceError> viewerOf(const race::RaceRoom &room, const std::string &token)
+{
+    if (token.empty())
+        return race::Viewer{};
+    const race::Racer *racer = room.racerOf(token);
+    if (!racer)
+        return race::wrongToken();
+    return race::Viewer{racer->number};
+}
+
+} // namespace
+
+HttpReply RaceWing::state(Call &call)
+{
+    if (!roomOf(call))
+        return noRoom(call.now);
+    readers.fanOut(*call.room, call.now);
+    const auto viewer = viewerOf(*call.room, call.token);
+    if (const auto *refusal = std::get_if<RaceError>(&viewer))
+        return racereplies::refusal(*refusal, call.now);
+    return racereplies::json(200,
+                             race::toJson(race::snapshotFor(*call.room, std::get<race::Viewer>(viewer), call.now)));
+}
+
+HttpReply RaceWing::events(Call &call)
+{
+    if (!roomOf(call))
+        return noRoom(call.now);
+    race::RaceRoom &room = *call.room;
+    readers.fanOut(room, call.now);
+    const auto seen = viewerOf(room, call.token);
+    if (const auto *refusal = std::get_if<RaceError>(&seen))
+        return racereplies::refusal(*refusal, call.now);
+    const race::Viewer viewer = std::get<race::Viewer>(seen);
+    if (call.request.method == "HEAD") {
+        HttpReply head;
+        head.contentType = "text/event-stream";
+        return head;
+    }
+    if (auto refusal = seats.admit(room.name(), viewer)) {
+        HttpReply reply = racereplies::refusal(*refusal, call.now);
+        if (refusal->code == ErrorCode::serverFull) // a stream's seat frees sooner than a room's
+            for (auto &[header, value] : reply.headers)
+                if (header == "Retry-After")
+                    value = "10";
+        return reply;
+    }
+    std::optional<std::uint64_t> lastEventId;
+    if (const std::string_view last = call.request.header("Last-Event-ID"); !last.empty())
+        lastEventId = decimal::parse<std::uint64_t>(last, decimal::Sign::refused);
+
+    HttpReply reply = HttpReply::eventStream(streamLimits());
+    HttpStream &stream = *reply.stream;
+    stream.push(race::streamPreamble());
+    for (const race::RaceEvent &event : race::streamOpening(room, viewer, lastEventId, call.now))
+        stream.push(race::streamFrame(event));
+    const std::string name = room.name();
+    const std::uint64_t id = readers.add(name, reply.stream, viewer, room.log().latest());
+    stream.onEnd([this, name, id, viewer](HttpStream::End) {
+        const std::lock_guard guard(lock);
+        readers.remove(name, id);
+        seats.release(name, viewer);
+    });
+    return reply;
+}
+
+HttpReply RaceWing::page(Call &call)
+{
+    return racereplies::refusal(refused(ErrorCode::notFound, "the spectator page is not served yet"), call.now);
+}
+
+void RaceWing::sweep()
+{
+    const std::lock_guard guard(lock);
+    sweepLocked(config.clock());
+}
+
+void RaceWing::sweepLocked(Millis now)
+{
+    hall.sweep(now);
+    for (const std::string &name : readers.rooms()) {
+        if (race::RaceRoom *room = hall.find(name, now))
+            readers.fanOut(*room, now);
+        else
+            readers.closeRoom(name);
+    }
+}
+
+void RaceWing::run()
+{
+    std::unique_lock guard(lock);
+    while (!stopping) {
+        wake.wait_for(guard, config.sweepEvery);
+        if (!stopping)
+            sweepLocked(config.clock());
+    }
+}

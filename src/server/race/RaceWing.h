@@ -1,0 +1,87 @@
+#pragma once
+// The live races on one server (docs/formats/race.md): every route of the
+// protocol over the rooms of one RaceHall, kept in memory. One lock is held
+// around the hall for each request; every change is then sent to the
+// room's open event streams, each reader seeing what it may. A thread of
+// the wing brings the rooms up to the clock a few times a second (the
+// countdown's end, the time bounds, forgetting old rooms) and sends what
+// that changed.
+
+#include "HttpExchange.h"
+#include "HttpRoute.h"
+#include "RaceBounds.h"
+#include "RaceHall.h"
+#include "RaceReaders.h"
+#include "RandomSource.h"
+#include "RateLimiter.h"
+#include "StreamBounds.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+struct RaceWingConfig {
+    // The service base address, ending in "/": the rooms' pages are under it.
+    std::string base = "http://127.0.0.1:8080/";
+    // Milliseconds of Unix time; tests turn it. Empty: the system clock.
+    std::function<race::Millis()> clock;
+    // Names, tokens and fresh boards. Empty: the system's cryptographic source.
+    race::RandomSource random;
+    // Race requests per client a minute, and those naming no room; 0: no limit.
+    int perMinute = 60;
+    int noRoomPerMinute = 6;
+    // How often the wing's own thread brings the rooms up to the clock.
+    std::chrono::milliseconds sweepEvery{250};
+};
+
+class RaceWing {
+public:
+    explicit RaceWing(RaceWingConfig config = {});
+    // Stops the thread. The daemon serving the wing must be gone first: its
+    // streams' end callbacks reach into the wing.
+    ~RaceWing();
+    RaceWing(const RaceWing &) = delete;
+    RaceWing &operator=(const RaceWing &) = delete;
+
+    // Whether the path is the wing's.
+    static bool serves(std::string_view path);
+    // What a path of the wing takes (HttpDaemon::Router).
+    static HttpRoute routeOf(std::string_view path);
+    // One request of the wing to its reply; on any worker.
+    HttpReply handle(const HttpRequest &request);
+
+    // What the thread does: brings every room up to the clock and sends
+    // the streams what that changed. Tests call it to see it happen now.
+    void sweep();
+
+private:
+    struct Call; // one request under way
+    HttpReply serve(Call &call);
+    HttpReply openRoom(Call &call);
+    HttpReply join(Call &call);
+    HttpReply act(Call &call);
+    HttpReply turn(Call &call);
+    HttpReply rematch(Call &call);
+    HttpReply state(Call &call);
+    HttpReply events(Call &call);
+    HttpReply page(Call &call);
+    race::RaceRoom *roomOf(Call &call);
+    void sweepLocked(race::Millis now);
+    void run();
+
+    RaceWingConfig config;
+    RateLimiter requests;
+    RateLimiter missing;
+
+    std::mutex lock; // the hall, the seats and the readers
+    race::RaceHall hall;
+    race::StreamSeats seats;
+    RaceReaders readers;
+
+    std::condition_variable wake;
+    bool stopping = false;
+    std::thread timer;
+};
