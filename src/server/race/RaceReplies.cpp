@@ -40,9 +40,9 @@ HttpReply refusal(const race::RaceError &error, race::Millis now)
 
 HttpReply layerRefusal(int status, std::string_view text)
 {
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const race::ErrorCode code = status == 405   ? race::ErrorCode::methodNotAllowed
                                  : status == 413 ? race::ErrorCode::tooLarge
                                                  : race::ErrorCode::unavailable;

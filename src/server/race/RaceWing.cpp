@@ -46,8 +46,8 @@ HttpStreamLimits streamLimits()
 {
     HttpStreamLimits limits;
     limits.maxBytes = race::streamMaxBytes;
-    limits.maxDuration = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::milliseconds(race::streamLifeMillis));
+    limits.maxDuration =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::milliseconds(race::streamLifeMillis));
     limits.heartbeat = std::chrono::milliseconds(race::heartbeatMillis);
     return limits;
 }
@@ -71,8 +71,8 @@ struct RaceWing::Call {
     const HttpRequest &request;
     Millis now;
     racepaths::Target target;
-    std::string token;         // the bearer token, where the route needs or was given one
-    race::FormFields form;     // the body, read
+    std::string token;     // the bearer token, where the route needs or was given one
+    race::FormFields form; // the body, read
     race::RaceRoom *room = nullptr;
 };
 
@@ -132,8 +132,8 @@ HttpReply RaceWing::serve(Call &call)
         return refuse(ErrorCode::rateLimited, "too many requests naming no room from your address; try again in a "
                                               "minute");
 
-    const bool racer = route == Route::ready || route == Route::start || route == Route::turn
-                       || route == Route::leave || route == Route::rematch;
+    const bool racer = route == Route::ready || route == Route::start || route == Route::turn || route == Route::leave
+                       || route == Route::rematch;
     const std::string_view authorization = call.request.header("Authorization");
     if (racer || !authorization.empty()) {
         const auto token = race::bearerToken(authorization);

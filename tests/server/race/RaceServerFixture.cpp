@@ -1,0 +1,98 @@
+#include "RaceServerFixture.h"
+
+#include "GameRecord.h"
+#include "RecordProof.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace racewingtest {
+
+RaceServer::RaceServer(const std::function<void(RaceWingConfig &)> &adjust)
+    : wing(configured(adjust)), daemon(&RaceWing::routeOf, [this](const HttpRequest &request) {
+          return wing.handle(request);
+      }),
+      client("127.0.0.1", daemon.port())
+{
+    client.set_read_timeout(5, 0);
+}
+
+RaceWingConfig RaceServer::configured(const std::function<void(RaceWingConfig &)> &adjust)
+{
+    RaceWingConfig config;
+    config.base = "https://www.example.com/";
+    config.clock = [this] { return now.load(); };
+    auto engine = std::make_shared<std::mt19937>(7);
+    config.random = [engine] { return static_cast<std::uint32_t>((*engine)()); };
+    config.perMinute = 0;
+    config.noRoomPerMinute = 0;
+    if (adjust)
+        adjust(config);
+    return config;
+}
+
+httplib::Result RaceServer::post(const std::string &target, const std::string &body, const std::string &token)
+{
+    httplib::Headers headers;
+    if (!token.empty())
+        headers.emplace("Authorization", "Bearer " + token);
+    return client.Post(target, headers, body, "application/x-www-form-urlencoded");
+}
+
+httplib::Result RaceServer::get(const std::string &target, const std::string &token)
+{
+    httplib::Headers headers;
+    if (!token.empty())
+        headers.emplace("Authorization", "Bearer " + token);
+    return client.Get(target, headers);
+}
+
+race::Ticket RaceServer::open(const std::string &name, std::optional<std::uint32_t> board)
+{
+    const auto reply = post("/race", race::writeForm(race::OpenForm{name, board}));
+    EXPECT_TRUE(reply && reply->status == 201) << (reply ? reply->body : "no reply");
+    const auto ticket = reply ? race::ticketFromJson(reply->body) : std::nullopt;
+    return ticket.value_or(race::Ticket{});
+}
+
+race::Ticket RaceServer::join(const std::string &room, const std::string &name)
+{
+    const auto reply = post("/race/" + room + "/join", race::writeForm(race::JoinForm{name}));
+    EXPECT_TRUE(reply && reply->status == 200) << (reply ? reply->body : "no reply");
+    const auto ticket = reply ? race::ticketFromJson(reply->body) : std::nullopt;
+    return ticket.value_or(race::Ticket{});
+}
+
+race::RoomSnapshot RaceServer::state(const std::string &room, const std::string &token)
+{
+    const auto reply = get("/race/" + room + "/state", token);
+    EXPECT_TRUE(reply && reply->status == 200) << (reply ? reply->body : "no reply");
+    const auto snapshot = reply ? race::snapshotFromJson(reply->body) : std::nullopt;
+    return snapshot.value_or(race::RoomSnapshot{});
+}
+
+httplib::Result RaceServer::turn(const race::Ticket &racer, int seq, const std::string &turn)
+{
+    return post("/race/" + racer.room + "/turn",
+                "racer=" + std::to_string(racer.racer) + "&seq=" + std::to_string(seq) + "&turn=" + turn,
+                racer.token);
+}
+
+std::string errorOf(const httplib::Result &result)
+{
+    if (!result)
+        return "(no reply)";
+    const auto refusal = race::errorReplyFromJson(result->body);
+    return refusal ? std::string(race::errorName(refusal->error.code)) : std::string();
+}
+
+std::vector<std::string> honestWords()
+{
+    std::vector<std::string> words;
+    for (const RecordedTurn &turn : recordproof::finderGame(testBoard).turns)
+        words.push_back(writeRecordedTurn(turn));
+    return words;
+}
+
+} // namespace racewingtest
