@@ -9,10 +9,23 @@
 
 namespace racewingtest {
 
+namespace {
+
+// Room for a room's spectators, all from the test's one address.
+HttpLimits roomyLimits()
+{
+    HttpLimits limits;
+    limits.maxPerAddress = 200;
+    limits.workers = 4;
+    return limits;
+}
+
+} // namespace
+
 RaceServer::RaceServer(const std::function<void(RaceWingConfig &)> &adjust)
-    : wing(configured(adjust)), daemon(&RaceWing::routeOf, [this](const HttpRequest &request) {
-          return wing.handle(request);
-      }),
+    : wing(configured(adjust)),
+      daemon(
+          &RaceWing::routeOf, [this](const HttpRequest &request) { return wing.handle(request); }, roomyLimits()),
       client("127.0.0.1", daemon.port())
 {
     client.set_read_timeout(5, 0);
@@ -75,8 +88,7 @@ race::RoomSnapshot RaceServer::state(const std::string &room, const std::string 
 httplib::Result RaceServer::turn(const race::Ticket &racer, int seq, const std::string &turn)
 {
     return post("/race/" + racer.room + "/turn",
-                "racer=" + std::to_string(racer.racer) + "&seq=" + std::to_string(seq) + "&turn=" + turn,
-                racer.token);
+                "racer=" + std::to_string(racer.racer) + "&seq=" + std::to_string(seq) + "&turn=" + turn, racer.token);
 }
 
 std::string errorOf(const httplib::Result &result)
@@ -93,6 +105,62 @@ std::vector<std::string> honestWords()
     for (const RecordedTurn &turn : recordproof::finderGame(testBoard).turns)
         words.push_back(writeRecordedTurn(turn));
     return words;
+}
+
+} // namespace racewingtest
+
+namespace racewingtest {
+
+RaceStream::RaceStream(int port, const std::string &target, const std::string &headers) : client(port)
+{
+    // HTTP/1.0, so that the stream comes unchunked, as it is written.
+    client.send("GET " + target + " HTTP/1.0\r\nHost: 127.0.0.1\r\n" + headers + "\r\n");
+}
+
+std::vector<race::StreamMessage> RaceStream::until(std::string_view marker, std::chrono::milliseconds patience)
+{
+    // The marker, and the end of the event it is in.
+    const auto complete = [&] {
+        const auto at = received.find(marker, scanned);
+        return at != std::string::npos && received.find("\n\n", at) != std::string::npos;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    if (!client.readUntil(received, marker, patience))
+        return take();
+    while (!complete() && std::chrono::steady_clock::now() < deadline)
+        client.readUntil(received, "\x01 (never sent)", std::chrono::milliseconds(20));
+    return take();
+}
+
+std::vector<race::StreamMessage> RaceStream::take()
+{
+    if (!headersDone) {
+        const auto end = received.find("\r\n\r\n");
+        if (end == std::string::npos)
+            return {};
+        headers = received.substr(0, end);
+        scanned = end + 4;
+        headersDone = true;
+    }
+    const std::string fresh = received.substr(scanned);
+    scanned = received.size();
+    auto messages = reader.feed(fresh);
+    all.insert(all.end(), messages.begin(), messages.end());
+    return messages;
+}
+
+int RaceStream::status()
+{
+    if (!headersDone) {
+        client.readUntil(received, "\r\n\r\n", std::chrono::seconds(3));
+        take();
+    }
+    return statusOf(headers);
+}
+
+std::string bearerHeader(const std::string &token)
+{
+    return "Authorization: Bearer " + token + "\r\n";
 }
 
 } // namespace racewingtest

@@ -4,7 +4,9 @@
 
 #include "LoopbackDaemon.h"
 #include "RaceJson.h"
+#include "EventStream.h"
 #include "RaceWing.h"
+#include "RawClient.h"
 
 #include <httplib.h>
 
@@ -46,5 +48,30 @@ struct RaceServer {
 std::string errorOf(const httplib::Result &result);
 // The ten honest words on testBoard, in game-record terms, each with 0 seconds left.
 std::vector<std::string> honestWords();
+
+// One event stream read raw, as it is written: its headers, then each
+// event as the stream's own reader takes it.
+class RaceStream {
+public:
+    // `headers`: lines each ending in CR LF.
+    RaceStream(int port, const std::string &target, const std::string &headers = {});
+    // The events that come until the stream holds `marker` (or patience runs out).
+    std::vector<race::StreamMessage> until(std::string_view marker,
+                                           std::chrono::milliseconds patience = std::chrono::seconds(3));
+    int status();
+    const std::string &text() const { return received; }
+    std::vector<race::StreamMessage> all; // every event read so far
+    RawClient client;
+
+private:
+    std::vector<race::StreamMessage> take();
+    std::string received;
+    std::string headers;
+    bool headersDone = false;
+    std::size_t scanned = 0;
+    race::EventStreamReader reader;
+};
+
+std::string bearerHeader(const std::string &token);
 
 } // namespace racewingtest
