@@ -6,6 +6,7 @@
 #include "FormBody.h"
 #include "RaceForms.h"
 #include "RaceJson.h"
+#include "RacePage.h"
 #include "RacePaths.h"
 #include "RaceReplies.h"
 #include "RacerToken.h"
@@ -351,9 +352,34 @@ HttpReply RaceWing::events(Call &call)
     return reply;
 }
 
+namespace {
+
+HttpReply pageFile(std::string_view body, const char *type)
+{
+    HttpReply reply;
+    reply.contentType = type;
+    reply.body = std::string(body);
+    reply.headers.emplace_back("X-Content-Type-Options", "nosniff");
+    return reply;
+}
+
+} // namespace
+
+// The page's files need no lock and no room; the page itself is the room
+// as a spectator sees it.
 HttpReply RaceWing::page(Call &call)
 {
-    return racereplies::refusal(refused(ErrorCode::notFound, "the spectator page is not served yet"), call.now);
+    if (call.target.route == Route::script)
+        return pageFile(racepage::script, "text/javascript; charset=utf-8");
+    if (call.target.route == Route::style)
+        return pageFile(racepage::style, "text/css; charset=utf-8");
+    if (!roomOf(call))
+        return noRoom(call.now);
+    HttpReply reply =
+        pageFile(racepage::render(race::snapshotFor(*call.room, race::Viewer{}, call.now)), "text/html; charset=utf-8");
+    reply.headers.emplace_back("Content-Security-Policy", std::string(racepage::contentSecurityPolicy));
+    reply.headers.emplace_back("Referrer-Policy", "no-referrer");
+    return reply;
 }
 
 void RaceWing::sweep()

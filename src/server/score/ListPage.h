@@ -2,6 +2,7 @@
 // The high-score list as the game's viewer shows it: plain HTML 4 tables,
 // no scripts, no pictures, no style sheets to fetch.
 
+#include "HtmlText.h"
 #include "ScoreEntry.h"
 
 #include <string>
@@ -12,8 +13,7 @@ namespace listpage {
 
 inline constexpr int places = 100;
 
-// "&", "<", ">", '"' and "'" as character references.
-std::string htmlEscape(std::string_view text);
+using htmltext::htmlEscape;
 
 // Follows the score of a proved result.
 inline constexpr std::string_view provedMark = "\u2713";
