@@ -131,6 +131,9 @@ TEST(ScoreMetrics, RoutesByPathWithoutTheQuery)
         {"/metrics/x", Route::other},
         {"/board/4242", Route::board},
         {"/daily/2026-12-16", Route::board},
+        {"/race", Route::race},
+        {"/race/amber-otter-482913/events", Route::race},
+        {"/racecourse", Route::other},
         {"/", Route::other},
     };
     for (const auto &[path, route] : cases)

@@ -1,10 +1,11 @@
 #include "ScoreMetrics.h"
 
 #include "BoardPages.h"
+#include "RaceWing.h"
 #include "ServicePaths.h"
 
 namespace {
-constexpr const char *routeNames[] = {"post", "list", "health", "metrics", "release", "board", "other"};
+constexpr const char *routeNames[] = {"post", "list", "health", "metrics", "release", "board", "race", "other"};
 constexpr const char *refusalNames[] = {"invalid", "refused_name", "rate_limited", "unavailable"};
 } // namespace
 
@@ -54,5 +55,7 @@ ScoreMetrics::Route ScoreMetrics::routeOf(std::string_view path)
         return Route::release;
     if (boardpages::mayBeBoardPage(path))
         return Route::board;
+    if (RaceWing::serves(path))
+        return Route::race;
     return Route::other;
 }

@@ -10,7 +10,7 @@
 class ScoreMetrics {
 public:
     // The kinds of request, the `route` label.
-    enum class Route { post, list, health, metrics, release, board, other };
+    enum class Route { post, list, health, metrics, release, board, race, other };
     // Why a post was not stored, the `reason` label.
     enum class Refusal { invalid, refusedName, rateLimited, unavailable };
 
@@ -27,7 +27,7 @@ public:
     static Route routeOf(std::string_view path);
 
 private:
-    static constexpr std::size_t routeCount = 7;
+    static constexpr std::size_t routeCount = 8;
     static constexpr std::size_t refusalCount = 4;
     std::array<metrics::Counter *, routeCount> requests{};
     std::array<metrics::Histogram *, routeCount> latency{};

@@ -3,6 +3,11 @@
 // check on what the server saw pass, and the refusals of the routes' edges.
 #include "RaceServerFixture.h"
 
+#include "LoopbackServer.h"
+#include "RawClient.h"
+#include "TempFolder.h"
+#include "TestStores.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -272,6 +277,38 @@ TEST(RaceRoutes, ClientsAreBoundedPerMinuteAndInNamesOfNoRoom)
     while (server.get("/race/" + ann.room + "/state")->status == 200)
         ++answered;
     EXPECT_EQ(answered, 60);
+}
+
+TEST(RaceRoutes, AnOversizedBodyIsRefusedUnreadAndItsConnectionClosed)
+{
+    RaceServer server;
+    RawClient client(server.daemon.port());
+    ASSERT_TRUE(client.send("POST /race HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 1025\r\n\r\n"));
+    const std::string reply = client.readUntilClosed(std::chrono::seconds(3));
+    EXPECT_EQ(statusOf(reply), 413) << reply;
+    EXPECT_NE(reply.find("\"error\":\"too_large\""), std::string::npos) << reply;
+    EXPECT_NE(reply.find("Connection: close"), std::string::npos) << reply;
+}
+
+// The program's server mounts the wing: races beside the score routes.
+TEST(RaceRoutes, TheScoreServerServesTheRacesBesideItsOwnRoutes)
+{
+    testsupport::TempFolder folder;
+    FreshDatabase database(Engine::sqlite, folder);
+    const std::unique_ptr<ScoreStore> store = database.open();
+    ScoreServerConfig config = LoopbackServer::defaults();
+    config.races.perMinute = 0;
+    LoopbackServer server(*store, config);
+    httplib::Client client("127.0.0.1", server.port());
+    const auto opened = client.Post("/race", "name=Ann", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(opened->status, 201) << opened->body;
+    const race::Ticket ticket = *race::ticketFromJson(opened->body);
+    EXPECT_EQ(client.Get("/race/" + ticket.room + "/state")->status, 200);
+    EXPECT_EQ(client.Get("/race/" + ticket.room + "/join")->get_header_value("Allow"), "POST");
+    EXPECT_EQ(client.Get("/healthz")->status, 200);
+    EXPECT_EQ(client.Post("/healthz", "x", "text/plain")->status, 405) << "the score routes still take no POST";
 }
 
 } // namespace
