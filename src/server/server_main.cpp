@@ -88,9 +88,7 @@ int main(int argc, char **argv)
     config.accessLog = &accessLog;
     config.trustedProxies = options.trustedProxies;
     config.metricsFrom = options.metricsFrom;
-    const std::string listening = options.host.find(':') == std::string::npos ? options.host : "[" + options.host + "]";
-    config.races.base = options.publicBase.empty() ? "http://" + listening + ":" + std::to_string(options.port) + "/"
-                                                   : options.publicBase;
+    config.races.base = publicBaseOf(options);
     ScoreServer server(*store, config);
     const int port = server.bind(options.host, options.port);
     if (port < 0) {

@@ -150,6 +150,18 @@ TEST(ServerOptions, DefaultsEnvironmentAndArgumentsInAnyOrder)
     EXPECT_TRUE(parse({{"--db", "a", "--help"}, {}, ""}).help);
 }
 
+// The race pages' links name the server as clients reach it: the address
+// the operator gives, else the one it listens on.
+TEST(ServerOptions, ThePublicBaseIsGivenOrTheListeningAddress)
+{
+    EXPECT_EQ(publicBaseOf(parse({}).options), "http://127.0.0.1:8080/");
+    EXPECT_EQ(publicBaseOf(parse({{"--listen", "[::1]:9000"}, {}, ""}).options), "http://[::1]:9000/");
+    const ParsedOptions given =
+        parse({{}, {{"QUARNELSOLO_SERVER_PUBLIC_BASE", "https://scores.example.org/quarnel/"}}, ""});
+    ASSERT_TRUE(given.error.empty()) << given.error;
+    EXPECT_EQ(publicBaseOf(given.options), "https://scores.example.org/quarnel/");
+}
+
 // Nobody's X-Forwarded-For is believed and only this machine reads the
 // metrics, unless the operator says otherwise.
 TEST(ServerOptions, ProxiesAndMetricsReadersAreAddressLists)
@@ -205,6 +217,9 @@ TEST(ServerOptions, BadValuesAreNamed)
         {{"--trusted-proxy", "proxy.example.org"}, {}, "--trusted-proxy needs addresses or networks"},
         {{"--metrics-from", "10.0.0.0/8,"}, {}, "--metrics-from needs addresses or networks"},
         {{}, {{"QUARNELSOLO_SERVER_TRUSTED_PROXY", "10.0.0.1 10.0.0.2"}}, "QUARNELSOLO_SERVER_TRUSTED_PROXY needs"},
+        {{"--public-base", "scores.example.org/"}, {}, "--public-base needs an http:// or https:// address"},
+        {{"--public-base", "https://scores.example.org"}, {}, "--public-base needs an http:// or https:// address"},
+        {{"--public-base", "https://scores.example.org/\"x/"}, {}, "--public-base needs"},
     };
     for (const OptionsCase &c : cases) {
         const ParsedOptions parsed = parse(c);

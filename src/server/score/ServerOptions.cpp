@@ -156,6 +156,14 @@ ParsedOptions parseServerOptions(const std::vector<std::string> &arguments, cons
     return parsed;
 }
 
+std::string publicBaseOf(const ServerOptions &options)
+{
+    if (!options.publicBase.empty())
+        return options.publicBase;
+    const std::string host = options.host.find(':') == std::string::npos ? options.host : "[" + options.host + "]";
+    return "http://" + host + ":" + std::to_string(options.port) + "/";
+}
+
 std::string serverUsage()
 {
     return "Usage: quarnelsolo-server [options]\n"

@@ -42,5 +42,9 @@ using Environment = std::function<const char *(const char *name)>;
 
 ParsedOptions parseServerOptions(const std::vector<std::string> &arguments, const Environment &environment);
 
+// The base address the race pages are under: --public-base, else http://
+// and the listening address.
+std::string publicBaseOf(const ServerOptions &options);
+
 // The --help text.
 std::string serverUsage();
