@@ -15,6 +15,7 @@
 
 #include <sys/random.h>
 
+#include <limits>
 #include <stdexcept>
 
 using race::ErrorCode;
@@ -387,12 +388,19 @@ HttpReply RaceWing::page(Call &call)
 void RaceWing::sweep()
 {
     const std::lock_guard guard(lock);
+    lastFullSweep = std::numeric_limits<Millis>::min() / 2;
     sweepLocked(config.clock());
 }
 
 void RaceWing::sweepLocked(Millis now)
 {
-    hall.sweep(now);
+    // Every room, kept or live, once a second, as the rooms' states ask;
+    // the rooms being watched at every tick, so that their streams hear of
+    // the time's changes soon.
+    if (now - lastFullSweep >= fullSweepMillis || now < lastFullSweep) {
+        hall.sweep(now);
+        lastFullSweep = now;
+    }
     for (const std::string &name : readers.rooms()) {
         if (race::RaceRoom *room = hall.find(name, now))
             readers.fanOut(*room, now);

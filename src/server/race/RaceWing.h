@@ -81,6 +81,9 @@ private:
     race::StreamSeats seats;
     RaceReaders readers;
 
+    static constexpr race::Millis fullSweepMillis = 1000;
+    race::Millis lastFullSweep = 0;
+
     std::condition_variable wake;
     bool stopping = false;
     std::thread timer;
