@@ -121,8 +121,9 @@ TEST(RaceStreams, ASpectatorNeverSeesARivalsWordBeforeTheFinish)
     for (int seq = 1; seq <= 10; ++seq) {
         server.now = startAt + 1000 * seq;
         ASSERT_EQ(server.turn(ann, seq, words[static_cast<std::size_t>(seq - 1)])->status, 200);
-        if (seq <= 4)
+        if (seq <= 4) {
             ASSERT_EQ(server.turn(bo, seq, words[static_cast<std::size_t>(seq - 1)])->status, 200);
+        }
         if (seq == 2) {
             // A spectator who comes in mid-race gets the held-back snapshot.
             RaceStream late(server.daemon.port(), events);
