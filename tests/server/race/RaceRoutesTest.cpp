@@ -242,6 +242,12 @@ TEST(RaceRoutes, TheRoutesEdgesAreRefusedInTheDocumentsTerms)
     }
     EXPECT_EQ(server.get("/race/" + ann.room + "/state", std::string(32, 'e'))->status, 403)
         << "a wrong token is refused, never served as a spectator";
+    EXPECT_EQ(server.get("/race/" + ann.room + "/state", "0f3a")->status, 401) << "a malformed token is no spectator";
+    const auto head = server.client.Head("/race/" + ann.room + "/events");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->status, 200);
+    EXPECT_EQ(head->get_header_value("Content-Type"), "text/event-stream");
+    EXPECT_EQ(server.get("/race/" + ann.room + "/state")->status, 200);
 
     const auto oversized = server.post("/race", "name=Ann&pad=" + std::string(race::maxBodyBytes, 'x'));
     ASSERT_TRUE(oversized);
