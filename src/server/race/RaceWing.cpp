@@ -137,9 +137,10 @@ HttpReply RaceWing::serve(Call &call)
     const bool racer = route == Route::ready || route == Route::start || route == Route::turn || route == Route::leave
                        || route == Route::rematch;
     const std::string_view authorization = call.request.header("Authorization");
-    // The page is a spectator's whoever asks; a reader's token counts on
-    // state and events only.
-    if (racer || (!authorization.empty() && route != Route::page)) {
+    // A reader's token counts on state and events only; the page is a
+    // spectator's whoever asks, and opening or joining acts for nobody yet.
+    const bool reads = route == Route::state || route == Route::events;
+    if (racer || (reads && !authorization.empty())) {
         const auto token = race::bearerToken(authorization);
         if (!token)
             return refuse(ErrorCode::tokenMissing, "a racer's request carries Authorization: Bearer and the racer's "
