@@ -19,6 +19,10 @@ inline constexpr std::size_t maxEvents = 256;
 // always find room in the log, so the requests' own events stop short of it.
 inline constexpr std::size_t closingEvents = 2;
 inline constexpr int maxLiveRooms = 1000;
+// Finished and expired rooms a server keeps readable; past it the one closed
+// longest ago is forgotten before its week is out, so that a server's memory
+// stays bounded however fast rooms are played.
+inline constexpr std::size_t maxKeptRooms = 5000;
 inline constexpr int spectatorStreamsPerRoom = 64;
 inline constexpr int streamsPerRacer = 2;
 inline constexpr int streamsPerServer = 4000;

@@ -3,6 +3,9 @@
 #include "RacerToken.h"
 #include "RoomName.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace race {
 
 namespace {
@@ -136,6 +139,25 @@ void RaceHall::sweep(Millis now)
         const bool forgotten = !room.live() && room.finishedAt() && now >= *room.finishedAt() + keptMillis;
         it = forgotten ? byName.erase(it) : std::next(it);
     }
+    forgetOldestPastBound();
+}
+
+void RaceHall::forgetOldestPastBound()
+{
+    const auto isClosed = [](const RaceRoom &room) { return !room.live() && room.finishedAt().has_value(); };
+    const auto count =
+        std::count_if(byName.begin(), byName.end(), [&](const auto &entry) { return isClosed(entry.second); });
+    if (static_cast<std::size_t>(count) <= maxKeptRooms)
+        return;
+    std::vector<std::pair<Millis, std::string>> closed;
+    closed.reserve(static_cast<std::size_t>(count));
+    for (const auto &[name, room] : byName)
+        if (isClosed(room))
+            closed.emplace_back(*room.finishedAt(), name);
+    const auto surplus = static_cast<std::ptrdiff_t>(closed.size() - maxKeptRooms);
+    std::nth_element(closed.begin(), closed.begin() + surplus - 1, closed.end());
+    for (auto it = closed.begin(); it != closed.begin() + surplus; ++it)
+        byName.erase(it->second);
 }
 
 } // namespace race

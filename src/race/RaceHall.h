@@ -36,7 +36,8 @@ public:
     RaceRoom *find(std::string_view room, Millis now);
 
     // Brings every room up to `now` and forgets those finished or expired
-    // longer than they are kept.
+    // longer than they are kept, and the ones closed longest ago past the
+    // bound on kept rooms.
     void sweep(Millis now);
 
     int liveRooms() const;
@@ -47,6 +48,8 @@ public:
 private:
     std::variant<RaceRoom *, RaceError> openRoom(const std::string &creator, std::optional<std::uint32_t> board,
                                                  Millis now);
+
+    void forgetOldestPastBound();
 
     RandomSource random;
     std::string base;

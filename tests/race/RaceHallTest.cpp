@@ -72,6 +72,28 @@ TEST(RaceHall, ForgetsClosedRoomsAfterAWeek)
     EXPECT_EQ(hall.find(ticket.room, t0 + openRoomLifeMillis + keptMillis), nullptr);
 }
 
+// However fast rooms are played, the server keeps a bounded number of closed
+// ones: past the bound the ones closed longest ago go first.
+TEST(RaceHall, KeepsAtMostTheBoundOfClosedRoomsForgettingTheOldestFirst)
+{
+    RaceHall hall(racetest::repeatableRandom(), "https://www.example.com/");
+    const std::size_t surplus = 3;
+    std::vector<std::string> names;
+    for (std::size_t n = 0; n < maxKeptRooms + surplus; ++n) {
+        const Millis at = t0 + static_cast<Millis>(n);
+        const Ticket ticket = ticketOf(hall.open(OpenForm{"Ann", 4242u}, at));
+        ASSERT_EQ(hall.find(ticket.room, at)->leave(ticket.token, at), std::nullopt);
+        names.push_back(ticket.room);
+    }
+    const Millis later = t0 + static_cast<Millis>(names.size());
+    hall.sweep(later);
+    EXPECT_EQ(hall.rooms(), maxKeptRooms);
+    for (std::size_t n = 0; n < surplus; ++n)
+        EXPECT_EQ(hall.find(names[n], later), nullptr) << "room " << n << " closed among the first";
+    EXPECT_NE(hall.find(names[surplus], later), nullptr);
+    EXPECT_NE(hall.find(names.back(), later), nullptr);
+}
+
 TEST(RaceHall, ARematchOpensOneNextRoomThatTheOtherRacersJoin)
 {
     TwoRacers race;
