@@ -3,6 +3,7 @@
 #include "EngineSuite.h"
 #include "PostgresScoreStore.h"
 #include "SchemaMigration.h"
+#include "SchemaSteps.h"
 #include "SqliteScoreStore.h"
 
 #include <libpq-fe.h>
@@ -117,6 +118,41 @@ TEST_P(SchemaMigrationTest, VersionOutsideTheKnownStepsIsRefused)
         }
         EXPECT_EQ(connection.runner().version(), c.recorded);
     }
+}
+
+// A database of the last schema before race games keeps its results as
+// posts: on the list and on their board, unmarked; afterwards it takes race
+// games, once per room and racer.
+TEST_P(SchemaMigrationTest, DatabaseFromBeforeRaceGamesKeepsItsPostsAndTakesRaceGames)
+{
+    const bool sqlite = GetParam() == Engine::sqlite;
+    std::vector<const char *> before;
+    for (std::size_t step = 0; step < 3; ++step)
+        before.push_back(sqlite ? schemasteps::sqlite[step] : schemasteps::postgres[step]);
+    migrate(connection, before, name);
+    connection.runner().execute("INSERT INTO scores (name, date_text, score, word, wordscore, received_at, verified,"
+                                " board, record, daily) VALUES ('Old', '12/16/26', 300, 'QUARTZ', 50, 5, 1, 4242,"
+                                " '1.4242', '2026-12-16')");
+
+    const auto store = database.open();
+    EXPECT_EQ(store->schemaVersion(),
+              static_cast<int>(sqlite ? schemasteps::sqlite.size() : schemasteps::postgres.size()));
+    const auto board = store->boardResults(4242, 10);
+    ASSERT_EQ(board.size(), 1u);
+    EXPECT_EQ(board[0].entry.name, "Old");
+    EXPECT_FALSE(board[0].entry.raced());
+    EXPECT_EQ(store->bestVerified(10).size(), 1u);
+    EXPECT_EQ(store->dailyResults("2026-12-16", 10).size(), 1u);
+
+    ScoreEntry raced{"Ann", "1/1/27", 310, "QUARTZ", 50};
+    raced.board = 4242;
+    raced.record = "1.4242";
+    raced.race = "amber-otter-482913";
+    raced.racer = 1;
+    EXPECT_EQ(store->addRaceGame(raced, 10), ScoreStore::Added::stored);
+    EXPECT_EQ(store->addRaceGame(raced, 11), ScoreStore::Added::repeated);
+    EXPECT_EQ(store->boardResults(4242, 10).size(), 2u);
+    EXPECT_EQ(store->bestVerified(10).size(), 1u);
 }
 
 QS_ON_BOTH_ENGINES(SchemaMigrationTest);

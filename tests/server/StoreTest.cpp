@@ -3,6 +3,7 @@
 #include "SchemaSteps.h"
 
 #include <sqlite3.h>
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -98,6 +99,82 @@ TEST_P(StoreTest, IdenticalPostsArrivingTogetherAreStoredOnce)
         workers.emplace_back([&store] { store->add(ann, 1000); });
     for (std::thread &worker : workers)
         worker.join();
+    EXPECT_EQ(store->count(), 1);
+}
+
+// A racer's game as the race wing's keeper hands it over.
+ScoreEntry raceGame(std::string name, std::string room, int racer, int score = 300)
+{
+    ScoreEntry entry{std::move(name), "1/1/27", score, "QUARTZ", 50};
+    entry.board = 4242;
+    entry.record = "1.4242";
+    entry.race = std::move(room);
+    entry.racer = racer;
+    return entry;
+}
+
+// One room's racer has one game however often it is handed over; it stands
+// on its board with its room, never on the list nor on a day's table.
+TEST_P(StoreTest, RaceGameIsStoredOncePerRoomAndRacerAndOnlyOnItsBoard)
+{
+    const auto store = database.open();
+    const ScoreEntry ann = raceGame("Ann", "amber-otter-482913", 1);
+    EXPECT_EQ(store->addRaceGame(ann, 1000), ScoreStore::Added::stored);
+    EXPECT_EQ(store->addRaceGame(ann, 5000), ScoreStore::Added::repeated) << "no window: once is once";
+    ScoreEntry changed = ann;
+    changed.score = 301;
+    EXPECT_EQ(store->addRaceGame(changed, 5001), ScoreStore::Added::repeated) << "the room and racer decide";
+    EXPECT_EQ(store->addRaceGame(raceGame("Bo", "amber-otter-482913", 2, 280), 1001), ScoreStore::Added::stored);
+    EXPECT_EQ(store->addRaceGame(raceGame("Ann", "brave-heron-100000", 1), 1002), ScoreStore::Added::stored);
+    store->refuseName("cheat", 1003);
+    EXPECT_EQ(store->addRaceGame(raceGame("CHEAT", "brave-heron-100000", 2), 1004), ScoreStore::Added::refusedName);
+
+    ScoreEntry posted{"Dee", "1/1/27", 250, "CAT", 30};
+    posted.board = 4242;
+    posted.record = "1.4242";
+    posted.daily = "2027-01-01";
+    store->add(posted, 1005);
+    // The same five values as a race game's, posted: a post of its own.
+    EXPECT_EQ(store->add({"Ann", "1/1/27", 300, "QUARTZ", 50}, 1006), ScoreStore::Added::stored);
+
+    EXPECT_EQ(store->count(), 5);
+    const auto board = store->boardResults(4242, 10);
+    ASSERT_EQ(board.size(), 4u);
+    EXPECT_EQ(board[0].entry, ann);
+    EXPECT_EQ(board[0].entry.race, "amber-otter-482913");
+    EXPECT_EQ(board[0].entry.racer, 1);
+    EXPECT_TRUE(board[0].entry.daily.empty());
+    EXPECT_EQ(board[2].entry.name, "Bo");
+    EXPECT_EQ(board[3].entry.name, "Dee");
+    EXPECT_FALSE(board[3].entry.raced());
+    const BoardStanding standing = store->standing(4242, 290);
+    EXPECT_EQ(standing.place, 3);
+    EXPECT_EQ(standing.of, 4) << "race games count on their board";
+    EXPECT_EQ(store->result(board[0].id)->entry, ann);
+
+    for (const ScoreEntry &listed : store->best(10))
+        EXPECT_NE(listed.name, "Bo") << "a race game is not on the list";
+    EXPECT_EQ(store->best(10).size(), 2u);
+    EXPECT_EQ(store->bestVerified(10).size(), 1u);
+    const auto day = store->dailyResults("2027-01-01", 10);
+    ASSERT_EQ(day.size(), 1u);
+    EXPECT_EQ(day[0].entry.name, "Dee");
+}
+
+// Two servers finishing one racer's game at once store it once.
+TEST_P(StoreTest, OneRacersGameArrivingTogetherIsStoredOnce)
+{
+    const auto store = database.open(4);
+    std::vector<std::thread> workers;
+    std::atomic<int> stored{0};
+    for (int t = 0; t < 8; ++t)
+        workers.emplace_back([&] {
+            if (store->addRaceGame(raceGame("Ann", "amber-otter-482913", 1), 1000) == ScoreStore::Added::stored)
+                ++stored;
+        });
+    for (std::thread &worker : workers)
+        worker.join();
+    EXPECT_EQ(stored, 1);
     EXPECT_EQ(store->count(), 1);
 }
 

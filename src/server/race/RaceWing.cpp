@@ -4,6 +4,7 @@
 #include "Decimal.h"
 #include "EventStream.h"
 #include "FormBody.h"
+#include "FinishedGame.h"
 #include "RaceForms.h"
 #include "RaceJson.h"
 #include "RacePage.h"
@@ -76,6 +77,7 @@ struct RaceWing::Call {
     std::string token;     // the bearer token, where the route needs or was given one
     race::FormFields form; // the body, read
     race::RaceRoom *room = nullptr;
+    std::optional<race::FinishedGame> finished; // a racer's tenth word, to be handed on
 };
 
 RaceWing::RaceWing(RaceWingConfig given)
@@ -109,7 +111,7 @@ HttpRoute RaceWing::routeOf(std::string_view path)
 
 HttpReply RaceWing::handle(const HttpRequest &request)
 {
-    Call call{request, config.clock(), racepaths::read(requesttarget::path(request.target)), {}, {}, nullptr};
+    Call call{request, config.clock(), racepaths::read(requesttarget::path(request.target)), {}, {}, nullptr, {}};
     HttpReply reply = serve(call);
     racereplies::neverCached(reply);
     return reply;
@@ -156,25 +158,32 @@ HttpReply RaceWing::serve(Call &call)
         call.form = *fields;
     }
 
-    const std::lock_guard guard(lock);
-    switch (route) {
-    case Route::open:
-        return openRoom(call);
-    case Route::join:
-        return join(call);
-    case Route::turn:
-        return turn(call);
-    case Route::rematch:
-        return rematch(call);
-    case Route::state:
-        return state(call);
-    case Route::events:
-        return events(call);
-    case Route::page:
-        return page(call);
-    default:
-        return act(call);
-    }
+    HttpReply reply = [&] {
+        const std::lock_guard guard(lock);
+        switch (route) {
+        case Route::open:
+            return openRoom(call);
+        case Route::join:
+            return join(call);
+        case Route::turn:
+            return turn(call);
+        case Route::rematch:
+            return rematch(call);
+        case Route::state:
+            return state(call);
+        case Route::events:
+            return events(call);
+        case Route::page:
+            return page(call);
+        default:
+            return act(call);
+        }
+    }();
+    // Out of the lock: whoever keeps finished games may take its time
+    // without holding up the hall.
+    if (call.finished && config.finished)
+        config.finished(std::move(*call.finished));
+    return reply;
 }
 
 // The room the call names, brought up to its time; a miss is counted
@@ -267,7 +276,12 @@ HttpReply RaceWing::turn(Call &call)
     readers.fanOut(*call.room, call.now);
     if (const auto *refusal = std::get_if<RaceError>(&outcome))
         return racereplies::refusal(*refusal, call.now);
-    return racereplies::json(200, race::toJson(race::replyFor(std::get<race::TurnOutcome>(outcome), call.now)));
+    const auto &stored = std::get<race::TurnOutcome>(outcome);
+    // A resent tenth word is handed on again: the keeper stores a racer's
+    // game once, and a second chance helps when the first write failed.
+    if (stored.done)
+        call.finished = race::finishedGame(*call.room, stored.racer);
+    return racereplies::json(200, race::toJson(race::replyFor(stored, call.now)));
 }
 
 HttpReply RaceWing::rematch(Call &call)
@@ -418,4 +432,10 @@ void RaceWing::run()
         if (!stopping)
             sweepLocked(config.clock());
     }
+}
+
+bool RaceWing::keeps(const std::string &name)
+{
+    const std::lock_guard guard(lock);
+    return hall.find(name, config.clock()) != nullptr;
 }

@@ -7,6 +7,7 @@
 // countdown's end, the time bounds, forgetting old rooms) and sends what
 // that changed.
 
+#include "FinishedGame.h"
 #include "HttpExchange.h"
 #include "HttpRoute.h"
 #include "RaceBounds.h"
@@ -35,6 +36,11 @@ struct RaceWingConfig {
     int noRoomPerMinute = 6;
     // How often the wing's own thread brings the rooms up to the clock.
     std::chrono::milliseconds sweepEvery{250};
+    // Told of every racer's whole game: each time a turn's reply says its
+    // tenth word is stored (a resent one too), once the hall's lock is let
+    // go, on the request's thread. It must not block for long nor throw;
+    // empty: finished games are kept nowhere but in their rooms.
+    std::function<void(race::FinishedGame)> finished;
 };
 
 class RaceWing {
@@ -56,6 +62,9 @@ public:
     // What the thread does: brings every room up to the clock and sends
     // the streams what that changed. Tests call it to see it happen now.
     void sweep();
+
+    // Whether the hall still keeps room `name` (live, finished or expired).
+    bool keeps(const std::string &name);
 
 private:
     struct Call; // one request under way

@@ -20,6 +20,9 @@ using listpage::htmlEscape;
 constexpr const char *listCaching = "public, max-age=60";
 constexpr const char *gameCaching = "public, max-age=86400";
 
+// Where the race wing serves a room's page.
+constexpr std::string_view racePrefix = "/race/";
+
 std::string pageStart(const std::string &title)
 {
     return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
@@ -65,8 +68,29 @@ std::optional<recordproof::ReplayedGame> replayed(const GameRecordReading &readi
     return std::nullopt;
 }
 
-// One row per result: place, name (linking to its game), total, and its ten words.
-void resultsTable(std::string &page, const std::vector<StoredResult> &results, bool showBoard)
+// A race game's room: a link to its page while the wing keeps the room,
+// the name alone after.
+std::string roomNamed(const std::string &room, const RoomKept &kept)
+{
+    if (kept && kept(room))
+        return "<a href=\"" + htmlEscape(std::string(racePrefix) + room) + "\">" + htmlEscape(room) + "</a>";
+    return htmlEscape(room);
+}
+
+// The mark after a race game's name on a board page: "race", linking to the
+// room while it is kept.
+std::string raceMark(const std::string &room, const RoomKept &kept)
+{
+    if (kept && kept(room))
+        return " <a class=\"race\" href=\"" + htmlEscape(std::string(racePrefix) + room) + "\" title=\""
+               + htmlEscape("Race " + room) + "\">race</a>";
+    return " <span class=\"race\" title=\"" + htmlEscape("Race " + room) + "\">race</span>";
+}
+
+// One row per result: place, name (linking to its game, a race game marked),
+// total, and its ten words.
+void resultsTable(std::string &page, const std::vector<StoredResult> &results, bool showBoard,
+                  const RoomKept &kept = {})
 {
     if (results.empty()) {
         page += "<p>No proved results yet.</p>\n";
@@ -84,7 +108,8 @@ void resultsTable(std::string &page, const std::vector<StoredResult> &results, b
         lastScore = result.entry.score;
         const std::uint32_t board = result.entry.board.value_or(0);
         page += "<tr><td>" + std::to_string(place) + "</td><td><a href=\"" + boardLink(board) + "/game/"
-                + std::to_string(result.id) + "\">" + htmlEscape(result.entry.name) + "</a></td><td>"
+                + std::to_string(result.id) + "\">" + htmlEscape(result.entry.name) + "</a>"
+                + (result.entry.raced() ? raceMark(result.entry.race, kept) : std::string()) + "</td><td>"
                 + std::to_string(result.entry.score) + "</td><td>";
         if (const auto game = replayed(readGameRecord(result.entry.record))) {
             page += "<ol class=\"words\">";
@@ -116,12 +141,12 @@ std::string playLink(std::uint32_t board)
     return "<p><a href=\"" + htmlEscape("quarnelsolo:board/" + std::to_string(board)) + "\">Play this board</a></p>\n";
 }
 
-HttpReply boardPage(ScoreStore &store, std::uint32_t board)
+HttpReply boardPage(ScoreStore &store, std::uint32_t board, const RoomKept &kept)
 {
     std::string page = pageStart("Quarnel Solo board " + std::to_string(board));
     const auto results = store.boardResults(board, places);
     page += parLine(parOf(store, board, !results.empty()));
-    resultsTable(page, results, false);
+    resultsTable(page, results, false, kept);
     page += playLink(board);
     page += pageEnd;
     return htmlReply(std::move(page), listCaching);
@@ -161,7 +186,7 @@ void boardTable(std::string &page, const BoardCells &board, const std::vector<in
     page += "</table>\n";
 }
 
-std::optional<HttpReply> gamePage(ScoreStore &store, std::uint32_t board, std::int64_t id)
+std::optional<HttpReply> gamePage(ScoreStore &store, std::uint32_t board, std::int64_t id, const RoomKept &kept)
 {
     const auto result = store.result(id);
     if (!result || result->entry.board != board)
@@ -184,6 +209,10 @@ std::optional<HttpReply> gamePage(ScoreStore &store, std::uint32_t board, std::i
         + htmlEscape("The proved games on " + onBoard
                      + " are numbered from 1 in the order they were stored; this is game " + number + ".")
         + "</p>\n";
+    if (entry.raced())
+        page += "<p>" + htmlEscape("A race game: played in the live race ") + roomNamed(entry.race, kept)
+                + htmlEscape(", each word checked by the server as it arrived; it counts for no day's board.")
+                + "</p>\n";
     for (std::size_t turn = 0; turn < game->turns.size(); ++turn) {
         const PlayedTurn &played = game->turns[turn];
         page += "<h2>Word " + std::to_string(turn + 1) + ": " + htmlEscape(wordAndScore(played.word, played.score))
@@ -222,7 +251,8 @@ int parOf(ScoreStore &store, std::uint32_t board, bool keep)
     return worked;
 }
 
-std::optional<HttpReply> serve(ScoreStore &store, std::string_view path, std::chrono::year_month_day today)
+std::optional<HttpReply> serve(ScoreStore &store, std::string_view path, std::chrono::year_month_day today,
+                               const RoomKept &kept)
 {
     if (path == dailyPath)
         return dailyPage(store, today, today);
@@ -240,7 +270,7 @@ std::optional<HttpReply> serve(ScoreStore &store, std::string_view path, std::ch
     if (!board)
         return std::nullopt;
     if (slash == std::string_view::npos)
-        return boardPage(store, *board);
+        return boardPage(store, *board, kept);
     constexpr std::string_view gamePart = "/game/";
     const std::string_view rest = path.substr(slash);
     if (!rest.starts_with(gamePart))
@@ -248,7 +278,7 @@ std::optional<HttpReply> serve(ScoreStore &store, std::string_view path, std::ch
     const auto id = decimal::parseCanonical<std::int64_t>(rest.substr(gamePart.size()));
     if (!id)
         return std::nullopt;
-    return gamePage(store, *board, *id);
+    return gamePage(store, *board, *id, kept);
 }
 
 } // namespace boardpages

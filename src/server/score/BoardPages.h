@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,14 @@ inline bool mayBeBoardPage(std::string_view path)
 // never fills the store.
 int parOf(ScoreStore &store, std::uint32_t board, bool keep);
 
+// Whether the race wing still keeps a room of that name, so that a race
+// game's mark may link to the room's page.
+using RoomKept = std::function<bool(const std::string &room)>;
+
 // Answers "/board/N", "/board/N/game/ID", "/daily" and "/daily/YYYY-MM-DD";
-// nothing for any other path. `today` is the date in UTC. Throws StoreError.
-std::optional<HttpReply> serve(ScoreStore &store, std::string_view path, std::chrono::year_month_day today);
+// nothing for any other path. `today` is the date in UTC; without `kept`
+// no room is linked. Throws StoreError.
+std::optional<HttpReply> serve(ScoreStore &store, std::string_view path, std::chrono::year_month_day today,
+                               const RoomKept &kept = {});
 
 } // namespace boardpages

@@ -7,6 +7,7 @@
 namespace {
 constexpr const char *routeNames[] = {"post", "list", "health", "metrics", "release", "board", "race", "other"};
 constexpr const char *refusalNames[] = {"invalid", "refused_name", "rate_limited", "unavailable"};
+constexpr const char *raceGameNames[] = {"stored", "repeated", "refused_name", "failed"};
 } // namespace
 
 ScoreMetrics::ScoreMetrics(metrics::Registry &registry)
@@ -15,12 +16,17 @@ ScoreMetrics::ScoreMetrics(metrics::Registry &registry)
       repeatedPosts(registry.counter("quarnelsolo_posts_accepted_total", "Score posts answered as recorded.",
                                      {{"result", "repeated"}})),
       databaseErrors(registry.counter("quarnelsolo_database_errors_total",
-                                      "Database calls that failed (posts, list pages, health checks).")),
+                                      "Database calls that failed (posts, list pages, health checks, race games).")),
       rateLimited(registry.counter("quarnelsolo_rate_limited_total", "Requests answered 429 by the rate limit."))
 {
     for (std::size_t i = 0; i < refusalCount; ++i)
         refusals[i] = &registry.counter("quarnelsolo_posts_refused_total", "Score posts not stored, by reason.",
                                         {{"reason", refusalNames[i]}});
+    for (std::size_t i = 0; i < raceGameCount; ++i)
+        raceGames[i] =
+            &registry.counter("quarnelsolo_race_games_total",
+                              "Racers' whole games handed on for their boards' pages, by what became of them.",
+                              {{"result", raceGameNames[i]}});
     for (std::size_t i = 0; i < routeCount; ++i)
         requests[i] =
             &registry.counter("quarnelsolo_requests_total", "Requests answered, by route.", {{"route", routeNames[i]}});

@@ -13,6 +13,9 @@ public:
     enum class Route { post, list, health, metrics, release, board, race, other };
     // Why a post was not stored, the `reason` label.
     enum class Refusal { invalid, refusedName, rateLimited, unavailable };
+    // What became of a racer's whole game handed on for its board, the
+    // `result` label of quarnelsolo_race_games_total.
+    enum class RaceGame { stored, repeated, refusedName, failed };
 
     explicit ScoreMetrics(metrics::Registry &registry);
 
@@ -22,6 +25,7 @@ public:
     void repeated() { repeatedPosts.add(); }
     void refused(Refusal why) { refusals[static_cast<std::size_t>(why)]->add(); }
     void databaseError() { databaseErrors.add(); }
+    void raceGame(RaceGame what) { raceGames[static_cast<std::size_t>(what)]->add(); }
 
     // The route a request target falls under.
     static Route routeOf(std::string_view path);
@@ -29,9 +33,11 @@ public:
 private:
     static constexpr std::size_t routeCount = 8;
     static constexpr std::size_t refusalCount = 4;
+    static constexpr std::size_t raceGameCount = 4;
     std::array<metrics::Counter *, routeCount> requests{};
     std::array<metrics::Histogram *, routeCount> latency{};
     std::array<metrics::Counter *, refusalCount> refusals{};
+    std::array<metrics::Counter *, raceGameCount> raceGames{};
     metrics::Counter &storedPosts;
     metrics::Counter &repeatedPosts;
     metrics::Counter &databaseErrors;

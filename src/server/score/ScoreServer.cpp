@@ -49,6 +49,18 @@ std::string ordinal(std::int64_t n)
     return std::to_string(n) + suffix;
 }
 
+// The wing hands every racer's whole game to the keeper, besides whoever
+// the configuration names.
+RaceWingConfig handingOn(RaceWingConfig races, RaceGameKeeper &keeper)
+{
+    races.finished = [&keeper, also = std::move(races.finished)](race::FinishedGame game) {
+        if (also)
+            also(game);
+        keeper.keep(std::move(game));
+    };
+    return races;
+}
+
 HttpLimits limitsOf(const ScoreServerConfig &config)
 {
     HttpLimits limits;
@@ -64,7 +76,7 @@ HttpLimits limitsOf(const ScoreServerConfig &config)
 
 ScoreServer::ScoreServer(ScoreStore &store, ScoreServerConfig given)
     : store(store), config(std::move(given)), limiter(config.rateLimit), listPages(config.listMaxAge),
-      races(config.races),
+      raceGames(store, counts, [this] { return config.clock(); }), races(handingOn(config.races, raceGames)),
       http(
           limitsOf(config), config.trustedProxies, &ScoreServer::routeOf,
           [this](const HttpRequest &request) { return handle(request); },
@@ -113,7 +125,8 @@ HttpRoute ScoreServer::routeOf(std::string_view path)
 std::optional<HttpReply> ScoreServer::boardPage(const std::string &path)
 {
     try {
-        return boardpages::serve(store, path, utcDateAt(config.clock()));
+        return boardpages::serve(store, path, utcDateAt(config.clock()),
+                                 [this](const std::string &room) { return races.keeps(room); });
     } catch (const StoreError &error) {
         return storeUnavailable(error, "The page is not available just now; try again later.");
     }

@@ -7,6 +7,7 @@
 #include "HttpDaemon.h"
 #include "Metrics.h"
 #include "PageCache.h"
+#include "RaceGameKeeper.h"
 #include "RaceWing.h"
 #include "RateLimiter.h"
 #include "ScoreMetrics.h"
@@ -65,6 +66,8 @@ public:
     // Open connections taken in all: maxConnections, or less where the
     // process may not open that many descriptors.
     int connectionCap() const { return http.connectionCap(); }
+    // Waits until every racer's game handed on so far is stored or has failed.
+    void settleRaceGames() { raceGames.settle(); }
 
     // What each path takes; the HTTP layer refuses other methods, and
     // bodies past the bound, before handle() is asked. Every path served
@@ -91,6 +94,7 @@ private:
     ScoreMetrics counts{registry};
     PageCache listPages;
     std::atomic<std::int64_t> lastFailedWrite{0}; // Unix seconds; 0: none since the last stored post
+    RaceGameKeeper raceGames;                     // before the wing, which hands it finished games
     RaceWing races;                               // before the daemon, whose streams' callbacks reach into it
     HttpDaemon http;
 };

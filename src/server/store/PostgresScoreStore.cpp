@@ -504,6 +504,36 @@ void PostgresScoreStore::moderate(std::int64_t nowSeconds, const char *action, C
     });
 }
 
+ScoreStore::Added PostgresScoreStore::addRaceGame(const ScoreEntry &entry, std::int64_t nowSeconds)
+{
+    const std::vector<std::string> values = {entry.name,
+                                             entry.date,
+                                             std::to_string(entry.score),
+                                             entry.word,
+                                             std::to_string(entry.wordscore),
+                                             std::to_string(nowSeconds),
+                                             std::to_string(entry.board.value_or(0)),
+                                             entry.record,
+                                             entry.race,
+                                             std::to_string(entry.racer)};
+    // Two servers storing one racer's game meet at the unique index: one
+    // row, and the other hears `repeated`.
+    return withConnection([&](pg_conn *connection, Clock::time_point deadline) {
+        run(connection, "BEGIN", PGRES_COMMAND_OK, "cannot start a transaction", deadline);
+        const Result refused = query(connection, storequeries::isRefused.postgres, {namefolding::fold(entry.name)},
+                                     PGRES_TUPLES_OK, "cannot look the name up among the refused", deadline);
+        if (PQntuples(refused.get()) > 0) {
+            run(connection, "COMMIT", PGRES_COMMAND_OK, "cannot end a transaction", deadline);
+            return Added::refusedName;
+        }
+        const Result inserted = query(connection, storequeries::insertRaceGame.postgres, values, PGRES_COMMAND_OK,
+                                      "cannot store a race game", deadline);
+        const bool stored = std::string(PQcmdTuples(inserted.get())) == "1";
+        run(connection, "COMMIT", PGRES_COMMAND_OK, "cannot commit a race game", deadline);
+        return stored ? Added::stored : Added::repeated;
+    });
+}
+
 std::vector<StoredResult> PostgresScoreStore::recent(int limit)
 {
     return withConnection([limit](pg_conn *connection, Clock::time_point deadline) {

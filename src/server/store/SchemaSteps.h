@@ -43,6 +43,12 @@ inline constexpr std::array sqlite = {
     "CREATE TABLE board_pars ("
     " board INTEGER PRIMARY KEY,"
     " par INTEGER NOT NULL);",
+    // 4: race games: the room a proved game was raced in and the racer's
+    // number there, empty and 0 for a post, so that rows from before stay
+    // posts. A room's racer has one game.
+    "ALTER TABLE scores ADD COLUMN race TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE scores ADD COLUMN race_racer INTEGER NOT NULL DEFAULT 0;"
+    "CREATE UNIQUE INDEX scores_race ON scores (race, race_racer) WHERE race <> '';",
 };
 
 inline constexpr std::array postgres = {
@@ -78,6 +84,10 @@ inline constexpr std::array postgres = {
     "CREATE TABLE board_pars ("
     " board BIGINT PRIMARY KEY,"
     " par INTEGER NOT NULL);",
+    // 4: as for SQLite.
+    "ALTER TABLE scores ADD COLUMN race TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE scores ADD COLUMN race_racer INTEGER NOT NULL DEFAULT 0;"
+    "CREATE UNIQUE INDEX scores_race ON scores (race, race_racer) WHERE race <> '';",
 };
 
 } // namespace schemasteps

@@ -25,7 +25,12 @@ struct ScoreEntry {
     std::string record;
     // "YYYY-MM-DD" when the result stands on that day's table of today's board.
     std::string daily;
+    // A game played in a live race (docs/formats/race.md): the room's name
+    // and the racer's number in it. Empty for a post; a race game has no day.
+    std::string race;
+    int racer = 0;
 
     bool verified() const { return board.has_value(); }
+    bool raced() const { return !race.empty(); }
     bool operator==(const ScoreEntry &) const = default;
 };

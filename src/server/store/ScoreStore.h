@@ -56,17 +56,26 @@ public:
     // acknowledged post survives a power cut. Throws StoreError.
     virtual Added add(const ScoreEntry &entry, std::int64_t nowSeconds) = 0;
 
-    // The best `limit` results: highest score first, earlier post first on a tie.
+    // Stores a proved race game: `entry` is proved, names its room and racer
+    // (race, racer) and has no day. A room's racer has one game, so the same
+    // room and racer again is `repeated` and stores nothing, however long
+    // after; a refused name stores nothing either. Returns once committed
+    // durably, as add() does. Throws StoreError.
+    virtual Added addRaceGame(const ScoreEntry &entry, std::int64_t nowSeconds) = 0;
+
+    // The best `limit` posted results (race games are on their boards' pages
+    // only): highest score first, earlier post first on a tie.
     virtual std::vector<ScoreEntry> best(int limit) = 0;
 
-    // The best `limit` proved results, in the same order.
+    // The best `limit` proved posted results, in the same order.
     virtual std::vector<ScoreEntry> bestVerified(int limit) = 0;
 
     // Boards and days. Proved results only.
-    // The best `limit` results on `board`, earlier post first on a tie.
+    // The best `limit` results on `board`, race games among them, earlier
+    // post first on a tie.
     virtual std::vector<StoredResult> boardResults(std::uint32_t board, int limit) = 0;
     // The best `limit` results on the table of `day` ("YYYY-MM-DD"), the
-    // first result of every name only.
+    // first result of every name only; never a race game, which has no day.
     virtual std::vector<StoredResult> dailyResults(const std::string &day, int limit) = 0;
     // Where a result of `score` stands on `board`.
     virtual BoardStanding standing(std::uint32_t board, int score) = 0;

@@ -361,6 +361,31 @@ void SqliteScoreStore::moderate(std::int64_t nowSeconds, const char *action, Cha
     transaction.commit("cannot commit");
 }
 
+// Race games are few (ten words a racer, a handful of racers a room), so
+// each commits on its own rather than in the posts' group commit.
+ScoreStore::Added SqliteScoreStore::addRaceGame(const ScoreEntry &entry, std::int64_t nowSeconds)
+{
+    const std::lock_guard guard(lock);
+    SqliteWriteTransaction transaction(db, path);
+    if (Query(*this, storequeries::isRefused.sqlite).bind(1, namefolding::fold(entry.name)).step())
+        return Added::refusedName;
+    Query insertGame(*this, storequeries::insertRaceGame.sqlite);
+    insertGame.bind(1, entry.name)
+        .bind(2, entry.date)
+        .bind(3, static_cast<std::int64_t>(entry.score))
+        .bind(4, entry.word)
+        .bind(5, static_cast<std::int64_t>(entry.wordscore))
+        .bind(6, nowSeconds)
+        .bind(7, static_cast<std::int64_t>(entry.board.value_or(0)))
+        .bind(8, entry.record)
+        .bind(9, entry.race)
+        .bind(10, static_cast<std::int64_t>(entry.racer))
+        .step();
+    const bool stored = insertGame.changes() == 1;
+    transaction.commit("cannot commit a race game");
+    return stored ? Added::stored : Added::repeated;
+}
+
 std::vector<StoredResult> SqliteScoreStore::recent(int limit)
 {
     const std::lock_guard guard(lock);

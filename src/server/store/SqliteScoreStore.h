@@ -41,6 +41,7 @@ public:
     ~SqliteScoreStore() override;
 
     Added add(const ScoreEntry &entry, std::int64_t nowSeconds) override;
+    Added addRaceGame(const ScoreEntry &entry, std::int64_t nowSeconds) override;
     std::vector<ScoreEntry> best(int limit) override;
     std::vector<ScoreEntry> bestVerified(int limit) override;
     std::vector<StoredResult> boardResults(std::uint32_t board, int limit) override;

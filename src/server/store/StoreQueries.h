@@ -22,7 +22,8 @@ struct Dialects {
 // A result on the list: the five posted values and the proof.
 #define QS_LISTED_COLUMNS "name, date_text, score, word, wordscore, verified, board"
 // A stored result, as moderation and the board and day pages see it.
-#define QS_RESULT_COLUMNS "id, name, date_text, score, word, wordscore, received_at, verified, board, record, daily"
+#define QS_RESULT_COLUMNS                                                                                              \
+    "id, name, date_text, score, word, wordscore, received_at, verified, board, record, daily, race, race_racer"
 
 // A row is what an engine reads a column of the current row through:
 // text(column) and number(column), a whole number as std::int64_t.
@@ -47,11 +48,13 @@ StoredResult storedResult(const Row &row)
         read.entry.board = static_cast<std::uint32_t>(row.number(8));
     read.entry.record = row.text(9);
     read.entry.daily = row.text(10);
+    read.entry.race = row.text(11);
+    read.entry.racer = static_cast<int>(row.number(12));
     return read;
 }
 
 // Posts. A post is stored unless its name is refused, or the same five
-// values came within the repeat window. SQLite, whose one writer holds the
+// values were posted within the repeat window (a race game is no post). SQLite, whose one writer holds the
 // write lock, looks and then inserts; PostgreSQL does both in one statement
 // under a lock on the name, which serialises two identical posts arriving
 // together through different connections or servers.
@@ -61,7 +64,7 @@ inline constexpr Dialects isRefused = {
 };
 inline constexpr const char *sqliteFindRepeat = "SELECT 1 FROM scores WHERE name = ?1 AND received_at >= ?2"
                                                 " AND date_text = ?3 AND score = ?4 AND word = ?5 AND wordscore = ?6"
-                                                " LIMIT 1";
+                                                " AND race = '' LIMIT 1";
 inline constexpr const char *sqliteInsert =
     "INSERT INTO scores (name, date_text, score, word, wordscore, received_at, verified, board, record, daily)"
     " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
@@ -71,16 +74,27 @@ inline constexpr const char *postgresInsertNew =
     " SELECT $1, $2, $3::integer, $4, $5::integer, $6::bigint, $8::integer, $9::bigint, $10, $11"
     " WHERE NOT EXISTS ("
     "  SELECT 1 FROM scores WHERE name = $1 AND received_at >= $6::bigint - $7::bigint AND date_text = $2"
-    "  AND score = $3::integer AND word = $4 AND wordscore = $5::integer)";
+    "  AND score = $3::integer AND word = $4 AND wordscore = $5::integer AND race = '')";
 
-// The list, best first; read with listedEntry.
+// A race game: proved, of no day, once per room and racer (the unique index
+// scores_race); the refused names are looked up first, as for a post.
+inline constexpr Dialects insertRaceGame = {
+    "INSERT INTO scores (name, date_text, score, word, wordscore, received_at, verified, board, record, daily, race,"
+    " race_racer) VALUES (?1, ?2, ?3, ?4, ?5, ?6, 1, ?7, ?8, '', ?9, ?10) ON CONFLICT DO NOTHING",
+    "INSERT INTO scores (name, date_text, score, word, wordscore, received_at, verified, board, record, daily, race,"
+    " race_racer) VALUES ($1, $2, $3::integer, $4, $5::integer, $6::bigint, 1, $7::bigint, $8, '', $9, $10::integer)"
+    " ON CONFLICT DO NOTHING",
+};
+
+// The list, best first, posts only; read with listedEntry.
 inline constexpr Dialects best = {
-    "SELECT " QS_LISTED_COLUMNS " FROM scores ORDER BY score DESC, id LIMIT ?1",
-    "SELECT " QS_LISTED_COLUMNS " FROM scores ORDER BY score DESC, id LIMIT $1::integer",
+    "SELECT " QS_LISTED_COLUMNS " FROM scores WHERE race = '' ORDER BY score DESC, id LIMIT ?1",
+    "SELECT " QS_LISTED_COLUMNS " FROM scores WHERE race = '' ORDER BY score DESC, id LIMIT $1::integer",
 };
 inline constexpr Dialects bestVerified = {
-    "SELECT " QS_LISTED_COLUMNS " FROM scores WHERE verified = 1 ORDER BY score DESC, id LIMIT ?1",
-    "SELECT " QS_LISTED_COLUMNS " FROM scores WHERE verified = 1 ORDER BY score DESC, id LIMIT $1::integer",
+    "SELECT " QS_LISTED_COLUMNS " FROM scores WHERE verified = 1 AND race = '' ORDER BY score DESC, id LIMIT ?1",
+    "SELECT " QS_LISTED_COLUMNS " FROM scores WHERE verified = 1 AND race = '' ORDER BY score DESC, id"
+    " LIMIT $1::integer",
 };
 
 // The same in both dialects.
@@ -95,10 +109,12 @@ inline constexpr Dialects boardResults = {
 };
 // A day's table holds the first proved result of every name on that day.
 inline constexpr Dialects dailyResults = {
-    "SELECT " QS_RESULT_COLUMNS " FROM scores AS s WHERE daily = ?1 AND verified = 1 AND id = (SELECT min(id)"
+    "SELECT " QS_RESULT_COLUMNS
+    " FROM scores AS s WHERE daily = ?1 AND verified = 1 AND race = '' AND id = (SELECT min(id)"
     " FROM scores AS t WHERE t.daily = s.daily AND t.name = s.name AND t.verified = 1)"
     " ORDER BY score DESC, id LIMIT ?2",
-    "SELECT " QS_RESULT_COLUMNS " FROM scores AS s WHERE daily = $1 AND verified = 1 AND id = (SELECT min(id)"
+    "SELECT " QS_RESULT_COLUMNS
+    " FROM scores AS s WHERE daily = $1 AND verified = 1 AND race = '' AND id = (SELECT min(id)"
     " FROM scores AS t WHERE t.daily = s.daily AND t.name = s.name AND t.verified = 1)"
     " ORDER BY score DESC, id LIMIT $2::integer",
 };

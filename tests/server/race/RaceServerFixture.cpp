@@ -22,30 +22,44 @@ HttpLimits roomyLimits()
 
 } // namespace
 
-RaceServer::RaceServer(const std::function<void(RaceWingConfig &)> &adjust)
-    : wing(configured(adjust)),
-      daemon(
-          &RaceWing::routeOf, [this](const HttpRequest &request) { return wing.handle(request); }, roomyLimits()),
-      client("127.0.0.1", daemon.port())
-{
-    client.set_read_timeout(5, 0);
-}
-
-RaceWingConfig RaceServer::configured(const std::function<void(RaceWingConfig &)> &adjust)
+RaceWingConfig testWingConfig(std::atomic<Millis> &now)
 {
     RaceWingConfig config;
     config.base = "https://www.example.com/";
-    config.clock = [this] { return now.load(); };
+    config.clock = [&now] { return now.load(); };
     auto engine = std::make_shared<std::mt19937>(7);
     config.random = [engine] { return static_cast<std::uint32_t>((*engine)()); };
     config.perMinute = 0;
     config.noRoomPerMinute = 0;
+    return config;
+}
+
+RaceWingOnLoopback::RaceWingOnLoopback(const std::function<void(RaceWingConfig &)> &adjust)
+    : wing(configured(adjust)),
+      daemon(
+          &RaceWing::routeOf, [this](const HttpRequest &request) { return wing.handle(request); }, roomyLimits())
+{
+}
+
+RaceWingConfig RaceWingOnLoopback::configured(const std::function<void(RaceWingConfig &)> &adjust)
+{
+    RaceWingConfig config = testWingConfig(now);
     if (adjust)
         adjust(config);
     return config;
 }
 
-httplib::Result RaceServer::post(const std::string &target, const std::string &body, const std::string &token)
+RaceServer::RaceServer(const std::function<void(RaceWingConfig &)> &adjust)
+    : RaceWingOnLoopback(adjust), RaceCalls(daemon.port())
+{
+}
+
+RaceCalls::RaceCalls(int port) : client("127.0.0.1", port)
+{
+    client.set_read_timeout(5, 0);
+}
+
+httplib::Result RaceCalls::post(const std::string &target, const std::string &body, const std::string &token)
 {
     httplib::Headers headers;
     if (!token.empty())
@@ -53,7 +67,7 @@ httplib::Result RaceServer::post(const std::string &target, const std::string &b
     return client.Post(target, headers, body, "application/x-www-form-urlencoded");
 }
 
-httplib::Result RaceServer::get(const std::string &target, const std::string &token)
+httplib::Result RaceCalls::get(const std::string &target, const std::string &token)
 {
     httplib::Headers headers;
     if (!token.empty())
@@ -61,7 +75,7 @@ httplib::Result RaceServer::get(const std::string &target, const std::string &to
     return client.Get(target, headers);
 }
 
-race::Ticket RaceServer::open(const std::string &name, std::optional<std::uint32_t> board)
+race::Ticket RaceCalls::open(const std::string &name, std::optional<std::uint32_t> board)
 {
     const auto reply = post("/race", race::writeForm(race::OpenForm{name, board}));
     EXPECT_TRUE(reply && reply->status == 201) << (reply ? reply->body : "no reply");
@@ -69,7 +83,7 @@ race::Ticket RaceServer::open(const std::string &name, std::optional<std::uint32
     return ticket.value_or(race::Ticket{});
 }
 
-race::Ticket RaceServer::join(const std::string &room, const std::string &name)
+race::Ticket RaceCalls::join(const std::string &room, const std::string &name)
 {
     const auto reply = post("/race/" + room + "/join", race::writeForm(race::JoinForm{name}));
     EXPECT_TRUE(reply && reply->status == 200) << (reply ? reply->body : "no reply");
@@ -77,7 +91,7 @@ race::Ticket RaceServer::join(const std::string &room, const std::string &name)
     return ticket.value_or(race::Ticket{});
 }
 
-race::RoomSnapshot RaceServer::state(const std::string &room, const std::string &token)
+race::RoomSnapshot RaceCalls::state(const std::string &room, const std::string &token)
 {
     const auto reply = get("/race/" + room + "/state", token);
     EXPECT_TRUE(reply && reply->status == 200) << (reply ? reply->body : "no reply");
@@ -85,7 +99,7 @@ race::RoomSnapshot RaceServer::state(const std::string &room, const std::string 
     return snapshot.value_or(race::RoomSnapshot{});
 }
 
-httplib::Result RaceServer::turn(const race::Ticket &racer, int seq, const std::string &turn)
+httplib::Result RaceCalls::turn(const race::Ticket &racer, int seq, const std::string &turn)
 {
     return post("/race/" + racer.room + "/turn",
                 "racer=" + std::to_string(racer.racer) + "&seq=" + std::to_string(seq) + "&turn=" + turn, racer.token);

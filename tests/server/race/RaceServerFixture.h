@@ -22,10 +22,13 @@ using race::Millis;
 inline constexpr Millis t0 = 1'798'790'400'000; // 2027-01-01 00:00 UTC
 inline constexpr std::uint32_t testBoard = 4242;
 
-struct RaceServer {
-    // Repeatable draws, the test's clock and no rate limit, as `adjust` leaves them.
-    explicit RaceServer(const std::function<void(RaceWingConfig &)> &adjust = {});
-    RaceWingConfig configured(const std::function<void(RaceWingConfig &)> &adjust);
+// Repeatable draws, the clock `now` and no rate limit: the wing as the
+// tests run it, wherever it is mounted.
+RaceWingConfig testWingConfig(std::atomic<Millis> &now);
+
+// The race routes as a racer's program calls them, on a server at `port`.
+struct RaceCalls {
+    explicit RaceCalls(int port);
 
     // A POST of `body` to `target`, as a racer with `token` when it is not empty.
     httplib::Result post(const std::string &target, const std::string &body = {}, const std::string &token = {});
@@ -38,10 +41,22 @@ struct RaceServer {
     // A racer's word `seq` of `turn` (game-record terms), sent now.
     httplib::Result turn(const race::Ticket &racer, int seq, const std::string &turn);
 
+    httplib::Client client;
+};
+
+// The wing alone on a loopback daemon.
+struct RaceWingOnLoopback {
+    explicit RaceWingOnLoopback(const std::function<void(RaceWingConfig &)> &adjust);
+    RaceWingConfig configured(const std::function<void(RaceWingConfig &)> &adjust);
+
     std::atomic<Millis> now{t0};
     RaceWing wing; // before the daemon, which must stop first
     LoopbackDaemon daemon;
-    httplib::Client client;
+};
+
+struct RaceServer : RaceWingOnLoopback, RaceCalls {
+    // Repeatable draws, the test's clock and no rate limit, as `adjust` leaves them.
+    explicit RaceServer(const std::function<void(RaceWingConfig &)> &adjust = {});
 };
 
 // The error code of a refusal's body; empty when it is none.

@@ -1,0 +1,93 @@
+#include "RaceGameKeeper.h"
+
+#include <cstdio>
+
+RaceGameKeeper::RaceGameKeeper(ScoreStore &store, ScoreMetrics &counts, std::function<std::int64_t()> clock)
+    : store(store), counts(counts), clock(std::move(clock))
+{
+    writer = std::thread([this] { run(); });
+}
+
+RaceGameKeeper::~RaceGameKeeper()
+{
+    {
+        const std::lock_guard guard(lock);
+        stopping = true;
+    }
+    changed.notify_all();
+    writer.join();
+}
+
+ScoreEntry RaceGameKeeper::entryOf(const race::FinishedGame &game)
+{
+    ScoreEntry entry{game.name, game.date, game.total, game.bestWord, game.bestScore};
+    entry.board = game.board;
+    entry.record = game.record;
+    entry.race = game.room;
+    entry.racer = game.racer;
+    return entry;
+}
+
+void RaceGameKeeper::keep(race::FinishedGame game)
+{
+    {
+        const std::lock_guard guard(lock);
+        if (waiting.size() < maxWaiting) {
+            waiting.push_back(std::move(game));
+            changed.notify_all();
+            return;
+        }
+    }
+    std::fprintf(stderr, "quarnelsolo-server: race %s, racer %d: too many race games waiting; this one is not kept\n",
+                 game.room.c_str(), game.racer);
+    counts.raceGame(ScoreMetrics::RaceGame::failed);
+}
+
+void RaceGameKeeper::settle()
+{
+    std::unique_lock guard(lock);
+    changed.wait(guard, [this] { return waiting.empty() && !writing; });
+}
+
+void RaceGameKeeper::run()
+{
+    std::unique_lock guard(lock);
+    for (;;) {
+        changed.wait(guard, [this] { return stopping || !waiting.empty(); });
+        if (waiting.empty())
+            return; // stopping, and nothing left to write
+        race::FinishedGame game = std::move(waiting.front());
+        waiting.pop_front();
+        writing = true;
+        guard.unlock();
+        write(game);
+        guard.lock();
+        writing = false;
+        changed.notify_all();
+    }
+}
+
+void RaceGameKeeper::write(const race::FinishedGame &game)
+{
+    using Kept = ScoreMetrics::RaceGame;
+    try {
+        switch (store.addRaceGame(entryOf(game), clock())) {
+        case ScoreStore::Added::stored:
+            counts.raceGame(Kept::stored);
+            return;
+        case ScoreStore::Added::repeated:
+            counts.raceGame(Kept::repeated);
+            return;
+        case ScoreStore::Added::refusedName:
+            counts.raceGame(Kept::refusedName);
+            return;
+        }
+    } catch (const std::exception &error) {
+        // The race's standings are the room's and stand as they are; only
+        // the board's page misses this game.
+        std::fprintf(stderr, "quarnelsolo-server: race %s, racer %d: the game could not be stored: %s\n",
+                     game.room.c_str(), game.racer, error.what());
+        counts.databaseError();
+        counts.raceGame(Kept::failed);
+    }
+}
