@@ -11,11 +11,11 @@ namespace {
 
 std::string postDate(Millis at)
 {
-    const std::chrono::year_month_day day(
-        std::chrono::floor<std::chrono::days>(std::chrono::sys_time<std::chrono::milliseconds>(
-            std::chrono::milliseconds(at))));
+    const std::chrono::year_month_day day(std::chrono::floor<std::chrono::days>(
+        std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(at))));
     return std::to_string(static_cast<unsigned>(day.month())) + "/" + std::to_string(static_cast<unsigned>(day.day()))
-           + "/" + std::to_string(static_cast<int>(day.year()) % 100 / 10) + std::to_string(static_cast<int>(day.year()) % 10);
+           + "/" + std::to_string(static_cast<int>(day.year()) % 100 / 10)
+           + std::to_string(static_cast<int>(day.year()) % 10);
 }
 
 } // namespace

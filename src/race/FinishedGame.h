@@ -23,9 +23,9 @@ struct FinishedGame {
     int total = 0;
     std::string bestWord; // capitals; the earlier of two best words of one score
     int bestScore = 0;
-    std::string record;   // game-record.md: the board and all ten turns
+    std::string record;    // game-record.md: the board and all ten turns
     Millis finishedAt = 0; // the tenth word's arrival
-    std::string date;     // finishedAt's day in UTC, "m/d/yy" as the game writes a post's date
+    std::string date;      // finishedAt's day in UTC, "m/d/yy" as the game writes a post's date
     friend bool operator==(const FinishedGame &, const FinishedGame &) = default;
 };
 

@@ -19,6 +19,7 @@ public:
     LoopbackServer &operator=(const LoopbackServer &) = delete;
 
     int port() const { return boundPort; }
+    ScoreServer &service() { return server; }
     // "http://127.0.0.1:<port>/", the game's service base address.
     std::string base() const;
 
