@@ -72,6 +72,10 @@ def main():
             ("quarnelsolo_posts_refused_total", (("reason", "unavailable"),)): 0,
             ("quarnelsolo_rate_limited_total", ()): 1,
             ("quarnelsolo_database_errors_total", ()): 0,
+            ("quarnelsolo_race_games_total", (("result", "stored"),)): 0,
+            ("quarnelsolo_race_games_total", (("result", "repeated"),)): 0,
+            ("quarnelsolo_race_games_total", (("result", "refused_name"),)): 0,
+            ("quarnelsolo_race_games_total", (("result", "failed"),)): 0,
             ("quarnelsolo_requests_total", (("route", "post"),)): len(expected_status),
             ("quarnelsolo_requests_total", (("route", "list"),)): 2,
             # The refused /metrics request is counted; the one being answered is not yet.

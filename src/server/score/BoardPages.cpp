@@ -220,7 +220,10 @@ std::optional<HttpReply> gamePage(ScoreStore &store, std::uint32_t board, std::i
         boardTable(page, played.board, reading.record->turns[turn].columns);
     }
     page += pageEnd;
-    return htmlReply(std::move(page), gameCaching);
+    // A race game's page loses its room's link once the room is forgotten,
+    // so it is kept no longer than a board page while it has one.
+    const bool linksRoom = entry.raced() && kept && kept(entry.race);
+    return htmlReply(std::move(page), linksRoom ? listCaching : gameCaching);
 }
 
 HttpReply dailyPage(ScoreStore &store, std::chrono::year_month_day day, std::chrono::year_month_day today)

@@ -22,8 +22,8 @@ using namespace racewingtest;
 
 // Today's board of the race's day, so that a race game that counted for the
 // day would show on /daily.
-const std::uint32_t dayBoard = dailyBoardNumber(std::chrono::year_month_day(
-    std::chrono::floor<std::chrono::days>(std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(t0)))));
+const std::uint32_t dayBoard = dailyBoardNumber(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(
+    std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(t0)))));
 
 std::vector<std::string> wordsOn(std::uint32_t board)
 {
@@ -170,6 +170,8 @@ TEST_P(RaceBoardTest, FinishedRacersGamesAreOnTheirBoardMarkedOnceEachAndNeverOn
     ASSERT_NE(annGame, onBoard.end());
     const std::string gamePath = board + "/game/" + std::to_string(annGame->id);
     const std::string gamePage = racing.page(gamePath);
+    EXPECT_EQ(racing.client.Get(gamePath)->get_header_value("Cache-Control"), "public, max-age=60")
+        << "the page keeps its room's link no longer than the room";
     EXPECT_NE(gamePage.find("A race game: played in the live race <a href=\"/race/" + room + "\">" + room + "</a>"),
               std::string::npos)
         << gamePage;
@@ -182,6 +184,7 @@ TEST_P(RaceBoardTest, FinishedRacersGamesAreOnTheirBoardMarkedOnceEachAndNeverOn
     EXPECT_EQ(later.find("href=\"/race/"), std::string::npos) << later;
     EXPECT_EQ(occurrences(later, "<span class=\"race\""), 2u) << later;
     EXPECT_NE(racing.page(gamePath).find("A race game: played in the live race " + room + ","), std::string::npos);
+    EXPECT_EQ(racing.client.Get(gamePath)->get_header_value("Cache-Control"), "public, max-age=86400");
 }
 
 // The store fails as the racers finish: every turn is still answered and
