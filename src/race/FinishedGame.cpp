@@ -7,8 +7,6 @@
 
 namespace race {
 
-namespace {
-
 std::string postDate(Millis at)
 {
     const std::chrono::year_month_day day(std::chrono::floor<std::chrono::days>(
@@ -17,8 +15,6 @@ std::string postDate(Millis at)
            + "/" + std::to_string(static_cast<int>(day.year()) % 100 / 10)
            + std::to_string(static_cast<int>(day.year()) % 10);
 }
-
-} // namespace
 
 std::optional<FinishedGame> finishedGame(const RaceRoom &room, int racer)
 {

@@ -29,6 +29,9 @@ struct FinishedGame {
     friend bool operator==(const FinishedGame &, const FinishedGame &) = default;
 };
 
+// The day of `at` in UTC as the game writes a post's date: "1/5/27".
+std::string postDate(Millis at);
+
 // Racer `racer`'s game in `room`, once it has its ten words; nothing before.
 std::optional<FinishedGame> finishedGame(const RaceRoom &room, int racer);
 
