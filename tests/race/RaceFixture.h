@@ -14,7 +14,7 @@ namespace racetest {
 
 using race::Millis;
 
-inline constexpr Millis t0 = 1'798'790'400'000; // 2027-01-01 00:00 UTC
+inline constexpr Millis t0 = 1'798'790'400'000; // 2027-01-01 08:00 UTC
 inline constexpr std::uint32_t testBoard = 4242;
 
 // The same draws on every run.

@@ -19,7 +19,7 @@ namespace racewingtest {
 
 using race::Millis;
 
-inline constexpr Millis t0 = 1'798'790'400'000; // 2027-01-01 00:00 UTC
+inline constexpr Millis t0 = 1'798'790'400'000; // 2027-01-01 08:00 UTC
 inline constexpr std::uint32_t testBoard = 4242;
 
 // Repeatable draws, the clock `now` and no rate limit: the wing as the
