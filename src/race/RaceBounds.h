@@ -25,7 +25,7 @@ inline constexpr int maxLiveRooms = 1000;
 inline constexpr std::size_t maxKeptRooms = 5000;
 inline constexpr int spectatorStreamsPerRoom = 64;
 inline constexpr int streamsPerRacer = 2;
-inline constexpr int streamsPerServer = 4000;
+inline constexpr int streamsPerServer = 10000;
 inline constexpr std::size_t maxBodyBytes = 1024;
 
 inline constexpr Millis countdownMillis = 5'000;

@@ -1,0 +1,625 @@
+// Live races at full house on one server, on loopback: 1,000 rooms of 8
+// racers, each racer holding its room's event stream (8,000 streams), and
+// turns posted at a steady rate. For each turn it measures the time from
+// sending the turn until every one of the room's 7 other racers' streams
+// has read its turn event; and it measures the score service beside it
+// (posts per second, the list page's latency) without races and with them,
+// in the same run. Prints Markdown tables.
+//
+// The server is the real one (ScoreServer, its race wing and HTTP layer) in
+// this process, on SQLite in a scratch folder, with the rate limits lifted:
+// every client here has the one address 127.0.0.1. A plain program, not a
+// Google Benchmark: each figure is one bounded scene, not a loop of
+// iterations.
+//
+// Usage: bench_race_streams [--rooms N] [--rate TURNS_PER_S] [--seconds S]
+//                           [--connections N] [--workers N]
+#include "GameRecord.h"
+#include "OpenScoreStore.h"
+#include "RaceForms.h"
+#include "RaceJson.h"
+#include "RecordProof.h"
+#include "ScoreServer.h"
+
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/epoll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int racersPerRoom = 8;
+// Rooms share a few boards, so that the best-word finder plays each one once.
+constexpr int boards = 32;
+constexpr std::uint32_t firstBoard = 1000;
+
+struct Settings {
+    int rooms = 1000;
+    int rate = 400;     // turns a second, steady
+    int seconds = 10;   // each measured spell
+    int connections = 16;
+    int workers = 8;
+};
+
+std::int64_t nowNanos()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+double millisOf(std::int64_t nanos)
+{
+    return static_cast<double>(nanos) / 1e6;
+}
+
+// The q-quantile of `values`, sorted here.
+std::int64_t quantile(std::vector<std::int64_t> &values, double q)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+void raiseDescriptorLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+int connectTo(int port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(static_cast<std::uint16_t>(port));
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(socket, reinterpret_cast<sockaddr *>(&server), sizeof server) != 0) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+struct Room {
+    std::string name;
+    std::uint32_t board = 0;
+    race::Ticket racers[racersPerRoom];
+};
+
+// When each word of each racer was sent, and how far its event has come.
+class TurnLedger {
+public:
+    TurnLedger(int rooms, int words) : words(words), sent(slots(rooms)), reached(slots(rooms)), slowest(slots(rooms)) {}
+
+    void markSent(int room, int racer, int seq) { sent[at(room, racer, seq)].store(nowNanos()); }
+
+    // A stream of `viewer` read racer's word: the delivery's latency.
+    void markRead(int room, int viewer, int racer, int seq)
+    {
+        if (viewer == racer || seq < 1 || seq > words)
+            return;
+        const std::size_t slot = at(room, racer, seq);
+        const std::int64_t began = sent[slot].load();
+        if (began == 0)
+            return;
+        std::int64_t took = nowNanos() - began;
+        std::int64_t worst = slowest[slot].load();
+        while (took > worst && !slowest[slot].compare_exchange_weak(worst, took)) {
+        }
+        reached[slot].fetch_add(1);
+    }
+
+    // Of the words sent in [from, to): the time until all 7 others read it,
+    // and how many did not reach all of them.
+    std::vector<std::int64_t> complete(std::int64_t from, std::int64_t to, int &missed) const
+    {
+        std::vector<std::int64_t> out;
+        missed = 0;
+        for (std::size_t slot = 0; slot < sent.size(); ++slot) {
+            const std::int64_t began = sent[slot].load();
+            if (began < from || began >= to || began == 0)
+                continue;
+            if (reached[slot].load() < racersPerRoom - 1)
+                ++missed;
+            else
+                out.push_back(slowest[slot].load());
+        }
+        return out;
+    }
+
+private:
+    std::size_t slots(int rooms) const { return static_cast<std::size_t>(rooms) * racersPerRoom * (words + 1); }
+    std::size_t at(int room, int racer, int seq) const
+    {
+        return (static_cast<std::size_t>(room) * racersPerRoom + static_cast<std::size_t>(racer - 1))
+                   * static_cast<std::size_t>(words + 1)
+               + static_cast<std::size_t>(seq);
+    }
+
+    int words;
+    std::vector<std::atomic<std::int64_t>> sent;
+    std::vector<std::atomic<int>> reached;
+    std::vector<std::atomic<std::int64_t>> slowest;
+};
+
+// One racer's stream, as read: what is left of a half-read frame.
+struct HeldStream {
+    int socket = -1;
+    int room = 0;
+    int viewer = 0;
+    std::string pending;
+    bool answered = false;
+};
+
+// Finds every turn event in the stream's text so far; the chunked
+// encoding's size lines between frames are skipped over, as each frame is
+// pushed as one chunk.
+void readTurns(HeldStream &stream, TurnLedger &ledger)
+{
+    static constexpr std::string_view marker = "event: turn\ndata: {\"racer\":";
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t found = stream.pending.find(marker, from);
+        if (found == std::string::npos)
+            break;
+        const std::size_t end = stream.pending.find('\n', found + marker.size());
+        if (end == std::string::npos) {
+            from = found;
+            stream.pending.erase(0, from);
+            return;
+        }
+        const char *text = stream.pending.c_str() + found + marker.size();
+        const int racer = std::atoi(text);
+        const char *seqAt = std::strstr(text, "\"seq\":");
+        const int seq = seqAt ? std::atoi(seqAt + 6) : 0;
+        ledger.markRead(stream.room, stream.viewer, racer, seq);
+        from = end;
+    }
+    // Keep only a tail that may hold the start of a marker.
+    if (stream.pending.size() > marker.size())
+        stream.pending.erase(0, stream.pending.size() - marker.size());
+}
+
+// Holds every racer's stream and reads them on a few threads of epoll.
+class StreamHolder {
+public:
+    StreamHolder(int port, const std::vector<Room> &rooms, TurnLedger &ledger, int threads) : ledger(ledger)
+    {
+        for (int t = 0; t < threads; ++t)
+            polls.push_back(epoll_create1(EPOLL_CLOEXEC));
+        streams.resize(rooms.size() * racersPerRoom);
+        std::size_t n = 0;
+        for (std::size_t r = 0; r < rooms.size(); ++r)
+            for (int v = 0; v < racersPerRoom; ++v, ++n) {
+                HeldStream &stream = streams[n];
+                stream.room = static_cast<int>(r);
+                stream.viewer = v + 1;
+                stream.socket = connectTo(port);
+                if (stream.socket < 0)
+                    throw std::runtime_error("a stream could not connect");
+                const std::string request = "GET /race/" + rooms[r].name + "/events HTTP/1.1\r\nHost: bench\r\n"
+                                            "Authorization: Bearer " + rooms[r].racers[v].token + "\r\n\r\n";
+                if (::send(stream.socket, request.data(), request.size(), MSG_NOSIGNAL) < 0)
+                    throw std::runtime_error("a stream's request could not be sent");
+                // A few hundred at a time, so the listener's backlog never overflows.
+                awaitHeaders(stream);
+                epoll_event watch{};
+                watch.events = EPOLLIN;
+                watch.data.ptr = &stream;
+                epoll_ctl(polls[n % polls.size()], EPOLL_CTL_ADD, stream.socket, &watch);
+            }
+        for (const int poll : polls)
+            readers.emplace_back([this, poll] { read(poll); });
+    }
+
+    ~StreamHolder()
+    {
+        stopping = true;
+        for (auto &reader : readers)
+            reader.join();
+        for (const HeldStream &stream : streams)
+            close(stream.socket);
+        for (const int poll : polls)
+            close(poll);
+    }
+
+    std::size_t held() const { return streams.size(); }
+
+private:
+    // Waits for the reply's status line, so that a refusal is seen here.
+    static void awaitHeaders(HeldStream &stream)
+    {
+        char buffer[4096];
+        while (stream.pending.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t got = ::read(stream.socket, buffer, sizeof buffer);
+            if (got <= 0)
+                throw std::runtime_error("a stream closed before its headers");
+            stream.pending.append(buffer, static_cast<std::size_t>(got));
+        }
+        if (!stream.pending.starts_with("HTTP/1.1 200"))
+            throw std::runtime_error("a stream was refused: " + stream.pending.substr(0, stream.pending.find('\r')) + " "
+                                     + stream.pending.substr(stream.pending.find("\r\n\r\n") + 4, 200));
+        stream.pending.clear();
+    }
+
+    void read(int poll)
+    {
+        char buffer[16384];
+        epoll_event ready[256];
+        while (!stopping) {
+            const int got = epoll_wait(poll, ready, 256, 100);
+            for (int i = 0; i < got; ++i) {
+                auto &stream = *static_cast<HeldStream *>(ready[i].data.ptr);
+                const ssize_t read = ::read(stream.socket, buffer, sizeof buffer);
+                if (read <= 0) {
+                    epoll_ctl(poll, EPOLL_CTL_DEL, stream.socket, nullptr);
+                    ++ended;
+                    continue;
+                }
+                stream.pending.append(buffer, static_cast<std::size_t>(read));
+                readTurns(stream, ledger);
+            }
+        }
+    }
+
+    TurnLedger &ledger;
+    std::vector<HeldStream> streams;
+    std::vector<int> polls;
+    std::vector<std::thread> readers;
+    std::atomic<bool> stopping{false};
+
+public:
+    std::atomic<int> ended{0};
+};
+
+httplib::Headers bearer(const std::string &token)
+{
+    return {{"Authorization", "Bearer " + token}};
+}
+
+constexpr const char *formType = "application/x-www-form-urlencoded";
+
+// Opens the rooms, seats their racers and starts their races, on a few threads.
+std::vector<Room> openRooms(int port, int count)
+{
+    std::vector<Room> rooms(static_cast<std::size_t>(count));
+    std::atomic<int> next{0};
+    std::atomic<bool> failed{false};
+    std::vector<std::thread> openers;
+    for (int t = 0; t < 8; ++t)
+        openers.emplace_back([&] {
+            httplib::Client client("127.0.0.1", port);
+            for (int r = next++; r < count && !failed; r = next++) {
+                Room &room = rooms[static_cast<std::size_t>(r)];
+                room.board = firstBoard + static_cast<std::uint32_t>(r % boards);
+                auto opened = client.Post("/race", race::writeForm(race::OpenForm{"R1", room.board}), formType);
+                auto ticket = opened && opened->status == 201 ? race::ticketFromJson(opened->body) : std::nullopt;
+                if (!ticket) {
+                    std::cerr << "bench_race_streams: a room was not opened: " << (opened ? opened->body : "no reply")
+                              << '\n';
+                    failed = true;
+                    return;
+                }
+                room.name = ticket->room;
+                room.racers[0] = *ticket;
+                for (int v = 2; v <= racersPerRoom; ++v) {
+                    auto joined = client.Post("/race/" + room.name + "/join",
+                                              race::writeForm(race::JoinForm{"R" + std::to_string(v)}), formType);
+                    auto seat = joined && joined->status == 200 ? race::ticketFromJson(joined->body) : std::nullopt;
+                    if (!seat) {
+                        std::cerr << "bench_race_streams: a racer was not seated: "
+                                  << (joined ? joined->body : "no reply") << '\n';
+                        failed = true;
+                        return;
+                    }
+                    room.racers[v - 1] = *seat;
+                }
+            }
+        });
+    for (auto &opener : openers)
+        opener.join();
+    if (failed)
+        throw std::runtime_error("the rooms could not be opened");
+    return rooms;
+}
+
+void startRaces(int port, const std::vector<Room> &rooms)
+{
+    httplib::Client client("127.0.0.1", port);
+    for (const Room &room : rooms) {
+        auto started = client.Post("/race/" + room.name + "/start", bearer(room.racers[0].token), "", formType);
+        if (!started || started->status != 200)
+            throw std::runtime_error("a race did not start: " + (started ? started->body : std::string("no reply")));
+    }
+}
+
+// Posts turns at a steady rate, spread over `threads` connections; turn i
+// is room i % rooms, racer (i / rooms) % 8 + 1, word i / (8 rooms) + 1, so
+// a racer's words come far apart and every room hears one turn in 8 of its
+// racers' turns in turn.
+class TurnPoster {
+public:
+    TurnPoster(int port, const std::vector<Room> &rooms, const std::vector<std::vector<RecordedTurn>> &words,
+               TurnLedger &ledger, int rate, int threads)
+    {
+        const std::int64_t begun = nowNanos();
+        const std::int64_t gap = 1'000'000'000LL / rate;
+        const auto count = static_cast<std::int64_t>(rooms.size()) * racersPerRoom * race::wordsPerRacer;
+        for (int t = 0; t < threads; ++t)
+            posters.emplace_back([&, t, begun, gap, count, port, threads] {
+                httplib::Client client("127.0.0.1", port);
+                client.set_keep_alive(true);
+                client.set_tcp_nodelay(true);
+                for (std::int64_t i = t; i < count && !stopping; i += threads) {
+                    const std::int64_t due = begun + i * gap;
+                    while (nowNanos() < due && !stopping)
+                        std::this_thread::sleep_for(std::chrono::nanoseconds(std::min<std::int64_t>(due - nowNanos(), 1'000'000)));
+                    const auto roomCount = static_cast<std::int64_t>(rooms.size());
+                    const int r = static_cast<int>(i % roomCount);
+                    const int racer = static_cast<int>((i / roomCount) % racersPerRoom) + 1;
+                    const int seq = static_cast<int>(i / (roomCount * racersPerRoom)) + 1;
+                    const Room &room = rooms[static_cast<std::size_t>(r)];
+                    const RecordedTurn &turn = words[room.board - firstBoard][static_cast<std::size_t>(seq - 1)];
+                    const std::string body = race::writeForm(race::TurnForm{racer, seq, turn});
+                    ledger.markSent(r, racer, seq);
+                    auto reply = client.Post("/race/" + room.name + "/turn",
+                                             bearer(room.racers[racer - 1].token), body, formType);
+                    if (!reply || reply->status != 200) {
+                        if (refused++ == 0)
+                            std::cerr << "bench_race_streams: a turn was refused: "
+                                      << (reply ? reply->body : std::string("no reply")) << '\n';
+                    } else {
+                        ++posted;
+                    }
+                }
+            });
+    }
+
+    ~TurnPoster()
+    {
+        stopping = true;
+        for (auto &poster : posters)
+            poster.join();
+    }
+
+    std::atomic<int> posted{0};
+    std::atomic<int> refused{0};
+
+private:
+    std::vector<std::thread> posters;
+    std::atomic<bool> stopping{false};
+};
+
+struct ServiceFigures {
+    double postsPerSecond = 0;
+    int acknowledged = 0;
+    double listP50 = 0;
+    double listP99 = 0;
+};
+
+// As scripts/bench-server.sh does with wrk: `connections` clients post
+// distinct results as fast as they are answered for a spell, then as many
+// read the list page for a spell.
+ServiceFigures measureService(int port, const Settings &settings, int spell)
+{
+    ServiceFigures figures;
+    std::atomic<int> acknowledged{0};
+    std::atomic<bool> stopping{false};
+    std::vector<std::thread> clients;
+    auto begun = Clock::now();
+    for (int c = 0; c < settings.connections; ++c)
+        clients.emplace_back([&, c] {
+            httplib::Client client("127.0.0.1", port);
+            client.set_keep_alive(true);
+                client.set_tcp_nodelay(true);
+            for (int n = 0; !stopping; ++n) {
+                const std::string target = "/cgi-bin/quarnelsolo.cgi?name=s" + std::to_string(spell) + "c"
+                                           + std::to_string(c) + "n" + std::to_string(n) + "&date=1/2/27&score="
+                                           + std::to_string(100 + n % 400) + "&word=QUARTZ&wordscore=50";
+                auto reply = client.Get(target);
+                if (reply && reply->status == 200)
+                    ++acknowledged;
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::seconds(settings.seconds));
+    stopping = true;
+    for (auto &client : clients)
+        client.join();
+    figures.acknowledged = acknowledged;
+    figures.postsPerSecond = acknowledged / std::chrono::duration<double>(Clock::now() - begun).count();
+
+    clients.clear();
+    stopping = false;
+    std::vector<std::vector<std::int64_t>> latencies(static_cast<std::size_t>(settings.connections));
+    for (int c = 0; c < settings.connections; ++c)
+        clients.emplace_back([&, c] {
+            httplib::Client client("127.0.0.1", port);
+            client.set_keep_alive(true);
+                client.set_tcp_nodelay(true);
+            while (!stopping) {
+                const std::int64_t sentAt = nowNanos();
+                auto reply = client.Get("/counter/quarnelsolo.shtml");
+                if (reply && reply->status == 200)
+                    latencies[static_cast<std::size_t>(c)].push_back(nowNanos() - sentAt);
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::seconds(settings.seconds));
+    stopping = true;
+    for (auto &client : clients)
+        client.join();
+    std::vector<std::int64_t> all;
+    for (const auto &each : latencies)
+        all.insert(all.end(), each.begin(), each.end());
+    figures.listP50 = millisOf(quantile(all, 0.50));
+    figures.listP99 = millisOf(quantile(all, 0.99));
+    return figures;
+}
+
+void printTurns(const char *label, const TurnLedger &ledger, std::int64_t from, std::int64_t to)
+{
+    int missed = 0;
+    std::vector<std::int64_t> times = ledger.complete(from, to, missed);
+    const std::size_t count = times.size();
+    const double p50 = millisOf(quantile(times, 0.50));
+    const double p99 = millisOf(quantile(times, 0.99));
+    const double max = times.empty() ? 0 : millisOf(times.back());
+    std::printf("| %s | %zu | %d | %.2f ms | %.2f ms | %.2f ms |\n", label, count, missed, p50, p99, max);
+}
+
+double loadAverage()
+{
+    double load = 0;
+    if (std::FILE *file = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(file, "%lf", &load) != 1)
+            load = 0;
+        std::fclose(file);
+    }
+    return load;
+}
+
+int wholeArgument(const char *text)
+{
+    const int value = std::atoi(text);
+    if (value <= 0)
+        throw std::invalid_argument(std::string("not a positive whole number: ") + text);
+    return value;
+}
+
+constexpr char usage[] = "usage: bench_race_streams [--rooms N] [--rate TURNS_PER_S] [--seconds S] "
+                         "[--connections N] [--workers N]\n";
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Settings settings;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string option = argv[i];
+            if (option == "--help" || option == "-h") {
+                std::fputs(usage, stdout);
+                return 0;
+            }
+            if (i + 1 >= argc)
+                throw std::invalid_argument(option + " needs a value");
+            const int value = wholeArgument(argv[++i]);
+            if (option == "--rooms")
+                settings.rooms = std::min(value, race::maxLiveRooms);
+            else if (option == "--rate")
+                settings.rate = value;
+            else if (option == "--seconds")
+                settings.seconds = value;
+            else if (option == "--connections")
+                settings.connections = value;
+            else if (option == "--workers")
+                settings.workers = value;
+            else
+                throw std::invalid_argument("unknown option " + option);
+        }
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "bench_race_streams: %s\n%s", error.what(), usage);
+        return 2;
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    raiseDescriptorLimit();
+
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("bench_race_streams." + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch);
+    int status = 0;
+    try {
+        // Each board's ten words, as the best-word finder plays them.
+        std::vector<std::vector<RecordedTurn>> words;
+        for (int b = 0; b < boards; ++b)
+            words.push_back(recordproof::finderGame(firstBoard + static_cast<std::uint32_t>(b)).turns);
+        for (const auto &game : words)
+            if (game.size() != race::wordsPerRacer)
+                throw std::runtime_error("the finder did not play a whole game on a board");
+
+        auto store = openScoreStore((scratch / "scores.sqlite").string(), settings.workers);
+        ScoreServerConfig config;
+        config.rateLimit = 0;
+        config.workers = settings.workers;
+        config.maxConnections = 12000;
+        config.maxPerAddress = 12000; // every client here is 127.0.0.1
+        config.races.perMinute = 0;
+        config.races.noRoomPerMinute = 0;
+        ScoreServer server(*store, config);
+        const int port = server.bind("127.0.0.1", 0);
+        if (port < 0)
+            throw std::runtime_error("cannot listen on 127.0.0.1");
+        std::thread serving([&server] { server.run(); });
+
+        std::printf("Load average at the start: %.2f\n\n", loadAverage());
+        const ServiceFigures quiet = measureService(port, settings, 1);
+
+        const auto setupBegun = Clock::now();
+        std::vector<Room> rooms = openRooms(port, settings.rooms);
+        TurnLedger ledger(settings.rooms, race::wordsPerRacer);
+        auto holder = std::make_unique<StreamHolder>(port, rooms, ledger, 4);
+        startRaces(port, rooms);
+        const double setupSeconds = std::chrono::duration<double>(Clock::now() - setupBegun).count();
+        std::this_thread::sleep_for(std::chrono::milliseconds(race::countdownMillis + 500));
+
+        auto poster = std::make_unique<TurnPoster>(port, rooms, words, ledger, settings.rate, 8);
+        const std::int64_t alone = nowNanos();
+        std::this_thread::sleep_for(std::chrono::seconds(settings.seconds));
+        const std::int64_t besideService = nowNanos();
+        const ServiceFigures racing = measureService(port, settings, 2);
+        const std::int64_t done = nowNanos();
+        // Words sent last get a moment to reach their streams.
+        const int posted = poster->posted;
+        const int refused = poster->refused;
+        poster.reset();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+
+        std::printf("%d rooms of %d racers, %zu streams held (set up in %.1f s), turns at %d/s "
+                    "(%d stored, %d refused); load average at the end: %.2f\n\n",
+                    settings.rooms, racersPerRoom, holder->held(), setupSeconds, settings.rate, posted, refused,
+                    loadAverage());
+        std::printf("| Turns sent | Turns | Not reaching all 7 | p50 | p99 | Max |\n|---|---|---|---|---|---|\n");
+        printTurns("alone", ledger, alone, besideService);
+        printTurns("beside posts and list reads", ledger, besideService, done);
+        std::printf("\n| Score service | Posts/s | Acknowledged | List p50 | List p99 |\n|---|---|---|---|---|\n");
+        std::printf("| no races | %.0f | %d | %.2f ms | %.2f ms |\n", quiet.postsPerSecond, quiet.acknowledged,
+                    quiet.listP50, quiet.listP99);
+        std::printf("| %d races running | %.0f | %d | %.2f ms | %.2f ms |\n", settings.rooms, racing.postsPerSecond,
+                    racing.acknowledged, racing.listP50, racing.listP99);
+        std::printf("| ratio | %.2f | | | %.2f |\n", racing.postsPerSecond / quiet.postsPerSecond,
+                    quiet.listP99 / racing.listP99);
+        if (holder->ended > 0)
+            std::printf("\n%d streams ended early\n", holder->ended.load());
+
+        holder.reset();
+        server.stop();
+        serving.join();
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "bench_race_streams: %s\n", error.what());
+        status = 1;
+    }
+    std::filesystem::remove_all(scratch);
+    return status;
+}
