@@ -107,12 +107,13 @@ void RequestLifecycle::endWorkers()
     pool.reset();
 }
 
+// The condition also wakes for every request that ends; those wakings are
+// slept through, or the daemon's sweeps, which walk every connection, would
+// run once a request instead of once a period.
 bool RequestLifecycle::waitForStop(Clock::duration most)
 {
     std::unique_lock guard(stateLock);
-    if (!stopping)
-        changed.wait_for(guard, most);
-    return stopping;
+    return changed.wait_for(guard, most, [this] { return stopping; });
 }
 
 void RequestLifecycle::askStop()
