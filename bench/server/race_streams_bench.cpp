@@ -55,8 +55,8 @@ constexpr std::uint32_t firstBoard = 1000;
 
 struct Settings {
     int rooms = 1000;
-    int rate = 400;     // turns a second, steady
-    int seconds = 10;   // each measured spell
+    int rate = 400;   // turns a second, steady
+    int seconds = 10; // each measured spell
     int connections = 16;
     int workers = 8;
 };
@@ -220,8 +220,10 @@ public:
                 stream.socket = connectTo(port);
                 if (stream.socket < 0)
                     throw std::runtime_error("a stream could not connect");
-                const std::string request = "GET /race/" + rooms[r].name + "/events HTTP/1.1\r\nHost: bench\r\n"
-                                            "Authorization: Bearer " + rooms[r].racers[v].token + "\r\n\r\n";
+                const std::string request = "GET /race/" + rooms[r].name
+                                            + "/events HTTP/1.1\r\nHost: bench\r\n"
+                                              "Authorization: Bearer "
+                                            + rooms[r].racers[v].token + "\r\n\r\n";
                 if (::send(stream.socket, request.data(), request.size(), MSG_NOSIGNAL) < 0)
                     throw std::runtime_error("a stream's request could not be sent");
                 // A few hundred at a time, so the listener's backlog never overflows.
@@ -260,8 +262,8 @@ private:
             stream.pending.append(buffer, static_cast<std::size_t>(got));
         }
         if (!stream.pending.starts_with("HTTP/1.1 200"))
-            throw std::runtime_error("a stream was refused: " + stream.pending.substr(0, stream.pending.find('\r')) + " "
-                                     + stream.pending.substr(stream.pending.find("\r\n\r\n") + 4, 200));
+            throw std::runtime_error("a stream was refused: " + stream.pending.substr(0, stream.pending.find('\r'))
+                                     + " " + stream.pending.substr(stream.pending.find("\r\n\r\n") + 4, 200));
         stream.pending.clear();
     }
 
@@ -376,7 +378,8 @@ public:
                 for (std::int64_t i = t; i < count && !stopping; i += threads) {
                     const std::int64_t due = begun + i * gap;
                     while (nowNanos() < due && !stopping)
-                        std::this_thread::sleep_for(std::chrono::nanoseconds(std::min<std::int64_t>(due - nowNanos(), 1'000'000)));
+                        std::this_thread::sleep_for(
+                            std::chrono::nanoseconds(std::min<std::int64_t>(due - nowNanos(), 1'000'000)));
                     const auto roomCount = static_cast<std::int64_t>(rooms.size());
                     const int r = static_cast<int>(i % roomCount);
                     const int racer = static_cast<int>((i / roomCount) % racersPerRoom) + 1;
@@ -385,8 +388,8 @@ public:
                     const RecordedTurn &turn = words[room.board - firstBoard][static_cast<std::size_t>(seq - 1)];
                     const std::string body = race::writeForm(race::TurnForm{racer, seq, turn});
                     ledger.markSent(r, racer, seq);
-                    auto reply = client.Post("/race/" + room.name + "/turn",
-                                             bearer(room.racers[racer - 1].token), body, formType);
+                    auto reply = client.Post("/race/" + room.name + "/turn", bearer(room.racers[racer - 1].token), body,
+                                             formType);
                     if (!reply || reply->status != 200) {
                         if (refused++ == 0)
                             std::cerr << "bench_race_streams: a turn was refused: "
@@ -434,7 +437,7 @@ ServiceFigures measureService(int port, const Settings &settings, int spell)
         clients.emplace_back([&, c] {
             httplib::Client client("127.0.0.1", port);
             client.set_keep_alive(true);
-                client.set_tcp_nodelay(true);
+            client.set_tcp_nodelay(true);
             for (int n = 0; !stopping; ++n) {
                 const std::string target = "/cgi-bin/quarnelsolo.cgi?name=s" + std::to_string(spell) + "c"
                                            + std::to_string(c) + "n" + std::to_string(n) + "&date=1/2/27&score="
@@ -458,7 +461,7 @@ ServiceFigures measureService(int port, const Settings &settings, int spell)
         clients.emplace_back([&, c] {
             httplib::Client client("127.0.0.1", port);
             client.set_keep_alive(true);
-                client.set_tcp_nodelay(true);
+            client.set_tcp_nodelay(true);
             while (!stopping) {
                 const std::int64_t sentAt = nowNanos();
                 auto reply = client.Get("/counter/quarnelsolo.shtml");

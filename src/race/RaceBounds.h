@@ -25,6 +25,9 @@ inline constexpr int maxLiveRooms = 1000;
 inline constexpr std::size_t maxKeptRooms = 5000;
 inline constexpr int spectatorStreamsPerRoom = 64;
 inline constexpr int streamsPerRacer = 2;
+// Room for every racer of a full server to hold its stream (1,000 rooms of
+// 8), with spectators besides; 10,000 idle streams are what the memory
+// goal was measured at, and stay under the default cap of connections.
 inline constexpr int streamsPerServer = 10000;
 inline constexpr std::size_t maxBodyBytes = 1024;
 
