@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <regex>
+#include <set>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -75,7 +76,8 @@ std::optional<int> waitExit(const Process &process, std::chrono::seconds bound =
 }
 
 // Waits until the file's text satisfies `ready`; the text then, or empty.
-template <class Ready> std::string waitForText(const std::filesystem::path &file, Ready ready)
+template <class Ready>
+std::string waitForText(const std::filesystem::path &file, Ready ready)
 {
     const auto deadline = Clock::now() + 30s;
     while (Clock::now() < deadline) {
@@ -120,10 +122,10 @@ std::string record(int secondsLeft)
 class RaceServer {
 public:
     explicit RaceServer(const testsupport::TempFolder &folder)
-        : process(launch(QS_SERVER_PROGRAM,
-                         {"--listen", "127.0.0.1:0", "--db", (folder / "scores.sqlite").string(), "--access-log",
-                          "off"},
-                         folder, "server"))
+        : process(
+            launch(QS_SERVER_PROGRAM,
+                   {"--listen", "127.0.0.1:0", "--db", (folder / "scores.sqlite").string(), "--access-log", "off"},
+                   folder, "server"))
     {
         const std::string err = waitForText(process.err, [](const std::string &text) {
             return text.find("listening on") != std::string::npos && text.find(", results") != std::string::npos;
@@ -161,7 +163,8 @@ protected:
     // The room a `create` or `play --create` printed on its first line.
     std::string roomOf(const Process &creator)
     {
-        const std::string text = waitForText(creator.out, [](const std::string &out) { return out.find('\n') != std::string::npos; });
+        const std::string text =
+            waitForText(creator.out, [](const std::string &out) { return out.find('\n') != std::string::npos; });
         return text.substr(0, text.find('\n'));
     }
 
@@ -220,7 +223,9 @@ TEST_F(RaceToolTest, FollowerKilledMidRaceResumesWithoutLossOrRepeat)
     const std::string room = roomOf(ann);
     ASSERT_FALSE(room.empty()) << ann.errors();
     const Process first = race("first", {"follow", room, "--json"});
-    ASSERT_FALSE(waitForText(first.out, [](const std::string &out) { return out.find("snapshot") != std::string::npos; }).empty());
+    ASSERT_FALSE(waitForText(first.out, [](const std::string &out) {
+                     return out.find("snapshot") != std::string::npos;
+                 }).empty());
     const Process bo = race("bo", {"play", room, "--name", "Bo", "--record", record(24)});
 
     waitForText(first.out, [](const std::string &out) { return count(out, "\"event\":\"turn\"") >= 5; });
@@ -251,7 +256,8 @@ TEST_F(RaceToolTest, FollowerKilledMidRaceResumesWithoutLossOrRepeat)
 TEST_F(RaceToolTest, CreateKeepsTheTokenOutOfItsOutput)
 {
     const auto tokenFile = folder / "ann.token";
-    const Process create = race("create", {"create", "--name", "Ann", "--board", "7", "--token-file", tokenFile.string()});
+    const Process create =
+        race("create", {"create", "--name", "Ann", "--board", "7", "--token-file", tokenFile.string()});
     ASSERT_EQ(waitExit(create), 0) << create.errors();
     const std::vector<std::string> lines = completeLines(create.output());
     ASSERT_EQ(lines.size(), 3u) << create.output();
@@ -291,14 +297,18 @@ TEST_F(RaceToolTest, ErrorsSayWhatWentWrongWithTheirStatus)
         {"no server there", {"join", room, "--name", "Bo", "--server", "http://127.0.0.1:1/"}, 1, "no reply from"},
         {"not a room name", {"join", "amber-otter", "--name", "Bo"}, 2, "is not a room's name"},
         {"a token of no racer", {"ready", room, "--token-file", wrongToken.string()}, 1, "(403 token_wrong)"},
-        {"a token file without a token", {"start", room, "--token-file", badToken.string()}, 2,
+        {"a token file without a token",
+         {"start", room, "--token-file", badToken.string()},
+         2,
          "does not hold a racer's token"},
         {"a racer's command without a token", {"leave", room}, 2, "give --token-file"},
         {"a name taken", {"join", room, "--name", "ANN"}, 1, "(409 name_taken)"},
         {"a record that is none", {"play", room, "--name", "Bo", "--record", "1.x"}, 2, "nor a file holding one"},
         {"an option of another command", {"ready", room, "--record", "1.7"}, 2, "ready takes no --record"},
         {"an unknown command", {"race", room}, 2, "unknown command race"},
-        {"a pace past a word's clock", {"play", room, "--name", "Bo", "--record", "1.7", "--pace", "26"}, 2,
+        {"a pace past a word's clock",
+         {"play", room, "--name", "Bo", "--record", "1.7", "--pace", "26"},
+         2,
          "--pace needs seconds"},
     };
     for (const ErrorCase &each : cases) {
@@ -309,11 +319,27 @@ TEST_F(RaceToolTest, ErrorsSayWhatWentWrongWithTheirStatus)
         EXPECT_TRUE(err.starts_with("quarnelsolo-race: ")) << each.what << ": " << err;
         EXPECT_NE(err.find(each.message), std::string::npos) << each.what << ": " << err;
     }
+}
 
+// --help goes to standard output, and names every option the manual page
+// describes, and the other way round.
+TEST_F(RaceToolTest, HelpAndManualPageNameTheSameOptions)
+{
     const Process help = race("help", {"play", "--help"});
     EXPECT_EQ(waitExit(help), 0);
-    EXPECT_TRUE(help.output().starts_with("usage: quarnelsolo-race")) << help.output();
+    const std::string usage = help.output();
+    EXPECT_TRUE(usage.starts_with("usage: quarnelsolo-race")) << usage;
     EXPECT_TRUE(help.errors().empty());
+    const std::string manual = testsupport::readFile(QS_RACE_MAN_PAGE);
+    const auto options = [](const std::string &text) {
+        std::set<std::string> found;
+        const std::regex option("--[a-z][a-z-]*[a-z]");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
+            found.insert(it->str());
+        return found;
+    };
+    EXPECT_EQ(options(usage), options(manual));
+    EXPECT_GE(options(usage).size(), 10u);
 }
 
 } // namespace

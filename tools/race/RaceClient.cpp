@@ -65,8 +65,7 @@ Outcome<race::Ticket> RaceClient::join(const std::string &room, const race::Join
 Outcome<race::RoomSnapshot> RaceClient::act(const std::string &room, const std::string &action,
                                             const std::string &token)
 {
-    return readReply<race::RoomSnapshot>(post("race/" + room + "/" + action, "", token), 200,
-                                         race::snapshotFromJson);
+    return readReply<race::RoomSnapshot>(post("race/" + room + "/" + action, "", token), 200, race::snapshotFromJson);
 }
 
 Outcome<race::Ticket> RaceClient::rematch(const std::string &room, const std::string &token)
@@ -75,8 +74,7 @@ Outcome<race::Ticket> RaceClient::rematch(const std::string &room, const std::st
     return readReply<race::Ticket>(post("race/" + room + "/rematch", "", token), 201, race::ticketFromJson, 200);
 }
 
-Outcome<race::TurnReply> RaceClient::turn(const std::string &room, const std::string &token,
-                                          const race::TurnForm &form)
+Outcome<race::TurnReply> RaceClient::turn(const std::string &room, const std::string &token, const race::TurnForm &form)
 {
     return readReply<race::TurnReply>(post("race/" + room + "/turn", race::writeForm(form), token), 200,
                                       race::turnReplyFromJson);

@@ -20,7 +20,8 @@ struct Refusal {
     friend bool operator==(const Refusal &, const Refusal &) = default;
 };
 
-template <class Message> using Outcome = std::variant<Message, Refusal>;
+template <class Message>
+using Outcome = std::variant<Message, Refusal>;
 
 // What a request may take: the protocol's bodies are small, and so are its
 // replies but for the snapshot of a finished room, well under this.

@@ -8,6 +8,8 @@
 #include "RaceTokens.h"
 #include "RoomName.h"
 
+#include <filesystem>
+
 using raceclient::Outcome;
 using raceclient::RaceOptions;
 using raceclient::Refusal;
@@ -79,8 +81,7 @@ int follow(const RaceOptions &options, const std::string &room, const std::optio
 
 } // namespace
 
-int runRaceCommand(const std::vector<std::string> &args, WebTransport &transport, std::ostream &out,
-                   std::ostream &err)
+int runRaceCommand(const std::vector<std::string> &args, WebTransport &transport, std::ostream &out, std::ostream &err)
 {
     const auto parsed = raceclient::parseRaceOptions(args);
     if (parsed.options.help) {
@@ -104,8 +105,12 @@ int runRaceCommand(const std::vector<std::string> &args, WebTransport &transport
         room = *linked;
     }
     std::optional<std::string> token;
-    const bool readsToken = options.command != "create" && options.command != "join"
-                            && !(options.command == "play" && options.create);
+    // play takes up the racer of a token file that is there; with a name
+    // and no such file yet, it joins and keeps the new token in it.
+    const bool playJoins =
+        options.command == "play"
+        && (options.create || (options.name && options.tokenFile && !std::filesystem::exists(*options.tokenFile)));
+    const bool readsToken = options.command != "create" && options.command != "join" && !playJoins;
     if (options.tokenFile && readsToken) {
         std::string why;
         token = raceclient::readTokenFile(*options.tokenFile, why);

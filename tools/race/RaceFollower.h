@@ -49,7 +49,8 @@ struct FollowResult {
 class RaceFollower {
 public:
     // Called for each new event, after it is applied to the snapshot.
-    using OnEvent = std::function<void(const race::StreamMessage &, const race::RaceEvent &, const race::RoomSnapshot &)>;
+    using OnEvent =
+        std::function<void(const race::StreamMessage &, const race::RaceEvent &, const race::RoomSnapshot &)>;
 
     RaceFollower(WebTransport &transport, FollowSetup setup);
 

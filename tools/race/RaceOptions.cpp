@@ -25,16 +25,15 @@ const std::array<CommandRule, 8> &commandRules()
         {"leave", true, {"--token-file"}},
         {"rematch", true, {"--token-file"}},
         {"follow", true, {"--token-file", "--json", "--last-id"}},
-        {"play", true,
-         {"--name", "--board", "--token-file", "--record", "--pace", "--create", "--start-when"}},
+        {"play", true, {"--name", "--board", "--token-file", "--record", "--pace", "--create", "--start-when"}},
     }};
     return rules;
 }
 
 const std::set<std::string> &valueOptions()
 {
-    static const std::set<std::string> options{"--server",      "--name",       "--board",  "--token-file",
-                                               "--record",      "--pace",       "--last-id", "--start-when"};
+    static const std::set<std::string> options{"--server", "--name", "--board",   "--token-file",
+                                               "--record", "--pace", "--last-id", "--start-when"};
     return options;
 }
 
@@ -146,8 +145,8 @@ ParsedRaceOptions parseRaceOptions(const std::vector<std::string> &args)
         return parsed;
     }
     options.command = words.front();
-    const auto rule = std::ranges::find_if(commandRules(),
-                                           [&](const CommandRule &each) { return options.command == each.name; });
+    const auto rule =
+        std::ranges::find_if(commandRules(), [&](const CommandRule &each) { return options.command == each.name; });
     if (rule == commandRules().end()) {
         parsed.error = "unknown command " + options.command + " (see --help)";
         return parsed;
@@ -170,7 +169,7 @@ ParsedRaceOptions parseRaceOptions(const std::vector<std::string> &args)
     if (needsRoom)
         options.room = words[1];
     const bool named = options.command == "create" || options.command == "join"
-                       || (options.command == "play" && !options.tokenFile);
+                       || (options.command == "play" && (options.create || !options.tokenFile));
     if (named && !options.name) {
         parsed.error = options.command + " needs --name NAME";
         return parsed;

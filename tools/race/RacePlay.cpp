@@ -56,7 +56,8 @@ struct Shared {
     std::atomic<bool> stop{false};
 
     // Waits until `ready` holds (true), the stream ends or `deadline` passes (false).
-    template <class Ready> bool waitFor(Ready ready, Clock::time_point deadline)
+    template <class Ready>
+    bool waitFor(Ready ready, Clock::time_point deadline)
     {
         std::unique_lock guard(lock);
         while (!ready()) {
@@ -72,8 +73,9 @@ struct Shared {
 // as the word took in the record.
 std::chrono::milliseconds paceOf(const RaceOptions &options, const RecordedTurn &turn)
 {
-    const double seconds =
-        options.pace ? *options.pace : std::clamp(race::secondsPerWord - turn.secondsLeft, 0, race::secondsPerWord) * 1.0;
+    const double seconds = options.pace
+                               ? *options.pace
+                               : std::clamp(race::secondsPerWord - turn.secondsLeft, 0, race::secondsPerWord) * 1.0;
     return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
 }
 
@@ -105,8 +107,8 @@ Outcome<race::TurnReply> sendTurn(RaceClient &client, const std::string &room, c
 std::string replyLine(const race::TurnReply &reply)
 {
     return "word " + std::to_string(reply.seq) + " " + reply.word + " " + std::to_string(reply.score) + " points, "
-           + std::to_string(reply.seconds) + " s left, clock " + (reply.checked ? "checked" : "unchecked")
-           + ", total " + std::to_string(reply.total) + (reply.repeated ? " (sent before)" : "");
+           + std::to_string(reply.seconds) + " s left, clock " + (reply.checked ? "checked" : "unchecked") + ", total "
+           + std::to_string(reply.total) + (reply.repeated ? " (sent before)" : "");
 }
 
 class Racer {
@@ -273,8 +275,8 @@ private:
         const std::uint32_t board = shared.room.board.value_or(0);
         out << "started on board " << board << std::endl;
         if (board != record.board) {
-            err << "quarnelsolo-race: the room deals board " << board << ", but the record is of board "
-                << record.board << "\n";
+            err << "quarnelsolo-race: the room deals board " << board << ", but the record is of board " << record.board
+                << "\n";
             return false;
         }
         return true;
