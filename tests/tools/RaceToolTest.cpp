@@ -2,6 +2,7 @@
 // loopback: whole races played from records, a follower killed and resumed
 // with the last id it printed, and the errors a user meets.
 
+#include "CuttingProxy.h"
 #include "GameRecord.h"
 #include "RecordProof.h"
 #include "TempFolder.h"
@@ -131,8 +132,10 @@ public:
             return text.find("listening on") != std::string::npos && text.find(", results") != std::string::npos;
         });
         std::smatch match;
-        if (std::regex_search(err, match, std::regex("listening on 127\\.0\\.0\\.1:(\\d+)")))
+        if (std::regex_search(err, match, std::regex("listening on 127\\.0\\.0\\.1:(\\d+)"))) {
+            port = std::stoi(match[1].str());
             base = "http://127.0.0.1:" + match[1].str() + "/";
+        }
     }
     ~RaceServer()
     {
@@ -142,6 +145,7 @@ public:
     RaceServer(const RaceServer &) = delete;
     RaceServer &operator=(const RaceServer &) = delete;
 
+    int port = 0;
     std::string base;
 
 private:
@@ -249,6 +253,37 @@ TEST_F(RaceToolTest, FollowerKilledMidRaceResumesWithoutLossOrRepeat)
         EXPECT_EQ(all[i].id, all[i - 1].id + 1) << "event " << i << " is " << all[i].event;
     EXPECT_EQ(all.back().event, "finished");
     EXPECT_EQ(std::ranges::count_if(all, [](const EventLine &each) { return each.event == "turn"; }), 20);
+}
+
+// The line of a follower's stream is cut twice mid-race, each time in the
+// middle of whatever the server was sending; the follower reconnects by
+// itself with the last id it took and prints every event once, in order.
+TEST_F(RaceToolTest, FollowerReconnectsAfterCutLinesWithoutLossOrRepeat)
+{
+    CuttingProxy proxy(server.port, {700, 900});
+    const Process ann = race("ann", {"play", "--create", "--start-when", "2", "--name", "Ann", "--record", record(24)});
+    const std::string room = roomOf(ann);
+    ASSERT_FALSE(room.empty()) << ann.errors();
+    const Process follower = race(
+        "follow", {"follow", room, "--json", "--server", "http://127.0.0.1:" + std::to_string(proxy.port()) + "/"});
+    ASSERT_FALSE(waitForText(follower.out, [](const std::string &out) {
+                     return out.find("snapshot") != std::string::npos;
+                 }).empty());
+    const Process bo = race("bo", {"play", room, "--name", "Bo", "--record", record(24)});
+
+    EXPECT_EQ(waitExit(ann), 0) << ann.errors();
+    EXPECT_EQ(waitExit(bo), 0) << bo.errors();
+    EXPECT_EQ(waitExit(follower), 0) << follower.errors();
+    EXPECT_EQ(proxy.cutsMade(), 2);
+    const std::vector<EventLine> events = eventLines(follower.output());
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().event, "snapshot");
+    EXPECT_EQ(std::ranges::count(events, std::string("snapshot"), &EventLine::event), 1)
+        << "every reconnection resumed; none started again";
+    for (std::size_t i = 1; i < events.size(); ++i)
+        EXPECT_EQ(events[i].id, events[i - 1].id + 1) << "event " << i << " is " << events[i].event;
+    EXPECT_EQ(events.back().event, "finished");
+    EXPECT_EQ(std::ranges::count(events, std::string("turn"), &EventLine::event), 20);
 }
 
 // Opening a room prints its name, link and page and keeps the token in the
