@@ -330,6 +330,7 @@ TEST_F(RaceToolTest, ErrorsSayWhatWentWrongWithTheirStatus)
 
     const std::vector<ErrorCase> cases{
         {"no server there", {"join", room, "--name", "Bo", "--server", "http://127.0.0.1:1/"}, 1, "no reply from"},
+        {"no server to follow", {"follow", room, "--server", "http://127.0.0.1:1/"}, 1, "could not be followed"},
         {"not a room name", {"join", "amber-otter", "--name", "Bo"}, 2, "is not a room's name"},
         {"a token of no racer", {"ready", room, "--token-file", wrongToken.string()}, 1, "(403 token_wrong)"},
         {"a token file without a token",

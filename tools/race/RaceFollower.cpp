@@ -64,6 +64,7 @@ bool RaceFollower::take(const race::StreamMessage &message, const OnEvent &onEve
 FollowResult RaceFollower::run(const OnEvent &onEvent, const std::function<bool()> &keepGoing)
 {
     int failures = 0;
+    bool reached = false; // a stream was served once: later failures are the line's
     std::string why;
     while (true) {
         race::EventStreamReader reader;
@@ -96,8 +97,13 @@ FollowResult RaceFollower::run(const OnEvent &onEvent, const std::function<bool(
             const Refusal refusal = refusalOf(reply);
             if (final(reply.status))
                 return {FollowEnd::refused, refusal.message};
+            // No reply at all to the first request is a wrong address more
+            // often than a bad moment: say so at once rather than minutes on.
+            if (reply.status == 0 && !reached)
+                return {FollowEnd::gaveUp, refusal.message};
             why = refusal.message;
         } else {
+            reached = true;
             why = reply.error.empty() ? "the server closed the stream" : reply.error;
         }
         failures = delivered ? 0 : failures + 1;

@@ -38,7 +38,7 @@ enum class FollowEnd {
     closed,  // the room finished or expired
     stopped, // keepGoing said so
     refused, // the server refused the stream for good (no room, a wrong token)
-    gaveUp,  // the line kept failing
+    gaveUp,  // the line kept failing, or the first request had no reply
 };
 
 struct FollowResult {
