@@ -39,8 +39,9 @@ CuttingProxy::CuttingProxy(int serverPort, std::vector<std::size_t> given)
 {
     listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address = loopback(0);
-    ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address);
-    ::listen(listener, 16);
+    // A proxy that cannot listen leaves port 0, which the test then fails to reach.
+    if (::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(listener, 16) != 0)
+        address.sin_port = 0;
     socklen_t length = sizeof address;
     ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
     listenPort = ntohs(address.sin_port);

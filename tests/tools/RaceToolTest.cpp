@@ -82,7 +82,7 @@ std::string waitForText(const std::filesystem::path &file, Ready ready)
 {
     const auto deadline = Clock::now() + 30s;
     while (Clock::now() < deadline) {
-        const std::string text = testsupport::readFile(file);
+        std::string text = testsupport::readFile(file);
         if (ready(text))
             return text;
         std::this_thread::sleep_for(20ms);

@@ -24,7 +24,7 @@ std::optional<std::string> readTokenFile(const std::string &path, std::string &w
     std::string text(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
         text.pop_back();
-    const auto token = race::bearerToken("Bearer " + text);
+    auto token = race::bearerToken("Bearer " + text);
     if (!token || *token != text) {
         why = "the token file " + path + " does not hold a racer's token (32 lower-case hexadecimal digits)";
         return std::nullopt;
