@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <limits>
+#include <utility>
 #include <string>
 
 namespace {
@@ -34,8 +35,8 @@ bool sendAll(int fd, const char *data, std::size_t length)
 
 } // namespace
 
-CuttingProxy::CuttingProxy(int serverPort, std::vector<std::size_t> given)
-    : serverPort(serverPort), cuts(given.begin(), given.end())
+CuttingProxy::CuttingProxy(int serverPort, std::string target, std::vector<std::size_t> given)
+    : serverPort(serverPort), target(std::move(target)), cuts(given.begin(), given.end())
 {
     listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address = loopback(0);
@@ -100,12 +101,12 @@ void CuttingProxy::relay(int client)
             const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
             if (got <= 0)
                 break;
-            // One request a connection, as the racer sends: its first bytes
-            // say whether it asks for a stream.
+            // One request a connection, as the racer sends: its first line
+            // says whether it is one to cut.
             if (!seenRequest) {
                 seenRequest = true;
                 const std::string start(buffer, static_cast<std::size_t>(got));
-                if (start.starts_with("GET ") && start.find("/events ") != std::string::npos)
+                if (start.substr(0, start.find('\n')).find(target) != std::string::npos)
                     limit = nextCut();
             }
             if (!sendAll(server, buffer, static_cast<std::size_t>(got)))
@@ -118,7 +119,7 @@ void CuttingProxy::relay(int client)
             const std::size_t length = std::min(static_cast<std::size_t>(got), limit - relayed);
             sendAll(client, buffer, length);
             relayed += length;
-            if (relayed == limit) {
+            if (relayed >= limit) {
                 ++made;
                 break;
             }

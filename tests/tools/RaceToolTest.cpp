@@ -260,7 +260,7 @@ TEST_F(RaceToolTest, FollowerKilledMidRaceResumesWithoutLossOrRepeat)
 // itself with the last id it took and prints every event once, in order.
 TEST_F(RaceToolTest, FollowerReconnectsAfterCutLinesWithoutLossOrRepeat)
 {
-    CuttingProxy proxy(server.port, {700, 900});
+    CuttingProxy proxy(server.port, "/events ", {700, 900});
     const Process ann = race("ann", {"play", "--create", "--start-when", "2", "--name", "Ann", "--record", record(24)});
     const std::string room = roomOf(ann);
     ASSERT_FALSE(room.empty()) << ann.errors();
@@ -284,6 +284,23 @@ TEST_F(RaceToolTest, FollowerReconnectsAfterCutLinesWithoutLossOrRepeat)
         EXPECT_EQ(events[i].id, events[i - 1].id + 1) << "event " << i << " is " << events[i].event;
     EXPECT_EQ(events.back().event, "finished");
     EXPECT_EQ(std::ranges::count(events, std::string("turn"), &EventLine::event), 20);
+}
+
+// A racer alone: the reply to its first word is lost on the way back, after
+// the server stored it. The racer sends the same word again, learns it was
+// stored (once), and goes on to a whole game.
+TEST_F(RaceToolTest, AWordWhoseReplyIsLostIsSentAgainAndCountedOnce)
+{
+    CuttingProxy proxy(server.port, "/turn ", {0});
+    const Process ann =
+        race("ann", {"play", "--create", "--start-when", "1", "--name", "Ann", "--record", record(0), "--pace", "0",
+                     "--server", "http://127.0.0.1:" + std::to_string(proxy.port()) + "/"});
+    EXPECT_EQ(waitExit(ann), 0) << ann.errors();
+    EXPECT_EQ(proxy.cutsMade(), 1);
+    const std::string out = ann.output();
+    EXPECT_EQ(count(out, "\nword 1 "), 1u) << out;
+    EXPECT_EQ(count(out, "(sent before)"), 1u) << out;
+    EXPECT_NE(out.find("1. Ann 533 points, 10 words, 10 clocks checked\n"), std::string::npos) << out;
 }
 
 // Opening a room prints its name, link and page and keeps the token in the

@@ -244,6 +244,15 @@ private:
             }
             return true;
         }
+        // Racing alone needs the creator ready: a room with one racer starts
+        // only when that racer is.
+        if (*options.startWhen == 1) {
+            const auto outcome = client.act(room, "ready", secret);
+            if (const auto *refusal = std::get_if<Refusal>(&outcome)) {
+                err << refusalLine("ready", *refusal, options.server);
+                return false;
+            }
+        }
         const auto enough = [this] {
             const auto racers = std::ranges::count_if(shared.room.racers, [](const auto &each) { return !each.left; });
             return shared.start.has_value() || (shared.seen && racers >= *options.startWhen);
