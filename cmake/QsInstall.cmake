@@ -15,7 +15,7 @@ set(QS_SERVER_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/quarnelsolo-server")
 # for /usr and /usr/local); the tools go with other programs.
 set(QS_GAME_BINDIR "games" CACHE STRING "Folder of the game program, under the prefix")
 install(TARGETS quarnelsolo RUNTIME DESTINATION "${QS_GAME_BINDIR}" COMPONENT game)
-install(TARGETS quarnelsolo-tally quarnelsolo-dict
+install(TARGETS quarnelsolo-tally quarnelsolo-dict quarnelsolo-race
   RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT game)
 install(FILES "${qs_desktop_dir}/${QS_APP_ID}.desktop"
   DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/applications" COMPONENT game)

@@ -9,7 +9,7 @@ find_program(QS_GZIP gzip REQUIRED)
 
 set(qs_man_outputs)
 foreach(page IN ITEMS quarnelsolo.6:game quarnelsolo-tally.1:game quarnelsolo-dict.1:game
-                      quarnelsolo-server.8:server)
+                      quarnelsolo-race.1:game quarnelsolo-server.8:server)
   string(REPLACE ":" ";" page "${page}")
   list(GET page 0 name)
   list(GET page 1 component)

@@ -44,8 +44,8 @@ Quarnel Solo is a single-player word game: take letter tiles from the tops of
 twelve columns to spell words against a 25-second clock. It keeps a personal
 tally and a local top ten, and can post scores to an online list.
 
-This package holds the game and the command-line tools quarnelsolo-tally and
-quarnelsolo-dict.")
+This package holds the game and the command-line tools quarnelsolo-tally,
+quarnelsolo-dict and quarnelsolo-race.")
 # What nothing links but the game needs at run time: the X11 platform plugin,
 # the GStreamer plug-ins that play its sounds through Qt Multimedia, and the
 # fonts its windows are drawn with.

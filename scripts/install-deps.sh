@@ -13,7 +13,7 @@ play_packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libmicrohttpd-dev libsqlite3-dev libpq-dev libxxhash-dev
   fonts-liberation2 fonts-dejavu-core
-  libsodium-dev nlohmann-json3-dev
+  libsodium-dev nlohmann-json3-dev libcurl4-openssl-dev
   scdoc dpkg-dev
 )
 # The test suite, the static analysis, the fuzzers, the benchmarks (and the

@@ -9,5 +9,5 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if [ ! -f "${QS_BUILD_DIR:-$root/build}/build.ninja" ]; then
   export QS_CMAKE_ARGS="-DQS_BUILD_TESTS=OFF -DQS_BUILD_BENCHMARKS=OFF ${QS_CMAKE_ARGS:-}"
 fi
-"$root/scripts/configure.sh" --target quarnelsolo quarnelsolo-server quarnelsolo-dict quarnelsolo-tally
+"$root/scripts/configure.sh" --target quarnelsolo quarnelsolo-server quarnelsolo-dict quarnelsolo-tally quarnelsolo-race
 exec "${QS_BUILD_DIR:-$root/build}/src/app/quarnelsolo" "$@"

@@ -37,7 +37,7 @@ mkdir -p "$root" "$work/home"
 dpkg -x "${game_deb[0]}" "$root"
 dpkg -x "${server_deb[0]}" "$root"
 
-for tool in usr/bin/quarnelsolo-tally usr/bin/quarnelsolo-dict usr/sbin/quarnelsolo-server; do
+for tool in usr/bin/quarnelsolo-tally usr/bin/quarnelsolo-dict usr/bin/quarnelsolo-race usr/sbin/quarnelsolo-server; do
   "$root/$tool" --help | grep -q . || fail "$tool --help printed nothing"
 done
 
