@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -77,7 +78,7 @@ std::int64_t quantile(std::vector<std::int64_t> &values, double q)
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5);
+    const auto at = static_cast<std::size_t>(std::lround(q * static_cast<double>(values.size() - 1)));
     return values[std::min(at, values.size() - 1)];
 }
 
@@ -310,8 +311,10 @@ std::vector<Room> openRooms(int port, int count)
     std::vector<Room> rooms(static_cast<std::size_t>(count));
     std::atomic<int> next{0};
     std::atomic<bool> failed{false};
+    constexpr int openerThreads = 8;
     std::vector<std::thread> openers;
-    for (int t = 0; t < 8; ++t)
+    openers.reserve(openerThreads);
+    for (int t = 0; t < openerThreads; ++t)
         openers.emplace_back([&] {
             httplib::Client client("127.0.0.1", port);
             for (int r = next++; r < count && !failed; r = next++) {
@@ -432,6 +435,7 @@ ServiceFigures measureService(int port, const Settings &settings, int spell)
     std::atomic<int> acknowledged{0};
     std::atomic<bool> stopping{false};
     std::vector<std::thread> clients;
+    clients.reserve(static_cast<std::size_t>(settings.connections));
     auto begun = Clock::now();
     for (int c = 0; c < settings.connections; ++c)
         clients.emplace_back([&, c] {
@@ -556,6 +560,7 @@ int main(int argc, char **argv)
     try {
         // Each board's ten words, as the best-word finder plays them.
         std::vector<std::vector<RecordedTurn>> words;
+        words.reserve(static_cast<std::size_t>(boards));
         for (int b = 0; b < boards; ++b)
             words.push_back(recordproof::finderGame(firstBoard + static_cast<std::uint32_t>(b)).turns);
         for (const auto &game : words)
