@@ -12,6 +12,7 @@
 // the daemon's threads spend per push, which a busy machine disturbs far
 // less than the round trip's wall time. idle_cpu_pct is the daemon's
 // own work while all of them wait (its sweeps), as a share of one core.
+#include "LoopbackClients.h"
 #include "HttpDaemon.h"
 
 #include <benchmark/benchmark.h>
@@ -41,6 +42,9 @@
 extern char **environ;
 
 namespace {
+
+using benchclients::connectTo;
+using benchclients::raiseDescriptorLimit;
 
 using Clock = std::chrono::steady_clock;
 
@@ -72,29 +76,7 @@ long residentKiB()
     return 0;
 }
 
-int connectTo(int port)
-{
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in server{};
-    server.sin_family = AF_INET;
-    server.sin_port = htons(static_cast<std::uint16_t>(port));
-    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(socket, reinterpret_cast<sockaddr *>(&server), sizeof server) != 0) {
-        close(socket);
-        return -1;
-    }
-    return socket;
-}
-
 constexpr char streamRequest[] = "GET /events HTTP/1.1\r\nHost: bench\r\n\r\n";
-
-void raiseDescriptorLimit()
-{
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
 
 // The idle clients' process: opens `count` streams, says "ready" on its
 // output once every one has its reply's headers, then reads (and drops)

@@ -14,6 +14,7 @@
 //
 // Usage: bench_race_streams [--rooms N] [--rate TURNS_PER_S] [--seconds S]
 //                           [--connections N] [--workers N]
+#include "LoopbackClients.h"
 #include "GameRecord.h"
 #include "OpenScoreStore.h"
 #include "RaceForms.h"
@@ -46,6 +47,9 @@
 #include <vector>
 
 namespace {
+
+using benchclients::connectTo;
+using benchclients::raiseDescriptorLimit;
 
 using Clock = std::chrono::steady_clock;
 
@@ -80,28 +84,6 @@ std::int64_t quantile(std::vector<std::int64_t> &values, double q)
     std::sort(values.begin(), values.end());
     const auto at = static_cast<std::size_t>(std::lround(q * static_cast<double>(values.size() - 1)));
     return values[std::min(at, values.size() - 1)];
-}
-
-void raiseDescriptorLimit()
-{
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
-
-int connectTo(int port)
-{
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in server{};
-    server.sin_family = AF_INET;
-    server.sin_port = htons(static_cast<std::uint16_t>(port));
-    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(socket, reinterpret_cast<sockaddr *>(&server), sizeof server) != 0) {
-        close(socket);
-        return -1;
-    }
-    return socket;
 }
 
 struct Room {
