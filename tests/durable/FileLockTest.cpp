@@ -1,3 +1,4 @@
+#include "ChildProcesses.h"
 #include "FileLock.h"
 #include "TempFolder.h"
 
@@ -79,11 +80,7 @@ TEST(FileLock, ProcessesTakingTurnsLoseNoChange)
         }
         started.push_back(pid);
     }
-    for (const pid_t pid : started) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
+    testsupport::expectEveryChildSucceeds(started);
     EXPECT_EQ(testsupport::readFile(counter), std::to_string(children * turns));
     EXPECT_FALSE(fs::exists(folder / "counter.lock"));
 }

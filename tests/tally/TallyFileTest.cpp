@@ -1,6 +1,7 @@
 #include "BrisvaneStrgrid.h"
 #include "LZRW1.h"
 #include "TallyFile.h"
+#include "ChildProcesses.h"
 #include "FileSizeLimit.h"
 #include "TempFolder.h"
 
@@ -367,11 +368,7 @@ TEST_F(TallyFileTest, CopiesSavingAtOnceLoseNoGame)
         }
         started.push_back(pid);
     }
-    for (const pid_t pid : started) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
+    testsupport::expectEveryChildSucceeds(started);
     const TallyBook kept = readTally(tallyPath);
     EXPECT_EQ(kept.statisticText(TallyBook::GamesStarted), std::to_string(copies * games));
     std::multiset<int> totals;
