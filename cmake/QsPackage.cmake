@@ -53,7 +53,8 @@ quarnelsolo-dict and quarnelsolo-race.")
 # fonts its windows are drawn with.
 set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS
   "qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-liberation2")
-set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's own translations put its dialogs' buttons in the player's language.
+set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 set(CPACK_DEBIAN_SERVER_PACKAGE_NAME quarnelsolo-server)
 set(CPACK_DEBIAN_SERVER_PACKAGE_SECTION net)

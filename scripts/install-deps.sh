@@ -8,10 +8,12 @@ set -euo pipefail
 
 # Building the game, its tools and the score server, and playing; the Debian
 # packages too (cpack reads each program's kind with file, dpkg-dev gives the
-# flags, the library dependencies and the changelog's date).
+# flags, the library dependencies and the changelog's date); Qt's tools that
+# build the game's catalogues and Qt's own translations of its dialogs.
 play_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libmicrohttpd-dev libsqlite3-dev libpq-dev libxxhash-dev
   fonts-liberation2 fonts-dejavu-core

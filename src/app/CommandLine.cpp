@@ -27,6 +27,7 @@ constexpr const char *serviceOption = "--service-url";
 constexpr const char *boardOption = "--board";
 constexpr const char *todayOption = "--today";
 constexpr const char *raceOption = "--race";
+constexpr const char *languageOption = "--language";
 #if QS_SELF_UPDATE
 constexpr const char *updatedOption = "--updated";
 constexpr const char *installingOption = "--install-progress";
@@ -38,6 +39,8 @@ constexpr GameOption gameOptions[] = {
     {boardOption, "n", "Start on board <n> (0 to 4294967295), as a friend's link does."},
     {todayOption, nullptr, "Start on today's board (the UTC date's)."},
     {raceOption, "name", "Join the live race in room <name> (as amber-otter-482913), as a race link does."},
+    {languageOption, "lang",
+     "Speak <lang> (de, fr, es, pt_BR, nl, pl or en) instead of the desktop's language; pseudo: every text longer."},
 #if QS_SELF_UPDATE
     // Only the self-update's installer starts the game with these.
     {updatedOption, nullptr,
@@ -143,6 +146,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     result.configFolder = valueOf(reading, folderOption);
     result.serviceUrl = valueOf(reading, serviceOption);
+    result.language = valueOf(reading, languageOption).left(64);
 #if QS_SELF_UPDATE
     result.updated = reading.last(updatedOption) != nullptr;
     result.installProgress = valueOf(reading, installingOption);

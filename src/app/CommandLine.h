@@ -12,6 +12,7 @@ struct CommandLine {
     QString serviceUrl;           // --service-url URL: the score server (see ServiceAddress.h)
     bool updated = false;         // --updated: the first start after an update
     QString installProgress;      // --install-progress VERSION: only the installer's progress window
+    QString language;             // --language LANG: the catalogue to use instead of the desktop's
     // The board the first game is dealt from: --board N, or a link
     // "quarnelsolo:board/N" given as the one argument; --today for the day's
     // board (UTC). Or the live race to join: --race NAME, or a link

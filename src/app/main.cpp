@@ -3,6 +3,7 @@
 #include "DataFolder.h"
 #include "DictionaryGuard.h"
 #include "EndSignals.h"
+#include "GameLanguage.h"
 #include "GameWindows.h"
 #include "LastWords.h"
 #include "Mydict.h"
@@ -17,6 +18,7 @@
 #endif
 
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -57,6 +59,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quarnelsolo"));
     appidentity::apply();
+    // Before any window exists, so that every text is read in the player's language.
+    const QString languageProblem =
+        gamelanguage::install(gamelanguage::choose(options.language, QLocale::system().uiLanguages()));
+    if (!languageProblem.isEmpty())
+        std::fprintf(stderr, "quarnelsolo: %s\n", qPrintable(languageProblem));
 
 #if QS_SELF_UPDATE
     if (!options.installProgress.isEmpty()) {
