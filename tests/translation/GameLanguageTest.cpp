@@ -28,20 +28,20 @@ TEST_P(ChooseTest, PicksTheFirstPreferenceWithACatalogue)
               QString::fromUtf8(choice.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Preferences, ChooseTest,
-    testing::Values(
-        // The desktop's order holds, matched by the whole name first.
-        Choice{"", {"de-DE", "de", "en-US"}, "de"}, Choice{"", {"pt-BR", "pt"}, "pt_BR"},
-        // By the language alone where no catalogue has the region.
-        Choice{"", {"fr-CA"}, "fr"}, Choice{"", {"pt-PT"}, "pt_BR"}, Choice{"", {"nl-BE"}, "nl"},
-        // A language without a catalogue gives way to the next preference...
-        Choice{"", {"ja-JP", "ja", "pl-PL"}, "pl"},
-        // ...but English, asked for first, is English, not the second choice.
-        Choice{"", {"en-GB", "de-DE"}, ""}, Choice{"", {"C"}, ""}, Choice{"", {}, ""},
-        // An explicit request replaces the desktop's list, written either way.
-        Choice{"es", {"de-DE"}, "es"}, Choice{"pt-BR", {}, "pt_BR"}, Choice{"de_AT.UTF-8", {}, "de"},
-        Choice{"en", {"de-DE"}, ""}, Choice{"xx", {"de-DE"}, ""}, Choice{"pseudo", {"de-DE"}, "pseudo"}));
+INSTANTIATE_TEST_SUITE_P(Preferences, ChooseTest,
+                         testing::Values(
+                             // The desktop's order holds, matched by the whole name first.
+                             Choice{"", {"de-DE", "de", "en-US"}, "de"}, Choice{"", {"pt-BR", "pt"}, "pt_BR"},
+                             // By the language alone where no catalogue has the region.
+                             Choice{"", {"fr-CA"}, "fr"}, Choice{"", {"pt-PT"}, "pt_BR"}, Choice{"", {"nl-BE"}, "nl"},
+                             // A language without a catalogue gives way to the next preference...
+                             Choice{"", {"ja-JP", "ja", "pl-PL"}, "pl"},
+                             // ...but English, asked for first, is English, not the second choice.
+                             Choice{"", {"en-GB", "de-DE"}, ""}, Choice{"", {"C"}, ""}, Choice{"", {}, ""},
+                             // An explicit request replaces the desktop's list, written either way.
+                             Choice{"es", {"de-DE"}, "es"}, Choice{"pt-BR", {}, "pt_BR"},
+                             Choice{"de_AT.UTF-8", {}, "de"}, Choice{"en", {"de-DE"}, ""}, Choice{"xx", {"de-DE"}, ""},
+                             Choice{"pseudo", {"de-DE"}, "pseudo"}));
 
 // Every shipped language's catalogue is in the program, so that the desktop's
 // choice never falls back to English for a missing file.

@@ -25,19 +25,18 @@ TEST_P(PseudoTextTest, KeepsWhatTheReaderActsOn)
     EXPECT_EQ(pseudotext::of(QString::fromUtf8(GetParam().english)).toStdString(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Markers, PseudoTextTest,
-    testing::Values(Pseudo{"Done", "Döñéĕx"},
-                    // The mnemonic's letter stays the letter Alt takes.
-                    Pseudo{"&File", "&Fîléĕx"},
-                    // Arguments, plural counts, tags and entities.
-                    Pseudo{"%1 won", "%1 wöñĕx"}, Pseudo{"%n words", "%n wördšĕxţ"},
-                    Pseudo{"%L1 a", "%L1 åĕ"}, Pseudo{"<b>Go</b>", "<b>Ğö</b>ĕ"},
-                    Pseudo{"Tom &amp; Jo", "Töm &amp; Jöĕxţ"},
-                    // A lone percent sign is a letter like the others.
-                    Pseudo{"100%", "100%ĕx"},
-                    // Lines grow one by one; a blank line stays blank.
-                    Pseudo{"Ab\n\nCd", "Åbĕ\n\nÇdĕ"}));
+INSTANTIATE_TEST_SUITE_P(Markers, PseudoTextTest,
+                         testing::Values(Pseudo{"Done", "Döñéĕx"},
+                                         // The mnemonic's letter stays the letter Alt takes.
+                                         Pseudo{"&File", "&Fîléĕx"},
+                                         // Arguments, plural counts, tags and entities.
+                                         Pseudo{"%1 won", "%1 wöñĕx"}, Pseudo{"%n words", "%n wördšĕxţ"},
+                                         Pseudo{"%L1 a", "%L1 åĕ"}, Pseudo{"<b>Go</b>", "<b>Ğö</b>ĕ"},
+                                         Pseudo{"Tom &amp; Jo", "Töm &amp; Jöĕxţ"},
+                                         // A lone percent sign is a letter like the others.
+                                         Pseudo{"100%", "100%ĕx"},
+                                         // Lines grow one by one; a blank line stays blank.
+                                         Pseudo{"Ab\n\nCd", "Åbĕ\n\nÇdĕ"}));
 
 TEST(PseudoTextGrowthTest, EveryLineGrowsByAtLeastTheShare)
 {
