@@ -24,6 +24,12 @@ QString normalised(const QString &name)
     return result;
 }
 
+QLocale &installedLocale()
+{
+    static QLocale locale = QLocale::c();
+    return locale;
+}
+
 QString languageOf(const QString &name)
 {
     return name.section(QLatin1Char('_'), 0, 0).toLower();
@@ -98,7 +104,13 @@ QString install(const QString &language)
         return QStringLiteral("The game's texts in %1 could not be read; it speaks English.").arg(language);
     }
     QCoreApplication::installTranslator(game);
+    installedLocale() = QLocale(language);
     return QString();
+}
+
+QLocale textLocale()
+{
+    return installedLocale();
 }
 
 } // namespace gamelanguage

@@ -4,6 +4,7 @@
 // among them) gets no translator at all, so the English game loads nothing
 // more at start and shows exactly the texts it always has.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -29,5 +30,9 @@ QString choose(const QString &requested, const QStringList &uiLanguages);
 // game's catalogue could not be read (the game then speaks English), or an
 // empty text.
 QString install(const QString &language);
+
+// The locale the game's texts write dates in: the installed language's, or
+// the C locale's English when none is.
+QLocale textLocale();
 
 } // namespace gamelanguage
