@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>HelpTexts</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The release&apos;s day, as QDate writes it: 15 December 2026.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overview
+
+Solo version of The Vexhall&apos;s popular game Quarnel. I figured this game 
+would work great as a solo game so here it is!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game Play
+
+Click on the top tile of a column to place it in the word.
+
+Right click on the board to submit the word or click the Enter button.
+
+Click on a tile in the word to remove it from the word.
+
+Click the Clear All button to clear the word.
+
+The game ends after you create 10 words. After each word, the tiles are 
+shifted up one spot and new tiles are added to the bottom of each column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoring
+
+You receive points equal to the sum of the numbers listed on the tiles used in 
+the word.
+
+You can also receive a bonus for longer words.
+  6 Letter Word = +10
+  7 Letter Word = +15
+  8 Letter Word = +20
+  9 Letter Word = +25
+  10 Letter Word = +30
+  11 Letter Word = +40
+  12 Letter Word = +50
+
+You also receive points equal to the amount of time left.
+
+At the end of the game, you can choose to send your score and your 
+highest scoring word to the high score list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First release for Linux, written in C++ with Qt 6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- The solo game: ten words a game, 25 seconds for each word and a bonus for words of six letters or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- The built-in English word list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- The tally list with your local top ten, kept in a compressed file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Eight sound effects, switched on and off with Options &gt; Play Sounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Help, About and Multiplayer windows; their links open in your web browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Your name, the sound switch and the window&apos;s place are kept in a settings file. An installed game keeps it in ~/.config/quarnelsolo and the tally in ~/.local/state/quarnelsolo; a copy unpacked into a folder of its own keeps both beside the program; --config-dir names another folder for both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- SEND SCORE posts your result to the online high score list; HIGH SCORE and View High Score List show that list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Play with the keyboard: type a letter to take it, Tab to take it from the next column, Backspace to give it back, Enter to submit, Escape to clear, F2 for a new game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Every game has a board number; File &gt; Play Board Number deals the same board again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- File &gt; Play Today&apos;s Board (or quarnelsolo --today) deals the board of the day, the same for everyone (by the UTC date). Your first finished game on it goes to the day&apos;s list; later games on it are practice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- CHALLENGE on the game-over panel copies a challenge for a friend: your score, a quarnelsolo:board/N link that opens the game on your board, and the board&apos;s page on the score server. quarnelsolo --board N does the same as the link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- SEND SCORE sends the record of your game too: the server replays it, marks the score as verified and tells you your place on the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- View &gt; Game Review shows the best word that was possible on each of your turns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Options &gt; Show Best Word After Each Word shows the best word of the board you just left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Every panel and window works from the keyboard: Tab moves between its buttons, Return or Space presses one, Escape closes a window. Screen readers read the buttons, the review and the high score list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- With Options &gt; Automatically Check for Updates on, the game looks for a newer version when it starts and offers to install it; only an installer signed by us is run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarnel Solo is free software under the MIT License:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The English word list comes from the npm package word-list 4.1.0 by Sindre Sorhus, used under the MIT License:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RaceRefusal</name>
     <message>
         <source>The race server could not read the request.</source>
@@ -268,6 +407,107 @@
     </message>
     <message>
         <source>The download asked for several parts at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tabout</name>
+    <message>
+        <source>Quarnel Solo - About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmed by the Quarnel Solo developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright 2026 -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free software under the MIT License.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Thelp</name>
+    <message>
+        <source>Quarnel Solo - Help File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright 2026 -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tmultiplayer</name>
+    <message>
+        <source>Quarnel Solo - Multiplayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you enjoy this game, check out the multiplayer version at %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click HERE to learn how to Play Quarnel against others in The Vexhall!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiplayer Quarnel, link to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -29,8 +29,8 @@ QString fourthNumber()
 } // namespace
 
 Tabout::Tabout(const QPixmap &background, QWidget *mainWindow)
-    : InfoWindow(QStringLiteral("about"), QStringLiteral("Quarnel Solo - About"), QSize(304, 193), background,
-                 mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : InfoWindow(QStringLiteral("about"), tr("Quarnel Solo - About"), QSize(304, 193), background, mainWindow,
+                 Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setFixedSize(304, 193);
     setBackgroundColor(winColor(palette::cream));
@@ -54,20 +54,20 @@ Tabout::Tabout(const QPixmap &background, QWidget *mainWindow)
 
     const QFont notice = uifonts::serif(13, true);
     const QColor black(Qt::black);
-    Label6 = addLabel(this, QStringLiteral("Label6"), QStringLiteral("Programmed by the Quarnel Solo developers"),
-                      {4, 122}, notice, black);
-    Label3 = addLabel(this, QStringLiteral("Label3"), QStringLiteral("Copyright 2026 -"), {4, 138}, notice, black);
+    Label6 = addLabel(this, QStringLiteral("Label6"), tr("Programmed by the Quarnel Solo developers"), {4, 122}, notice,
+                      black);
+    Label3 = addLabel(this, QStringLiteral("Label3"), tr("Copyright 2026 -"), {4, 138}, notice, black);
     label_year = addLabel(this, QStringLiteral("label_year"), QString(), {108, 138}, notice, black);
-    Label4 = addLabel(this, QStringLiteral("Label4"), QStringLiteral("the developers"), {146, 138}, notice, black);
-    Label2 = addLabel(this, QStringLiteral("Label2"), QStringLiteral("Free software under the MIT License."), {4, 154},
-                      notice, black);
+    Label4 = addLabel(this, QStringLiteral("Label4"), tr("the developers"), {146, 138}, notice, black);
+    Label2 =
+        addLabel(this, QStringLiteral("Label2"), tr("Free software under the MIT License."), {4, 154}, notice, black);
 
-    Label1 = addLabel(this, QStringLiteral("Label1"), QStringLiteral("Version"), {48, 171}, notice, black);
+    Label1 = addLabel(this, QStringLiteral("Label1"), tr("Version"), {48, 171}, notice, black);
     const QColor red = winColor(palette::red);
     version = addLabel(this, QStringLiteral("version"), firstThreeNumbers(), {96, 171}, notice, red);
     Label9 = addLabel(this, QStringLiteral("Label9"), fourthNumber(), {123, 171}, notice, red);
 
-    button_done = addButton(this, QStringLiteral("button_done"), QStringLiteral("Done"), QRect(202, 169, 95, 20), true);
+    button_done = addButton(this, QStringLiteral("button_done"), tr("Done"), QRect(202, 169, 95, 20), true);
     connect(button_done, &TSelButton::OnClick, this, &Tabout::Button1Click);
 
     FormCreate();

@@ -13,8 +13,8 @@
 #include <QTextEdit>
 
 Thelp::Thelp(const QPixmap &background, std::function<void()> showAbout, QWidget *mainWindow)
-    : InfoWindow(QStringLiteral("help"), QStringLiteral("Quarnel Solo - Help File"), QSize(523, 431), background,
-                 mainWindow, Qt::Window),
+    : InfoWindow(QStringLiteral("help"), tr("Quarnel Solo - Help File"), QSize(523, 431), background, mainWindow,
+                 Qt::Window),
       showAbout(std::move(showAbout))
 {
     setBackgroundColor(Qt::white);
@@ -43,14 +43,17 @@ void Thelp::buildSidePanel()
         const char *caption;
     };
     const Topic topics[] = {
-        {&SelButton1, "SelButton1", 1, "Overview"}, {&SelButton3, "SelButton3", 3, "Game Play"},
-        {&SelButton4, "SelButton4", 4, "Scoring"},  {&SelButton5, "SelButton5", 5, "Documentation"},
-        {&SelButton6, "SelButton6", 6, "License"},  {&button_about, "button_about", 10, "About"},
+        {&SelButton1, "SelButton1", 1, QT_TR_NOOP("Overview")},
+        {&SelButton3, "SelButton3", 3, QT_TR_NOOP("Game Play")},
+        {&SelButton4, "SelButton4", 4, QT_TR_NOOP("Scoring")},
+        {&SelButton5, "SelButton5", 5, QT_TR_NOOP("Documentation")},
+        {&SelButton6, "SelButton6", 6, QT_TR_NOOP("License")},
+        {&button_about, "button_about", 10, QT_TR_NOOP("About")},
     };
     int top = 8;
     for (const Topic &topic : topics) {
-        TSelButton *button = addButton(panel_side, QString::fromLatin1(topic.name), QString::fromLatin1(topic.caption),
-                                       QRect(7, top, 122, 20), false);
+        TSelButton *button =
+            addButton(panel_side, QString::fromLatin1(topic.name), tr(topic.caption), QRect(7, top, 122, 20), false);
         button->setTag(topic.tag);
         *topic.button = button;
         top += 24;
@@ -62,16 +65,13 @@ void Thelp::buildSidePanel()
     const QFont small = uifonts::sans(11);
     const QColor black(Qt::black);
     Label1 = addLabel(panel_side, QStringLiteral("Label1"), QStringLiteral("Quarnel Solo"), {12, 336}, small, black);
-    Label2 =
-        addLabel(panel_side, QStringLiteral("Label2"),
-                 QStringLiteral("Version ") + QString::fromLatin1(releaseidentity::version()), {12, 352}, small, black);
-    Label3 =
-        addLabel(panel_side, QStringLiteral("Label3"), QStringLiteral("Copyright 2026 -"), {12, 368}, small, black);
+    Label2 = addLabel(panel_side, QStringLiteral("Label2"),
+                      tr("Version %1").arg(QString::fromLatin1(releaseidentity::version())), {12, 352}, small, black);
+    Label3 = addLabel(panel_side, QStringLiteral("Label3"), tr("Copyright 2026 -"), {12, 368}, small, black);
     label_year = addLabel(panel_side, QStringLiteral("label_year"), QString(), {100, 368}, small, black);
-    Label4 = addLabel(panel_side, QStringLiteral("Label4"), QStringLiteral("the developers"), {12, 384}, small, black);
+    Label4 = addLabel(panel_side, QStringLiteral("Label4"), tr("the developers"), {12, 384}, small, black);
 
-    button_done =
-        addButton(panel_side, QStringLiteral("button_done"), QStringLiteral("Done"), QRect(18, 404, 95, 20), true);
+    button_done = addButton(panel_side, QStringLiteral("button_done"), tr("Done"), QRect(18, 404, 95, 20), true);
     connect(button_done, &TSelButton::OnClick, this, &Thelp::button_doneClick);
 }
 
@@ -80,7 +80,7 @@ void Thelp::buildMainPanel()
     panel_main = new FlatPanel(this, QStringLiteral("panel_main"));
     panel_main->setTransparent();
 
-    label_caption = new QLabel(QStringLiteral("Overview"), panel_main);
+    label_caption = new QLabel(tr("Overview"), panel_main);
     label_caption->setObjectName(QStringLiteral("label_caption"));
     label_caption->setFixedHeight(20);
     label_caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -24,8 +24,8 @@ LinkLabel *addLinkText(QWidget *parent, const QString &name, const QString &text
 } // namespace
 
 Tmultiplayer::Tmultiplayer(const QPixmap &background, std::function<int(int code)> tileValue, QWidget *mainWindow)
-    : InfoWindow(QStringLiteral("multiplayer"), QStringLiteral("Quarnel Solo - Multiplayer"), QSize(569, 394),
-                 background, mainWindow, Qt::Tool)
+    : InfoWindow(QStringLiteral("multiplayer"), tr("Quarnel Solo - Multiplayer"), QSize(569, 394), background,
+                 mainWindow, Qt::Tool)
 {
     setFixedSize(569, 394);
     setBackgroundColor(Qt::white);
@@ -35,11 +35,11 @@ Tmultiplayer::Tmultiplayer(const QPixmap &background, std::function<int(int code
     URL1->setURL(QString::fromLatin1(buildsettings::multiplayerPage));
 
     Label6 = addLinkText(this, QStringLiteral("Label6"),
-                         QStringLiteral("If you enjoy this game, check out the multiplayer version at ")
-                             + QString::fromLatin1(buildsettings::makerSite) + QStringLiteral("!"),
+                         tr("If you enjoy this game, check out the multiplayer version at %1!")
+                             .arg(QString::fromLatin1(buildsettings::makerSite)),
                          QRect(0, 16, 563, 23), 16);
     Label1 = addLinkText(this, QStringLiteral("Label1"),
-                         QStringLiteral("Click HERE to learn how to Play Quarnel against others in The Vexhall!"),
+                         tr("Click HERE to learn how to Play Quarnel against others in The Vexhall!"),
                          QRect(32, 48, 489, 41), 19);
 
     // The picture is drawn when the window is first shown, not at start-up.
@@ -47,13 +47,13 @@ Tmultiplayer::Tmultiplayer(const QPixmap &background, std::function<int(int code
         return artwork::multiplayerPicture(dpr, tileValue);
     });
     Image1->setGeometry(88, 96, 382, 254);
-    Image1->actAsLink(QStringLiteral("Multiplayer Quarnel, link to ") + URL1->fullAddress());
+    Image1->actAsLink(tr("Multiplayer Quarnel, link to %1").arg(URL1->fullAddress()));
 
     for (LinkLabel *link : {Label6, Label1})
         connect(link, &LinkLabel::clicked, this, &Tmultiplayer::Label6Click);
     connect(Image1, &PictureBox::clicked, this, &Tmultiplayer::Label6Click);
 
-    button_done = addButton(this, QStringLiteral("button_done"), QStringLiteral("Done"), QRect(458, 361, 95, 20), true);
+    button_done = addButton(this, QStringLiteral("button_done"), tr("Done"), QRect(458, 361, 95, 20), true);
     connect(button_done, &TSelButton::OnClick, this, &Tmultiplayer::button_doneClick);
 }
 
