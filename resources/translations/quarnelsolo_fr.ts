@@ -489,6 +489,149 @@ highest scoring word to the high score list.</source>
     </message>
 </context>
 <context>
+    <name>Tmain</name>
+    <message>
+        <source>Enter Your Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Quarnel Solo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLEAR ALL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time: 0:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarnel Solo logo, link to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL SCORE: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>START GAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENTER YOUR NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Score: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best Word: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEND SCORE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIGH SCORE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posting Score, Please Wait......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to update now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Screen Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change  Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tally List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View High Score List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Out Multiplayer Quarnel!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Tmultiplayer</name>
     <message>
         <source>Quarnel Solo - Multiplayer</source>

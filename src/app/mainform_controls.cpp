@@ -19,6 +19,7 @@
 #include "buildsettings.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -65,7 +66,7 @@ NameEdit *makeNameEdit(QWidget *parent, const QString &name, const QRect &place)
     edit->setGeometry(place);
     edit->setFont(uifonts::sans(16, true));
     edit->setAlignment(Qt::AlignCenter);
-    edit->setAccessibleName(QStringLiteral("Enter Your Name"));
+    edit->setAccessibleName(QCoreApplication::translate("Tmain", "Enter Your Name"));
     return edit;
 }
 
@@ -94,8 +95,8 @@ void Tmain::buildControls()
 
     ui.panel_board =
         makePanel(client, QStringLiteral("panel_board"), mainlayout::client::outerPanel, palette::darkBlue);
-    ui.label_name = makeLabel(ui.panel_board, QStringLiteral("label_name"), QStringLiteral("Welcome to Quarnel Solo"),
-                              uifonts::sans(13, true));
+    ui.label_name =
+        makeLabel(ui.panel_board, QStringLiteral("label_name"), tr("Welcome to Quarnel Solo"), uifonts::sans(13, true));
     ui.label_name->setGeometry(mainlayout::outerpanel::greeting);
     ui.panel_board1 =
         makePanel(ui.panel_board, QStringLiteral("panel_board1"), mainlayout::outerpanel::playArea, 0x804000);
@@ -107,17 +108,17 @@ void Tmain::buildControls()
         ui.image_word[n]->move(mainlayout::playarea::wordSlotLefts[n], mainlayout::playarea::wordSlotTop);
     }
 
-    ui.button_clear = makeButton(ui.panel_board1, QStringLiteral("button_clear"), QStringLiteral("CLEAR ALL"),
-                                 mainlayout::playarea::clearButton);
+    ui.button_clear =
+        makeButton(ui.panel_board1, QStringLiteral("button_clear"), tr("CLEAR ALL"), mainlayout::playarea::clearButton);
     ui.Image3 =
         makePicture(ui.panel_board1, QStringLiteral("Image3"), artwork::clockFrame, mainlayout::playarea::clockFrame);
     ui.image_timer =
         makePicture(ui.panel_board1, QStringLiteral("image_timer"), artwork::clockBar, mainlayout::playarea::clockBar);
-    ui.label_timer = makeLabel(ui.panel_board1, QStringLiteral("label_timer"), QStringLiteral("Time: 0:00"),
+    ui.label_timer = makeLabel(ui.panel_board1, QStringLiteral("label_timer"), tr("Time: 0:00"),
                                uifonts::sans(19, true), QColor(22, 38, 64));
     ui.label_timer->setGeometry(mainlayout::playarea::clockText);
-    ui.button_done = makeButton(ui.panel_board1, QStringLiteral("button_done"), QStringLiteral("ENTER"),
-                                mainlayout::playarea::enterButton);
+    ui.button_done =
+        makeButton(ui.panel_board1, QStringLiteral("button_done"), tr("ENTER"), mainlayout::playarea::enterButton);
 
     ui.panel_grid = makePanel(ui.panel_board1, QStringLiteral("panel_grid"), mainlayout::playarea::boardGrid, 0x000000);
     // The board background would lie wholly under the opaque paint box, which
@@ -132,8 +133,7 @@ void Tmain::buildControls()
     ui.image_logo = makePicture(
         ui.panel_board1, QStringLiteral("image_logo"), [](qreal dpr) { return artwork::logo(dpr); },
         mainlayout::playarea::logo);
-    ui.image_logo->actAsLink(QStringLiteral("Quarnel Solo logo, link to ")
-                             + QString::fromLatin1(buildsettings::makerSite));
+    ui.image_logo->actAsLink(tr("Quarnel Solo logo, link to %1").arg(QString::fromLatin1(buildsettings::makerSite)));
     ui.Image2 = makePicture(ui.panel_board1, QStringLiteral("Image2"), artwork::wordListBackdrop,
                             mainlayout::playarea::wordListBackdrop);
     for (int n = 0; n < 10; ++n) {
@@ -143,11 +143,11 @@ void Tmain::buildControls()
             QRect(QPoint(mainlayout::playarea::wordLabelLeft, mainlayout::playarea::wordLabelTops[n]),
                   mainlayout::playarea::wordLabelSize));
     }
-    ui.label_score = makeLabel(ui.panel_board1, QStringLiteral("label_score"), QStringLiteral("TOTAL SCORE: 0"),
+    ui.label_score = makeLabel(ui.panel_board1, QStringLiteral("label_score"), tr("TOTAL SCORE: 0"),
                                uifonts::sans(16, true), winColor(palette::cream));
     ui.label_score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui.label_score->setGeometry(mainlayout::playarea::totalScore);
-    ui.button_start = makeButton(ui.panel_board1, QStringLiteral("button_start"), QStringLiteral("START GAME"),
+    ui.button_start = makeButton(ui.panel_board1, QStringLiteral("button_start"), tr("START GAME"),
                                  mainlayout::playarea::startButton);
 
     buildNamePanel();
@@ -160,12 +160,12 @@ void Tmain::buildControls()
 void Tmain::buildNamePanel()
 {
     ui.panel_name = makePopupPanel(ui.panel_board1, QStringLiteral("panel_name"), mainlayout::playarea::namePanel);
-    makeCentredTitle(ui.panel_name, QStringLiteral("label_entername"), QStringLiteral("ENTER YOUR NAME"),
+    makeCentredTitle(ui.panel_name, QStringLiteral("label_entername"), tr("ENTER YOUR NAME"),
                      mainlayout::namepanel::titleTop, 19, winColor(palette::darkBlue));
     ui.edit_aname = makeNameEdit(ui.panel_name, QStringLiteral("edit_aname"), mainlayout::namepanel::nameBox);
-    ui.button_namedone = makeButton(ui.panel_name, QStringLiteral("button_namedone"), QStringLiteral("DONE"),
-                                    mainlayout::namepanel::doneButton);
-    ui.button_namecancel = makeButton(ui.panel_name, QStringLiteral("button_namecancel"), QStringLiteral("CANCEL"),
+    ui.button_namedone =
+        makeButton(ui.panel_name, QStringLiteral("button_namedone"), tr("DONE"), mainlayout::namepanel::doneButton);
+    ui.button_namecancel = makeButton(ui.panel_name, QStringLiteral("button_namecancel"), tr("CANCEL"),
                                       mainlayout::namepanel::cancelButton);
 }
 
@@ -174,29 +174,29 @@ void Tmain::buildGameOverPanel()
     ui.panel_cleared =
         makePopupPanel(ui.panel_board1, QStringLiteral("panel_cleared"), mainlayout::playarea::gameOverPanel);
     const QColor red = winColor(palette::red);
-    ui.Label1 = makeCentredTitle(ui.panel_cleared, QStringLiteral("Label1"), QStringLiteral("GAME OVER"),
+    ui.Label1 = makeCentredTitle(ui.panel_cleared, QStringLiteral("Label1"), tr("GAME OVER"),
                                  mainlayout::gameover::titleTop, 19, winColor(palette::darkBlue));
-    ui.label_score1 = makeCentredTitle(ui.panel_cleared, QStringLiteral("label_score1"), QStringLiteral("Your Score: "),
+    ui.label_score1 = makeCentredTitle(ui.panel_cleared, QStringLiteral("label_score1"), tr("Your Score: "),
                                        mainlayout::gameover::scoreTop, 16, red);
-    ui.label_bestword = makeCentredTitle(ui.panel_cleared, QStringLiteral("label_bestword"),
-                                         QStringLiteral("Best Word: "), mainlayout::gameover::bestWordTop, 16, red);
-    makeCentredTitle(ui.panel_cleared, QStringLiteral("label_entername2"), QStringLiteral("Enter Your Name"),
+    ui.label_bestword = makeCentredTitle(ui.panel_cleared, QStringLiteral("label_bestword"), tr("Best Word: "),
+                                         mainlayout::gameover::bestWordTop, 16, red);
+    makeCentredTitle(ui.panel_cleared, QStringLiteral("label_entername2"), tr("Enter Your Name"),
                      mainlayout::gameover::nameTitleTop, 13);
     ui.edit_name = makeNameEdit(ui.panel_cleared, QStringLiteral("edit_name"), mainlayout::gameover::nameBox);
-    ui.button_sendscore = makeButton(ui.panel_cleared, QStringLiteral("button_sendscore"), QStringLiteral("SEND SCORE"),
+    ui.button_sendscore = makeButton(ui.panel_cleared, QStringLiteral("button_sendscore"), tr("SEND SCORE"),
                                      mainlayout::gameover::sendScoreButton);
-    ui.button_highscores = makeButton(ui.panel_cleared, QStringLiteral("button_highscores"),
-                                      QStringLiteral("HIGH SCORE"), mainlayout::gameover::highScoresButton);
-    ui.button_cancel = makeButton(ui.panel_cleared, QStringLiteral("button_cancel"), QStringLiteral("CANCEL"),
-                                  mainlayout::gameover::cancelButton);
+    ui.button_highscores = makeButton(ui.panel_cleared, QStringLiteral("button_highscores"), tr("HIGH SCORE"),
+                                      mainlayout::gameover::highScoresButton);
+    ui.button_cancel =
+        makeButton(ui.panel_cleared, QStringLiteral("button_cancel"), tr("CANCEL"), mainlayout::gameover::cancelButton);
     ui.label_note = makeLabel(ui.panel_cleared, QStringLiteral("label_note"), QString(), uifonts::sans(10, true), red);
     ui.label_note->setTextFormat(Qt::PlainText);
     ui.label_note->setAlignment(Qt::AlignCenter);
     ui.label_note->setWordWrap(true);
     ui.label_note->setGeometry(mainlayout::gameover::note);
     ui.panel_wait = makePopupPanel(ui.panel_cleared, QStringLiteral("panel_wait"), mainlayout::gameover::waitPanel);
-    ui.label_wait = makeLabel(ui.panel_wait, QStringLiteral("label_wait"),
-                              QStringLiteral("Posting Score, Please Wait......"), uifonts::sans(19));
+    ui.label_wait = makeLabel(ui.panel_wait, QStringLiteral("label_wait"), tr("Posting Score, Please Wait......"),
+                              uifonts::sans(19));
     ui.label_wait->setGeometry(mainlayout::waitpanel::caption);
     orderGameOverFocus();
 }
@@ -207,15 +207,14 @@ void Tmain::buildUpdatePanel()
     ui.panel_update =
         makePopupPanel(ui.panel_board1, QStringLiteral("panel_update"), mainlayout::playarea::updatePanel);
     ui.panel_update->setFrameColor(Qt::black);
-    ui.Label15 = makeCentredTitle(ui.panel_update, QStringLiteral("Label15"), QStringLiteral("Update Available"),
+    ui.Label15 = makeCentredTitle(ui.panel_update, QStringLiteral("Label15"), tr("Update Available"),
                                   mainlayout::updatepanel::titleTop, 19);
-    ui.Label17 =
-        makeCentredTitle(ui.panel_update, QStringLiteral("Label17"), QStringLiteral("Would you like to update now?"),
-                         mainlayout::updatepanel::questionTop, 16);
-    ui.button_updateyes = makeButton(ui.panel_update, QStringLiteral("button_updateyes"), QStringLiteral("OK"),
-                                     mainlayout::updatepanel::okButton);
-    ui.button_updatecancel = makeButton(ui.panel_update, QStringLiteral("button_updatecancel"),
-                                        QStringLiteral("CANCEL"), mainlayout::updatepanel::cancelButton);
+    ui.Label17 = makeCentredTitle(ui.panel_update, QStringLiteral("Label17"), tr("Would you like to update now?"),
+                                  mainlayout::updatepanel::questionTop, 16);
+    ui.button_updateyes =
+        makeButton(ui.panel_update, QStringLiteral("button_updateyes"), tr("OK"), mainlayout::updatepanel::okButton);
+    ui.button_updatecancel = makeButton(ui.panel_update, QStringLiteral("button_updatecancel"), tr("CANCEL"),
+                                        mainlayout::updatepanel::cancelButton);
     ui.label_update = makeLabel(ui.panel_update, QStringLiteral("label_update"), QString(), uifonts::sans(16));
     ui.label_update->setAlignment(Qt::AlignCenter);
     ui.label_update->setGeometry(mainlayout::updatepanel::status);
@@ -234,42 +233,39 @@ void Tmain::buildMenus()
         return action;
     };
 
-    ui.file1 = bar->addMenu(QStringLiteral("&File"));
+    ui.file1 = bar->addMenu(tr("&File"));
     ui.file1->setObjectName(QStringLiteral("file1"));
-    ui.StartGame1 = addItem(ui.file1, QStringLiteral("StartGame1"), QStringLiteral("Start Game"));
+    ui.StartGame1 = addItem(ui.file1, QStringLiteral("StartGame1"), tr("Start Game"));
     ui.StartGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     ui.file1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    ui.Exit1 = addItem(ui.file1, QStringLiteral("Exit1"), QStringLiteral("Exit"));
+    ui.Exit1 = addItem(ui.file1, QStringLiteral("Exit1"), tr("Exit"));
 
-    ui.Options1 = bar->addMenu(QStringLiteral("&Options"));
+    ui.Options1 = bar->addMenu(tr("&Options"));
     ui.Options1->setObjectName(QStringLiteral("Options1"));
-    ui.PlaySounds1 = addItem(ui.Options1, QStringLiteral("PlaySounds1"), QStringLiteral("Play Sounds"));
+    ui.PlaySounds1 = addItem(ui.Options1, QStringLiteral("PlaySounds1"), tr("Play Sounds"));
     ui.PlaySounds1->setCheckable(true);
     ui.PlaySounds1->setChecked(true);
-    ui.ResetScreenLocation1 =
-        addItem(ui.Options1, QStringLiteral("ResetScreenLocation1"), QStringLiteral("Reset Screen Location"));
-    ui.ChangeName1 = addItem(ui.Options1, QStringLiteral("ChangeName1"), QStringLiteral("Change  Name"));
+    ui.ResetScreenLocation1 = addItem(ui.Options1, QStringLiteral("ResetScreenLocation1"), tr("Reset Screen Location"));
+    ui.ChangeName1 = addItem(ui.Options1, QStringLiteral("ChangeName1"), tr("Change  Name"));
 #if QS_SELF_UPDATE
-    ui.updatecheck =
-        addItem(ui.Options1, QStringLiteral("updatecheck"), QStringLiteral("Automatically Check for Updates"));
+    ui.updatecheck = addItem(ui.Options1, QStringLiteral("updatecheck"), tr("Automatically Check for Updates"));
     ui.updatecheck->setCheckable(true);
     ui.updatecheck->setChecked(true);
 #endif
 
-    ui.View1 = bar->addMenu(QStringLiteral("&View"));
+    ui.View1 = bar->addMenu(tr("&View"));
     ui.View1->setObjectName(QStringLiteral("View1"));
-    ui.TallyList1 = addItem(ui.View1, QStringLiteral("TallyList1"), QStringLiteral("Tally List"));
-    ui.ViewHighScoreList1 =
-        addItem(ui.View1, QStringLiteral("ViewHighScoreList1"), QStringLiteral("View High Score List"));
+    ui.TallyList1 = addItem(ui.View1, QStringLiteral("TallyList1"), tr("Tally List"));
+    ui.ViewHighScoreList1 = addItem(ui.View1, QStringLiteral("ViewHighScoreList1"), tr("View High Score List"));
 
-    ui.Help1 = bar->addMenu(QStringLiteral("&Help"));
+    ui.Help1 = bar->addMenu(tr("&Help"));
     ui.Help1->setObjectName(QStringLiteral("Help1"));
-    ui.Help2 = addItem(ui.Help1, QStringLiteral("Help2"), QStringLiteral("Help"));
+    ui.Help2 = addItem(ui.Help1, QStringLiteral("Help2"), tr("Help"));
     ui.Help2->setShortcut(QKeySequence(Qt::Key_F1));
     ui.Help1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    ui.About1 = addItem(ui.Help1, QStringLiteral("About1"), QStringLiteral("About"));
+    ui.About1 = addItem(ui.Help1, QStringLiteral("About1"), tr("About"));
 
     bar->addSeparator()->setObjectName(QStringLiteral("N3"));
-    ui.MultiplayerQuarnel1 = bar->addAction(QStringLiteral("Check Out Multiplayer Quarnel!"));
+    ui.MultiplayerQuarnel1 = bar->addAction(tr("Check Out Multiplayer Quarnel!"));
     ui.MultiplayerQuarnel1->setObjectName(QStringLiteral("MultiplayerQuarnel1"));
 }
