@@ -654,4 +654,43 @@ highest scoring word to the high score list.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>Ttallylist</name>
+    <message>
+        <source>Quarnel Solo - Tally List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YOUR TALLY LIST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Games:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 Letter Words:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest Scoring Word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIGH SCORES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESET TALLY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the Tally?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -92,7 +92,7 @@ Ttallylist::Ttallylist(const TallylistSetup &setup)
     : QWidget(nullptr, Qt::Window), storage(setup.tallyFile), background(setup.background), mainWindow(setup.mainWindow)
 {
     setObjectName(QStringLiteral("tallylist"));
-    setWindowTitle(QStringLiteral("Quarnel Solo - Tally List"));
+    setWindowTitle(tr("Quarnel Solo - Tally List"));
     setFixedSize(342, 425);
     setPalette(fixedpalette::withFace(Qt::white));
     setAutoFillBackground(true);
@@ -129,21 +129,19 @@ void Ttallylist::buildControls()
 
     const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    label_myname = placeLabel(panel, QStringLiteral("label_myname"), QStringLiteral("YOUR TALLY LIST"),
-                              QRect(1, 5, 328, 24), centred, titleFont());
+    label_myname = placeLabel(panel, QStringLiteral("label_myname"), tr("YOUR TALLY LIST"), QRect(1, 5, 328, 24),
+                              centred, titleFont());
     // Right-aligned captions end at x = 189, their values start at x = 194.
-    Label9 = placeLabel(panel, QStringLiteral("Label9"), QStringLiteral("Total Games:"), QRect(4, 42, 185, labelHeight),
-                        right);
-    Label2 = placeLabel(panel, QStringLiteral("Label2"), QStringLiteral("12 Letter Words:"),
-                        QRect(4, 59, 185, labelHeight), right);
-    Label3 = placeLabel(panel, QStringLiteral("Label3"), QStringLiteral("Highest Scoring Word:"),
-                        QRect(4, 77, 185, labelHeight), right);
+    Label9 = placeLabel(panel, QStringLiteral("Label9"), tr("Total Games:"), QRect(4, 42, 185, labelHeight), right);
+    Label2 = placeLabel(panel, QStringLiteral("Label2"), tr("12 Letter Words:"), QRect(4, 59, 185, labelHeight), right);
+    Label3 =
+        placeLabel(panel, QStringLiteral("Label3"), tr("Highest Scoring Word:"), QRect(4, 77, 185, labelHeight), right);
     const int statisticTops[4] = {0, 42, 59, 77};
     for (int index = 1; index <= 3; ++index)
         mylabel_[index] =
             placeLabel(panel, numbered("mylabel_", index), QString(), QRect(194, statisticTops[index], 0, labelHeight));
-    Label1 = placeLabel(panel, QStringLiteral("Label1"), QStringLiteral("HIGH SCORES"), QRect(1, 96, 328, 24), centred,
-                        titleFont());
+    Label1 =
+        placeLabel(panel, QStringLiteral("Label1"), tr("HIGH SCORES"), QRect(1, 96, 328, 24), centred, titleFont());
     for (int n = 1; n <= TallyBook::Places; ++n) {
         const int top = placeTop + placeStep * (n - 1);
         label_num[n] = placeLabel(panel, numbered("label_num", n), QString::number(n) + QLatin1Char('.'),
@@ -153,8 +151,8 @@ void Ttallylist::buildControls()
         label_high[n] = placeLabel(panel, numbered("label_high", n), QString(), QRect(286, top, 0, labelHeight));
     }
     button_resettally =
-        makeButton(panel, QStringLiteral("button_resettally"), QStringLiteral("RESET TALLY"), QRect(64, 376, 125, 24));
-    button_done = makeButton(panel, QStringLiteral("button_done"), QStringLiteral("DONE"), QRect(200, 376, 120, 24));
+        makeButton(panel, QStringLiteral("button_resettally"), tr("RESET TALLY"), QRect(64, 376, 125, 24));
+    button_done = makeButton(panel, QStringLiteral("button_done"), tr("DONE"), QRect(200, 376, 120, 24));
 }
 
 void Ttallylist::FormCreate()
@@ -244,7 +242,7 @@ void Ttallylist::renameLastEntry(const std::string &name)
 
 void Ttallylist::button_resetClick()
 {
-    if (!dialogs->confirm(QStringLiteral("Are you sure you want to reset the Tally?")))
+    if (!dialogs->confirm(tr("Are you sure you want to reset the Tally?")))
         return;
     tally.reset();
     for (int index = 1; index <= 3; ++index)
