@@ -166,6 +166,10 @@ TEST_P(HostileClientTest, RangesAndHeadersAreBounded)
         client.send(getRequest("/quarnelsolo/big.bin", c.extraHeaders));
         const std::string reply = client.readUntilClosed(atOnce);
         EXPECT_EQ(statusOf(reply), c.status) << reply.substr(0, 200);
+        // Every answer about the file, a refused range too, says ranges are served.
+        if (c.status != 431) {
+            EXPECT_NE(reply.find("Accept-Ranges: bytes"), std::string::npos) << reply.substr(0, 300);
+        }
         const std::size_t bodyAt = reply.find("\r\n\r\n");
         if (!c.body.empty() && bodyAt != std::string::npos) {
             EXPECT_EQ(reply.substr(bodyAt + 4), c.body);

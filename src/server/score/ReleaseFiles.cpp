@@ -113,19 +113,22 @@ HttpReply serve(const std::string &folder, std::string_view relative, std::strin
     const auto size = static_cast<std::uint64_t>(status.st_size);
     const ByteRange range = readRange(rangeHeader, size);
 
+    // A range refused still names the file's size, and says that ranges are
+    // served, so that the client can ask again.
+    const auto refuseRange = [descriptor, size](reasoncodes::Code code, const char *line) {
+        close(descriptor);
+        HttpReply refused = reasoncodes::refusal(code, line);
+        refused.headers.emplace_back("Accept-Ranges", "bytes");
+        refused.headers.emplace_back("Content-Range", "bytes */" + std::to_string(size));
+        return refused;
+    };
     HttpReply reply;
     reply.headers.emplace_back("Accept-Ranges", "bytes");
     switch (range.kind) {
     case ByteRange::Kind::several:
-        close(descriptor);
-        reply = reasoncodes::refusal(reasoncodes::Code::oneRangeOnly, "Only one byte range is served per request.");
-        reply.headers.emplace_back("Content-Range", "bytes */" + std::to_string(size));
-        return reply;
+        return refuseRange(reasoncodes::Code::oneRangeOnly, "Only one byte range is served per request.");
     case ByteRange::Kind::unsatisfiable:
-        close(descriptor);
-        reply = reasoncodes::refusal(reasoncodes::Code::rangeOutside, "The byte range is outside the file.");
-        reply.headers.emplace_back("Content-Range", "bytes */" + std::to_string(size));
-        return reply;
+        return refuseRange(reasoncodes::Code::rangeOutside, "The byte range is outside the file.");
     case ByteRange::Kind::part:
         reply.status = 206;
         reply.file = {descriptor, range.first, range.length};
