@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BoardNumberController</name>
+    <message>
+        <source>Board numbers are whole numbers from 0 to 4294967295.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Board Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board number, 0 to 4294967295:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Board Number…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board Number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeController</name>
+    <message>
+        <source>CHALLENGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy a challenge on this board to the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenge copied: paste it to a friend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpTexts</name>
     <message>
         <source>d MMMM yyyy</source>
@@ -137,6 +175,13 @@ highest scoring word to the high score list.</source>
     </message>
     <message>
         <source>The English word list comes from the npm package word-list 4.1.0 by Sindre Sorhus, used under the MIT License:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstallProgressWindow</name>
+    <message>
+        <source>Installing Quarnel Solo %1...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -489,6 +534,13 @@ highest scoring word to the high score list.</source>
     </message>
 </context>
 <context>
+    <name>Thighscore</name>
+    <message>
+        <source>Quarnel Solo - High Scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Tmain</name>
     <message>
         <source>Enter Your Name</source>
@@ -651,6 +703,21 @@ highest scoring word to the high score list.</source>
     </message>
     <message>
         <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodayBoardController</name>
+    <message>
+        <source>Play Today&apos;s Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s Board, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s Board, %1 (practice)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -16,7 +16,8 @@
 #include <QMenu>
 
 namespace {
-const QString numberRange = QStringLiteral("Board numbers are whole numbers from 0 to 4294967295.");
+const char *const numberRange =
+    QT_TRANSLATE_NOOP("BoardNumberController", "Board numbers are whole numbers from 0 to 4294967295.");
 } // namespace
 
 BoardNumberController::BoardNumberController(WindowSeam &window, GameOverSeam &gameOver, std::uint32_t runSeed,
@@ -26,8 +27,8 @@ BoardNumberController::BoardNumberController(WindowSeam &window, GameOverSeam &g
     if (!askNumber) {
         askNumber = [this]() -> std::optional<QString> {
             QInputDialog dialog(&main.topWindow());
-            dialog.setWindowTitle(QStringLiteral("Play Board Number"));
-            dialog.setLabelText(QStringLiteral("Board number, 0 to 4294967295:"));
+            dialog.setWindowTitle(tr("Play Board Number"));
+            dialog.setLabelText(tr("Board number, 0 to 4294967295:"));
             // Wide enough that no window manager shortens the caption.
             dialog.setMinimumWidth(360);
             dialog.setPalette(fixedpalette::standard());
@@ -40,7 +41,7 @@ BoardNumberController::BoardNumberController(WindowSeam &window, GameOverSeam &g
     main.game().dealBoardNumbers(BoardNumbers(runSeed));
 
     QMenu &file = main.menu(MenuPlace::file);
-    PlayBoardNumber1 = new QAction(QStringLiteral("Play Board Number…"), &main.topWindow());
+    PlayBoardNumber1 = new QAction(tr("Play Board Number…"), &main.topWindow());
     PlayBoardNumber1->setObjectName(QStringLiteral("PlayBoardNumber1"));
     const QList<QAction *> items = file.actions();
     file.insertAction(items.size() > 1 ? items.at(1) : nullptr, PlayBoardNumber1); // after Start Game
@@ -56,7 +57,7 @@ BoardNumberController::BoardNumberController(WindowSeam &window, GameOverSeam &g
 void BoardNumberController::showNumber()
 {
     const auto number = main.game().boardNumber();
-    label_boardnumber->setText(number ? QStringLiteral("Board Number %1").arg(*number) : QString());
+    label_boardnumber->setText(number ? tr("Board Number %1").arg(*number) : QString());
 }
 
 void BoardNumberController::PlayBoardNumber1Click()
@@ -66,7 +67,7 @@ void BoardNumberController::PlayBoardNumber1Click()
         return;
     const auto number = parseBoardNumber(typed->toStdString());
     if (!number) {
-        main.showMessage(numberRange.toStdString());
+        main.showMessage(tr(numberRange).toStdString());
         return;
     }
     main.game().playBoardNumber(*number);

@@ -15,10 +15,10 @@
 ChallengeController::ChallengeController(WindowSeam &window, GameOverSeam &gameOver, QString base, BoardDay day)
     : QObject(nullptr), main(window), note(gameOver.noteLine()), serviceBase(std::move(base)), boardDay(std::move(day))
 {
-    button_challenge = new PictureButton(QStringLiteral("CHALLENGE"), &gameOver.gameOverPanel());
+    button_challenge = new PictureButton(tr("CHALLENGE"), &gameOver.gameOverPanel());
     button_challenge->setObjectName(QStringLiteral("button_challenge"));
     button_challenge->setGeometry(mainlayout::gameover::challengeButton);
-    button_challenge->setToolTip(QStringLiteral("Copy a challenge on this board to the clipboard"));
+    button_challenge->setToolTip(tr("Copy a challenge on this board to the clipboard"));
     connect(button_challenge, &PictureButton::clicked, this, &ChallengeController::button_challengeClick);
     gameOver.addGameOverButton(button_challenge);
 }
@@ -37,7 +37,7 @@ void ChallengeController::button_challengeClick()
     QGuiApplication::clipboard()->setText(QString::fromStdString(boardlink::challengeText(challenge)));
     // Said on the panel, where the eye already is and where screen readers
     // hear of the line's change; the tip is for the mouse player's pointer.
-    const QString done = QStringLiteral("Challenge copied: paste it to a friend.");
+    const QString done = tr("Challenge copied: paste it to a friend.");
     note.setText(done);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Where Qt can, the reader also says it at once, wherever its focus is.

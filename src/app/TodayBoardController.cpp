@@ -16,7 +16,7 @@ TodayBoardController::TodayBoardController(WindowSeam &window, QLabel &boardLabe
         today = [] { return utcToday(); };
 
     QMenu &file = main.menu(MenuPlace::file);
-    PlayTodaysBoard1 = new QAction(QStringLiteral("Play Today's Board"), &main.topWindow());
+    PlayTodaysBoard1 = new QAction(tr("Play Today's Board"), &main.topWindow());
     PlayTodaysBoard1->setObjectName(QStringLiteral("PlayTodaysBoard1"));
     // After Start Game and Play Board Number….
     const QList<QAction *> items = file.actions();
@@ -58,6 +58,6 @@ void TodayBoardController::gameOver()
         if (!played.markPlayed(day, why))
             emit keepFailed(QString::fromStdString(why));
     }
-    const QString name = QStringLiteral("Today's Board, ") + QString::fromStdString(day);
-    label.setText(counts ? name : name + QStringLiteral(" (practice)"));
+    const QString shownDay = QString::fromStdString(day);
+    label.setText(counts ? tr("Today's Board, %1").arg(shownDay) : tr("Today's Board, %1 (practice)").arg(shownDay));
 }

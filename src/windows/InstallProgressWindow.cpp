@@ -14,7 +14,7 @@ InstallProgressWindow::InstallProgressWindow(const QString &version, QWidget *pa
     setObjectName(QStringLiteral("InstallProgressWindow"));
     setWindowTitle(installProgressTitle());
     auto *layout = new QVBoxLayout(this);
-    auto *text = new QLabel(QStringLiteral("Installing Quarnel Solo %1...").arg(version), this);
+    auto *text = new QLabel(tr("Installing Quarnel Solo %1...").arg(version), this);
     text->setObjectName(QStringLiteral("label_progress"));
     text->setTextFormat(Qt::PlainText); // the version comes from the server
     layout->addWidget(text);

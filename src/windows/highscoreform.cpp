@@ -39,8 +39,8 @@ QPixmap squareLogo(qreal dpr)
 } // namespace
 
 Thighscore::Thighscore(const QPixmap &background, QWidget *mainWindow)
-    : InfoWindow(QStringLiteral("highscore"), QStringLiteral("Quarnel Solo - High Scores"), QSize(603, 546), background,
-                 mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : InfoWindow(QStringLiteral("highscore"), tr("Quarnel Solo - High Scores"), QSize(603, 546), background, mainWindow,
+                 Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setFixedSize(603, 546);
     setBackgroundColor(Qt::white);
