@@ -91,6 +91,8 @@ constexpr Sentence scoreSentences[] = {
     {"range_outside", QT_TRANSLATE_NOOP("ScoreRefusal", "The download asked for more than the file holds.")},
     // A download asked for several parts at once.
     {"one_range_only", QT_TRANSLATE_NOOP("ScoreRefusal", "The download asked for several parts at once.")},
+    // The address's path had letters written in percent codes.
+    {"path_disguised", QT_TRANSLATE_NOOP("ScoreRefusal", "The high-score server does not take this address.")},
 };
 
 // Live races: why a room, a join, a start or a word was refused.

@@ -142,13 +142,59 @@ TEST_P(HttpTest, HealthReleaseFilesAndBounds)
     EXPECT_EQ(version->status, 200);
     EXPECT_EQ(version->body, "1.0.4");
     EXPECT_EQ(client.Get("/quarnelsolo/../secret.txt")->status, 404);
-    EXPECT_EQ(client.Get("/quarnelsolo/%2e%2e/secret.txt")->status, 404);
+    EXPECT_EQ(client.Get("/quarnelsolo/%2e%2e/secret.txt")->status, 400);
+    EXPECT_EQ(client.Get("/quarnelsolo/..%2fsecret.txt")->status, 404);
     EXPECT_EQ(client.Get("/nothing-here")->status, 404);
     EXPECT_EQ(client.Get("/cgi-bin/quarnelsolo.cgi?name=" + std::string(3000, 'a'))->status, 414);
     httplib::Headers many;
     for (int i = 0; i < 100; ++i)
         many.emplace("X-Filler-" + std::to_string(i), "1");
     EXPECT_EQ(client.Get("/healthz", many)->status, 431);
+}
+
+// A proxy in front matches on the path as sent ("deny /metrics"), so the
+// server must route on that path too: one spelled with percent codes for
+// its letters is refused on every route, never read as the plain one.
+TEST_P(HttpTest, PathsAreRoutedAsSentAndDisguisedOnesRefused)
+{
+    std::filesystem::create_directory(folder / "release");
+    folder.write("release/read me.txt", "blank");
+    ScoreServerConfig config = LoopbackServer::defaults();
+    config.releaseDir = (folder / "release").string();
+    LoopbackServer server(*store, config);
+    httplib::Client client("127.0.0.1", server.port());
+    ASSERT_EQ(client.Get(postTarget("Ann"))->status, 200);
+
+    struct Case {
+        const char *target;
+        int status;
+    };
+    const Case cases[] = {
+        {"/metrics", 200},
+        {"/%6detrics", 400},
+        {"/%6Detrics", 400},
+        {"/metric%73", 400},
+        {"/%2Fmetrics", 404}, // not decoded, so no other path
+        {"/metrics%2F", 404},
+        {"/%68ealthz", 400},
+        {"/counter/quarnelsolo%2eshtml", 400},
+        {"/cgi-bin/quarnelsolo%2ecgi?name=Bob&date=12/14/26&score=300&word=QUARTZ&wordscore=50", 400},
+        {"/board/%34242", 400},
+        {"/daily%2F2026-12-14", 404},
+        {"/race/%61mber-otter-482913", 400},
+        {"/quarnelsolo/read%20me.txt", 200}, // a blank has no plain form
+        {"/quarnelsolo/read%20m%65.txt", 400},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.target);
+        const auto reply = client.Get(c.target);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, c.status);
+        if (c.status != 200) {
+            EXPECT_EQ(reply->body.find("quarnelsolo_"), std::string::npos) << "the counters leaked";
+        }
+    }
+    EXPECT_EQ(store->count(), 1);
 }
 
 QS_ON_BOTH_ENGINES(HttpTest);

@@ -266,6 +266,8 @@ TEST_F(ReasonCodesTest, EveryRefusalNamesItsReasonBesideTheSameEnglishLine)
          "GET",
          "name=Ann"},
         {"metrics from outside", "/metrics", Code::metricsRefused, "Metrics are not served to your address.\n"},
+        {"a path in disguise", "/%6detrics", Code::pathDisguised,
+         "The path must be written plainly, not percent-encoded.\n"},
         {"a range past the file",
          "/quarnelsolo/latest.txt",
          Code::rangeOutside,

@@ -84,7 +84,7 @@ TEST(RateLimiter, ZeroTurnsTheLimitOff)
         ASSERT_TRUE(limiter.allow("10.0.0.1", 60));
 }
 
-TEST(RequestTarget, PathAndQueryAreDecoded)
+TEST(RequestTarget, PathIsKeptAsSentAndTheQueryDecoded)
 {
     struct Case {
         const char *target;
@@ -93,8 +93,8 @@ TEST(RequestTarget, PathAndQueryAreDecoded)
     };
     const Case cases[] = {
         {"/cgi-bin/x.cgi?name=A%20%26%20B&score=300", "/cgi-bin/x.cgi", {{"name", "A & B"}, {"score", "300"}}},
-        {"/a+b%2Fc?k=a+b&k=%zz&flag&=v&&", "/a+b/c", {{"k", "a b"}, {"k", "%zz"}, {"flag", ""}, {"", "v"}}},
-        {"/quarnelsolo/%2e%2e/x", "/quarnelsolo/../x", {}},
+        {"/a+b%2Fc?k=a+b&k=%zz&flag&=v&&", "/a+b%2Fc", {{"k", "a b"}, {"k", "%zz"}, {"flag", ""}, {"", "v"}}},
+        {"/quarnelsolo/%2e%2e/x", "/quarnelsolo/%2e%2e/x", {}},
         {"/p?x=%4", "/p", {{"x", "%4"}}},
         {"/p?x=1#frag", "/p", {{"x", "1"}}},
     };
@@ -102,6 +102,22 @@ TEST(RequestTarget, PathAndQueryAreDecoded)
         EXPECT_EQ(requesttarget::path(c.target), c.path) << c.target;
         EXPECT_EQ(requesttarget::query(c.target), c.query) << c.target;
     }
+}
+
+TEST(RequestTarget, UnreservedCharactersInPercentCodesAreFound)
+{
+    struct Case {
+        const char *path;
+        bool disguised;
+    };
+    const Case cases[] = {
+        {"/metrics", false}, {"/%6detrics", true}, {"/%6Detrics", true}, {"/metric%73", true}, {"/%30", true},
+        {"/%2d", true},      {"/%2E", true},       {"/%5f", true},       {"/%7E", true},       {"/%2F", false},
+        {"/%20", false},     {"/%25", false},      {"/%C3%96", false},   {"/%zz", false},      {"/%6", false},
+        {"%", false},        {"/a%2", false},      {"/%41%", true},      {"/%%41", true},      {"", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(requesttarget::encodesUnreserved(c.path), c.disguised) << c.path;
 }
 
 TEST(AccessLog, CommonLogFormatWithUnsafeBytesEscaped)

@@ -1,7 +1,8 @@
 """Several servers on one PostgreSQL database behind haproxy, as the example
 configuration in packaging/haproxy sets them up: concurrent posts through the
 balancer while one server is killed, then exact counts; the player's own
-address in the access log and the rate limit.
+address in the access log and the rate limit; the counters kept off the
+front door, however their path is spelled.
 
 usage: scale_out_test.py SERVER-PROGRAM HAPROXY-CONFIG PG-THROWAWAY-SCRIPT
 """
@@ -122,6 +123,13 @@ def main():
         # The counters are read from each server, never through the front door.
         assert get(front, "/metrics")[0] == 403, "haproxy passed /metrics on"
         assert all(get(port, "/metrics")[0] == 200 for port in ports)
+        # haproxy's rule matches the path as sent, and so does the server's
+        # routing: a path with its letters in percent codes is no way round.
+        for disguised in ("/%6detrics", "/%6Detrics", "/metric%73", "/%6d%65trics"):
+            reply = get(front, disguised)
+            assert reply and reply[0] in (400, 403), "%s through haproxy: %s" % (disguised, reply)
+            assert "quarnelsolo_" not in reply[1], "%s through haproxy showed the counters" % disguised
+            assert all(get(port, disguised)[0] == 400 for port in ports), disguised
 
         # The repeat rule holds across servers: the same post to each is one result.
         first = get(ports[0], post_target("Twice", 250), source="127.2.0.1")

@@ -26,7 +26,23 @@ std::string decode(std::string_view text, bool plusIsSpace)
 
 std::string path(std::string_view target)
 {
-    return decode(target.substr(0, target.find('?')), false);
+    return std::string(target.substr(0, target.find('?')));
+}
+
+bool encodesUnreserved(std::string_view path)
+{
+    for (std::size_t i = 0; i + 2 < path.size(); ++i) {
+        if (path[i] != '%')
+            continue;
+        const int high = ascii::hexValue(path[i + 1]);
+        const int low = ascii::hexValue(path[i + 2]);
+        if (high < 0 || low < 0)
+            continue;
+        const char c = static_cast<char>(high * 16 + low);
+        if (ascii::isLetter(c) || ascii::isDigit(c) || c == '-' || c == '.' || c == '_' || c == '~')
+            return true;
+    }
+    return false;
 }
 
 std::multimap<std::string, std::string> query(std::string_view target)

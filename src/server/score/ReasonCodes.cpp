@@ -7,7 +7,7 @@ namespace reasoncodes {
 
 namespace {
 
-constexpr std::array<Row, 34> rows{{
+constexpr std::array<Row, 35> rows{{
     {Code::missingKey, "missing_key", 400},
     {Code::repeatedKey, "repeated_key", 400},
     {Code::badName, "bad_name", 400},
@@ -42,6 +42,7 @@ constexpr std::array<Row, 34> rows{{
     {Code::metricsRefused, "metrics_refused", 403},
     {Code::rangeOutside, "range_outside", 416},
     {Code::oneRangeOnly, "one_range_only", 416},
+    {Code::pathDisguised, "path_disguised", 400},
 }};
 
 const Row &rowOf(Code code)

@@ -50,6 +50,7 @@ enum class Code {
     metricsRefused,
     rangeOutside,
     oneRangeOnly,
+    pathDisguised,
 };
 
 struct Row {

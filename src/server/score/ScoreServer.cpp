@@ -114,6 +114,8 @@ HttpReply ScoreServer::handle(const HttpRequest &request)
     if (request.headers.size() > maxHeaderCount)
         return reasoncodes::refusal(Code::tooManyHeaders, "too many header fields");
     const std::string path = requesttarget::path(request.target);
+    if (requesttarget::encodesUnreserved(path))
+        return reasoncodes::refusal(Code::pathDisguised, "The path must be written plainly, not percent-encoded.");
     if (RaceWing::serves(path))
         return races.handle(request);
     if (path == servicepaths::post)
@@ -125,8 +127,12 @@ HttpReply ScoreServer::handle(const HttpRequest &request)
     if (path == servicepaths::metrics)
         return noStore(metricsPage(request));
     if (path.starts_with(servicepaths::releasePrefix) && !config.releaseDir.empty())
-        return releasefiles::serve(config.releaseDir, std::string_view(path).substr(servicepaths::releasePrefix.size()),
-                                   request.header("Range"));
+        // A file's name may need percent codes of its own (a blank); the
+        // folder's rules are applied to the name decoded.
+        return releasefiles::serve(
+            config.releaseDir,
+            requesttarget::decode(std::string_view(path).substr(servicepaths::releasePrefix.size()), false),
+            request.header("Range"));
     if (boardpages::mayBeBoardPage(path)) {
         if (auto page = boardPage(path))
             return std::move(*page);
