@@ -25,9 +25,9 @@ std::int64_t unixSeconds()
 }
 
 // Internal errors go to the server's own error output, never to a client.
-void logStoreError(const StoreError &error)
+void logError(std::string_view line)
 {
-    serverlog::error(error.what());
+    serverlog::error(line);
 }
 
 HttpReply noStore(HttpReply reply)
@@ -94,8 +94,9 @@ HttpLimits limitsOf(const ScoreServerConfig &config)
 } // namespace
 
 ScoreServer::ScoreServer(ScoreStore &store, ScoreServerConfig given)
-    : store(store), config(std::move(given)), limiter(config.rateLimit), listPages(config.listMaxAge),
-      raceGames(store, counts, [this] { return config.clock(); }), races(handingOn(config.races, raceGames, store)),
+    : store(store), config(std::move(given)), limiter(config.rateLimit), storeErrors(logError),
+      listPages(config.listMaxAge), raceGames(store, counts, [this] { return config.clock(); }),
+      races(handingOn(config.races, raceGames, store)),
       http(
           limitsOf(config), config.trustedProxies, &ScoreServer::routeOf,
           [this](const HttpRequest &request) { return handle(request); },
@@ -237,7 +238,7 @@ HttpReply ScoreServer::list(const HttpRequest &request)
 // `text` and a time to come back.
 HttpReply ScoreServer::storeUnavailable(const StoreError &error, const char *text)
 {
-    logStoreError(error);
+    storeErrors.note(error.what());
     counts.databaseError();
     HttpReply failed = reasoncodes::refusal(Code::unavailable, text);
     failed.headers.emplace_back("Retry-After", "10");
@@ -253,7 +254,7 @@ HttpReply ScoreServer::health()
         store.checkWritable();
         return HttpReply::text(200, "ok");
     } catch (const StoreError &error) {
-        logStoreError(error);
+        storeErrors.note(error.what());
         counts.databaseError();
         return reasoncodes::refusal(Code::unavailable, "unavailable: results cannot be stored just now");
     }
@@ -276,6 +277,7 @@ void ScoreServer::observe(const HttpRequest &request, const HttpReply &reply,
 {
     counts.answered(ScoreMetrics::routeOf(request.target), reply.status,
                     std::chrono::duration<double>(handling).count());
+    storeErrors.flush();
     if (!config.accessLog)
         return;
     // A HEAD reply carries no body.

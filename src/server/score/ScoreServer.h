@@ -10,6 +10,7 @@
 #include "RaceGameKeeper.h"
 #include "RaceWing.h"
 #include "RateLimiter.h"
+#include "RepeatedLog.h"
 #include "ScoreMetrics.h"
 #include "ScoreStore.h"
 
@@ -96,6 +97,8 @@ private:
     RateLimiter limiter;
     metrics::Registry registry;
     ScoreMetrics counts{registry};
+    // The store's failures: a frozen database fails every request alike.
+    RepeatedLog storeErrors;
     PageCache listPages;
     std::atomic<std::int64_t> lastFailedWrite{0}; // Unix seconds; 0: none since the last stored post
     RaceGameKeeper raceGames;                     // before the wing, which hands it finished games
