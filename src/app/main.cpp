@@ -85,9 +85,13 @@ int main(int argc, char **argv)
     // Logout, shutdown and Ctrl+C end the game the way closing its window
     // does. A signal that comes while the windows are still being built (a
     // start-up message box may be open) ends the game once they are.
-    // No message box may hold up such an end: tally errors go to stderr.
+    // No message box may hold up such an end: the tally's and the
+    // settings' write errors go to stderr. The tally is saved before
+    // anything else, so that whatever follows cannot cost a finished game.
     const auto endQuietly = [](GameWindows &windows) {
         windows.tallylist().setQuietEnd();
+        windows.tallylist().save();
+        windows.main().setQuietEnd();
         windows.main().close();
     };
     GameWindows *built = nullptr;

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 
 Tmain::Tmain(const Options &options)
     : gamename(QStringLiteral("quarnelsolo")), installer(QString::fromLatin1(buildsettings::updateInstaller))
@@ -213,7 +214,9 @@ void Tmain::saveinifile()
     try {
         settingsfile::write(settingsPath(), gamename, settings);
     } catch (const SettingsWriteError &error) {
-        dialogs->showError(error.message());
+        std::fprintf(stderr, "quarnelsolo: %s\n", qPrintable(error.message()));
+        if (!quietEnd)
+            dialogs->showError(error.message());
     }
 }
 

@@ -100,6 +100,10 @@ public:
     // The bounds the window was placed at from the settings file (see
     // WindowPlacement.h for what they mean), compared with its bounds at close.
     WindowBounds savedBounds() const { return savedbounds; }
+    // An end asked for by a signal (logout, shutdown): nobody may be there
+    // to click a message box away, so from now on a settings file that
+    // cannot be written is told on standard error only.
+    void setQuietEnd() { quietEnd = true; }
 
     // Handlers of menus and buttons that others press too.
     void StartGame1Click();
@@ -246,6 +250,7 @@ private:
     QString installer;
     WindowBounds savedbounds;
     bool showBestWord = false; // Options > Show Best Word After Each Word, kept in the settings
+    bool quietEnd = false;     // see setQuietEnd()
 #if !QS_SELF_UPDATE
     // The settings file's update switch, written back as it was read: a
     // copy with its own update may share the file.

@@ -2,8 +2,9 @@
 // and shutdown (SIGTERM), a closed terminal (SIGHUP), Ctrl+C (SIGINT) and a
 // display that goes away. Each must end like closing the window: settings
 // and tally written, the word copy removed.
-#include "VirtualDisplay.h"
+#include "TallyFile.h"
 #include "TempFolder.h"
+#include "VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,7 +63,7 @@ pid_t spawn(std::vector<std::string> argv, const std::vector<std::string> &extra
 
 // The exit status, or nothing when the process is still running after the
 // wait (it is then killed).
-std::optional<int> waitForExit(pid_t pid, std::chrono::seconds limit)
+std::optional<int> waitForExit(pid_t pid, std::chrono::milliseconds limit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     int status = 0;
@@ -213,6 +215,63 @@ TEST_F(GameEnding, SignalDuringTheStartUpMessageEndsNormally)
     EXPECT_EQ(*status, 0);
     expectNormalEnd("SIGTERM during the start-up message");
 }
+
+// Settings files a save cannot replace: the game reads none of them (a FIFO
+// is not waited on, a device or a huge file not read whole) and leaves each
+// as it is. At a signal-driven end the failed settings save must not wait
+// for a click on its message box: nobody is there to click at a logout.
+struct UnwritableSettings {
+    const char *name;
+    std::function<void(const fs::path &)> make;
+};
+
+void PrintTo(const UnwritableSettings &settings, std::ostream *out)
+{
+    *out << settings.name;
+}
+
+class UnwritableSettingsAtTheEnd : public GameEnding, public ::testing::WithParamInterface<UnwritableSettings> {};
+
+TEST_P(UnwritableSettingsAtTheEnd, SigtermEndsAtOnceWithTheTallyKept)
+{
+    const fs::path settings = config / "quarnelsolo.ini";
+    GetParam().make(settings);
+    const auto settingsBefore = fs::symlink_status(settings).type();
+    // Finished games of earlier runs, which the end must not lose.
+    TallyBook finished;
+    finished.checkscore(612, "Ann", "12/14/26");
+    finished.checkscore(587, "Bo", "12/15/26");
+    finished.checkscore(433, "Cy", "12/16/26");
+    TallyFile(config / "quarnelsolotally.tld").save(finished);
+
+    const pid_t game = startGame({"QT_QPA_PLATFORM=offscreen"});
+    ASSERT_GT(game, 0);
+    ASSERT_TRUE(ready.waitForReady(30s)) << "the settings file held up the start";
+    ::kill(game, SIGTERM);
+    const auto status = waitForExit(game, 2000ms);
+    ASSERT_TRUE(status) << "the game was still running 2 s after SIGTERM";
+    EXPECT_EQ(*status, 0);
+
+    const TallyBook kept = readTally(config / "quarnelsolotally.tld");
+    for (int place = 1; place <= 3; ++place) {
+        EXPECT_EQ(kept.score(place), finished.score(place)) << "place " << place;
+        EXPECT_EQ(kept.nameText(place), finished.nameText(place)) << "place " << place;
+    }
+    EXPECT_EQ(fs::symlink_status(settings).type(), settingsBefore) << "the settings file was replaced";
+    EXPECT_TRUE(isEmptyFolder(runtime / "quarnelsolo")) << "word copy left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FifoDeviceHugeLine, UnwritableSettingsAtTheEnd,
+    ::testing::Values(
+        UnwritableSettings{"Fifo", [](const fs::path &file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        UnwritableSettings{"LinkToUrandom", [](const fs::path &file) { fs::create_symlink("/dev/urandom", file); }},
+        UnwritableSettings{"TenMegabyteLine",
+                           [](const fs::path &file) {
+                               std::ofstream out(file, std::ios::binary);
+                               out << "[quarnelsolo]\nName=" << std::string(10 * 1000 * 1000, 'a') << "\n";
+                           }}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // When the display goes away Qt ends the process itself. The tally is still
 // written and the word copy removed; the settings are not, as the window
