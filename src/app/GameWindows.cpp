@@ -3,6 +3,7 @@
 #include "BoardNumberController.h"
 #include "ChallengeController.h"
 #include "DataFolder.h"
+#include "Dialogs.h"
 #include "DictionaryGuard.h"
 #include "FixedPalette.h"
 #include "GameCore.h"
@@ -36,6 +37,7 @@
 #include "multiplayerform.h"
 
 #include <cstdio>
+#include <utility>
 
 std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options)
 {
@@ -186,9 +188,18 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     playedDays = std::make_unique<PlayedDays>(playedDaysFile);
     todayPlay =
         std::make_unique<TodayBoardController>(window, *boardNumberPlay->numberLabel(), *playedDays, options.today);
-    QObject::connect(todayPlay.get(), &TodayBoardController::keepFailed, [](const QString &why) {
-        std::fprintf(stderr, "quarnelsolo: the day's board is not noted as played: %s\n", qPrintable(why));
-    });
+    // Told on standard error each time, and to the player once a run, as
+    // the tally's problems are: a file that stays unwritable would
+    // otherwise bring the same box up after every game.
+    QObject::connect(todayPlay.get(), &TodayBoardController::daysProblem,
+                     [this, told = false](const QString &what) mutable {
+                         std::fprintf(stderr, "quarnelsolo: %s\n", qPrintable(what));
+                         if (std::exchange(told, true))
+                             return;
+                         QString sentence = what;
+                         sentence[0] = sentence[0].toUpper();
+                         mainWindow->messageBoxes().showError(sentence + QLatin1Char('.'));
+                     });
     // REVIEW before CHALLENGE: each puts its button next in the game-over
     // panel's keyboard order.
     gameReview = std::make_unique<GameReviewController>(

@@ -42,8 +42,9 @@ public:
     bool finishedCounts() const { return counts; }
 
 signals:
-    // A played day could not be written down; `why` says so.
-    void keepFailed(const QString &why);
+    // The file of played days could not be read or written; `what` says so
+    // in a sentence, "the day's board is not noted as played: ...".
+    void daysProblem(const QString &what);
 
 private:
     void gameOver();

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,20 +36,59 @@ TEST(PlayedDays, ReadsDaysAndSkipsWhatIsNoDay)
     }
 }
 
-// A file grown past its bound by hand is read as none; marking a day then
-// writes a good one again.
-TEST(PlayedDays, OversizedFileCountsAsEmptyAndIsMended)
+// A file grown past its bound (by hand, or by a program that appends) keeps
+// its latest days: only its end is read, from the first whole line there,
+// and marking a day writes a file of the latest days again.
+TEST(PlayedDays, OversizedFileKeepsItsLatestDaysAndIsMended)
 {
     testsupport::TempFolder folder;
     std::string big;
-    while (big.size() <= PlayedDays::largestFile)
-        big += "2026-12-16\n";
+    while (big.size() <= 3 * PlayedDays::largestFile)
+        big += "2025-01-01\n";
+    big += "2026-12-15\n2026-12-16\n";
     folder.write("days.txt", big);
     PlayedDays days(folder / "days.txt");
-    EXPECT_FALSE(days.played("2026-12-16"));
+    std::string problem;
+    EXPECT_TRUE(days.played("2026-12-16", &problem));
+    EXPECT_TRUE(days.played("2026-12-15"));
+    EXPECT_FALSE(days.played("2026-12-17"));
+    EXPECT_EQ(problem, "");
     std::string error;
-    ASSERT_TRUE(days.markPlayed("2026-12-16", error)) << error;
-    EXPECT_EQ(testsupport::readFile(folder / "days.txt"), "2026-12-16\n");
+    ASSERT_TRUE(days.markPlayed("2026-12-17", error)) << error;
+    const std::string mended = testsupport::readFile(folder / "days.txt");
+    EXPECT_LE(mended.size(), PlayedDays::keptDays * 11);
+    EXPECT_TRUE(mended.ends_with("2026-12-15\n2026-12-16\n2026-12-17\n")) << mended.substr(mended.size() - 40);
+    EXPECT_TRUE(PlayedDays(folder / "days.txt").played("2026-12-16"));
+}
+
+// A line longer than the window at the end leaves no day to read, and is
+// no problem to tell: the file is there and read.
+TEST(PlayedDays, OversizedFileEndingInOneLongLineHoldsNoDay)
+{
+    testsupport::TempFolder folder;
+    folder.write("days.txt", "2026-12-16\n" + std::string(2 * PlayedDays::largestFile, 'x') + "\n");
+    std::string problem;
+    EXPECT_FALSE(PlayedDays(folder / "days.txt").played("2026-12-16", &problem));
+    EXPECT_EQ(problem, "");
+}
+
+// What cannot be read is said, naming the file; a missing file is a first
+// start's and is no problem.
+TEST(PlayedDays, AFileThatCannotBeReadIsToldAndCountsAsNoDay)
+{
+    testsupport::TempFolder folder;
+    std::string problem;
+    EXPECT_FALSE(PlayedDays(folder / "none.txt").played("2026-12-16", &problem));
+    EXPECT_EQ(problem, "");
+
+    std::filesystem::create_directory(folder / "folder.txt");
+    ASSERT_EQ(::mkfifo((folder / "fifo.txt").c_str(), 0600), 0);
+    for (const char *name : {"folder.txt", "fifo.txt"}) {
+        SCOPED_TRACE(name);
+        problem.clear();
+        EXPECT_FALSE(PlayedDays(folder / name).played("2026-12-16", &problem)); // and no wait on the FIFO
+        EXPECT_NE(problem.find(name), std::string::npos) << problem;
+    }
 }
 
 TEST(PlayedDays, KeepsTheLatestDaysOnceEach)

@@ -27,6 +27,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using namespace std::chrono;
@@ -111,6 +113,26 @@ TEST_F(TodayBoardTest, FirstFinishedGameOfTheDayCountsAndLaterOnesArePractice)
     EXPECT_EQ(boardLine(*windows), QStringLiteral("Today's Board, 2026-12-17"));
     EXPECT_TRUE(windows->todayBoard().finishedCounts());
     EXPECT_EQ(testsupport::readFile(folder / "quarnelsolodays.txt"), "2026-12-16\n2026-12-17\n");
+}
+
+// A days file that can be neither read nor written (a folder at its name):
+// the player is told once in the run, not after every game, and the day is
+// still kept for the run, so a second game is practice.
+TEST_F(TodayBoardTest, AnUnusableDaysFileIsToldOnceAndTheDayKeptForTheRun)
+{
+    std::filesystem::create_directory(folder / "quarnelsolodays.txt");
+    auto windows = open();
+    for (const char *line : {"Today's Board, 2026-12-16", "Today's Board, 2026-12-16 (practice)"}) {
+        windows->todayBoard().playTodayAction()->trigger();
+        keyboardgame::playToTheEnd(windows->main(), finder);
+        EXPECT_EQ(boardLine(*windows), QString::fromUtf8(line));
+    }
+    const QStringList errors = dialogs.said.filter(QStringLiteral("error: "));
+    ASSERT_EQ(errors.size(), 1) << dialogs.said.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("error: The days already played are not known")))
+        << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("quarnelsolodays.txt"))) << errors[0].toStdString();
+    windows->main().close();
 }
 
 // A game begun on a day's board that ends after midnight (UTC) is still
