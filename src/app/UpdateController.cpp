@@ -10,6 +10,8 @@
 #include "UiFonts.h"
 #include "UpdateRules.h"
 
+#include <utility>
+
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPointer>
@@ -112,10 +114,11 @@ void UpdateController::startCheck()
 
 void UpdateController::checkupdateDoneString(const FetchResult &result)
 {
-    if (!us::offersUpdate(result.status, result.outcome == FetchResult::Outcome::reply, result.body,
-                          setup.runningVersion))
+    auto offered = us::offeredVersion(result.status, result.outcome == FetchResult::Outcome::reply, result.body,
+                                      setup.runningVersion);
+    if (!offered)
         return;
-    offeredVersion = result.body;
+    offeredVersion = std::move(*offered);
     panel.showUpdatePanel();
 }
 
@@ -155,7 +158,11 @@ void UpdateController::signatureArrived(const FetchResult &result)
     }
     signature = minisign::checkSignature(setup.publicKey, result.body);
     if (!signature.valid()) {
-        refuse("the installer's signature is not the maker's", failure());
+        // A file that does not read as a signature at all (cut off, garbled
+        // in transit) is told apart: it accuses nobody.
+        refuse(signature.damaged() ? "the installer's signature file is damaged"
+                                   : "the installer's signature is not the maker's",
+               failure());
         return;
     }
     const std::optional<us::SignedRelease> release = us::readTrustedComment(signature.trustedComment());

@@ -131,8 +131,10 @@ TrustedSignature checkSignature(std::string_view publicKey, std::string_view sig
     if (!key)
         return refuse("no usable public key");
     const std::optional<Signature> signature = readSignature(signatureText);
-    if (!signature)
+    if (!signature) {
+        checked.unreadable = true;
         return refuse("not a minisign signature");
+    }
     if (!signature->prehashed)
         return refuse("a legacy signature (not prehashed)");
     if (signature->id != key->id)

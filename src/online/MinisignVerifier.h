@@ -26,6 +26,9 @@ class TrustedSignature {
 public:
     bool valid() const { return verdict.valid; }
     const std::string &reason() const { return verdict.reason; }
+    // Not valid because the text does not read as a minisign signature at
+    // all (cut off, garbled), rather than being one made with another key.
+    bool damaged() const { return unreadable; }
     // The signed comment; empty unless valid.
     const std::string &trustedComment() const { return comment; }
 
@@ -34,6 +37,7 @@ private:
     friend Verdict verifyFile(const TrustedSignature &signature, int fd, std::size_t maxBytes);
 
     Verdict verdict;
+    bool unreadable = false;
     std::string comment;
     std::array<unsigned char, 64> bytes{};
     std::array<unsigned char, 32> key{};

@@ -23,10 +23,19 @@ std::string installerPath(std::string_view gamename, std::string_view installerN
     return path;
 }
 
-bool offersUpdate(int status, bool wholeReply, std::string_view body, std::string_view runningVersion)
+std::optional<std::string> offeredVersion(int status, bool wholeReply, std::string_view body,
+                                          std::string_view runningVersion)
 {
     // An error page or a cut-off reply is no version text, whatever it says.
-    return wholeReply && status == 200 && !body.empty() && body != runningVersion;
+    if (!wholeReply || status != 200)
+        return std::nullopt;
+    if (body.ends_with("\r\n"))
+        body.remove_suffix(2);
+    else if (body.ends_with('\n'))
+        body.remove_suffix(1);
+    if (!versionNumbers(body) || body == runningVersion)
+        return std::nullopt;
+    return std::string(body);
 }
 
 std::optional<std::vector<unsigned long>> versionNumbers(std::string_view text)

@@ -20,10 +20,17 @@ std::string installerPath(std::string_view gamename, std::string_view installerN
 // The installer's detached signature sits beside it under this suffix.
 inline constexpr const char *signatureSuffix = ".minisig";
 
-// Only a whole 200 reply carries a version text. The update is offered when
-// that text is not empty and differs in any way from the running version:
-// no parsing, so "1.0.3\n" offers it too.
-bool offersUpdate(int status, bool wholeReply, std::string_view body, std::string_view runningVersion);
+// Only a whole 200 reply carries a version text: the body with one final
+// line break ("\n" or "\r\n") cut off, as an editor leaves it. The update is
+// offered when that text is a version (versionNumbers) and differs in any
+// way from the running version; an HTML page served with 200, or a text
+// with blanks, is no version and offers nothing. Returns the version offered.
+std::optional<std::string> offeredVersion(int status, bool wholeReply, std::string_view body,
+                                          std::string_view runningVersion);
+inline bool offersUpdate(int status, bool wholeReply, std::string_view body, std::string_view runningVersion)
+{
+    return offeredVersion(status, wholeReply, body, runningVersion).has_value();
+}
 
 // A version text as numbers: "1.0.30" is {1, 0, 30}. Only digits and single
 // dots between them count (at most nine digits a number); anything else,

@@ -27,13 +27,23 @@ TEST(UpdateRules, OnlyAWhole200ReplyThatDiffersOffersTheUpdate)
         const char *body;
         bool offered;
     } const cases[] = {
-        {200, true, "1.0.3", false},          {200, true, "1.0.3\n", true}, {200, true, "1.0.3\r\n", true},
-        {200, true, "1.0.2", true},           {200, true, "1.0.4", true},   {200, true, "1.0.30", true},
-        {200, true, " 1.0.3", true},          {200, true, "", false},       {404, true, "1.0.4", false},
-        {500, true, "<h1>Error</h1>", false}, {200, false, "1.0.4", false}, {204, true, "1.0.4", false},
+        {200, true, "1.0.3", false},     {200, true, "1.0.3\n", false},
+        {200, true, "1.0.3\r\n", false}, {200, true, "1.0.2", true},
+        {200, true, "1.0.4", true},      {200, true, "1.0.30", true},
+        {200, true, "1.0.4\n", true},    {200, true, "1.0.4\r\n", true},
+        {200, true, "1.0.4\n\n", false}, {200, true, "1.0.4\r", false},
+        {200, true, "\n1.0.4", false},   {200, true, "1.0.4 ", false},
+        {200, true, " 1.0.3", false},    {200, true, "", false},
+        {200, true, "\n", false},        {200, true, "<!DOCTYPE html><html><body>Parked</body></html>\n", false},
+        {404, true, "1.0.4", false},     {500, true, "<h1>Error</h1>", false},
+        {200, false, "1.0.4", false},    {204, true, "1.0.4", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(us::offersUpdate(c.status, c.whole, c.body, "1.0.3"), c.offered) << c.status << " '" << c.body << "'";
+    // What is offered, and later compared with the signed version, is the
+    // text without its line break.
+    EXPECT_EQ(us::offeredVersion(200, true, "1.0.4\n", "1.0.3"), "1.0.4");
+    EXPECT_EQ(us::offeredVersion(200, true, "1.0.4\r\n", "1.0.3"), "1.0.4");
 }
 
 TEST(UpdateRules, AddressesNamesAndTexts)
@@ -106,25 +116,36 @@ TEST_F(SignatureCheck, RefusesWhatWasNotSignedByTheMaker)
     const std::size_t line = flipped.find('\n') + 10;
     flipped[line] = flipped[line] == 'A' ? 'B' : 'A';
 
+    // `damaged`: the text does not read as a signature at all, which the
+    // game names as such rather than as one made by somebody else. Bytes
+    // changed inside a well-formed signature cannot be told from another
+    // key's work, and are not.
     struct Case {
         const char *what;
         std::string key;
         std::string signature;
         std::string content;
+        bool damaged;
     } const cases[] = {
-        {"another key", maker.publicLine, byStranger, "the real installer"},
-        {"no key configured", "", good, "the real installer"},
-        {"no signature", maker.publicLine, "", "the real installer"},
-        {"garbage signature", maker.publicLine, "untrusted comment: x\nnot base64\n", "the real installer"},
-        {"truncated file", maker.publicLine, good, "the real inst"},
-        {"tampered file", maker.publicLine, good, "the real installeR"},
-        {"altered trusted comment", maker.publicLine, comment, "the real installer"},
-        {"damaged signature bytes", maker.publicLine, flipped, "the real installer"},
+        {"another key", maker.publicLine, byStranger, "the real installer", false},
+        {"no key configured", "", good, "the real installer", false},
+        {"no signature", maker.publicLine, "", "the real installer", true},
+        {"garbage signature", maker.publicLine, "untrusted comment: x\nnot base64\n", "the real installer", true},
+        {"signature cut short", maker.publicLine, good.substr(0, good.size() / 2), "the real installer", true},
+        {"an HTML page", maker.publicLine, "<html><body>Not here</body></html>\n", "the real installer", true},
+        {"truncated file", maker.publicLine, good, "the real inst", false},
+        {"tampered file", maker.publicLine, good, "the real installeR", false},
+        {"altered trusted comment", maker.publicLine, comment, "the real installer", false},
+        {"damaged signature bytes", maker.publicLine, flipped, "the real installer", false},
     };
     for (const Case &c : cases) {
         const fs::path target = folder.write("candidate", c.content);
         EXPECT_FALSE(minisign::verifyFile(c.key, c.signature, target, 1 << 20).valid) << c.what;
+        if (!c.key.empty()) {
+            EXPECT_EQ(minisign::checkSignature(c.key, c.signature).damaged(), c.damaged) << c.what;
+        }
     }
+    EXPECT_FALSE(minisign::checkSignature(maker.publicLine, good).damaged());
     EXPECT_FALSE(minisign::verifyFile(maker.publicLine, good, file, 5).valid) << "over the size bound";
 }
 

@@ -39,7 +39,7 @@ const std::string running = buildsettings::version;
 // A test installer: it notes its switches and working folder and ends.
 const std::string markerInstaller = "#!/bin/sh\necho \"$PWD $*\" > \"$PWD/installed.marker\"\n";
 
-enum class Signed { byMaker, byStranger, none, forOtherContent };
+enum class Signed { byMaker, byStranger, none, forOtherContent, damaged };
 
 // The trusted comment a release of `version` is signed with.
 std::string releaseComment(const std::string &version)
@@ -81,8 +81,14 @@ protected:
         const fs::path installer = release / buildsettings::updateInstaller;
         fs::remove(installer.string() + us::signatureSuffix);
         writeFile(installer, how == Signed::forOtherContent ? content + "# other" : content);
-        if (how == Signed::byMaker || how == Signed::forOtherContent)
+        if (how == Signed::byMaker || how == Signed::forOtherContent || how == Signed::damaged)
             testsupport::signWithMinisign(maker, installer, false, releaseComment(version));
+        if (how == Signed::damaged) {
+            // Cut off inside its signature line, as a broken copy leaves it.
+            const fs::path signature = installer.string() + us::signatureSuffix;
+            const std::string whole = testsupport::readFile(signature);
+            writeFile(signature, whole.substr(0, whole.find('\n') + 20));
+        }
         if (how == Signed::byStranger)
             testsupport::signWithMinisign(stranger, installer, false, releaseComment(version));
         writeFile(installer, served.value_or(content));
@@ -228,8 +234,11 @@ TEST_F(UpdateTest, TheOfferFollowsAnExactComparisonOfThe200Reply)
     struct Case {
         std::string text;
         bool offered;
-    } const cases[] = {{running, false}, {running + "\n", true}, {"1.0.2", true},
-                       {"1.0.4", true},  {"1.0.30", true},       {running + "0", true}};
+    } const cases[] = {
+        {running, false},      {running + "\n", false}, // the same version, as an editor saves it
+        {"1.0.2", true},       {"1.0.4", true},
+        {"1.0.4\n", true},     {"1.0.30", true},
+        {running + "0", true}, {"<!DOCTYPE html>\n<html><body>This domain is parked</body></html>\n", false}};
     for (const Case &c : cases) {
         if (c.text == running && c.offered)
             continue;
@@ -341,6 +350,20 @@ TEST_F(UpdateTest, AGoodInstallerIsStartedAndTheProgramEnds)
     EXPECT_NE(lines[2].find(std::string(buildsettings::updateInstaller) + " "), std::string::npos);
 }
 
+// A version text saved by an editor ends in a line break: the version
+// offered is the text without it, so the release signed for it installs.
+TEST_F(UpdateTest, AVersionTextEndingInALineBreakInstallsItsRelease)
+{
+    startServer();
+    publishVersion("1.0.4\n");
+    publishInstaller(markerInstaller, Signed::byMaker);
+    openGame();
+    accept();
+    EXPECT_EQ(endedWith, 0) << statusLine().toStdString();
+    EXPECT_TRUE(dialogs.said.isEmpty()) << dialogs.said.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(progressText(), QString::fromLatin1(us::installingText));
+}
+
 TEST_F(UpdateTest, AMissingInstallerAbortsTheDownload)
 {
     startServer();
@@ -381,6 +404,8 @@ TEST_F(UpdateTest, ARefusedInstallerNeverRuns)
          "the installer's signature could not be fetched"},
         {"another key", "1.0.4", Signed::byStranger, std::nullopt, "1.0.4", false,
          "the installer's signature is not the maker's"},
+        {"damaged signature file", "1.0.4", Signed::damaged, std::nullopt, "1.0.4", false,
+         "the installer's signature file is damaged"},
         {"truncated", "1.0.4", Signed::byMaker, markerInstaller.substr(0, 20), "1.0.4", true,
          "the installer does not match its signature"},
         {"wrong signature", "1.0.4", Signed::forOtherContent, std::nullopt, "1.0.4", true,
