@@ -265,7 +265,7 @@ std::int64_t unpack(WorkBuffers &buffers, Source &source, Sink &sink, const Mess
     if (length < 0)
         fail(messages.sizesDiffer());
     if (length > lengthLimit)
-        fail(messages.tooLong(length, lengthLimit));
+        throw ELzrw1TooLong(messages.tooLong(length, lengthLimit), length, lengthLimit);
 
     std::int64_t written = 0;
     std::size_t chunkSize = 0;

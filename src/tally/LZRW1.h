@@ -14,6 +14,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A container whose header claims more bytes than the reader's LengthLimit:
+// refused before anything is unpacked. A program that can let its user
+// raise the bound tells how far from the claim.
+class ELzrw1TooLong : public ELzrw1Exception {
+public:
+    ELzrw1TooLong(const std::string &message, std::int64_t claimed, std::int64_t limit)
+        : ELzrw1Exception(message), claimed(claimed), limit(limit)
+    {
+    }
+    std::int64_t claimed;
+    std::int64_t limit;
+};
+
 // Good: one LZHUF stream, Fast: LZRW1/KH blocks, Auto: picks one of the two.
 // Only Fast can be written; Good containers are recognised but not read.
 enum class TCompressMode { Good, Fast, Auto };

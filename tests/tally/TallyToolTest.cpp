@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <sstream>
 
 using testsupport::readFile;
@@ -49,6 +51,57 @@ TEST(TallyTool, FailurePrintsTheExactMessage)
     const ToolRun run = tally({"unpack", bad.string(), (folder / "out").string()});
     EXPECT_NE(run.status, 0);
     EXPECT_EQ(run.err, bad.string() + " : Lzrw1 decompression : this file has no valid header !\n");
+}
+
+// unpack writes no more than the game would read of a tally unless told:
+// a header's claim past the bound is refused before anything is written,
+// and --max-bytes lets a larger file through, up to its own bound.
+TEST(TallyTool, UnpackIsBoundedAsTheGameReadsAndTheBoundCanBeRaised)
+{
+    TempFolder folder;
+    // Two megabytes of one letter pack into a few kilobytes.
+    const std::string large(2 * MaxTallyTextLength, 'a');
+    const auto input = folder.write("large.txt", large);
+    const auto packed = folder / "large.tld";
+    ASSERT_EQ(tally({"pack", input.string(), packed.string()}).status, 0);
+    ASSERT_LT(std::filesystem::file_size(packed), 64u * 1024u);
+    const auto out = folder / "out.txt";
+    const std::string claim = std::to_string(large.size());
+
+    const ToolRun refused = tally({"unpack", packed.string(), out.string()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, packed.string() + " : Lzrw1 decompression : the header claims " + claim
+                               + " bytes, more than the " + std::to_string(MaxTallyTextLength)
+                               + " this reader takes ! (--max-bytes " + claim
+                               + " unpacks it, if it is meant to be that large)\n");
+    EXPECT_FALSE(std::filesystem::exists(out)) << "something was written past the bound";
+
+    const ToolRun oneShort =
+        tally({"unpack", "--max-bytes", std::to_string(large.size() - 1), packed.string(), out.string()});
+    EXPECT_EQ(oneShort.status, 1);
+    EXPECT_FALSE(std::filesystem::exists(out));
+
+    const ToolRun raised = tally({"unpack", packed.string(), out.string(), "--max-bytes=" + claim});
+    EXPECT_EQ(raised.status, 0) << raised.err;
+    EXPECT_EQ(readFile(out), large);
+
+    // A header that claims far more than its blocks hold (983 MB in a file
+    // of a few bytes) is refused at the claim, with or without a raise,
+    // and leaves nothing behind.
+    const auto small = folder.write("small.txt", "9\r\n12\r\nGuest\r\n");
+    ASSERT_EQ(tally({"pack", small.string(), (folder / "small.tld").string()}).status, 0);
+    std::string forged = readFile(folder / "small.tld");
+    const std::uint32_t huge = 983u * 1000u * 1000u;
+    for (int i = 0; i < 4; ++i)
+        forged[4 + i] = static_cast<char>((huge >> (8 * i)) & 0xFF);
+    const auto claimsMuch = folder.write("claims.tld", forged);
+    const auto forgedOut = folder / "forged.txt";
+    const ToolRun bounded = tally({"unpack", claimsMuch.string(), forgedOut.string()});
+    EXPECT_EQ(bounded.status, 1);
+    EXPECT_NE(bounded.err.find("claims 983000000 bytes"), std::string::npos) << bounded.err;
+    EXPECT_FALSE(std::filesystem::exists(forgedOut));
+    EXPECT_EQ(tally({"unpack", claimsMuch.string(), forgedOut.string(), "--max-bytes", "2147483647"}).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(forgedOut));
 }
 
 TEST(TallyTool, UnknownCommandOrWrongArgumentsShowUsage)
@@ -181,6 +234,9 @@ TEST(TallyTool, OptionMistakesAreOneLineAndDashDashEndsOptions)
         {{"unpack", "a", "b", "--json"}, "quarnelsolo-tally: unpack takes no --json (see --help)\n"},
         {{"show", "--json=yes", "a"}, "quarnelsolo-tally: --json takes no value\n"},
         {{"-x", "show", "a"}, "quarnelsolo-tally: unknown option -x (see --help)\n"},
+        {{"show", "a", "--max-bytes", "5"}, "quarnelsolo-tally: show takes no --max-bytes (see --help)\n"},
+        {{"pack", "a", "b", "--max-bytes=5"}, "quarnelsolo-tally: pack takes no --max-bytes (see --help)\n"},
+        {{"unpack", "a", "b", "--max-bytes"}, "quarnelsolo-tally: --max-bytes needs a value\n"},
     };
     for (const auto &c : refused) {
         const ToolRun run = tally(c.args);
@@ -188,6 +244,12 @@ TEST(TallyTool, OptionMistakesAreOneLineAndDashDashEndsOptions)
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.out, "");
     }
+    for (const char *bound : {"0", "-5", "+5", "abc", "5k", "2147483648", "99999999999999999999", ""}) {
+        const ToolRun run = tally({"unpack", "a", "b", std::string("--max-bytes=") + bound});
+        EXPECT_EQ(run.status, 2) << bound;
+        EXPECT_EQ(run.err, "quarnelsolo-tally: --max-bytes takes a whole number from 1 to 2147483647\n") << bound;
+    }
+    EXPECT_NE(tally({"--help"}).out.find("--max-bytes N"), std::string::npos);
     // After --, "--json" is the name of a file, and there is none.
     const ToolRun named = tally({"show", "--", "--json"});
     EXPECT_EQ(named.status, 1);

@@ -1,5 +1,6 @@
 #include "TallyCommands.h"
 
+#include "Decimal.h"
 #include "LZRW1.h"
 #include "OptionReader.h"
 #include "ReleaseIdentity.h"
@@ -8,9 +9,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <span>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -19,13 +23,19 @@ constexpr int ExitUsage = 2;
 
 constexpr const char *program = "quarnelsolo-tally";
 
-constexpr std::array<commandline::Option, 1> tallyOptions{{{"--json", false}}};
+constexpr std::array<commandline::Option, 2> tallyOptions{{{"--json", false}, {"--max-bytes", true}}};
+
+// The most a container's header can claim (a signed 32-bit length).
+constexpr std::int64_t largestClaim = 0x7FFFFFFF;
 
 using Arguments = std::span<const std::string>;
 
 // The options the line gave, for the commands that take them.
 struct TallyOptions {
     bool json = false;
+    // What unpack writes at most: by default what the game reads of a
+    // tally, so that a damaged or hostile header cannot fill the disk.
+    std::int64_t maxBytes = MaxTallyTextLength;
 };
 
 struct Command {
@@ -33,6 +43,7 @@ struct Command {
     const char *usage; // what follows the name, as the usage shows it
     std::size_t files; // how many file names follow the name
     bool takesJson;
+    bool takesMaxBytes;
     std::function<int(Arguments, const TallyOptions &, std::ostream &)> run;
 };
 
@@ -51,9 +62,16 @@ int pack(Arguments args, const TallyOptions &, std::ostream &)
     return 0;
 }
 
-int unpack(Arguments args, const TallyOptions &, std::ostream &)
+int unpack(Arguments args, const TallyOptions &options, std::ostream &)
 {
-    fastCodec(args[0], args[1]).Decompress();
+    Tlzrw1 codec = fastCodec(args[0], args[1]);
+    codec.LengthLimit = options.maxBytes;
+    try {
+        codec.Decompress();
+    } catch (const ELzrw1TooLong &tooLong) {
+        throw std::runtime_error(std::string(tooLong.what()) + " (--max-bytes " + std::to_string(tooLong.claimed)
+                                 + " unpacks it, if it is meant to be that large)");
+    }
     return 0;
 }
 
@@ -71,9 +89,9 @@ int show(Arguments args, const TallyOptions &options, std::ostream &out)
 const std::vector<Command> &commands()
 {
     static const std::vector<Command> table = {
-        {"pack", "INPUT OUTPUT", 2, false, pack},
-        {"unpack", "INPUT OUTPUT", 2, false, unpack},
-        {"show", "FILE [--json]", 1, true, show},
+        {"pack", "INPUT OUTPUT", 2, false, false, pack},
+        {"unpack", "INPUT OUTPUT [--max-bytes N]", 2, false, true, unpack},
+        {"show", "FILE [--json]", 1, true, false, show},
     };
     return table;
 }
@@ -95,6 +113,9 @@ int runTallyCommand(const std::vector<std::string> &args, std::ostream &out, std
         out << "quarnelsolo-tally: packs, unpacks and shows Quarnel Solo tally files.\n";
         printUsage(out);
         out << "show prints the statistics and the top ten; --json prints them as one JSON object.\n"
+               "unpack writes at most "
+            << MaxTallyTextLength
+            << " bytes, as the game reads; --max-bytes N (up to 2147483647) raises the bound.\n"
                "Options may come before or after the file; -- ends them.\n";
         return 0;
     }
@@ -113,10 +134,23 @@ int runTallyCommand(const std::vector<std::string> &args, std::ostream &out, std
         printUsage(err);
         return ExitUsage;
     }
-    const TallyOptions options{reading.last("--json") != nullptr};
+    TallyOptions options;
+    options.json = reading.last("--json") != nullptr;
     if (options.json && !command->takesJson) {
         err << commandline::refusal(program, std::string(command->name) + " takes no --json (see --help)");
         return commandline::refusedStatus;
+    }
+    if (const commandline::Given *bound = reading.last("--max-bytes")) {
+        if (!command->takesMaxBytes) {
+            err << commandline::refusal(program, std::string(command->name) + " takes no --max-bytes (see --help)");
+            return commandline::refusedStatus;
+        }
+        const auto bytes = decimal::parse<std::int64_t>(bound->value, decimal::Sign::refused);
+        if (!bytes || *bytes < 1 || *bytes > largestClaim) {
+            err << commandline::refusal(program, "--max-bytes takes a whole number from 1 to 2147483647");
+            return commandline::refusedStatus;
+        }
+        options.maxBytes = *bytes;
     }
     try {
         return command->run(Arguments(words).subspan(1), options, out);
