@@ -194,11 +194,8 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     QObject::connect(todayPlay.get(), &TodayBoardController::daysProblem,
                      [this, told = false](const QString &what) mutable {
                          std::fprintf(stderr, "quarnelsolo: %s\n", qPrintable(what));
-                         if (std::exchange(told, true))
-                             return;
-                         QString sentence = what;
-                         sentence[0] = sentence[0].toUpper();
-                         mainWindow->messageBoxes().showError(sentence + QLatin1Char('.'));
+                         if (!std::exchange(told, true))
+                             mainWindow->messageBoxes().showError(what);
                      });
     // REVIEW before CHALLENGE: each puts its button next in the game-over
     // panel's keyboard order.

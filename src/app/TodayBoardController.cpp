@@ -55,13 +55,12 @@ void TodayBoardController::gameOver()
     std::string unread;
     counts = !played.played(day, &unread);
     if (!unread.empty())
-        emit daysProblem(QStringLiteral("the days already played are not known (%1); this game counts for the day")
+        emit daysProblem(tr("The days already played are not known (%1); this game counts for the day.")
                              .arg(QString::fromStdString(unread)));
     if (counts) {
         std::string why;
         if (!played.markPlayed(day, why))
-            emit daysProblem(
-                QStringLiteral("the day's board is not noted as played: %1").arg(QString::fromStdString(why)));
+            emit daysProblem(tr("The day's board is not noted as played: %1").arg(QString::fromStdString(why)));
     }
     const QString shownDay = QString::fromStdString(day);
     label.setText(counts ? tr("Today's Board, %1").arg(shownDay) : tr("Today's Board, %1 (practice)").arg(shownDay));

@@ -43,7 +43,7 @@ public:
 
 signals:
     // The file of played days could not be read or written; `what` says so
-    // in a sentence, "the day's board is not noted as played: ...".
+    // in the player's language, as a message box shows it.
     void daysProblem(const QString &what);
 
 private:
