@@ -454,6 +454,10 @@ highest scoring word to the high score list.</source>
         <source>The download asked for several parts at once.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The high-score server does not take this address.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tabout</name>
@@ -718,6 +722,14 @@ highest scoring word to the high score list.</source>
     </message>
     <message>
         <source>Today&apos;s Board, %1 (practice)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The days already played are not known (%1); this game counts for the day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The day&apos;s board is not noted as played: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
