@@ -74,6 +74,8 @@ public:
     }
     QVariant data(const QModelIndex &index, int role) const override
     {
+        if (index.isValid() && role == Qt::FontRole)
+            return headsAPart(shown[static_cast<std::size_t>(index.row())]) ? uifonts::serif(16, true) : QVariant();
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::TextAlignmentRole))
             return {};
         if (role == Qt::TextAlignmentRole)
@@ -98,6 +100,16 @@ public:
 private:
     // Place, Score and Word Score line up on the right, as on the page.
     static bool numeric(int column) { return column == 0 || column == 3 || column == 5; }
+    // A row that names a part of the list rather than a result (the page's
+    // "Unproved results" above those it could not prove): a name and no
+    // other cell. It is shown in bold, like the header.
+    static bool headsAPart(const scorelist::Row &row)
+    {
+        for (std::size_t column = 0; column < row.size(); ++column)
+            if (row[column].empty() != (column != 1))
+                return false;
+        return true;
+    }
 
     std::vector<scorelist::Row> shown;
 };

@@ -69,14 +69,21 @@ std::string render(const std::vector<ScoreEntry> &best, Shown shown)
             page += "<p align=\"center\">";
             page += provedMark;
             page += htmlEscape(" after a score: the server replayed that game and proved it; the score links to its "
-                               "board.");
+                               "board. Proved results come first.");
             page += " <a href=\"?verified=1\">Proved results only</a></p>\n";
         }
         page +=
             "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
             "<tr><th>Place</th><th>Name</th><th>Date</th><th>Score</th><th>Best Word</th><th>Word Score</th></tr>\n";
         int place = 0;
+        bool provedBefore = false;
         for (const ScoreEntry &entry : best) {
+            if (!entry.verified() && provedBefore) {
+                page += "<tr><th></th><th align=\"left\">";
+                page += htmlEscape(unprovedHeading);
+                page += "</th><th></th><th></th><th></th><th></th></tr>\n";
+            }
+            provedBefore = entry.verified();
             page += "<tr>";
             cell(page, std::to_string(++place), "right");
             cell(page, entry.name, "left");

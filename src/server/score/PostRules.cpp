@@ -131,6 +131,28 @@ const std::string *single(const Query &query, const char *key, std::optional<Ref
 
 } // namespace
 
+std::optional<std::chrono::year_month_day> dayOf(const std::string &date)
+{
+    if (!validDate(date) || !realDate(date))
+        return std::nullopt;
+    // validDate has seen to the digits: month, separator, day, separator, yy.
+    const auto separator = date.find_first_not_of("0123456789");
+    const auto dayStart = date.find_first_of("0123456789", separator);
+    const auto dayEnd = date.find_first_not_of("0123456789", dayStart);
+    const int month = *decimal::parseCanonical<int>(std::string_view(date).substr(0, separator), 2);
+    const int day = *decimal::parseCanonical<int>(std::string_view(date).substr(dayStart, dayEnd - dayStart), 2);
+    const int year = (date[date.size() - 2] - '0') * 10 + (date[date.size() - 1] - '0');
+    return std::chrono::year_month_day{std::chrono::year(2000 + year), std::chrono::month(static_cast<unsigned>(month)),
+                                       std::chrono::day(static_cast<unsigned>(day))};
+}
+
+std::string dateText(std::chrono::year_month_day day)
+{
+    const int year = static_cast<int>(day.year()) % 100;
+    return std::to_string(static_cast<unsigned>(day.month())) + "/" + std::to_string(static_cast<unsigned>(day.day()))
+           + "/" + (year < 10 ? "0" : "") + std::to_string(year);
+}
+
 int leastGameScore(int wordscore)
 {
     return wordscore + (wordsPerGame - 1) * wordScore(minWordLetters, 0, minWordLetters);
@@ -169,7 +191,7 @@ std::variant<ScoreEntry, Refusal> check(const Query &query)
     if (!inWordList(*word))
         return Refusal{Code::unknownWord, "word is not in the word list"};
 
-    ScoreEntry entry{*name, *date, 0, *word, 0};
+    ScoreEntry entry{*name, dateText(*dayOf(*date)), 0, *word, 0};
     if (!readNumber(*wordscore, entry.wordscore))
         return Refusal{Code::badWordscore, "wordscore must be a whole number"};
     if (!readNumber(*score, entry.score))

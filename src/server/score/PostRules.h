@@ -7,7 +7,9 @@
 #include "ReasonCodes.h"
 #include "ScoreEntry.h"
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -28,8 +30,18 @@ struct Refusal {
     std::string reason;
 };
 
-// The checked result, or the first rule it breaks.
+// The checked result, or the first rule it breaks. Its date is written as
+// dateText writes it, whatever separator the post used: one day is one text,
+// so that the repeat rule compares days, not the way they were written.
 std::variant<ScoreEntry, Refusal> check(const Query &query);
+
+// The day a date of a checked result names ("m/d/yy", the year 2000 + yy);
+// nothing for a text check() would refuse.
+std::optional<std::chrono::year_month_day> dayOf(const std::string &date);
+
+// `day` as a stored result's date: "m/d/yy", month and day without leading
+// zeros, "/" between them.
+std::string dateText(std::chrono::year_month_day day);
 
 // Least and most a word can score: its letters plus the length bonus, plus
 // 0 to 25 seconds left on the clock. The word must be capitals A to Z.

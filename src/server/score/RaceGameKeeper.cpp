@@ -78,6 +78,7 @@ void RaceGameKeeper::write(const race::FinishedGame &game)
             counts.raceGame(Kept::stored);
             return;
         case ScoreStore::Added::repeated:
+        case ScoreStore::Added::copiedGame:
             counts.raceGame(Kept::repeated);
             return;
         case ScoreStore::Added::refusedName:

@@ -7,7 +7,7 @@ namespace reasoncodes {
 
 namespace {
 
-constexpr std::array<Row, 35> rows{{
+constexpr std::array<Row, 37> rows{{
     {Code::missingKey, "missing_key", 400},
     {Code::repeatedKey, "repeated_key", 400},
     {Code::badName, "bad_name", 400},
@@ -31,6 +31,8 @@ constexpr std::array<Row, 35> rows{{
     {Code::badDaily, "bad_daily", 400},
     {Code::dailyNotRecent, "daily_not_recent", 400},
     {Code::dailyOfOtherBoard, "daily_of_other_board", 400},
+    {Code::dateNotRecent, "date_not_recent", 400},
+    {Code::gameRecorded, "game_recorded", 400},
     {Code::nameRefused, "name_refused", 400},
     {Code::rateLimited, "rate_limited", 429},
     {Code::unavailable, "unavailable", 503},

@@ -39,6 +39,8 @@ enum class Code {
     badDaily,
     dailyNotRecent,
     dailyOfOtherBoard,
+    dateNotRecent,
+    gameRecorded,
     nameRefused,
     rateLimited,
     unavailable,

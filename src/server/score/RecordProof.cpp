@@ -103,6 +103,15 @@ std::variant<ScoreEntry, postrules::Refusal> prove(const postrules::Query &query
                            "daily: board " + std::to_string(*board) + " is not the board of " + *dailyText};
         entry.daily = *dailyText;
     }
+    // The record carries no date, so the date a proved result shows is the
+    // server's day; the posted one may differ by a day, as the player's
+    // time zone may from UTC, and no more.
+    const auto posted = postrules::dayOf(entry.date);
+    const auto apart = posted ? (std::chrono::sys_days(*posted) - std::chrono::sys_days(today)).count() : 0;
+    if (apart > 1 || apart < -1)
+        return Refusal{Code::dateNotRecent, "date: " + entry.date + " is more than a day from today, "
+                                                + postrules::dateText(today) + " in UTC"};
+    entry.date = postrules::dateText(today);
     entry.board = *board;
     entry.record = *recordText;
     return entry;

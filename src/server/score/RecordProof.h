@@ -38,8 +38,9 @@ std::variant<ReplayedGame, Flaw> replay(const GameRecord &record);
 // Given neither, `entry` comes back as it is (an unproved result). Given
 // them, the record is read and replayed, and its board, total, best word and
 // best word's score must be the post's; `daily` ("YYYY-MM-DD") must be
-// today or yesterday in UTC (`today`) and the day whose board was played.
-// The proved entry carries the board, the record and the day.
+// today or yesterday in UTC (`today`) and the day whose board was played;
+// the posted date must lie within a day of `today`. The proved entry
+// carries the board, the record, the day and `today` as its date.
 std::variant<ScoreEntry, postrules::Refusal> prove(const postrules::Query &query, ScoreEntry entry,
                                                    std::chrono::year_month_day today);
 

@@ -201,6 +201,11 @@ HttpReply ScoreServer::post(const HttpRequest &request)
         case ScoreStore::Added::repeated:
             counts.repeated();
             return answer("Score already recorded.");
+        case ScoreStore::Added::copiedGame:
+            // Not who has it: that would tell a copier whose game it was.
+            counts.refused(Refusal::invalid);
+            return reasoncodes::refusal(Code::gameRecorded,
+                                        "Score not accepted: this game is on its board's list already.");
         case ScoreStore::Added::refusedName:
             break;
         }

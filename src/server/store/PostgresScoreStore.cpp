@@ -1,5 +1,7 @@
 #include "PostgresScoreStore.h"
 
+#include "DayTable.h"
+#include "GameKey.h"
 #include "NameFolding.h"
 #include "PostgresCalls.h"
 #include "SchemaSteps.h"
@@ -32,7 +34,8 @@ struct Statement {
 constexpr Statement statements[] = {
     {"lock_name", storequeries::postgresLockName, 1},
     {"is_refused", storequeries::isRefused.postgres, 1},
-    {"insert_new", storequeries::postgresInsertNew, 11},
+    {"insert_new", storequeries::postgresInsertNew, 12},
+    {"find_repeat", storequeries::postgresFindRepeat, 7},
     {"select_best", storequeries::best.postgres, 1},
     {"select_best_verified", storequeries::bestVerified.postgres, 1},
     {"count_all", storequeries::countAll, 0},
@@ -45,6 +48,14 @@ struct ResultRow {
     std::string text(int column) const { return PQgetvalue(result, row, column); }
     std::int64_t number(int column) const { return numberAt<std::int64_t>(result, row, column); }
 };
+
+// A proved result's game key; none (NULL) for a result without a record.
+std::optional<std::string> gameKeyOf(const ScoreEntry &entry)
+{
+    if (entry.verified() && !entry.record.empty())
+        return gamekey::of(entry.record);
+    return std::nullopt;
+}
 
 std::vector<StoredResult> resultsOf(const Result &result)
 {
@@ -238,6 +249,7 @@ void PostgresScoreStore::migrate(pg_conn *connection, Clock::time_point deadline
         run(connection, "SET client_min_messages = warning", PGRES_COMMAND_OK, "cannot set up the session", deadline);
         PostgresSchemaSession session(connection, deadline);
         migrateSchema(session, schemasteps::postgres, "the database");
+        refoldRefusedNames(connection, deadline);
     } catch (...) {
         try {
             run(connection, migrationUnlock, PGRES_TUPLES_OK, "cannot unlock the schema", deadline);
@@ -247,6 +259,33 @@ void PostgresScoreStore::migrate(pg_conn *connection, Clock::time_point deadline
         throw;
     }
     run(connection, migrationUnlock, PGRES_TUPLES_OK, "cannot unlock the schema", deadline);
+}
+
+// As SqliteScoreStore::refoldRefusedNames: the refused names keyed by
+// today's fold, under the migration's lock.
+void PostgresScoreStore::refoldRefusedNames(pg_conn *connection, Clock::time_point deadline)
+{
+    const Result names = query(connection, "SELECT folded, name FROM refused_names", {}, PGRES_TUPLES_OK,
+                               "cannot read the refused names", deadline);
+    std::vector<std::pair<std::string, std::string>> stale;
+    for (int row = 0; row < PQntuples(names.get()); ++row) {
+        const std::string folded = PQgetvalue(names.get(), row, 0);
+        const std::string name = PQgetvalue(names.get(), row, 1);
+        if (namefolding::fold(name) != folded)
+            stale.emplace_back(folded, name);
+    }
+    if (stale.empty())
+        return;
+    run(connection, "BEGIN", PGRES_COMMAND_OK, "cannot start a transaction", deadline);
+    for (const auto &[folded, name] : stale) {
+        query(connection,
+              "UPDATE refused_names SET folded = $1 WHERE folded = $2"
+              " AND NOT EXISTS (SELECT 1 FROM refused_names WHERE folded = $1)",
+              {namefolding::fold(name), folded}, PGRES_COMMAND_OK, "cannot key a refused name anew", deadline);
+        query(connection, "DELETE FROM refused_names WHERE folded = $1", {folded}, PGRES_COMMAND_OK,
+              "cannot key a refused name anew", deadline);
+    }
+    run(connection, "COMMIT", PGRES_COMMAND_OK, "cannot commit the refused names' new keys", deadline);
 }
 
 void PostgresSchemaSession::execute(const char *sql)
@@ -289,9 +328,11 @@ ScoreStore::Added PostgresScoreStore::add(const ScoreEntry &entry, std::int64_t 
     const std::string window = std::to_string(repeatWindowSeconds);
     const std::string verified = entry.verified() ? "1" : "0";
     const std::string board = std::to_string(entry.board.value_or(0));
-    const char *values[11] = {entry.name.c_str(), entry.date.c_str(),   score.c_str(),      entry.word.c_str(),
-                              wordscore.c_str(),  now.c_str(),          window.c_str(),     verified.c_str(),
-                              board.c_str(),      entry.record.c_str(), entry.daily.c_str()};
+    const std::optional<std::string> key = gameKeyOf(entry);
+    const char *values[12] = {entry.name.c_str(),   entry.date.c_str(),  score.c_str(),
+                              entry.word.c_str(),   wordscore.c_str(),   now.c_str(),
+                              window.c_str(),       verified.c_str(),    board.c_str(),
+                              entry.record.c_str(), entry.daily.c_str(), key ? key->c_str() : nullptr};
     // A failure anywhere closes the connection, which rolls the transaction
     // back without another round trip to a database that may not answer.
     return withConnection([&values](pg_conn *connection, Clock::time_point deadline) {
@@ -306,10 +347,18 @@ ScoreStore::Added PostgresScoreStore::add(const ScoreEntry &entry, std::int64_t 
             return Added::refusedName;
         }
         const Result inserted =
-            runPrepared(connection, "insert_new", 11, values, PGRES_COMMAND_OK, "cannot store a result", deadline);
+            runPrepared(connection, "insert_new", 12, values, PGRES_COMMAND_OK, "cannot store a result", deadline);
         const bool stored = std::string(PQcmdTuples(inserted.get())) == "1";
+        // Nothing inserted: a repeat, or else a copy the unique index of
+        // games stopped, which waited for the first copy's commit to say so.
+        bool repeated = false;
+        if (!stored) {
+            const Result repeat = runPrepared(connection, "find_repeat", 7, values, PGRES_TUPLES_OK,
+                                              "cannot look for a repeated post", deadline);
+            repeated = PQntuples(repeat.get()) > 0;
+        }
         run(connection, "COMMIT", PGRES_COMMAND_OK, "cannot commit a result", deadline);
-        return stored ? Added::stored : Added::repeated;
+        return stored ? Added::stored : repeated ? Added::repeated : Added::copiedGame;
     });
 }
 
@@ -394,7 +443,8 @@ ScoreStore::Added PostgresScoreStore::addRaceGame(const ScoreEntry &entry, std::
                                              std::to_string(entry.board.value_or(0)),
                                              entry.record,
                                              entry.race,
-                                             std::to_string(entry.racer)};
+                                             std::to_string(entry.racer),
+                                             gameKeyOf(entry).value_or("")};
     // Two servers storing one racer's game meet at the unique index: one
     // row, and the other hears `repeated`.
     return withConnection([&](pg_conn *connection, Clock::time_point deadline) {
@@ -502,8 +552,9 @@ std::vector<StoredResult> PostgresScoreStore::boardResults(std::uint32_t board, 
 std::vector<StoredResult> PostgresScoreStore::dailyResults(const std::string &day, int limit)
 {
     return withConnection([&day, limit](pg_conn *connection, Clock::time_point deadline) {
-        return resultsOf(query(connection, storequeries::dailyResults.postgres, {day, std::to_string(limit)},
-                               PGRES_TUPLES_OK, "cannot read a day's results", deadline));
+        return daytable::firstOfEachName(resultsOf(query(connection, storequeries::dailyResults.postgres, {day},
+                                                         PGRES_TUPLES_OK, "cannot read a day's results", deadline)),
+                                         limit);
     });
 }
 

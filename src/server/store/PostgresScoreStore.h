@@ -102,6 +102,7 @@ private:
     pg_conn *connect(Clock::time_point deadline);
     void prepareSession(pg_conn *connection, Clock::time_point deadline);
     void migrate(pg_conn *connection, Clock::time_point deadline);
+    void refoldRefusedNames(pg_conn *connection, Clock::time_point deadline);
     pg_conn *take(Clock::time_point deadline);
     void giveBack(pg_conn *connection, bool healthy);
     void connectionFailed();

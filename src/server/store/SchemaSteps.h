@@ -49,6 +49,17 @@ inline constexpr std::array sqlite = {
     "ALTER TABLE scores ADD COLUMN race TEXT NOT NULL DEFAULT '';"
     "ALTER TABLE scores ADD COLUMN race_racer INTEGER NOT NULL DEFAULT 0;"
     "CREATE UNIQUE INDEX scores_race ON scores (race, race_racer) WHERE race <> '';",
+    // 5: one game, one result: the key of a proved result's game
+    // (GameKey.h), which a board takes once. Rows from before get theirs
+    // from quarnel_game_key, the store's SQL function of the same name; of
+    // results already stored twice the first keeps its key and the others
+    // none, so they stay where they are and new copies are refused. Rows
+    // without a record have no key.
+    "ALTER TABLE scores ADD COLUMN game_key TEXT;"
+    "UPDATE scores SET game_key = quarnel_game_key(record) WHERE verified = 1 AND record <> '';"
+    "UPDATE scores SET game_key = NULL WHERE game_key IS NOT NULL AND id NOT IN"
+    " (SELECT min(id) FROM scores WHERE game_key IS NOT NULL GROUP BY board, game_key);"
+    "CREATE UNIQUE INDEX scores_game ON scores (board, game_key) WHERE game_key IS NOT NULL;",
 };
 
 inline constexpr std::array postgres = {
@@ -105,6 +116,15 @@ inline constexpr std::array postgres = {
     " id BIGINT NOT NULL,"
     " record TEXT NOT NULL,"
     " PRIMARY KEY (room, id));",
+    // 6: SQLite's step 5, the key worked out in SQL: the same digest of the
+    // record without its seconds that GameKey.h takes.
+    "ALTER TABLE scores ADD COLUMN game_key TEXT;"
+    "UPDATE scores SET game_key ="
+    " left(encode(sha256(convert_to(regexp_replace(record, '-[0-9]*', '', 'g'), 'UTF8')), 'hex'), 32)"
+    " WHERE verified = 1 AND record <> '';"
+    "UPDATE scores SET game_key = NULL WHERE game_key IS NOT NULL AND id NOT IN"
+    " (SELECT min(id) FROM scores WHERE game_key IS NOT NULL GROUP BY board, game_key);"
+    "CREATE UNIQUE INDEX scores_game ON scores (board, game_key) WHERE game_key IS NOT NULL;",
 };
 
 } // namespace schemasteps

@@ -43,7 +43,9 @@ struct BoardStanding {
 class ScoreStore {
 public:
     // refusedName: the name is on the refused list; nothing was stored.
-    enum class Added { stored, repeated, refusedName };
+    // copiedGame: a proved result whose game (GameKey.h) its board holds
+    // already, under whatever name or date; nothing was stored.
+    enum class Added { stored, repeated, refusedName, copiedGame };
 
     // The same post again within this many seconds is stored once.
     static constexpr std::int64_t repeatWindowSeconds = 60;
@@ -51,8 +53,10 @@ public:
     virtual ~ScoreStore() = default;
 
     // Stores `entry`, received at `nowSeconds` (Unix time), unless the same
-    // five values arrived within the last minute or its name is refused
-    // (compared case-insensitively). Returns once the result is committed
+    // five values arrived within the last minute (`repeated`), its name is
+    // refused (compared folded, NameFolding.h) or it is proved and its
+    // board holds its game already (`copiedGame`, decided by a unique index,
+    // so two copies arriving together store one). Returns once the result is committed
     // durably: on both engines the commit has reached the disk, so an
     // acknowledged post survives a power cut. Throws StoreError.
     virtual Added add(const ScoreEntry &entry, std::int64_t nowSeconds) = 0;
@@ -60,12 +64,14 @@ public:
     // Stores a proved race game: `entry` is proved, names its room and racer
     // (race, racer) and has no day. A room's racer has one game, so the same
     // room and racer again is `repeated` and stores nothing, however long
-    // after; a refused name stores nothing either. Returns once committed
+    // after, and so is a game its board holds already; a refused name
+    // stores nothing either. Returns once committed
     // durably, as add() does. Throws StoreError.
     virtual Added addRaceGame(const ScoreEntry &entry, std::int64_t nowSeconds) = 0;
 
     // The best `limit` posted results (race games are on their boards' pages
-    // only): highest score first, earlier post first on a tie.
+    // only): the proved ones first, then the unproved ones; each part
+    // highest score first, earlier post first on a tie.
     virtual std::vector<ScoreEntry> best(int limit) = 0;
 
     // The best `limit` proved posted results, in the same order.
@@ -76,7 +82,8 @@ public:
     // post first on a tie.
     virtual std::vector<StoredResult> boardResults(std::uint32_t board, int limit) = 0;
     // The best `limit` results on the table of `day` ("YYYY-MM-DD"), the
-    // first result of every name only; never a race game, which has no day.
+    // first result of every name only, names folded (DayTable.h); never a
+    // race game, which has no day.
     virtual std::vector<StoredResult> dailyResults(const std::string &day, int limit) = 0;
     // Where a result of `score` stands on `board`.
     virtual BoardStanding standing(std::uint32_t board, int score) = 0;
@@ -107,11 +114,11 @@ public:
     // Removes result `id`; returns what was removed, nothing when there is
     // no such result.
     virtual std::optional<StoredResult> remove(std::int64_t id, std::int64_t nowSeconds) = 0;
-    // Puts `name` on the refused list; false when it (in any case) was there.
+    // Puts `name` on the refused list; false when it (folded) was there.
     virtual bool refuseName(const std::string &name, std::int64_t nowSeconds) = 0;
-    // Takes `name` (in any case) off the refused list; false when it was not there.
+    // Takes `name` (folded) off the refused list; false when it was not there.
     virtual bool allowName(const std::string &name, std::int64_t nowSeconds) = 0;
-    // The refused names as they were given, in order of case-folded name.
+    // The refused names as they were given, in order of folded name.
     virtual std::vector<std::string> refusedNames() = 0;
     // The `limit` last moderation actions, newest first.
     virtual std::vector<ModerationRecord> moderationLog(int limit) = 0;

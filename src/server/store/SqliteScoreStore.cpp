@@ -1,5 +1,7 @@
 #include "SqliteScoreStore.h"
 
+#include "DayTable.h"
+#include "GameKey.h"
 #include "NameFolding.h"
 #include "SchemaSteps.h"
 #include "StoreQueries.h"
@@ -31,6 +33,29 @@ void bindText(sqlite3_stmt *statement, int index, const std::string &text)
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+// A proved result's game key, or NULL for a result without a record.
+void bindGameKey(sqlite3_stmt *statement, int index, const ScoreEntry &entry)
+{
+    if (entry.verified() && !entry.record.empty())
+        bindText(statement, index, gamekey::of(entry.record));
+    else
+        sqlite3_bind_null(statement, index);
+}
+
+// quarnel_game_key(record): GameKey.h's key, for the schema step that gives
+// the rows from before theirs.
+void gameKeyFunction(sqlite3_context *context, int, sqlite3_value **arguments)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(arguments[0]));
+    if (!text) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const std::string key =
+        gamekey::of(std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))));
+    sqlite3_result_text(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
 // The statement's current row, for the readers in StoreQueries.h.
 struct StatementRow {
     sqlite3_stmt *statement;
@@ -58,6 +83,10 @@ SqliteScoreStore::SqliteScoreStore(const std::string &path) : path(path)
         // the process (NORMAL's guarantee). The group commit shares the sync
         // among the posts that arrive meanwhile.
         execute("PRAGMA synchronous=FULL");
+        if (sqlite3_create_function_v2(db, "quarnel_game_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                       gameKeyFunction, nullptr, nullptr, nullptr)
+            != SQLITE_OK)
+            fail("cannot set up the game key function");
         // Normal locking, not exclusive: other processes may read the live
         // file, which is what a backup (sqlite3 FILE ".backup OUT") and the
         // admin command need.
@@ -133,6 +162,7 @@ void SqliteScoreStore::migrate()
 {
     SqliteSchemaSession session(db, path);
     migrateSchema(session, schemasteps::sqlite, path);
+    refoldRefusedNames();
 }
 
 void SqliteSchemaSession::execute(const char *sql)
@@ -239,6 +269,7 @@ void SqliteScoreStore::writeBatch(const std::vector<Pending *> &batch)
                 fail("cannot look for a repeated post");
             repeated = step == SQLITE_ROW;
         }
+        bool copied = false;
         if (!repeated) {
             StatementUse use{insert};
             bindText(insert, 1, entry.name);
@@ -251,10 +282,12 @@ void SqliteScoreStore::writeBatch(const std::vector<Pending *> &batch)
             sqlite3_bind_int64(insert, 8, entry.board.value_or(0));
             bindText(insert, 9, entry.record);
             bindText(insert, 10, entry.daily);
+            bindGameKey(insert, 11, entry);
             if (sqlite3_step(insert) != SQLITE_DONE)
                 fail("cannot store a result");
+            copied = sqlite3_changes(db) == 0;
         }
-        pending->result = repeated ? Added::repeated : Added::stored;
+        pending->result = repeated ? Added::repeated : copied ? Added::copiedGame : Added::stored;
     }
     transaction.commit("cannot commit a result");
 }
@@ -319,6 +352,11 @@ public:
         sqlite3_bind_int64(statement, index, number);
         return *this;
     }
+    Query &bindGameKey(int index, const ScoreEntry &entry)
+    {
+        ::bindGameKey(statement, index, entry);
+        return *this;
+    }
     // True while there is a row to read.
     bool step()
     {
@@ -344,6 +382,32 @@ private:
     SqliteScoreStore &store;
     sqlite3_stmt *statement = nullptr;
 };
+
+// The refused names are looked up by their folded form, and folding has
+// grown (blanks, look-alike letters) since some were refused: each is keyed
+// by today's fold, and of two that now fold alike the one keyed so already
+// stays. Few rows, and nothing written when nothing changed.
+void SqliteScoreStore::refoldRefusedNames()
+{
+    std::vector<std::pair<std::string, std::string>> stale;
+    {
+        Query read(*this, "SELECT folded, name FROM refused_names");
+        while (read.step())
+            if (namefolding::fold(read.text(1)) != read.text(0))
+                stale.emplace_back(read.text(0), read.text(1));
+    }
+    if (stale.empty())
+        return;
+    SqliteWriteTransaction transaction(db, path);
+    for (const auto &[folded, name] : stale) {
+        Query(*this, "UPDATE OR IGNORE refused_names SET folded = ?1 WHERE folded = ?2")
+            .bind(1, namefolding::fold(name))
+            .bind(2, folded)
+            .step();
+        Query(*this, "DELETE FROM refused_names WHERE folded = ?1").bind(1, folded).step();
+    }
+    transaction.commit("cannot commit the refused names' new keys");
+}
 
 template <typename Change>
 void SqliteScoreStore::moderate(std::int64_t nowSeconds, const char *action, Change change)
@@ -380,6 +444,7 @@ ScoreStore::Added SqliteScoreStore::addRaceGame(const ScoreEntry &entry, std::in
         .bind(8, entry.record)
         .bind(9, entry.race)
         .bind(10, static_cast<std::int64_t>(entry.racer))
+        .bindGameKey(11, entry)
         .step();
     const bool stored = insertGame.changes() == 1;
     transaction.commit("cannot commit a race game");
@@ -463,7 +528,7 @@ std::vector<StoredResult> SqliteScoreStore::dailyResults(const std::string &day,
 {
     const std::lock_guard guard(lock);
     Query query(*this, storequeries::dailyResults.sqlite);
-    return query.bind(1, day).bind(2, static_cast<std::int64_t>(limit)).results();
+    return daytable::firstOfEachName(query.bind(1, day).results(), limit);
 }
 
 BoardStanding SqliteScoreStore::standing(std::uint32_t board, int score)

@@ -80,6 +80,7 @@ private:
     void close();
     void execute(const char *sql);
     void migrate();
+    void refoldRefusedNames();
     sqlite3_stmt *prepare(const char *sql);
     [[noreturn]] void fail(const char *what);
 

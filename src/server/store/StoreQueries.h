@@ -65,32 +65,55 @@ inline constexpr Dialects isRefused = {
 inline constexpr const char *sqliteFindRepeat = "SELECT 1 FROM scores WHERE name = ?1 AND received_at >= ?2"
                                                 " AND date_text = ?3 AND score = ?4 AND word = ?5 AND wordscore = ?6"
                                                 " AND race = '' LIMIT 1";
+// A proved post's game that its board holds already (the unique index
+// scores_game, whatever the name or date) inserts nothing; the index, not a
+// look beforehand, decides between two copies arriving together. A post
+// that inserts nothing and is no repeat is such a copy.
 inline constexpr const char *sqliteInsert =
-    "INSERT INTO scores (name, date_text, score, word, wordscore, received_at, verified, board, record, daily)"
-    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
+    "INSERT INTO scores (name, date_text, score, word, wordscore, received_at, verified, board, record, daily,"
+    " game_key) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11) ON CONFLICT DO NOTHING";
 inline constexpr const char *postgresLockName = "SELECT pg_advisory_xact_lock(hashtext($1))";
 inline constexpr const char *postgresInsertNew =
-    "INSERT INTO scores (name, date_text, score, word, wordscore, received_at, verified, board, record, daily)"
-    " SELECT $1, $2, $3::integer, $4, $5::integer, $6::bigint, $8::integer, $9::bigint, $10, $11"
+    "INSERT INTO scores (name, date_text, score, word, wordscore, received_at, verified, board, record, daily,"
+    " game_key)"
+    " SELECT $1, $2, $3::integer, $4, $5::integer, $6::bigint, $8::integer, $9::bigint, $10, $11, $12"
     " WHERE NOT EXISTS ("
     "  SELECT 1 FROM scores WHERE name = $1 AND received_at >= $6::bigint - $7::bigint AND date_text = $2"
-    "  AND score = $3::integer AND word = $4 AND wordscore = $5::integer AND race = '')";
+    "  AND score = $3::integer AND word = $4 AND wordscore = $5::integer AND race = '')"
+    " ON CONFLICT DO NOTHING";
+// Whether a post that inserted nothing was a repeat: its first seven values
+// as for postgresInsertNew.
+inline constexpr const char *postgresFindRepeat =
+    "SELECT 1 FROM scores WHERE name = $1 AND received_at >= $6::bigint - $7::bigint AND date_text = $2"
+    " AND score = $3::integer AND word = $4 AND wordscore = $5::integer AND race = '' LIMIT 1";
 
 // A race game: proved, of no day, once per room and racer (the unique index
 // scores_race); the refused names are looked up first, as for a post.
+// Its game's key goes with it, so that a copy posted later is refused; a
+// race game whose game the board holds already is `repeated` as well.
 inline constexpr Dialects insertRaceGame = {
     "INSERT INTO scores (name, date_text, score, word, wordscore, received_at, verified, board, record, daily, race,"
-    " race_racer) VALUES (?1, ?2, ?3, ?4, ?5, ?6, 1, ?7, ?8, '', ?9, ?10) ON CONFLICT DO NOTHING",
+    " race_racer, game_key) VALUES (?1, ?2, ?3, ?4, ?5, ?6, 1, ?7, ?8, '', ?9, ?10, ?11) ON CONFLICT DO NOTHING",
     "INSERT INTO scores (name, date_text, score, word, wordscore, received_at, verified, board, record, daily, race,"
-    " race_racer) VALUES ($1, $2, $3::integer, $4, $5::integer, $6::bigint, 1, $7::bigint, $8, '', $9, $10::integer)"
-    " ON CONFLICT DO NOTHING",
+    " race_racer, game_key) VALUES ($1, $2, $3::integer, $4, $5::integer, $6::bigint, 1, $7::bigint, $8, '', $9,"
+    " $10::integer, NULLIF($11, '')) ON CONFLICT DO NOTHING",
 };
 
-// The list, best first, posts only; read with listedEntry.
+// The list, posts only; read with listedEntry. Proved results first, best
+// first, then the unproved ones, best first: each part is read from the
+// index scores_verified, and only what the two give is sorted. The columns
+// are numbered in the outer ORDER BY: 6 verified, 3 score, 8 id.
+#define QS_LISTED_PART(verified, limit)                                                                                \
+    "SELECT * FROM (SELECT " QS_LISTED_COLUMNS ", id FROM scores WHERE verified = " verified " AND race = ''"          \
+    " ORDER BY score DESC, id LIMIT " limit ")"
 inline constexpr Dialects best = {
-    "SELECT " QS_LISTED_COLUMNS " FROM scores WHERE race = '' ORDER BY score DESC, id LIMIT ?1",
-    "SELECT " QS_LISTED_COLUMNS " FROM scores WHERE race = '' ORDER BY score DESC, id LIMIT $1::integer",
+    QS_LISTED_PART("1", "?1") " AS proved UNION ALL " QS_LISTED_PART("0", "?1") " AS unproved"
+                                                                                " ORDER BY 6 DESC, 3 DESC, 8 LIMIT ?1",
+    QS_LISTED_PART("1", "$1::integer") " AS proved UNION ALL " QS_LISTED_PART(
+        "0", "$1::integer") " AS unproved"
+                            " ORDER BY 6 DESC, 3 DESC, 8 LIMIT $1::integer",
 };
+#undef QS_LISTED_PART
 inline constexpr Dialects bestVerified = {
     "SELECT " QS_LISTED_COLUMNS " FROM scores WHERE verified = 1 AND race = '' ORDER BY score DESC, id LIMIT ?1",
     "SELECT " QS_LISTED_COLUMNS " FROM scores WHERE verified = 1 AND race = '' ORDER BY score DESC, id"
@@ -107,16 +130,19 @@ inline constexpr Dialects boardResults = {
     "SELECT " QS_RESULT_COLUMNS " FROM scores WHERE board = $1::bigint AND verified = 1"
     " ORDER BY score DESC, id LIMIT $2::integer",
 };
-// A day's table holds the first proved result of every name on that day.
+// A day's table holds the first proved result of every name on that day,
+// names folded (NameFolding.h), which SQL cannot do: the statement gives the
+// first result of every name as written, a set that holds the first of
+// every folded name, all of it, and firstOfEachName (DayTable.h) keeps those.
 inline constexpr Dialects dailyResults = {
     "SELECT " QS_RESULT_COLUMNS
     " FROM scores AS s WHERE daily = ?1 AND verified = 1 AND race = '' AND id = (SELECT min(id)"
     " FROM scores AS t WHERE t.daily = s.daily AND t.name = s.name AND t.verified = 1)"
-    " ORDER BY score DESC, id LIMIT ?2",
+    " ORDER BY score DESC, id",
     "SELECT " QS_RESULT_COLUMNS
     " FROM scores AS s WHERE daily = $1 AND verified = 1 AND race = '' AND id = (SELECT min(id)"
     " FROM scores AS t WHERE t.daily = s.daily AND t.name = s.name AND t.verified = 1)"
-    " ORDER BY score DESC, id LIMIT $2::integer",
+    " ORDER BY score DESC, id",
 };
 // The results above a score on its board, and all of them.
 inline constexpr Dialects standing = {
