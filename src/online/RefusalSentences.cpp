@@ -67,6 +67,9 @@ constexpr Sentence scoreSentences[] = {
     {"daily_not_recent", QT_TRANSLATE_NOOP("ScoreRefusal", "A day's board counts only on its day and the day after.")},
     // The game was not dealt from the day's board it names.
     {"daily_of_other_board", QT_TRANSLATE_NOOP("ScoreRefusal", "This game was not played on that day's board.")},
+    {"date_not_recent",
+     QT_TRANSLATE_NOOP("ScoreRefusal", "The date of this game is not today's; check the computer's date.")},
+    {"game_recorded", QT_TRANSLATE_NOOP("ScoreRefusal", "This game is on its board's list already.")},
     // The operator keeps this name off the list.
     {"name_refused", QT_TRANSLATE_NOOP("ScoreRefusal", "The list keeps this name off; choose another name.")},
     // Too many posts from this address this minute.

@@ -5,6 +5,7 @@
 #include "EngineSuite.h"
 #include "ListPage.h"
 #include "LoopbackServer.h"
+#include "OtherGame.h"
 #include "RecordProof.h"
 #include "TextCount.h"
 
@@ -17,9 +18,11 @@ using namespace std::chrono;
 constexpr year_month_day today = 2026y / December / 16;
 
 // A proved result of the finder's game on `board`, as a post leaves it in the store.
-ScoreEntry provedOn(std::uint32_t board, std::string name, std::string daily = {})
+// With `other`, another game of the board (OtherGame.h).
+ScoreEntry provedOn(std::uint32_t board, std::string name, std::string daily = {}, bool other = false)
 {
-    const GameRecord record = recordproof::finderGame(board);
+    const GameRecord finders = recordproof::finderGame(board);
+    const GameRecord record = other ? anotherGame(finders) : finders;
     const auto game = std::get<recordproof::ReplayedGame>(recordproof::replay(record));
     ScoreEntry entry{std::move(name), "12/16/26", game.totalscore, game.bestword, game.bestscore};
     entry.board = board;
@@ -111,8 +114,7 @@ TEST_P(BoardPagesTest, GamePagesAreNumberedByTheirPlaceOnTheirBoard)
     ASSERT_EQ(store->add({"Plain", "12/16/26", 300, "QUARTZ", 50}, 1), ScoreStore::Added::stored);
     ASSERT_EQ(store->add(provedOn(4242, "Ann"), 2), ScoreStore::Added::stored);
     ASSERT_EQ(store->add(provedOn(4243, "Bob"), 3), ScoreStore::Added::stored);
-    ASSERT_EQ(store->add(provedOn(4242, "Cy"), 4), ScoreStore::Added::stored);
-    // Equal scores: the earlier post first, so the board lists them as stored.
+    ASSERT_EQ(store->add(provedOn(4242, "Cy", {}, true), 4), ScoreStore::Added::stored);
     const auto onBoard = store->boardResults(4242, 10);
     ASSERT_EQ(onBoard.size(), 2u);
     const std::int64_t other = store->boardResults(4243, 10).at(0).id;

@@ -236,6 +236,8 @@ TEST_F(ReasonCodesTest, EveryRefusalNamesItsReasonBesideTheSameEnglishLine)
          Code::dailyNotRecent, "Score not accepted: daily: 2026-12-14 is neither today nor yesterday in UTC.\n"},
         {"a day of another board", changed([](Post &p) { p.daily = "2026-12-16"; }), Code::dailyOfOtherBoard,
          "Score not accepted: daily: board 4242 is not the board of 2026-12-16.\n"},
+        {"a proved game's date two days off", changed([](Post &p) { p.date = "12/18/26"; }), Code::dateNotRecent,
+         "Score not accepted: date: 12/18/26 is more than a day from today, 12/16/26 in UTC.\n"},
         {"a refused name, in other capitals", unprovedWith([](Post &p) { p.name = "cHEAT"; }), Code::nameRefused,
          "Score not accepted: name is not accepted on this list.\n"},
         {"no such path", "/nowhere", Code::notFound, "Not found.\n"},
@@ -294,6 +296,9 @@ TEST_F(ReasonCodesTest, EveryRefusalNamesItsReasonBesideTheSameEnglishLine)
         EXPECT_EQ(reply->status, 200) << reply->body;
         EXPECT_FALSE(reply->has_header(reasoncodes::header));
     }
+    // The game stored above, posted again under another name.
+    expectRefusals(server, {{"a stored game again", changed([](Post &p) { p.name = "Bo"; }), Code::gameRecorded,
+                             "Score not accepted: this game is on its board's list already.\n"}});
 
     // Past the rate limit, and a database that has gone.
     ScoreServerConfig limited = LoopbackServer::defaults();

@@ -5,6 +5,7 @@
 #include "LetterDraw.h"
 #include "ListPage.h"
 #include "LoopbackServer.h"
+#include "OtherGame.h"
 #include "RecordProof.h"
 #include "Scoring.h"
 #include "TextCount.h"
@@ -23,7 +24,8 @@ struct HonestGame {
     GameRecord record;
     recordproof::ReplayedGame game;
 
-    explicit HonestGame(std::uint32_t board) : record(recordproof::finderGame(board))
+    explicit HonestGame(std::uint32_t board) : HonestGame(recordproof::finderGame(board)) {}
+    explicit HonestGame(GameRecord played) : record(std::move(played))
     {
         auto replayed = recordproof::replay(record);
         if (auto *flaw = std::get_if<recordproof::Flaw>(&replayed))
@@ -91,6 +93,15 @@ std::vector<int> nonWordTakes(std::uint32_t board)
     return {1, 2, 3};
 }
 
+// The day the posts' date names (12/16/26): a proved post's date must be
+// within a day of the server's.
+ScoreServerConfig onTheTestDay()
+{
+    ScoreServerConfig config = LoopbackServer::defaults();
+    config.clock = [] { return sys_seconds(sys_days(2026y / December / 16)).time_since_epoch().count() + 3600; };
+    return config;
+}
+
 class RecordProofTest : public EngineTest {
 protected:
     std::unique_ptr<ScoreStore> store = database.open();
@@ -102,11 +113,12 @@ protected:
 // place on the board, and a better game on the same board goes before it.
 TEST_P(RecordProofTest, HonestRecordIsProvedAndPlaced)
 {
-    LoopbackServer server(*store);
+    LoopbackServer server(*store, onTheTestDay());
     httplib::Client client("127.0.0.1", server.port());
     const HonestGame honest(testBoard);
 
-    Post slower(honest);
+    const HonestGame lesser(anotherGame(honest.record));
+    Post slower(lesser);
     slower.name = "Bob";
     GameRecord withSeconds = honest.record;
     for (RecordedTurn &turn : withSeconds.turns)
@@ -139,7 +151,7 @@ TEST_P(RecordProofTest, HonestRecordIsProvedAndPlaced)
 // and nothing stored. The forgeries start from one honest game.
 TEST_P(RecordProofTest, ForgedRecordsAreRefusedWithTheirReason)
 {
-    LoopbackServer server(*store);
+    LoopbackServer server(*store, onTheTestDay());
     httplib::Client client("127.0.0.1", server.port());
     const HonestGame honest(testBoard);
     const std::string bestWord = honest.game.bestword;
@@ -302,7 +314,7 @@ TEST_P(RecordProofTest, DailyTableTakesTodayAndYesterdayOnly)
 // only them.
 TEST_P(RecordProofTest, ListMarksProvedResultsAndCanShowOnlyThem)
 {
-    LoopbackServer server(*store);
+    LoopbackServer server(*store, onTheTestDay());
     httplib::Client client("127.0.0.1", server.port());
     const HonestGame honest(testBoard);
     ASSERT_EQ(client.Get(Post(honest).target())->status, 200);
@@ -330,7 +342,7 @@ TEST_P(RecordProofTest, ListMarksProvedResultsAndCanShowOnlyThem)
 // and paths that name no board, game or day get 404.
 TEST_P(RecordProofTest, BoardAndGamePages)
 {
-    LoopbackServer server(*store);
+    LoopbackServer server(*store, onTheTestDay());
     httplib::Client client("127.0.0.1", server.port());
     const HonestGame honest(testBoard);
     Post post(honest);

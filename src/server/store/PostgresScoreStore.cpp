@@ -443,8 +443,7 @@ ScoreStore::Added PostgresScoreStore::addRaceGame(const ScoreEntry &entry, std::
                                              std::to_string(entry.board.value_or(0)),
                                              entry.record,
                                              entry.race,
-                                             std::to_string(entry.racer),
-                                             gameKeyOf(entry).value_or("")};
+                                             std::to_string(entry.racer)};
     // Two servers storing one racer's game meet at the unique index: one
     // row, and the other hears `repeated`.
     return withConnection([&](pg_conn *connection, Clock::time_point deadline) {

@@ -54,9 +54,9 @@ inline constexpr std::array sqlite = {
     // from quarnel_game_key, the store's SQL function of the same name; of
     // results already stored twice the first keeps its key and the others
     // none, so they stay where they are and new copies are refused. Rows
-    // without a record have no key.
+    // without a record, and race games, have no key.
     "ALTER TABLE scores ADD COLUMN game_key TEXT;"
-    "UPDATE scores SET game_key = quarnel_game_key(record) WHERE verified = 1 AND record <> '';"
+    "UPDATE scores SET game_key = quarnel_game_key(record) WHERE verified = 1 AND race = '' AND record <> '';"
     "UPDATE scores SET game_key = NULL WHERE game_key IS NOT NULL AND id NOT IN"
     " (SELECT min(id) FROM scores WHERE game_key IS NOT NULL GROUP BY board, game_key);"
     "CREATE UNIQUE INDEX scores_game ON scores (board, game_key) WHERE game_key IS NOT NULL;",
@@ -121,7 +121,7 @@ inline constexpr std::array postgres = {
     "ALTER TABLE scores ADD COLUMN game_key TEXT;"
     "UPDATE scores SET game_key ="
     " left(encode(sha256(convert_to(regexp_replace(record, '-[0-9]*', '', 'g'), 'UTF8')), 'hex'), 32)"
-    " WHERE verified = 1 AND record <> '';"
+    " WHERE verified = 1 AND race = '' AND record <> '';"
     "UPDATE scores SET game_key = NULL WHERE game_key IS NOT NULL AND id NOT IN"
     " (SELECT min(id) FROM scores WHERE game_key IS NOT NULL GROUP BY board, game_key);"
     "CREATE UNIQUE INDEX scores_game ON scores (board, game_key) WHERE game_key IS NOT NULL;",

@@ -64,8 +64,9 @@ public:
     // Stores a proved race game: `entry` is proved, names its room and racer
     // (race, racer) and has no day. A room's racer has one game, so the same
     // room and racer again is `repeated` and stores nothing, however long
-    // after, and so is a game its board holds already; a refused name
-    // stores nothing either. Returns once committed
+    // after; a refused name stores nothing either. A race game has no game
+    // key (two racers of a room may play one game), so it never makes a
+    // post `copiedGame`. Returns once committed
     // durably, as add() does. Throws StoreError.
     virtual Added addRaceGame(const ScoreEntry &entry, std::int64_t nowSeconds) = 0;
 

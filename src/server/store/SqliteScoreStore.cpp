@@ -352,11 +352,6 @@ public:
         sqlite3_bind_int64(statement, index, number);
         return *this;
     }
-    Query &bindGameKey(int index, const ScoreEntry &entry)
-    {
-        ::bindGameKey(statement, index, entry);
-        return *this;
-    }
     // True while there is a row to read.
     bool step()
     {
@@ -444,7 +439,6 @@ ScoreStore::Added SqliteScoreStore::addRaceGame(const ScoreEntry &entry, std::in
         .bind(8, entry.record)
         .bind(9, entry.race)
         .bind(10, static_cast<std::int64_t>(entry.racer))
-        .bindGameKey(11, entry)
         .step();
     const bool stored = insertGame.changes() == 1;
     transaction.commit("cannot commit a race game");

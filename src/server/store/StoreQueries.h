@@ -89,14 +89,15 @@ inline constexpr const char *postgresFindRepeat =
 
 // A race game: proved, of no day, once per room and racer (the unique index
 // scores_race); the refused names are looked up first, as for a post.
-// Its game's key goes with it, so that a copy posted later is refused; a
-// race game whose game the board holds already is `repeated` as well.
+// It has no game key: the server refereed it as it was played, on the clock,
+// and racers of one room play one board, so two of them may well play the
+// same game.
 inline constexpr Dialects insertRaceGame = {
     "INSERT INTO scores (name, date_text, score, word, wordscore, received_at, verified, board, record, daily, race,"
-    " race_racer, game_key) VALUES (?1, ?2, ?3, ?4, ?5, ?6, 1, ?7, ?8, '', ?9, ?10, ?11) ON CONFLICT DO NOTHING",
+    " race_racer) VALUES (?1, ?2, ?3, ?4, ?5, ?6, 1, ?7, ?8, '', ?9, ?10) ON CONFLICT DO NOTHING",
     "INSERT INTO scores (name, date_text, score, word, wordscore, received_at, verified, board, record, daily, race,"
-    " race_racer, game_key) VALUES ($1, $2, $3::integer, $4, $5::integer, $6::bigint, 1, $7::bigint, $8, '', $9,"
-    " $10::integer, NULLIF($11, '')) ON CONFLICT DO NOTHING",
+    " race_racer) VALUES ($1, $2, $3::integer, $4, $5::integer, $6::bigint, 1, $7::bigint, $8, '', $9, $10::integer)"
+    " ON CONFLICT DO NOTHING",
 };
 
 // The list, posts only; read with listedEntry. Proved results first, best
