@@ -101,7 +101,7 @@ private:
     // Place, Score and Word Score line up on the right, as on the page.
     static bool numeric(int column) { return column == 0 || column == 3 || column == 5; }
     // A row that names a part of the list rather than a result (the page's
-    // "Unproved results" above those it could not prove): a name and no
+    // "Not proved" above those it could not prove): a name and no
     // other cell. It is shown in bold, like the header.
     static bool headsAPart(const scorelist::Row &row)
     {

@@ -27,7 +27,11 @@
 
 #include <httplib.h>
 
+#include <atomic>
+
 #include <QAccessible>
+#include <QDateTime>
+#include <QTimeZone>
 #include <QAccessibleTableInterface>
 #include <QAction>
 #include <QCheckBox>
@@ -142,12 +146,22 @@ protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
+    // The server's clock at noon UTC of `day`: a proved post's date must be
+    // within a day of the server's, and these games are dated.
+    static std::int64_t noonOf(QDate day) { return QDateTime(day, QTime(12, 0), QTimeZone::utc()).toSecsSinceEpoch(); }
+    ScoreServerConfig onGameDay(ScoreServerConfig config = LoopbackServer::defaults())
+    {
+        config.clock = [this] { return serverNow.load(); };
+        return config;
+    }
+    std::atomic<std::int64_t> serverNow{noonOf(QDate(2026, 12, 14))};
+
     // The game's windows, posting to `base`, with a fixed date and the
     // desktop's link opener replaced by a list.
-    GameWindows &openGame(const QString &base, QDate today = QDate(2026, 12, 14))
+    GameWindows &openGame(const QString &base, QDate today = QDate(2026, 12, 14), unsigned seed = 77)
     {
         TmainOptions options = gameTestOptions(folder, dialogs);
-        options.seed = 77;
+        options.seed = seed;
         options.wordChecker = &words;
         // The last game's windows end first: two at once on one folder are
         // two copies of the game, and the second would be told so.
@@ -240,7 +254,7 @@ const QStringList postingFailed{QStringLiteral("message: Posting Failed.")};
 TEST_F(OnlineScoresTest, SendScoreShowsTheListWithTheResult)
 {
     store = openScoreStore((folder / "scores.sqlite").string(), 1);
-    server = std::make_unique<LoopbackServer>(*store);
+    server = std::make_unique<LoopbackServer>(*store, onGameDay());
     Tmain &main = openGame(QString::fromStdString(server->base())).main();
     finishGame();
     main.setScoreName(QString());
@@ -281,7 +295,7 @@ TEST_F(OnlineScoresTest, NameAndDateAreSentEncodedInTheLocalesForm)
     AccessLog log(logFile);
     ScoreServerConfig config = LoopbackServer::defaults();
     config.accessLog = &log;
-    server = std::make_unique<LoopbackServer>(*store, config);
+    server = std::make_unique<LoopbackServer>(*store, onGameDay(config));
 
     const struct {
         QLocale locale;
@@ -295,7 +309,9 @@ TEST_F(OnlineScoresTest, NameAndDateAreSentEncodedInTheLocalesForm)
     };
     for (const auto &c : cases) {
         QLocale::setDefault(c.locale);
-        Tmain &main = openGame(QString::fromStdString(server->base()), c.day).main();
+        serverNow = noonOf(c.day);
+        // A game of its own each: a board takes one game once.
+        Tmain &main = openGame(QString::fromStdString(server->base()), c.day, 77 + c.day.day()).main();
         finishGame();
         main.setScoreName(QString::fromUtf8(c.name));
         pressSendScore();
@@ -349,7 +365,7 @@ TEST_F(OnlineScoresTest, LateReplyAfterCancelStillShowsTheList)
 {
     store = openScoreStore((folder / "scores.sqlite").string(), 1);
     slow = std::make_unique<SlowStore>(*store, std::chrono::milliseconds(1500));
-    server = std::make_unique<LoopbackServer>(*slow);
+    server = std::make_unique<LoopbackServer>(*slow, onGameDay());
     Tmain &main = openGame(QString::fromStdString(server->base())).main();
     finishGame();
     pressSendScore();
@@ -372,7 +388,7 @@ TEST_F(OnlineScoresTest, RefusedPostFailsAtOnce)
     store = openScoreStore((folder / "scores.sqlite").string(), 1);
     ScoreServerConfig config = LoopbackServer::defaults();
     config.rateLimit = 1;
-    server = std::make_unique<LoopbackServer>(*store, config);
+    server = std::make_unique<LoopbackServer>(*store, onGameDay(config));
     // Someone at the same address has used up this minute's post.
     httplib::Client other("127.0.0.1", server->port());
     ASSERT_EQ(other.Get("/cgi-bin/quarnelsolo.cgi?name=X&date=1/1/26&score=60&word=CAT&wordscore=30")->status, 200);
@@ -512,7 +528,7 @@ TEST_F(OnlineScoresTest, HighScoreButtonAndMenuShowTheWindowAndThenThePage)
 {
     store = openScoreStore((folder / "scores.sqlite").string(), 1);
     store->add({"Zed", "1/1/26", 500, "QUARTZ", 55}, 1);
-    server = std::make_unique<LoopbackServer>(*store);
+    server = std::make_unique<LoopbackServer>(*store, onGameDay());
     Tmain &main = openGame(QString::fromStdString(server->base())).main();
     controlsOf(main).ViewHighScoreList1->trigger();
     EXPECT_TRUE(windows->highscore().isVisible());
@@ -732,7 +748,7 @@ TEST_F(OnlineScoresTest, ListIsReadableByScreenReaders)
     store = openScoreStore((folder / "scores.sqlite").string(), 1);
     store->add({"Zed", "1/1/26", 500, "QUARTZ", 55}, 1);
     store->add({"<b>Amy</b>", "1/2/26", 400, "ZAX", 40}, 2);
-    server = std::make_unique<LoopbackServer>(*store);
+    server = std::make_unique<LoopbackServer>(*store, onGameDay());
     Tmain &main = openGame(QString::fromStdString(server->base())).main();
     controlsOf(main).ViewHighScoreList1->trigger();
     ScoreListView &view = *windows->highscore().displayhtml;
@@ -807,7 +823,7 @@ TEST_F(OnlineScoresTest, OwnServersListShowsItsPageLinks)
         proved.record = writeGameRecord(record);
         ASSERT_EQ(store->add(proved, board), ScoreStore::Added::stored);
     }
-    server = std::make_unique<LoopbackServer>(*store);
+    server = std::make_unique<LoopbackServer>(*store, onGameDay());
     openGame(QString::fromStdString(server->base()));
     QTest::mouseClick(controlsOf(windows->main()).button_highscores, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pageText().contains(QStringLiteral("Proved78")); }, 10000));
@@ -834,7 +850,7 @@ TEST_F(OnlineScoresTest, ProvedResultsOnlyFiltersTheListInTheWindow)
     proved.board = 4242;
     proved.record = "proved";
     store->add(proved, 2);
-    server = std::make_unique<LoopbackServer>(*store);
+    server = std::make_unique<LoopbackServer>(*store, onGameDay());
     Tmain &main = openGame(QString::fromStdString(server->base())).main();
     controlsOf(main).ViewHighScoreList1->trigger();
     ScoreListView &view = *windows->highscore().displayhtml;

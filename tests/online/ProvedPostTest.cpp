@@ -208,14 +208,17 @@ TEST_F(ProvedPostTest, HonestGamesAreProvedAndListedAsVerified)
     windows->todayBoard().playTodayAction()->trigger();
     finishAndSend();
     const int first = main.game().totalscore();
+    // The same words again, under another name: the board holds this game
+    // already, so the post is refused, and the day keeps the first.
     windows->todayBoard().playTodayAction()->trigger();
-    main.setScoreName(QStringLiteral("Again")); // not the same five values, which are stored once
-    finishAndSend();
-    EXPECT_TRUE(windows->highscore().label_place->text().endsWith(
-        QStringLiteral(" of 2 on board %1").arg(dailyBoardNumber(today))))
-        << windows->highscore().label_place->text().toStdString();
+    main.setScoreName(QStringLiteral("Again"));
+    QApplication::setActiveWindow(&main);
+    keyboardgame::playToTheEnd(main, finder);
+    QTest::mouseClick(controlsOf(main).button_sendscore, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.said.isEmpty(); }, 10000));
+    EXPECT_EQ(dialogs.said.join(QLatin1Char('|')), QStringLiteral("message: Posting Failed."));
     const std::vector<StoredResult> daily = store->dailyResults(isoDate(today), 10);
     ASSERT_EQ(daily.size(), 1u);
     EXPECT_EQ(daily[0].entry.score, first);
-    EXPECT_EQ(store->boardResults(dailyBoardNumber(today), 10).size(), 2u);
+    EXPECT_EQ(store->boardResults(dailyBoardNumber(today), 10).size(), 1u);
 }

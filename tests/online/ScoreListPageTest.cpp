@@ -62,17 +62,20 @@ TEST(ScoreListPage, ServersOwnPageGivesBackItsRows)
 // today's board and the proved results only, never one per row.
 TEST(ScoreListPage, ServersPageWithProvedResultsKeepsRowsAndPageLinks)
 {
+    // In the store's order: proved first, then the unproved under their heading row.
     std::vector<ScoreEntry> best{{"Zed", "12/14/26", 512, "QUARTZ", 88}, {"Amy", "1/5/27", 300, "ZAX", 40}};
     for (const std::uint32_t board : {4242u, 7u}) {
         ScoreEntry proved{"Bo", "1/5/27", 200, "CAT", 30};
         proved.board = board;
-        best.insert(best.begin() + 1, proved);
+        best.insert(best.begin(), proved);
     }
     const auto list = readListPage(listpage::render(best));
     ASSERT_TRUE(list);
-    ASSERT_EQ(list->rows.size(), 4u);
+    ASSERT_EQ(list->rows.size(), 5u);
     EXPECT_EQ(list->rows[1], (Row{"2", "Bo", "1/5/27", "200 " + std::string(listpage::provedMark), "CAT", "30"}));
-    EXPECT_EQ(list->rows[3][3], "300");
+    EXPECT_EQ(list->rows[2], (Row{"", std::string(listpage::unprovedHeading), "", "", "", ""}));
+    EXPECT_EQ(list->rows[3], (Row{"3", "Zed", "12/14/26", "512", "QUARTZ", "88"})) << "places go on below it";
+    EXPECT_EQ(list->rows[4][3], "300");
     ASSERT_EQ(list->links.size(), 2u);
     EXPECT_EQ(list->links[0].text, "Today's board");
     EXPECT_EQ(list->links[0].target, "../daily");

@@ -21,7 +21,7 @@ inline constexpr std::string_view provedMark = "\u2713";
 // The name cell of the row that heads the unproved results, which follow
 // the proved ones; its other cells are empty, so that the row keeps the
 // table's six columns for every reader of the page.
-inline constexpr std::string_view unprovedHeading = "Unproved results";
+inline constexpr std::string_view unprovedHeading = "Not proved";
 
 // The text of the link to today's board, above the list.
 inline constexpr std::string_view todaysBoardLink = "Today's board";
