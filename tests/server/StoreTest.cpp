@@ -178,6 +178,98 @@ TEST_P(StoreTest, OneRacersGameArrivingTogetherIsStoredOnce)
     EXPECT_EQ(store->count(), 1);
 }
 
+// A proved result of `board` as the proof leaves it; the store reads only
+// the record's text, so any text of the grammar's shape will do.
+ScoreEntry proved(std::string name, std::string record, std::uint32_t board = 7, int score = 300)
+{
+    ScoreEntry entry{std::move(name), "1/1/27", score, "QUARTZ", 50};
+    entry.board = board;
+    entry.record = std::move(record);
+    return entry;
+}
+
+// One game is one result on its board, whatever the name, the date or the
+// seconds; a retry of the very post within the minute is a repeat, and the
+// same takes on another board are another game.
+TEST_P(StoreTest, BoardTakesEachGameOnce)
+{
+    const auto store = database.open();
+    const ScoreEntry first = proved("Alice", "1.7.123-5.456-9");
+    EXPECT_EQ(store->add(first, 1000), ScoreStore::Added::stored);
+    EXPECT_EQ(store->add(first, 1030), ScoreStore::Added::repeated);
+    ScoreEntry otherName = first;
+    otherName.name = "Bob";
+    EXPECT_EQ(store->add(otherName, 1031), ScoreStore::Added::copiedGame);
+    ScoreEntry otherDate = first;
+    otherDate.date = "1/2/27";
+    EXPECT_EQ(store->add(otherDate, 1032), ScoreStore::Added::copiedGame);
+    EXPECT_EQ(store->add(first, 2000), ScoreStore::Added::copiedGame) << "after the window, no repeat either";
+    EXPECT_EQ(store->add(proved("Cy", "1.7.123-25.456-0", 7, 500), 2001), ScoreStore::Added::copiedGame)
+        << "other seconds, the same takes";
+    EXPECT_EQ(store->add(proved("Cy", "1.7.123-5.457-9"), 2002), ScoreStore::Added::stored);
+    EXPECT_EQ(store->add(proved("Di", "1.8.123-5.456-9", 8), 2003), ScoreStore::Added::stored);
+    EXPECT_EQ(store->add({"Eve", "1/1/27", 300, "QUARTZ", 50}, 2004), ScoreStore::Added::stored)
+        << "an unproved result has no game";
+    EXPECT_EQ(store->count(), 4);
+    EXPECT_EQ(store->boardResults(7, 10).size(), 2u);
+}
+
+// Copies of one game posted together under 16 names: the unique index lets
+// one through, however the posts meet in the engine.
+TEST_P(StoreTest, CopiesArrivingTogetherStoreOne)
+{
+    const auto store = database.open(4);
+    std::atomic<int> stored{0};
+    std::atomic<int> copied{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 16; ++t)
+        workers.emplace_back([&, t] {
+            const auto added = store->add(proved("P" + std::to_string(t), "1.7.123-5.456-9"), 1000);
+            ++(added == ScoreStore::Added::stored ? stored : copied);
+        });
+    for (std::thread &worker : workers)
+        worker.join();
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(copied, 15);
+    EXPECT_EQ(store->count(), 1);
+}
+
+// The list puts every proved result above every unproved one, each part
+// best first.
+TEST_P(StoreTest, ListHasProvedResultsFirst)
+{
+    const auto store = database.open();
+    store->add({"Forger", "1/1/27", 1250, "RAZZMATAZZES", 125}, 1);
+    store->add(proved("Low", "1.7.1-0", 7, 200), 2);
+    store->add({"Plain", "1/1/27", 250, "CAT", 30}, 3);
+    store->add(proved("High", "1.7.2-0", 7, 600), 4);
+    std::vector<std::string> names;
+    for (const ScoreEntry &entry : store->best(10))
+        names.push_back(entry.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"High", "Low", "Forger", "Plain"}));
+    EXPECT_EQ(store->best(3).size(), 3u);
+    EXPECT_EQ(store->best(1).at(0).name, "High");
+}
+
+// A day's table keeps the first game of each name as a reader sees names:
+// case, blanks of every kind and look-alike letters do not make another.
+TEST_P(StoreTest, DayTableKeepsTheFirstGameOfEachFoldedName)
+{
+    const auto store = database.open();
+    const std::string names[] = {"Dana", "dana", "Dana ", "Dаna", " DANA", "Dan a"};
+    int at = 0;
+    for (const std::string &name : names) {
+        ScoreEntry entry = proved(name, "1.7." + std::to_string(at + 1) + "-0", 7, 300 + 10 * at);
+        entry.daily = "2027-01-01";
+        ASSERT_EQ(store->add(entry, 100 + at++), ScoreStore::Added::stored) << name;
+    }
+    const auto day = store->dailyResults("2027-01-01", 10);
+    ASSERT_EQ(day.size(), 2u);
+    EXPECT_EQ(day[0].entry.name, "Dan a") << "inner blanks are kept, one of them";
+    EXPECT_EQ(day[1].entry.name, "Dana") << "the first of the name, though later ones scored more";
+    EXPECT_EQ(store->dailyResults("2027-01-01", 1).size(), 1u);
+}
+
 QS_ON_BOTH_ENGINES(StoreTest);
 
 TEST(SqliteStore, UnwritablePlaceIsAClearError)
