@@ -9,6 +9,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +154,56 @@ TEST_P(SchemaMigrationTest, DatabaseFromBeforeRaceGamesKeepsItsPostsAndTakesRace
     EXPECT_EQ(store->addRaceGame(raced, 11), ScoreStore::Added::repeated);
     EXPECT_EQ(store->boardResults(4242, 10).size(), 2u);
     EXPECT_EQ(store->bestVerified(10).size(), 1u);
+}
+
+// A database from before game keys that holds one game three times (twice
+// with other seconds) keeps every row; the first of them takes the game's
+// key, so a copy posted now is refused, and the others stay where they
+// were. Rows without a record and race games take no key. A name refused
+// under the fold of then is still refused under today's.
+TEST_P(SchemaMigrationTest, DatabaseWithCopiesKeepsThemAndRefusesTheNextCopy)
+{
+    const bool sqlite = GetParam() == Engine::sqlite;
+    const std::size_t before = sqlite ? 4 : 5;
+    std::vector<const char *> steps;
+    for (std::size_t step = 0; step < before; ++step)
+        steps.push_back(sqlite ? schemasteps::sqlite[step] : schemasteps::postgres[step]);
+    migrate(connection, steps, name);
+    const char *rows[] = {
+        "('First', 1, 1, 7, '1.7.123-5.456-9', '')",
+        "('Copy', 2, 1, 7, '1.7.123-25.456-0', '')",
+        "('Again', 3, 1, 7, '1.7.123-5.456-9', '')",
+        "('Other', 4, 1, 7, '1.7.124-5.456-9', '')",
+        "('Plain', 5, 0, 0, '', '')",
+        "('Racer', 6, 1, 7, '1.7.125-5', 'amber-otter-482913')",
+    };
+    for (const char *row : rows)
+        connection.runner().execute((std::string("INSERT INTO scores (name, received_at, verified, board, record, race,"
+                                                 " date_text, score, word, wordscore) VALUES ")
+                                     + std::string(row, std::strlen(row) - 1) + ", '1/1/27', 300, 'QUARTZ', 50)")
+                                        .c_str());
+    // "Ваня" as the case-only fold of before keyed it.
+    connection.runner().execute("INSERT INTO refused_names (folded, name, added_at) VALUES"
+                                " ('\xD0\xB2\xD0\xB0\xD0\xBD\xD1\x8F', '\xD0\x92\xD0\xB0\xD0\xBD\xD1\x8F', 1)");
+
+    const auto store = database.open();
+    EXPECT_EQ(store->schemaVersion(), static_cast<int>(before + 1));
+    EXPECT_EQ(store->count(), 6) << "no row is deleted";
+    EXPECT_EQ(store->boardResults(7, 10).size(), 5u);
+    const auto post = [](std::string who, std::string record) {
+        ScoreEntry entry{std::move(who), "1/1/27", 300, "QUARTZ", 50};
+        entry.board = 7;
+        entry.record = std::move(record);
+        return entry;
+    };
+    EXPECT_EQ(store->add(post("New", "1.7.123-0.456-0"), 100), ScoreStore::Added::copiedGame);
+    EXPECT_EQ(store->add(post("New", "1.7.124-0.456-0"), 101), ScoreStore::Added::copiedGame);
+    EXPECT_EQ(store->add(post("New", "1.7.125-5"), 102), ScoreStore::Added::stored) << "a race game has no key";
+    EXPECT_EQ(store->add(post("Newer", "1.7.126-5"), 103), ScoreStore::Added::stored);
+    EXPECT_EQ(store->add({"\xD0\x92\xD0\x90\xD0\x9D\xD0\xAF", "1/1/27", 300, "QUARTZ", 50}, 104),
+              ScoreStore::Added::refusedName);
+    EXPECT_EQ(store->refusedNames(), std::vector<std::string>{"\xD0\x92\xD0\xB0\xD0\xBD\xD1\x8F"});
+    EXPECT_EQ(store->count(), 8);
 }
 
 QS_ON_BOTH_ENGINES(SchemaMigrationTest);

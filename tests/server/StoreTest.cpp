@@ -256,7 +256,7 @@ TEST_P(StoreTest, ListHasProvedResultsFirst)
 TEST_P(StoreTest, DayTableKeepsTheFirstGameOfEachFoldedName)
 {
     const auto store = database.open();
-    const std::string names[] = {"Dana", "dana", "Dana ", "Dаna", " DANA", "Dan a"};
+    const std::string names[] = {"Dana", "dana", "Dana\u00A0", "D\u0430na", " DANA", "Dan a"};
     int at = 0;
     for (const std::string &name : names) {
         ScoreEntry entry = proved(name, "1.7." + std::to_string(at + 1) + "-0", 7, 300 + 10 * at);
