@@ -29,8 +29,10 @@
 
 #include <atomic>
 
+#include <QAbstractItemModel>
 #include <QAccessible>
 #include <QDateTime>
+#include <QFont>
 #include <QTimeZone>
 #include <QAccessibleTableInterface>
 #include <QAction>
@@ -1008,3 +1010,26 @@ TEST_F(OnlineScoresTest, HostilePostRepliesFailThePost)
 }
 
 } // namespace
+
+// The server's list with proved and unproved results reads in the window as
+// its rows, the part heading between them in bold with no place, so that
+// the unproved ones are seen to stand apart.
+TEST(ScoreListWindow, ShowsTheUnprovedPartsHeadingInBoldBetweenTheParts)
+{
+    ScoreEntry proved{"Alice", "12/16/26", 400, "ZAX", 40};
+    proved.board = 4242;
+    const std::vector<ScoreEntry> best{proved, {"Forger", "12/16/26", 1250, "RAZZMATAZZES", 125}};
+    const auto read = scorelist::readListPage(listpage::render(best));
+    ASSERT_TRUE(read);
+    ScoreListView view;
+    view.showList(*read);
+    const QAbstractItemModel &rows = *view.table()->model();
+    ASSERT_EQ(rows.rowCount(), 3);
+    EXPECT_EQ(rows.index(1, 1).data().toString(), QString::fromUtf8(listpage::unprovedHeading.data()));
+    EXPECT_EQ(rows.index(1, 0).data().toString(), QString());
+    EXPECT_TRUE(rows.index(1, 1).data(Qt::FontRole).value<QFont>().bold());
+    for (const int row : {0, 2})
+        EXPECT_FALSE(rows.index(row, 1).data(Qt::FontRole).value<QFont>().bold()) << row;
+    EXPECT_EQ(rows.index(2, 1).data().toString(), QStringLiteral("Forger"));
+    EXPECT_EQ(rows.index(2, 0).data().toString(), QStringLiteral("2"));
+}

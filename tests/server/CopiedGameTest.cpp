@@ -34,8 +34,8 @@ struct Copy {
     {
         const GameRecord record = recordproof::finderGame(board);
         const auto game = std::get<recordproof::ReplayedGame>(recordproof::replay(record));
-        std::string text = "/cgi-bin/quarnelsolo.cgi?name=" + name + "&date=" + date + "&score="
-                           + std::to_string(game.totalscore) + "&word=" + game.bestword
+        std::string text = "/cgi-bin/quarnelsolo.cgi?name=" + name + "&date=" + date
+                           + "&score=" + std::to_string(game.totalscore) + "&word=" + game.bestword
                            + "&wordscore=" + std::to_string(game.bestscore) + "&board=" + std::to_string(board)
                            + "&record=" + writeGameRecord(record);
         return daily.empty() ? text : text + "&daily=" + daily;
