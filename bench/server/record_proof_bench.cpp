@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,17 +21,25 @@ struct ProvedGame {
     std::uint32_t board = 0;
 };
 
-// Honest games of 64 boards, the finder's best word every turn.
+// The honest game of the n-th board of a spread of boards, the finder's best
+// word every turn; nothing for a board that does not make a whole game.
+std::optional<ProvedGame> gameOfBoard(std::uint32_t n)
+{
+    const GameRecord record = recordproof::finderGame(n * 2654435761U);
+    auto replayed = recordproof::replay(record);
+    if (auto *game = std::get_if<recordproof::ReplayedGame>(&replayed))
+        return ProvedGame{writeGameRecord(record), std::move(*game), record.board};
+    return std::nullopt;
+}
+
+// Honest games of 64 boards.
 const std::vector<ProvedGame> &games()
 {
     static const std::vector<ProvedGame> made = [] {
         std::vector<ProvedGame> list;
-        for (std::uint32_t board = 1; board <= 64; ++board) {
-            const GameRecord record = recordproof::finderGame(board * 2654435761U);
-            auto replayed = recordproof::replay(record);
-            if (auto *game = std::get_if<recordproof::ReplayedGame>(&replayed))
-                list.push_back({writeGameRecord(record), std::move(*game), record.board});
-        }
+        for (std::uint32_t board = 1; board <= 64; ++board)
+            if (auto game = gameOfBoard(board))
+                list.push_back(std::move(*game));
         return list;
     }();
     return made;
@@ -64,6 +73,9 @@ struct SqliteScene {
         store = openScoreStore(file.string(), 1);
         ScoreServerConfig config;
         config.rateLimit = 0;
+        // The day the posts are dated: a proved post's date must be within a
+        // day of the server's.
+        config.clock = [] { return std::int64_t(1797422400); }; // 2026-12-16 12:00 UTC
         server = std::make_unique<ScoreServer>(*store, config);
     }
     ~SqliteScene()
@@ -80,8 +92,19 @@ void post(benchmark::State &state, bool withRecord)
     SqliteScene scene(withRecord ? "proved" : "plain");
     const auto &list = games();
     long n = 0;
+    std::uint32_t nextBoard = 1;
+    std::optional<ProvedGame> fresh;
     for (auto _ : state) {
-        const ProvedGame &game = list[static_cast<std::size_t>(n) % list.size()];
+        // A board takes a game once, so each proved post is a game of its
+        // own board, dealt and played outside the timing.
+        if (withRecord) {
+            state.PauseTiming();
+            do
+                fresh = gameOfBoard(nextBoard++);
+            while (!fresh);
+            state.ResumeTiming();
+        }
+        const ProvedGame &game = withRecord ? *fresh : list[static_cast<std::size_t>(n) % list.size()];
         // A new name every post, so that none is a repeat.
         std::string target = "/cgi-bin/quarnelsolo.cgi?name=P" + std::to_string(n++)
                              + "&date=12/16/26&score=" + std::to_string(game.game.totalscore)

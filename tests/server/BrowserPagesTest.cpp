@@ -3,6 +3,7 @@
 // DOM after loading is read back. No other address is resolved.
 #include "DailyBoard.h"
 #include "LoopbackServer.h"
+#include "PostRules.h"
 #include "RecordProof.h"
 #include "Scoring.h"
 #include "TestStores.h"
@@ -55,10 +56,10 @@ TEST(BrowserPages, BoardGameAndDailyPagesRenderInChromium)
     const auto replayed = recordproof::replay(record);
     ASSERT_TRUE(std::holds_alternative<recordproof::ReplayedGame>(replayed));
     const auto &game = std::get<recordproof::ReplayedGame>(replayed);
-    const std::string post =
-        "/cgi-bin/quarnelsolo.cgi?name=%3Cb%3Ebold&date=12/16/26&score=" + std::to_string(game.totalscore)
-        + "&word=" + game.bestword + "&wordscore=" + std::to_string(game.bestscore) + "&board=" + std::to_string(board)
-        + "&record=" + writeGameRecord(record) + "&daily=" + isoDate(today);
+    const std::string post = "/cgi-bin/quarnelsolo.cgi?name=%3Cb%3Ebold&date=" + postrules::dateText(today)
+                             + "&score=" + std::to_string(game.totalscore) + "&word=" + game.bestword
+                             + "&wordscore=" + std::to_string(game.bestscore) + "&board=" + std::to_string(board)
+                             + "&record=" + writeGameRecord(record) + "&daily=" + isoDate(today);
     const auto posted = client.Get(post);
     ASSERT_TRUE(posted);
     ASSERT_EQ(posted->status, 200) << posted->body;
