@@ -3,7 +3,7 @@
 // server uses (--db or QUARNELSOLO_SERVER_DB), while the server runs or not.
 //   admin recent [N]          the N results received last, with their numbers
 //   admin remove ID           removes one result
-//   admin refuse-name NAME    refuses posts under NAME, in any case
+//   admin refuse-name NAME    refuses posts under NAME, folded (NameFolding.h)
 //   admin allow-name NAME     takes NAME off the refused list
 //   admin refused-names       the refused list
 //   admin log [N]             the last N moderation actions
