@@ -13,6 +13,8 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -154,6 +156,30 @@ TEST_P(CopiedGameTest, ForgedUnprovedResultStandsBelowTheProvedOnes)
         << "the forger's place is below the proved game's";
     const auto provedOnly = client.Get("/counter/quarnelsolo.shtml?verified=1");
     EXPECT_EQ(provedOnly->body.find("Forger"), std::string::npos);
+}
+
+// Copies of one game posted at once over 16 connections under 16 names:
+// one is stored, every other is told the board holds the game.
+TEST_P(CopiedGameTest, CopiesPostedAtOnceStoreOne)
+{
+    constexpr int posters = 16;
+    std::vector<std::thread> threads;
+    std::atomic<int> stored{0};
+    std::atomic<int> refused{0};
+    for (int t = 0; t < posters; ++t)
+        threads.emplace_back([&, t] {
+            httplib::Client own("127.0.0.1", server.port());
+            const auto reply = own.Get(Copy{"P" + std::to_string(t)}.target());
+            if (reply && reply->status == 200)
+                ++stored;
+            else if (reply && reply->get_header_value(reasoncodes::header) == "game_recorded")
+                ++refused;
+        });
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(refused, posters - 1);
+    EXPECT_EQ(store->boardResults(topBoard, 100).size(), 1u);
 }
 
 QS_ON_BOTH_ENGINES(CopiedGameTest);
