@@ -19,9 +19,9 @@
 #include "Utf8Encode.h"
 
 #include <algorithm>
-#include <iterator>
 #include <clocale>
 #include <cwctype>
+#include <iterator>
 #include <locale.h>
 #include <string>
 #include <string_view>
