@@ -458,6 +458,14 @@ highest scoring word to the high score list.</source>
         <source>The high-score server does not take this address.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The date of this game is not today&apos;s; check the computer&apos;s date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This game is on its board&apos;s list already.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tabout</name>
