@@ -13,6 +13,7 @@
 #include "WinColor.h"
 #include "wordrecords.h"
 #include "MainWindowSeams.h"
+#include "QueuedTurnReviews.h"
 
 #include <QAction>
 #include <QLabel>
@@ -52,6 +53,9 @@ GameReviewController::GameReviewController(WindowSeam &mainWindow, GameOverSeam 
     label_bestpossible->setWordWrap(true);
     label_bestpossible->setGeometry(mainlayout::playarea::bestWords);
 
+    reviews = std::make_unique<QueuedTurnReviews>(finder);
+    connect(reviews.get(), &QueuedTurnReviews::reviewed, this, &GameReviewController::turnReviewed,
+            Qt::QueuedConnection);
     wordsReviewed = main.game().onWordAccepted([this](const PlayedTurn &turn) { wordAccepted(turn); });
     // A new game starts without the last game's best word on show.
     connect(&main.events(), &MainWindowEvents::startAsked, this, &GameReviewController::forgetShownBest);
@@ -89,21 +93,37 @@ void GameReviewController::ShowBestWord1Click()
 // The best word of a board the player has just left. A best word whose tiles
 // still stand on the new board in an order that spells it is held back until
 // they no longer do (or the game is over), so that the option never hands
-// the player a word to play.
+// the player a word to play. Without the option the worker finds it.
 void GameReviewController::wordAccepted(const PlayedTurn &turn)
 {
     const GameCore &game = main.game();
     const bool gameOver = !game.playing();
-    if (game.playedTurns().size() == 1)
+    if (game.playedTurns().size() == 1) {
         heldBack.clear();
-    if (gameOver) {
-        lastGame = reviewGame(game.playedTurns(), game.boardNumber(), finder);
-        keepFinishedGame();
+        if (playing)
+            reviews->forget(playing->game()); // given up before its end
+        playing.emplace(++gamesStarted, game.boardNumber());
     }
-    if (!settings.bestWordWanted())
+    if (!playing)
+        return; // a game begun before this controller was made
+    const std::size_t index = playing->played(turn);
+    std::optional<ReviewedTurn> shown;
+    if (settings.bestWordWanted()) {
+        shown = reviewTurn(turn, finder);
+        playing->reviewed(playing->game(), index, *shown);
+    } else {
+        reviews->review(playing->game(), index, turn);
+    }
+    if (gameOver) {
+        finishing = std::exchange(playing, std::nullopt);
+        lastGame.reset();
+        keepFinishedGame();
+        finishReview();
+    }
+    if (!shown)
         return;
     const int number = static_cast<int>(game.playedTurns().size());
-    heldBack.push_back({number, gameOver ? lastGame->turns.back() : reviewTurn(turn, finder)});
+    heldBack.push_back({number, *shown});
     std::vector<HeldBest> revealed;
     for (auto it = heldBack.begin(); it != heldBack.end();) {
         const auto &best = it->reviewed.best;
@@ -116,6 +136,24 @@ void GameReviewController::wordAccepted(const PlayedTurn &turn)
     }
     if (!revealed.empty())
         label_bestpossible->setText(revealedText(revealed));
+}
+
+// A result of the worker, for the game in play, the game just finished, or
+// one given up since (dropped).
+void GameReviewController::turnReviewed(quint64 game, quint64 index, const ReviewedTurn &turn)
+{
+    if (playing && playing->reviewed(game, index, turn))
+        return;
+    if (finishing && finishing->reviewed(game, index, turn))
+        finishReview();
+}
+
+void GameReviewController::finishReview()
+{
+    if (finishing && finishing->whole()) {
+        lastGame = finishing->review();
+        finishing.reset();
+    }
 }
 
 // Every best word let go at once is shown, oldest first: one line each, or,
@@ -162,6 +200,12 @@ std::optional<GameReview> GameReviewController::keptGame()
 
 void GameReviewController::GameReview1Click()
 {
+    if (finishing) {
+        // Asked for before the worker is done: the few turns left are
+        // searched here rather than keep the player waiting on it.
+        finishing->finishWith(finder);
+        finishReview();
+    }
     if (!lastGame)
         lastGame = keptGame();
     if (!lastGame) {

@@ -2,17 +2,21 @@
 // Looking back at words: the game review (REVIEW on the game-over panel and
 // View > Game Review, for the last finished game) and the option Show Best
 // Word After Each Word. The best words are found only once a word has been
-// accepted, never for the turn in play.
+// accepted, never for the turn in play: on a worker thread as the game goes,
+// so that the last word's answer does not wait for ten searches, or here
+// when the option shows each one at once.
 
 #include "GameRecord.h"
 #include "GameReview.h"
 #include "LastGameFile.h"
+#include "ReviewInProgress.h"
 #include "Subscription.h"
 
 #include <QObject>
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -20,6 +24,7 @@
 #include <vector>
 
 class GameReviewWindow;
+class QueuedTurnReviews;
 class PictureButton;
 class QAction;
 class QLabel;
@@ -53,6 +58,9 @@ public:
 
 private:
     void wordAccepted(const PlayedTurn &turn);
+    void turnReviewed(quint64 game, quint64 index, const ReviewedTurn &turn);
+    // The finished game's review, once all its best words are in.
+    void finishReview();
     void forgetShownBest();
     void keepFinishedGame();
     // The game kept from an earlier run, replayed when first asked for.
@@ -73,6 +81,11 @@ private:
     std::vector<HeldBest> heldBack;       // best words of this game not shown yet
     std::unique_ptr<GameReviewWindow> window;
     std::optional<GameReview> lastGame;
+    std::uint64_t gamesStarted = 0;
+    std::optional<ReviewInProgress> playing;  // the game in play
+    std::optional<ReviewInProgress> finishing; // the finished game, until its best words are all in
+    // Declared after the finder it searches with, so it stops first.
+    std::unique_ptr<QueuedTurnReviews> reviews;
     QAction *GameReview1 = nullptr;
     QAction *ShowBestWord1 = nullptr;
     PictureButton *button_review = nullptr;

@@ -23,6 +23,7 @@ struct BestWord {
     // The ranking of candidates: higher score, then the longer word, then the
     // word that sorts first.
     bool outranks(const BestWord &other) const;
+    friend bool operator==(const BestWord &, const BestWord &) = default;
 };
 
 class RecordScores;

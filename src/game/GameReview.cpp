@@ -3,6 +3,7 @@
 #include "Tiles.h"
 
 #include <algorithm>
+#include <utility>
 
 ReviewedTurn reviewTurn(const PlayedTurn &turn, const BestWordFinder &finder)
 {
@@ -13,17 +14,26 @@ ReviewedTurn reviewTurn(const PlayedTurn &turn, const BestWordFinder &finder)
     return reviewed;
 }
 
-GameReview reviewGame(const std::vector<PlayedTurn> &turns, std::optional<std::uint32_t> boardNumber,
-                      const BestWordFinder &finder)
+GameReview reviewOf(std::vector<ReviewedTurn> turns, std::optional<std::uint32_t> boardNumber)
 {
     GameReview review;
     review.boardNumber = boardNumber;
-    for (const PlayedTurn &turn : turns) {
-        review.turns.push_back(reviewTurn(turn, finder));
-        review.playerTotal += turn.score;
-        review.bestTotal += review.turns.back().bestScore;
+    review.turns = std::move(turns);
+    for (const ReviewedTurn &turn : review.turns) {
+        review.playerTotal += turn.played.score;
+        review.bestTotal += turn.bestScore;
     }
     return review;
+}
+
+GameReview reviewGame(const std::vector<PlayedTurn> &turns, std::optional<std::uint32_t> boardNumber,
+                      const BestWordFinder &finder)
+{
+    std::vector<ReviewedTurn> reviewed;
+    reviewed.reserve(turns.size());
+    for (const PlayedTurn &turn : turns)
+        reviewed.push_back(reviewTurn(turn, finder));
+    return reviewOf(std::move(reviewed), boardNumber);
 }
 
 std::vector<Cell> cellsTaken(BoardCells board, const std::vector<int> &columns)

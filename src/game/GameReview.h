@@ -13,6 +13,7 @@ struct ReviewedTurn {
     PlayedTurn played;
     std::optional<BestWord> best; // none when the board allowed no word of the list
     int bestScore = 0;            // best->score + the seconds left, at least the player's score
+    friend bool operator==(const ReviewedTurn &, const ReviewedTurn &) = default;
 };
 
 struct GameReview {
@@ -20,9 +21,12 @@ struct GameReview {
     std::vector<ReviewedTurn> turns;
     int playerTotal = 0;
     int bestTotal = 0;
+    friend bool operator==(const GameReview &, const GameReview &) = default;
 };
 
 ReviewedTurn reviewTurn(const PlayedTurn &turn, const BestWordFinder &finder);
+// The review of turns already reviewed one by one, in the order played.
+GameReview reviewOf(std::vector<ReviewedTurn> turns, std::optional<std::uint32_t> boardNumber);
 GameReview reviewGame(const std::vector<PlayedTurn> &turns, std::optional<std::uint32_t> boardNumber,
                       const BestWordFinder &finder);
 

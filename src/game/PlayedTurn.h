@@ -12,4 +12,5 @@ struct PlayedTurn {
     int score = 0;            // what it scored, clock seconds included
     int secondsLeft = 0;      // on the clock when it was accepted
     std::vector<int> columns; // 1..12, where its tiles were taken from, in order
+    friend bool operator==(const PlayedTurn &, const PlayedTurn &) = default;
 };
