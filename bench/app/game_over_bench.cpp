@@ -140,8 +140,7 @@ void BM_GameSteps(benchmark::State &state)
     const double worst = percentile(times.lastEnter.wall, 1.0);
     std::printf("word 10 ENTER to the game-over panel: median %.2f ms, slowest %.2f ms of %d games; "
                 "goal %.0f ms: %s\n",
-                percentile(times.lastEnter.wall, 0.5), worst, games, frameMs,
-                worst <= frameMs ? "met" : "NOT met");
+                percentile(times.lastEnter.wall, 0.5), worst, games, frameMs, worst <= frameMs ? "met" : "NOT met");
     std::printf("words 1-9 ENTER: median %.2f ms; tile click: median %.2f ms\n", percentile(times.enter.wall, 0.5),
                 percentile(times.click.wall, 0.5));
 }

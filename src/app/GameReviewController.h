@@ -51,6 +51,9 @@ public:
     void ShowBestWord1Click();
 
     GameReviewWindow &reviewWindow();
+    // Whether the finished game's best words are still being worked out
+    // (REVIEW then finishes them at once).
+    bool reviewPending() const { return finishing.has_value(); }
     QAction *gameReviewAction() const { return GameReview1; }
     QAction *showBestWordAction() const { return ShowBestWord1; }
     PictureButton *reviewButton() const { return button_review; }
@@ -82,7 +85,7 @@ private:
     std::unique_ptr<GameReviewWindow> window;
     std::optional<GameReview> lastGame;
     std::uint64_t gamesStarted = 0;
-    std::optional<ReviewInProgress> playing;  // the game in play
+    std::optional<ReviewInProgress> playing;   // the game in play
     std::optional<ReviewInProgress> finishing; // the finished game, until its best words are all in
     // Declared after the finder it searches with, so it stops first.
     std::unique_ptr<QueuedTurnReviews> reviews;

@@ -1,11 +1,10 @@
 #include "QueuedTurnReviews.h"
 
 QueuedTurnReviews::QueuedTurnReviews(const BestWordFinder &finder, QObject *parent)
-    : QObject(parent),
-      reviewer(std::make_unique<TurnReviewer>(
-          finder, [this](std::uint64_t game, std::size_t index, const ReviewedTurn &turn) {
-              emit reviewed(game, index, turn);
-          }))
+    : QObject(parent), reviewer(std::make_unique<TurnReviewer>(
+                           finder, [this](std::uint64_t game, std::size_t index, const ReviewedTurn &turn) {
+                               emit reviewed(game, index, turn);
+                           }))
 {
 }
 

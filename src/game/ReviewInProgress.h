@@ -17,10 +17,7 @@
 class ReviewInProgress {
 public:
     // `game` tells this game's results from any other's.
-    ReviewInProgress(std::uint64_t game, std::optional<std::uint32_t> boardNumber)
-        : id(game), board(boardNumber)
-    {
-    }
+    ReviewInProgress(std::uint64_t game, std::optional<std::uint32_t> boardNumber) : id(game), board(boardNumber) {}
 
     std::uint64_t game() const { return id; }
 

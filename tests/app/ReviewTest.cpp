@@ -435,3 +435,123 @@ TEST_F(ReviewTest, KeptGameThatIsNoGameIsIgnored)
         std::filesystem::remove(folder / "quarnelsolotally.tld");
     }
 }
+
+// The review shown, whether REVIEW is pressed at once after the last word or
+// once the worker is done, and with Show Best Word After Each Word on from
+// some word, is the whole game reviewed at once: the same best words, totals
+// and texts, drawn and spoken.
+TEST_F(ReviewTest, ReviewIsTheWholeGameReviewedAtOnce)
+{
+    const struct {
+        const char *name;
+        const char *board;
+        bool lesserWords;   // words that leave the best word's first column alone
+        int optionFromWord; // 0: the option stays off
+        bool afterTheWorker;
+    } cases[] = {
+        {"best words, REVIEW at once", "2026", false, 0, false},
+        {"lesser words, REVIEW once the worker is done", "123456", true, 0, true},
+        {"lesser words, the option on from word 4, REVIEW at once", "42", true, 4, false},
+        {"best words, the option on throughout, REVIEW once the worker is done", "7", false, 1, true},
+    };
+    GameReviewWindow atOnceShown;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto windows = open();
+        Tmain &window = windows->main();
+        QAction *option = windows->review().showBestWordAction();
+        if (option->isChecked())
+            option->trigger(); // as the case before left it
+        typedNumber = QString::fromLatin1(c.board);
+        windows->boardNumbers().playBoardNumberAction()->trigger();
+        ASSERT_TRUE(window.game().playing());
+        for (int word = 1; word <= 10; ++word) {
+            if (word == c.optionFromWord)
+                option->trigger();
+            const auto best = finder.find(window.game().board().cells());
+            ASSERT_TRUE(best);
+            const auto lesser = c.lesserWords ? wordAvoiding(window, {best->columns.front()}) : std::nullopt;
+            keyboardgame::playWord(window, lesser && lesser->word.size() >= 3 ? *lesser : *best);
+            ASSERT_EQ(window.game().wordsdone(), word);
+        }
+        ASSERT_FALSE(window.game().playing());
+        if (c.afterTheWorker) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !windows->review().reviewPending(); }, 10000));
+            QTest::mouseClick(windows->review().reviewButton(), Qt::LeftButton);
+        } else {
+            windows->review().GameReview1Click(); // no event let in, so no result of the worker either
+        }
+        const GameReview atOnce = reviewGame(window.game().playedTurns(), window.game().boardNumber(), finder);
+        if (c.lesserWords) {
+            EXPECT_GT(atOnce.bestTotal, atOnce.playerTotal);
+        }
+        GameReviewWindow &review = windows->review().reviewWindow();
+        ASSERT_TRUE(review.isVisible());
+        EXPECT_FALSE(windows->review().reviewPending());
+        EXPECT_EQ(review.review(), atOnce);
+        atOnceShown.showReview(atOnce);
+        EXPECT_EQ(review.headerText(), atOnceShown.headerText());
+        for (int turn = 0; turn < 10; ++turn) {
+            EXPECT_EQ(review.turnText(turn), atOnceShown.turnText(turn)) << "turn " << turn + 1;
+            EXPECT_EQ(review.spokenTurn(turn), atOnceShown.spokenTurn(turn)) << "turn " << turn + 1;
+        }
+    }
+}
+
+// The next game started, or one given up, while the finished game's best
+// words are still being worked out: REVIEW shows the finished game, never
+// the one in play, until the next game is finished. Closing at once after
+// the last word is safe and the game is still kept for the next run.
+TEST_F(ReviewTest, NextGameOrClosingWhileTheReviewIsWorkedOut)
+{
+    // The review shown, the window closed again for play to go on.
+    const auto reviewed = [](GameWindows &windows) {
+        windows.review().GameReview1Click();
+        GameReviewWindow &shown = windows.review().reviewWindow();
+        const GameReview review = shown.review();
+        shown.hide();
+        QApplication::setActiveWindow(&windows.main());
+        return review;
+    };
+    const auto waitForTheWorker = [](GameWindows &windows) {
+        return QTest::qWaitFor([&] { return !windows.review().reviewPending(); }, 10000);
+    };
+    GameReview closedOn;
+    {
+        auto windows = open();
+        Tmain &window = windows->main();
+        key(window, Qt::Key_F2);
+        keyboardgame::playToTheEnd(window, finder);
+        const GameReview finished = reviewGame(window.game().playedTurns(), window.game().boardNumber(), finder);
+
+        // The next board at once, and a word of it, before any result is in.
+        typedNumber = QStringLiteral("99");
+        windows->boardNumbers().playBoardNumberAction()->trigger();
+        ASSERT_TRUE(window.game().playing());
+        playBestWordByKeyboard(window);
+        EXPECT_TRUE(waitForTheWorker(*windows));
+        EXPECT_EQ(reviewed(*windows), finished) << "the finished game, not the one in play";
+
+        // That game given up after two words; the one after it played out.
+        playBestWordByKeyboard(window);
+        typedNumber = QStringLiteral("5");
+        windows->boardNumbers().playBoardNumberAction()->trigger();
+        ASSERT_EQ(window.game().wordsdone(), 0);
+        keyboardgame::playToTheEnd(window, finder);
+        ASSERT_FALSE(window.game().playing());
+        EXPECT_EQ(window.game().boardNumber(), 5u);
+        const GameReview next = reviewGame(window.game().playedTurns(), 5, finder);
+        EXPECT_TRUE(waitForTheWorker(*windows));
+        EXPECT_EQ(reviewed(*windows), next);
+
+        // One more to its end, and the windows closed before its review is in.
+        typedNumber = QStringLiteral("77");
+        windows->boardNumbers().playBoardNumberAction()->trigger();
+        ASSERT_TRUE(window.game().playing());
+        keyboardgame::playToTheEnd(window, finder);
+        ASSERT_FALSE(window.game().playing());
+        closedOn = reviewGame(window.game().playedTurns(), window.game().boardNumber(), finder);
+    }
+    auto reopened = open();
+    EXPECT_EQ(reviewed(*reopened), closedOn) << "kept for the next run";
+}
