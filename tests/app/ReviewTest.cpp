@@ -508,7 +508,7 @@ TEST_F(ReviewTest, NextGameOrClosingWhileTheReviewIsWorkedOut)
     const auto reviewed = [](GameWindows &windows) {
         windows.review().GameReview1Click();
         GameReviewWindow &shown = windows.review().reviewWindow();
-        const GameReview review = shown.review();
+        GameReview review = shown.review();
         shown.hide();
         QApplication::setActiveWindow(&windows.main());
         return review;

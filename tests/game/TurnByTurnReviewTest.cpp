@@ -39,10 +39,8 @@ struct GameCase {
 };
 
 const GameCase games[] = {
-    {"best words, every second used", 2026, Player::best, 0},
-    {"best words, quick", 1, Player::best, 25},
-    {"lesser words, quick", 123456, Player::lesser, 24},
-    {"lesser words, slow", 4000000000U, Player::lesser, 9},
+    {"best words, every second used", 2026, Player::best, 0}, {"best words, quick", 1, Player::best, 25},
+    {"lesser words, quick", 123456, Player::lesser, 24},      {"lesser words, slow", 4000000000U, Player::lesser, 9},
     {"lesser words on board 0", 0, Player::lesser, 20},
 };
 
@@ -50,9 +48,8 @@ class TurnByTurnReviewTest : public ::testing::Test {
 protected:
     std::vector<PlayedTurn> play(const GameCase &game) const
     {
-        RecordReplay replay(game.board, [this](const std::string &word) {
-            return recordsHoldWord(records.bytes, capitals(word));
-        });
+        RecordReplay replay(game.board,
+                            [this](const std::string &word) { return recordsHoldWord(records.bytes, capitals(word)); });
         for (int turn = 0; replay.game().playing(); ++turn) {
             BoardCells board = replay.game().board();
             const auto best = finder.find(board);
@@ -240,8 +237,10 @@ TEST_F(TurnByTurnReviewTest, ClosingWithTurnsWaitingDropsThemAndStopsAtOnce)
     constexpr std::size_t asked = 300;
     auto results = std::make_unique<Results>();
     {
-        TurnReviewer reviewer(finder, [list = results.get()](std::uint64_t game, std::size_t index,
-                                                             const ReviewedTurn &turn) { list->add(game, index, turn); });
+        TurnReviewer reviewer(finder,
+                              [list = results.get()](std::uint64_t game, std::size_t index, const ReviewedTurn &turn) {
+                                  list->add(game, index, turn);
+                              });
         for (std::size_t i = 0; i < asked; ++i)
             reviewer.review(1, i, turns[i % turns.size()]);
     }
