@@ -170,15 +170,19 @@ QString GameReviewController::revealedText(const std::vector<HeldBest> &revealed
     return lines.join(lines.size() > mainlayout::playarea::bestWordLines ? QStringLiteral("; ") : QStringLiteral("\n"));
 }
 
+// On the worker's thread: the file's syncs would hold up the game-over panel.
+// Closing waits for it, so the game is still there for the next run.
 void GameReviewController::keepFinishedGame()
 {
     keptRecord.reset();
-    const auto record = main.game().record();
+    auto record = main.game().record();
     if (!lastGameFile || !record)
         return;
-    std::string why;
-    if (!lastGameFile->keep(*record, why))
-        std::fprintf(stderr, "quarnelsolo: the last game is not kept for its review: %s\n", why.c_str());
+    reviews->doChore([file = *lastGameFile, kept = std::move(*record)] {
+        std::string why;
+        if (!file.keep(kept, why))
+            std::fprintf(stderr, "quarnelsolo: the last game is not kept for its review: %s\n", why.c_str());
+    });
 }
 
 // The kept record is replayed with the rules and the word list the review

@@ -1,5 +1,7 @@
 #include "QueuedTurnReviews.h"
 
+#include <utility>
+
 QueuedTurnReviews::QueuedTurnReviews(const BestWordFinder &finder, QObject *parent)
     : QObject(parent), reviewer(std::make_unique<TurnReviewer>(
                            finder, [this](std::uint64_t game, std::size_t index, const ReviewedTurn &turn) {
@@ -23,4 +25,9 @@ void QueuedTurnReviews::review(std::uint64_t game, std::size_t index, const Play
 void QueuedTurnReviews::forget(std::uint64_t game)
 {
     reviewer->forget(game);
+}
+
+void QueuedTurnReviews::doChore(std::function<void()> chore)
+{
+    reviewer->doChore(std::move(chore));
 }

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QueuedTurnReviews : public QObject {
@@ -18,11 +19,14 @@ class QueuedTurnReviews : public QObject {
 public:
     // `finder` must outlive this.
     explicit QueuedTurnReviews(const BestWordFinder &finder, QObject *parent = nullptr);
-    // Waits for the turn under way, if any; turns not begun are dropped.
+    // Waits for the turn under way, if any, and for every chore; turns not
+    // begun are dropped.
     ~QueuedTurnReviews() override;
 
     void review(std::uint64_t game, std::size_t index, const PlayedTurn &turn);
     void forget(std::uint64_t game);
+    // On the reviewer's thread, in turn with the reviews; never dropped.
+    void doChore(std::function<void()> chore);
 
 signals:
     // Sent from the reviewer's thread: connect it queued.

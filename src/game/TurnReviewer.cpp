@@ -13,7 +13,7 @@ TurnReviewer::~TurnReviewer()
     {
         const std::lock_guard<std::mutex> held(guard);
         stopping = true;
-        waiting.clear();
+        std::erase_if(waiting, [](const Asked &asked) { return !asked.chore; });
     }
     woken.notify_one();
     if (worker.joinable())
@@ -22,9 +22,20 @@ TurnReviewer::~TurnReviewer()
 
 void TurnReviewer::review(std::uint64_t game, std::size_t index, const PlayedTurn &turn)
 {
+    ask({game, index, turn, {}});
+}
+
+void TurnReviewer::doChore(std::function<void()> chore)
+{
+    if (chore)
+        ask({0, 0, {}, std::move(chore)});
+}
+
+void TurnReviewer::ask(Asked asked)
+{
     {
         const std::lock_guard<std::mutex> held(guard);
-        waiting.push_back({game, index, turn});
+        waiting.push_back(std::move(asked));
         if (!worker.joinable())
             worker = std::thread([this] { work(); });
     }
@@ -34,7 +45,7 @@ void TurnReviewer::review(std::uint64_t game, std::size_t index, const PlayedTur
 void TurnReviewer::forget(std::uint64_t game)
 {
     const std::lock_guard<std::mutex> held(guard);
-    std::erase_if(waiting, [game](const Asked &asked) { return asked.game == game; });
+    std::erase_if(waiting, [game](const Asked &asked) { return !asked.chore && asked.game == game; });
 }
 
 void TurnReviewer::work()
@@ -42,13 +53,17 @@ void TurnReviewer::work()
     std::unique_lock<std::mutex> held(guard);
     for (;;) {
         woken.wait(held, [this] { return stopping || !waiting.empty(); });
-        if (stopping)
-            return;
+        if (waiting.empty())
+            return; // stopping, and every chore done
         Asked next = std::move(waiting.front());
         waiting.pop_front();
         held.unlock();
-        const ReviewedTurn reviewed = reviewTurn(next.turn, finder);
-        done(next.game, next.index, reviewed);
+        if (next.chore) {
+            next.chore();
+        } else {
+            const ReviewedTurn reviewed = reviewTurn(next.turn, finder);
+            done(next.game, next.index, reviewed);
+        }
         held.lock();
     }
 }

@@ -181,8 +181,9 @@ TEST_F(TurnByTurnReviewTest, ResultsOfOtherGamesAndTurnsAreRefused)
     EXPECT_EQ(empty.review(), reviewGame({}, std::nullopt, finder));
 }
 
-// A game given up while its turns wait: they are dropped, the turn under way
-// is finished, and the next game's turns are all reviewed.
+// A game given up while its turns wait: they are dropped (a chore among
+// them is not), the turn under way is finished, and the next game's turns
+// are all reviewed.
 TEST_F(TurnByTurnReviewTest, ForgottenGameIsDroppedAndTheNextOneReviewed)
 {
     const std::vector<PlayedTurn> turns = play(games[1]);
@@ -200,8 +201,12 @@ TEST_F(TurnByTurnReviewTest, ForgottenGameIsDroppedAndTheNextOneReviewed)
         }
         results.add(game, index, turn);
     });
-    for (std::size_t i = 0; i < 5; ++i)
+    bool choreDone = false; // the worker's alone until it is joined
+    for (std::size_t i = 0; i < 5; ++i) {
         reviewer.review(1, i, turns[i]);
+        if (i == 2)
+            reviewer.doChore([&choreDone] { choreDone = true; });
+    }
     {
         std::unique_lock<std::mutex> held(gate);
         ASSERT_TRUE(opened.wait_for(held, 30s, [&] { return started; }));
@@ -225,27 +230,34 @@ TEST_F(TurnByTurnReviewTest, ForgottenGameIsDroppedAndTheNextOneReviewed)
         EXPECT_EQ(got[i].index, i - 1) << "in the order asked";
         EXPECT_EQ(got[i].turn, reviewTurn(turns[i + 4], finder));
     }
+    EXPECT_TRUE(choreDone) << "asked for before game 2's turns, whose results came after it";
 }
 
-// Closing with many turns waiting returns without reviewing them, and
-// nothing is handed back once the reviewer is gone (the sanitizer tier
-// would see a result written into the freed list).
-TEST_F(TurnByTurnReviewTest, ClosingWithTurnsWaitingDropsThemAndStopsAtOnce)
+// Closing with many turns waiting returns without reviewing them, but only
+// once every chore is done, in the order asked; nothing is handed back once
+// the reviewer is gone (the sanitizer tier would see a result written into
+// the freed list).
+TEST_F(TurnByTurnReviewTest, ClosingDropsWaitingTurnsButDoesEveryChore)
 {
     const std::vector<PlayedTurn> turns = play(games[3]);
     ASSERT_FALSE(turns.empty());
     constexpr std::size_t asked = 300;
     auto results = std::make_unique<Results>();
+    std::vector<std::size_t> chores; // the worker's alone until it is joined
     {
         TurnReviewer reviewer(finder,
                               [list = results.get()](std::uint64_t game, std::size_t index, const ReviewedTurn &turn) {
                                   list->add(game, index, turn);
                               });
-        for (std::size_t i = 0; i < asked; ++i)
+        for (std::size_t i = 0; i < asked; ++i) {
             reviewer.review(1, i, turns[i % turns.size()]);
+            if (i % 100 == 99)
+                reviewer.doChore([&chores, i] { chores.push_back(i); });
+        }
     }
     const std::size_t reviewed = results->got.size();
     EXPECT_LT(reviewed, asked) << "the waiting turns were dropped";
+    EXPECT_EQ(chores, (std::vector<std::size_t>{99, 199, 299}));
     results.reset();
 
     // A reviewer never asked for anything closes without a call.
