@@ -3,8 +3,11 @@
 // panel are painted. Each game is played in a fresh set of windows, as the
 // first game of a run, by clicking the best word's tiles and pressing ENTER;
 // each step is timed from the event to the window painted (a whole repaint,
-// which is never less than the frame a desktop would draw). The goal is one
-// frame at 60 Hz for every step. Figures go to docs/PERFORMANCE.md.
+// which is never less than the frame a desktop would draw), as wall-clock
+// time and as the window thread's own processor time. The games' files go
+// where TMPDIR says: on a disk the tally's syncs at game over are counted,
+// on tmpfs only the code. The goal is one frame at 60 Hz for every step.
+// Figures go to docs/PERFORMANCE.md.
 
 #include "BestWord.h"
 #include "BoardPaintBox.h"
@@ -72,9 +75,11 @@ struct GameTimes {
 
 // One game in new windows on board `seed`, every tile clicked and every word
 // sent timed; false when the board ran out of words before the tenth.
-bool playOneGame(unsigned seed, const BestWordFinder &finder, GameTimes &times)
+bool playOneGame(unsigned seed, bool showBestWord, const BestWordFinder &finder, GameTimes &times)
 {
     testsupport::TempFolder folder;
+    if (showBestWord)
+        folder.write("quarnelsolo.ini", "[quarnelsolo]\nShowBestWord=yes\n");
     RecordingDialogs dialogs;
     TmainOptions options = gameTestOptions(folder, dialogs);
     options.seed = seed;
@@ -123,28 +128,39 @@ void report(benchmark::State &state, const char *name, const Times &times)
     state.counters[std::string(name) + "_cpu_max_ms"] = percentile(times.cpu, 1.0);
 }
 
+// Argument 1: with Show Best Word After Each Word on, which finds each
+// turn's best word on the window's thread, as the option always has.
 void BM_GameSteps(benchmark::State &state)
 {
+    const bool showBestWord = state.range(0) != 0;
+    state.SetLabel(showBestWord ? "Show Best Word on" : "Show Best Word off");
     const BestWordFinder finder(builtInWordList().bytes);
     GameTimes times;
     int games = 0;
     for (auto _ : state) {
         for (unsigned seed = 1; games < gamesPerRun && seed < 10 * gamesPerRun; ++seed)
-            if (playOneGame(seed, finder, times))
+            if (playOneGame(seed, showBestWord, finder, times))
                 ++games;
     }
     report(state, "click", times.click);
     report(state, "enter1to9", times.enter);
     report(state, "enter10", times.lastEnter);
     state.counters["games"] = games;
-    const double worst = percentile(times.lastEnter.wall, 1.0);
-    std::printf("word 10 ENTER to the game-over panel: median %.2f ms, slowest %.2f ms of %d games; "
-                "goal %.0f ms: %s\n",
-                percentile(times.lastEnter.wall, 0.5), worst, games, frameMs, worst <= frameMs ? "met" : "NOT met");
-    std::printf("words 1-9 ENTER: median %.2f ms; tile click: median %.2f ms\n", percentile(times.enter.wall, 0.5),
-                percentile(times.click.wall, 0.5));
+    const auto verdict = [](double ms) { return ms <= frameMs ? "met" : "NOT met"; };
+    const Times &last = times.lastEnter;
+    std::printf("%s\n", showBestWord ? "With Show Best Word After Each Word:" : "Without Show Best Word:");
+    std::printf(
+        "word 10 ENTER to the game-over panel, %d games: median %.2f ms (%s), 90th percentile %.2f ms (%s), "
+        "slowest %.2f ms (%s) against the %.0f ms goal; the window thread's CPU: median %.2f ms, most %.2f ms\n",
+        games, percentile(last.wall, 0.5), verdict(percentile(last.wall, 0.5)), percentile(last.wall, 0.9),
+        verdict(percentile(last.wall, 0.9)), percentile(last.wall, 1.0), verdict(percentile(last.wall, 1.0)), frameMs,
+        percentile(last.cpu, 0.5), percentile(last.cpu, 1.0));
+    std::printf("words 1-9 ENTER: median %.2f ms, 90th percentile %.2f ms; tile click: median %.2f ms, 90th "
+                "percentile %.2f ms\n",
+                percentile(times.enter.wall, 0.5), percentile(times.enter.wall, 0.9), percentile(times.click.wall, 0.5),
+                percentile(times.click.wall, 0.9));
 }
-BENCHMARK(BM_GameSteps)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GameSteps)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

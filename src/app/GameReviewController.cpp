@@ -59,6 +59,13 @@ GameReviewController::GameReviewController(WindowSeam &mainWindow, GameOverSeam 
     wordsReviewed = main.game().onWordAccepted([this](const PlayedTurn &turn) { wordAccepted(turn); });
     // A new game starts without the last game's best word on show.
     connect(&main.events(), &MainWindowEvents::startAsked, this, &GameReviewController::forgetShownBest);
+    // The finder's index takes some milliseconds to build: the first game's
+    // start has the worker build it, rather than the first word's answer
+    // when the option searches on the window's thread.
+    connect(&main.events(), &MainWindowEvents::startAsked, this, [this] {
+        if (!std::exchange(indexAsked, true))
+            reviews->doChore([this] { finder.indexBytes(); });
+    });
 }
 
 GameReviewController::~GameReviewController() = default;

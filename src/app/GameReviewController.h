@@ -85,6 +85,7 @@ private:
     std::unique_ptr<GameReviewWindow> window;
     std::optional<GameReview> lastGame;
     std::uint64_t gamesStarted = 0;
+    bool indexAsked = false;
     std::optional<ReviewInProgress> playing;   // the game in play
     std::optional<ReviewInProgress> finishing; // the finished game, until its best words are all in
     // Declared after the finder it searches with, so it stops first.
