@@ -4,9 +4,10 @@
 # the installer made by scripts/release.sh shows its progress window, and
 # 1.0.4 starts by itself, in the old program's place, having removed the
 # installer and the backup.
-# Usage: update_end_to_end_test.sh SOURCE_DIR GAME_1.0.3 GAME_1.0.4 SERVER KEY_DIR
+# Both releases play their sounds through the one built sound module.
+# Usage: update_end_to_end_test.sh SOURCE_DIR GAME_1.0.3 GAME_1.0.4 SERVER KEY_DIR SOUND_MODULE
 set -euo pipefail
-source_dir=$1 old_game=$2 new_game=$3 server=$4 keys=$5
+source_dir=$1 old_game=$2 new_game=$3 server=$4 keys=$5 sound_module=$6
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -42,7 +43,7 @@ source "$source_dir/scripts/private-display.sh"
 
 # The release of 1.0.4 on the server.
 mkdir -p "$work/release" "$work/game" "$work/home" "$work/config"
-"$source_dir/scripts/release.sh" --program "$new_game" --version 1.0.4 \
+"$source_dir/scripts/release.sh" --program "$new_game" --sound-module "$sound_module" --version 1.0.4 \
   --secret-key "$keys/maker.key" --public-key "$keys/maker.pub" --out "$work/release" </dev/null >/dev/null
 "$server" --listen 127.0.0.1:0 --db "$work/scores.sqlite" --release-dir "$work/release" \
   --access-log "$work/access.log" 2>"$work/server.log" &
@@ -58,6 +59,7 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # The player's 1.0.3.
 cp "$old_game" "$work/game/quarnelsolo"
+cp "$sound_module" "$work/game/quarnelsolo-sound.so"
 "$work/game/quarnelsolo" --config-dir "$work/config" </dev/null >"$work/game.log" 2>&1 &
 game=$!
 window=""
