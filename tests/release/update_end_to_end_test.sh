@@ -59,7 +59,9 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # The player's 1.0.3.
 cp "$old_game" "$work/game/quarnelsolo"
-cp "$sound_module" "$work/game/quarnelsolo-sound.so"
+# Its module differs from the new release's by bytes past the loaded parts,
+# which the loader never reads, so that the update's copy can be told apart.
+{ cat "$sound_module"; printf 'release 1.0.3'; } >"$work/game/quarnelsolo-sound.so"
 "$work/game/quarnelsolo" --config-dir "$work/config" </dev/null >"$work/game.log" 2>&1 &
 game=$!
 window=""
@@ -95,6 +97,8 @@ wait_for 300 new_running || fail "1.0.4 did not start"
 wait_for 900 find_window || fail "1.0.4 shows no window"
 cleared() { [ ! -e "$work/game/qnssetup.run" ] && [ ! -e "$work/game/quarnelsolo.BAK" ]; }
 wait_for 100 cleared || fail "leftovers stay: $(ls "$work/game")"
-[ "$(ls -A "$work/game")" = "quarnelsolo" ] || fail "the game folder holds $(ls -A "$work/game")"
+[ "$(ls -A "$work/game" | tr '\n' ' ')" = "quarnelsolo quarnelsolo-sound.so " ] || fail "the game folder holds $(ls -A "$work/game")"
+# The update brought the new release's sound module, whole.
+cmp -s "$sound_module" "$work/game/quarnelsolo-sound.so" || fail "the sound module was not installed whole"
 grep -q "GET /quarnelsolo/qnssetup.run.minisig" "$work/access.log" || fail "no signature fetched"
 echo "update 1.0.3 -> 1.0.4: all checks passed"
