@@ -78,9 +78,11 @@ void LoadedSoundOutput::loadModule()
         return;
     }
     std::vector<QByteArray> sources;
+    sources.reserve(static_cast<std::size_t>(builtInSounds().size()));
     for (const QString &name : builtInSounds())
         sources.push_back((QStringLiteral("qrc") + soundResource(name)).toUtf8());
     std::vector<const char *> pointers;
+    pointers.reserve(sources.size());
     for (const QByteArray &source : sources)
         pointers.push_back(source.constData());
     sounds = module->open(pointers.data(), static_cast<int>(pointers.size()));
