@@ -64,7 +64,7 @@ for program in "${programs[@]}"; do
 done
 
 # The sound module the game loads is bound as the programs are.
-module="$root/usr/lib/quarnelsolo/quarnelsolo-sound.so"
+module="$root/usr/lib/games/quarnelsolo/quarnelsolo-sound.so"
 [ -f "$module" ] || fail "no sound module in the game package"
 readelf -lW "$module" | grep -q GNU_RELRO || fail "the sound module has no RELRO segment"
 readelf -d "$module" | grep -qE 'BIND_NOW|FLAGS.* NOW' || fail "the sound module binds lazily (no BIND_NOW)"
