@@ -11,12 +11,15 @@ configure_file(resources/desktop/quarnelsolo.metainfo.xml.in "${qs_desktop_dir}/
 set(QS_GAME_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/quarnelsolo")
 set(QS_SERVER_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/quarnelsolo-server")
 
-# The game goes where Debian keeps games (<prefix>/games, on the default PATH
-# for /usr and /usr/local), and its tools with it: they work on its files and
-# belong to its package, which Debian files under games.
-set(QS_GAME_BINDIR "games" CACHE STRING "Folder of the game program and its tools, under the prefix")
+# The game goes where Debian keeps games (QS_GAME_BINDIR), and its tools with
+# it: they work on its files and belong to its package, which Debian files
+# under games. Its sound module is a library, read and mapped but never run
+# on its own, so it is not executable and lives in a library folder.
 install(TARGETS quarnelsolo quarnelsolo-tally quarnelsolo-dict quarnelsolo-race
   RUNTIME DESTINATION "${QS_GAME_BINDIR}" COMPONENT game)
+install(TARGETS qs_sound_module
+  LIBRARY DESTINATION "${QS_GAME_MODULEDIR}" COMPONENT game
+  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES "${qs_desktop_dir}/${QS_APP_ID}.desktop"
   DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/applications" COMPONENT game)
 install(FILES "${qs_desktop_dir}/${QS_APP_ID}.metainfo.xml"
@@ -68,7 +71,8 @@ endforeach()
 # compiler's notes, as Debian's own packaging does; the build id stays.
 foreach(component IN ITEMS game server)
   install(CODE "set(qs_stripped_programs \"${QS_GAME_BINDIR}/quarnelsolo;${QS_GAME_BINDIR}/quarnelsolo-tally;\
-${QS_GAME_BINDIR}/quarnelsolo-dict;${QS_GAME_BINDIR}/quarnelsolo-race;${CMAKE_INSTALL_SBINDIR}/quarnelsolo-server\")
+${QS_GAME_BINDIR}/quarnelsolo-dict;${QS_GAME_BINDIR}/quarnelsolo-race;${CMAKE_INSTALL_SBINDIR}/quarnelsolo-server;\
+${QS_GAME_MODULEDIR}/quarnelsolo-sound.so\")
 set(qs_objcopy \"${CMAKE_OBJCOPY}\")" COMPONENT ${component})
   install(SCRIPT cmake/QsInstallStrip.cmake COMPONENT ${component})
 endforeach()

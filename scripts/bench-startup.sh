@@ -36,6 +36,12 @@ measure() {
   echo "$(( (end - start) / 1000000 )) $(tail -n 1 "$scratch/$name.rss")" >>"$scratch/$name"
 }
 
+# The game's start-up update check goes to loopback, where nothing listens:
+# no traffic leaves the machine, and every run does the same work wherever
+# the build's own service address leads (an answering `https://` service
+# would add the TLS libraries). Set QUARNELSOLO_SERVICE_URL to measure that.
+export QUARNELSOLO_SERVICE_URL="${QUARNELSOLO_SERVICE_URL:-http://127.0.0.1:9/}"
+
 load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
 for _ in $(seq 1 "$runs"); do
   measure bare "Bare Window" "$build/bench/startup/qs_bare_window"

@@ -41,6 +41,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None "${launcher[@]}" \
   -DQS_BUILD_TESTS=OFF -DQS_BUILD_BENCHMARKS=OFF -DQS_SELF_UPDATE=OFF \
   "-DCMAKE_C_FLAGS=$c_flags" "-DCMAKE_CXX_FLAGS=$cxx_flags" \
   "-DCMAKE_EXE_LINKER_FLAGS=$ld_flags" "-DCMAKE_SHARED_LINKER_FLAGS=$ld_flags" \
+  "-DCMAKE_MODULE_LINKER_FLAGS=$ld_flags" \
   "${extra[@]}"
 
 # The configure wrote the changelog; its entry's date stamps the build.

@@ -66,6 +66,11 @@ trap end_progress EXIT
 echo "Installing Quarnel Solo $version into $target"
 mkdir -p "$target"
 # A private copy first, then one rename: the folder never holds half a program.
+# The sound module goes first: the program it belongs to loads it at its
+# first sound, and a running older game has loaded its own already.
+cp ./quarnelsolo-sound.so "$target/.quarnelsolo-sound.so.new.$$"
+chmod 644 "$target/.quarnelsolo-sound.so.new.$$"
+mv -f "$target/.quarnelsolo-sound.so.new.$$" "$target/quarnelsolo-sound.so"
 cp ./quarnelsolo "$target/.quarnelsolo.new.$$"
 chmod 755 "$target/.quarnelsolo.new.$$"
 mv -f "$target/.quarnelsolo.new.$$" "$target/quarnelsolo"

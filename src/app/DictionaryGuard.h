@@ -6,6 +6,7 @@
 
 #include "GameInterfaces.h"
 #include "dictionarymessages.h"
+#include "wordrecords.h"
 
 #include <filesystem>
 #include <memory>
@@ -13,13 +14,17 @@
 
 class Dialogs;
 class TDictn;
-struct RecordList;
 
 class DictionaryGuard : public WordChecker, public DictionaryMessages {
 public:
     // Makes the dictionary over `wordList` with its disk copy in
     // `copyFolder` (see TDictn), which reports a failure to `boxes` once,
-    // here. `wordList` and `boxes` must outlive the guard.
+    // here. The copy is written or checked once the window's first picture
+    // is on the screen (firstpicture::whenShown), or at the first word
+    // asked for, whichever comes first: a few milliseconds of every start
+    // that the player's first sight of the game need not wait for. So a copy
+    // that cannot be made is told right after the window appears.
+    // `wordList`'s bytes and `boxes` must outlive the guard.
     DictionaryGuard(const RecordList &wordList, const std::filesystem::path &copyFolder, Dialogs &boxes);
     ~DictionaryGuard() override;
 
@@ -28,9 +33,18 @@ public:
     bool IsWord(const std::string &word) override;
     void showMessage(const std::string &text) override;
 
-    TDictn &dictionary() { return *words; }
+    // Opened first when it is not yet.
+    TDictn &dictionary();
+    // Closes the word file, deleting a copy no one else uses; a dictionary
+    // not yet opened never is. Every word is refused from then on.
+    void close();
 
 private:
-    Dialogs &boxes; // set before the dictionary, which may speak while it opens
+    Dialogs &boxes;      // set before the dictionary, which may speak while it opens
+    RecordList wordList; // its bytes stay where they are
+    std::filesystem::path copyFolder;
     std::unique_ptr<TDictn> words;
+    bool closed = false;
+    // Tells the deferred opening whether the guard is still there.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

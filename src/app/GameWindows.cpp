@@ -49,8 +49,8 @@ std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options)
                                                 options.soundOutput ? options.soundOutput() : nullptr);
     parts.placer = std::make_unique<WindowPlacer>(*main, mainlayout::client::minimum,
                                                   options.placesItself.value_or(WindowPlacer::windowPlacesItself()));
-    // The dictionary writes and opens its disk copy before the window's own
-    // creation handler runs; a failure is reported here, once.
+    // The dictionary writes and opens its disk copy once the window is up
+    // (DictionaryGuard); a failure is reported there, once.
     const RecordList builtIn = builtInWordList();
     const std::filesystem::path copyFolder =
         options.wordCopyFolder.empty() ? defaultWordCopyFolder() : options.wordCopyFolder;

@@ -117,7 +117,7 @@ int main(int argc, char **argv)
     setLastWords([&windows] {
         windows.tallylist().setQuietEnd();
         windows.tallylist().save();
-        windows.main().words().dictionary().close();
+        windows.main().words().close();
     });
     int status = 0;
     if (endAsked) {

@@ -1,6 +1,6 @@
 #include "GameSounds.h"
 
-#include "QtSoundOutput.h"
+#include "LoadedSoundOutput.h"
 
 #include <QAction>
 #include <QPointer>
@@ -9,7 +9,7 @@ GameSounds::GameSounds(Switch playSounds, std::unique_ptr<SoundOutput> output)
     : playSounds(std::move(playSounds)), output(std::move(output))
 {
     if (!this->output)
-        this->output = std::make_unique<QtSoundOutput>();
+        this->output = std::make_unique<LoadedSoundOutput>();
 }
 
 GameSounds::GameSounds(const QAction *playSounds1, std::unique_ptr<SoundOutput> output)

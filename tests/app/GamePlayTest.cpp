@@ -22,6 +22,8 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -178,15 +180,51 @@ TEST_F(GamePlayTest, BuiltInDictionaryAnswersThroughTheWindow)
     EXPECT_TRUE(dialogs.said.isEmpty());
 }
 
-// With no word list the player is told once at start-up and every word is refused.
+// Runs the event loop until `done` holds, for at most about two seconds.
+bool spinUntil(const std::function<bool()> &done)
+{
+    for (int round = 0; round < 200 && !done(); ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+// With no word list the player is told once, as soon as the window is up,
+// and every word is refused.
 TEST_F(GamePlayTest, MissingWordListIsReportedOnceAndRefusesWords)
 {
     const RecordList none{};
     auto window = open(nullptr, &none);
+    spinUntil([this] { return !dialogs.said.empty(); });
+    QTest::qWait(50);
     ASSERT_EQ(dialogs.said.size(), 1);
     EXPECT_TRUE(dialogs.said.front().startsWith(QStringLiteral("message: English.dic dictionary not found!\n")))
         << dialogs.said.front().toStdString();
     EXPECT_FALSE(window->words().IsWord("cat"));
+}
+
+// The word copy is no part of the window's way to the screen: none is
+// written while the windows are built; it is there once the window's first
+// picture is, and a word asked for before that opens it at once.
+TEST_F(GamePlayTest, WordCopyIsWrittenOnceTheWindowIsUpOrAtTheFirstWord)
+{
+    const auto copies = [this] {
+        std::error_code error;
+        const auto entries = std::filesystem::directory_iterator(folder / "words", error);
+        return error ? 0 : std::distance(begin(entries), end(entries));
+    };
+    {
+        auto window = open();
+        EXPECT_EQ(copies(), 0) << "written before the window's first picture";
+        EXPECT_TRUE(spinUntil([&] { return copies() == 1; }));
+        EXPECT_TRUE(window->words().IsWord("cat"));
+    }
+    EXPECT_EQ(copies(), 0) << "the last game to end removes the copy";
+
+    auto early = open();
+    EXPECT_TRUE(early->words().IsWord("cat"));
+    EXPECT_FALSE(early->words().IsWord("qzxv"));
+    EXPECT_EQ(copies(), 1);
+    EXPECT_TRUE(dialogs.said.empty());
 }
 
 // A word file that can no longer be read (here its descriptor is made to

@@ -130,6 +130,14 @@ game_pid=""
 kept="$(cd "$work" && find home run -type f -o -type l | sort | tr '\n' ' ')"
 [ "$kept" = "home/.config/quarnelsolo/quarnelsolo.ini home/.local/state/quarnelsolo/quarnelsolodays.txt home/.local/state/quarnelsolo/quarnelsolotally.tld run/quarnelsolo.running " ] ||
   fail "the game left other files behind: $kept"
+# The packaged game found its packaged sound module (it plays its first sound
+# once the window is up).
+[ -f "$root/usr/lib/games/quarnelsolo/quarnelsolo-sound.so" ] || fail "the game package has no sound module"
+# A module is no library for the loader's cache: the package runs no ldconfig.
+if dpkg-deb --ctrl-tarfile "${game_deb[0]}" | tar -t | grep -qE 'postinst|postrm'; then
+  fail "the game package has maintainer scripts (an ldconfig call for its module?)"
+fi
+if grep -q 'sounds are off' "$work/game.log"; then cat "$work/game.log" >&2; fail "the packaged game did not load its sound module"; fi
 if ls "$root/usr/games" | grep -qvxE 'quarnelsolo(-tally|-dict|-race)?'; then
   fail "the game wrote beside its installed program: $(ls "$root/usr/games")"
 fi

@@ -1,5 +1,5 @@
 #include "GameSounds.h"
-#include "QtSoundOutput.h"
+#include "MultimediaSounds.h"
 #include "RecordingSoundOutput.h"
 #include "SoundOutput.h"
 
@@ -158,25 +158,19 @@ TEST(GameSoundsMenu, FollowsTheCheckMarkOfPlaySounds)
     EXPECT_EQ(heard, (QStringList{QStringLiteral("turn"), QStringLiteral("clear")}));
 }
 
-// Without an audio device every sound returns at once, and when the event
-// loop carries the requests out nothing is loaded or played.
-TEST(QtSoundOutputTest, WithoutAudioDevicePlaysNothingAndReturns)
+// Without an audio device every sound returns at once and nothing is loaded
+// or played: the module's player makes no effect until a device is there.
+TEST(MultimediaSoundsTest, WithoutAudioDevicePlaysNothingAndReturns)
 {
-    auto owned = std::make_unique<QtSoundOutput>();
-    QtSoundOutput *output = owned.get();
-    if (output->hasDevice())
+    if (MultimediaSounds::hasDevice())
         GTEST_SKIP() << "this machine has an audio output; the test would play aloud";
-    GameSounds sounds([] { return true; }, std::move(owned));
-    for (const SoundName &row : soundNames)
-        sounds.playsounds(row.sound);
-    // Queued calls run in order: once this one has run, so have the plays.
-    bool playsRan = false;
-    QMetaObject::invokeMethod(
-        output, [&playsRan] { playsRan = true; }, Qt::QueuedConnection);
-    for (int round = 0; round < 100 && !playsRan; ++round)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_TRUE(playsRan);
-    EXPECT_TRUE(output->findChildren<QSoundEffect *>().isEmpty()) << "sounds were loaded without a device";
+    QStringList sources;
+    for (const QString &name : builtInSounds())
+        sources << QStringLiteral("qrc") + soundResource(name);
+    MultimediaSounds player(sources);
+    for (int index = -1; index <= sources.size(); ++index)
+        player.play(index);
+    EXPECT_TRUE(player.findChildren<QSoundEffect *>().isEmpty()) << "sounds were loaded without a device";
 }
 
 } // namespace
