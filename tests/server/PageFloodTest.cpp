@@ -135,8 +135,9 @@ TEST(PageFlood, HealthChecksAndPostsGoAheadOfPagesOnTwoCores)
     testsupport::TempFolder folder;
     const int port = freeLoopbackPort();
     const pid_t server = testsupport::startProgram(
-        "/usr/bin/taskset", {"-c", "0,1", QS_SERVER_PROGRAM, "--listen", "127.0.0.1:" + std::to_string(port), "--db",
-                             (folder / "scores.sqlite").string(), "--access-log", "off", "--rate-limit", "0"},
+        "/usr/bin/taskset",
+        {"-c", "0,1", QS_SERVER_PROGRAM, "--listen", "127.0.0.1:" + std::to_string(port), "--db",
+         (folder / "scores.sqlite").string(), "--access-log", "off", "--rate-limit", "0"},
         folder);
     waitUntilServing(port);
 
