@@ -152,6 +152,8 @@ TEST(HttpDoor, HostsAreIPv4AddressesOrIPv6Slash64s)
 {
     DoorServer server(capped(100, 2), "::");
     const int port = server.daemon.port();
+    if (!RawClient(port, "127.0.0.9").connected())
+        GTEST_SKIP() << "IPv6 sockets here take no IPv4 (net.ipv6.bindv6only)";
     for (const char *from : {"::1", "127.0.0.2"}) {
         SCOPED_TRACE(from);
         auto held = silentFrom(port, from, 2);
