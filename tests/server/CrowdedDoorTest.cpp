@@ -13,7 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -89,6 +89,7 @@ public:
 
     int connects = 0;
     int closedEarly = 0;
+    int failed = 0; // connections that could not even be begun
 
 private:
     struct Open {
@@ -106,8 +107,14 @@ private:
         server.sin_family = AF_INET;
         server.sin_port = htons(static_cast<std::uint16_t>(port));
         server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(descriptor, reinterpret_cast<sockaddr *>(&local), sizeof local);
-        ::connect(descriptor, reinterpret_cast<sockaddr *>(&server), sizeof server);
+        const bool started = ::bind(descriptor, reinterpret_cast<sockaddr *>(&local), sizeof local) == 0
+                             && (::connect(descriptor, reinterpret_cast<sockaddr *>(&server), sizeof server) == 0
+                                 || errno == EINPROGRESS);
+        if (!started) {
+            ::close(descriptor);
+            ++failed;
+            return;
+        }
         epoll_event interest{};
         interest.events = EPOLLIN | EPOLLRDHUP;
         interest.data.fd = descriptor;
@@ -167,6 +174,7 @@ TEST(CrowdedDoor, ProbesFromAnotherAddressAreAnsweredWithinASecond)
     EXPECT_EQ(answered, static_cast<int>(probes.size()));
     EXPECT_GT(probes.size(), 20U);
     EXPECT_GT(crowd.closedEarly, 0) << "the crowd filled the cap";
+    EXPECT_EQ(crowd.failed, 0);
 }
 
 } // namespace

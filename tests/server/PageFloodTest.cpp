@@ -70,8 +70,8 @@ private:
         server.sin_family = AF_INET;
         server.sin_port = htons(static_cast<std::uint16_t>(port));
         server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(descriptor, reinterpret_cast<sockaddr *>(&local), sizeof local);
-        if (::connect(descriptor, reinterpret_cast<sockaddr *>(&server), sizeof server) != 0) {
+        if (::bind(descriptor, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0
+            || ::connect(descriptor, reinterpret_cast<sockaddr *>(&server), sizeof server) != 0) {
             ::close(descriptor);
             return;
         }

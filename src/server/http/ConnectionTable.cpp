@@ -182,7 +182,7 @@ void ConnectionTable::onConnection(void *self, MHD_Connection *connection, void 
 
 // Called once a request line is in, before the library files the query's
 // arguments in the connection's memory. Nothing here reads them (handlers
-// take the query from the target), and a query of a few hundred short
+// take the query from the target), and a query of a hundred short
 // arguments outgrows that memory, which leaves the library with no room to
 // answer and the connection hanging until its deadline. So the library is
 // shown an empty query: the byte after the "?" ends it. The target is
@@ -194,7 +194,9 @@ void *ConnectionTable::onTarget(void *, const char *target, MHD_Connection *conn
         return nullptr;
     if (Connection *open = of(connection))
         open->target = target;
-    if (const char *question = std::strchr(target, '?'); question && question[1] != '\0')
-        const_cast<char *>(question)[1] = '\0';
+    if (const char *question = std::strchr(target, '?'); question && question[1] != '\0') {
+        char *query = const_cast<char *>(question) + 1; // NOLINT(cppcoreguidelines-pro-type-const-cast): see above
+        *query = '\0';
+    }
     return nullptr;
 }
