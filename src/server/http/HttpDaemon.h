@@ -57,8 +57,8 @@ struct HttpLimits {
     // A request whose line and headers do not fit gets 414 or 431 from the
     // library.
     std::size_t connectionMemory = defaultConnectionMemory;
-    // A query of more arguments gets 400 at once: no route reads more than
-    // a dozen, and the bound keeps a request's cost far from the target's.
+    // A query of more arguments gets 400 at once, before any route sees it:
+    // no route reads more than a dozen.
     static constexpr std::size_t maxQueryArguments = 100;
 };
 

@@ -53,9 +53,9 @@ std::optional<std::uint64_t> announcedLength(const HttpRequest &request)
     return length;
 }
 
-// The arguments of the target's query, as "&" parts it: what the library
-// would file for it, had it not been shown an empty query
-// (ConnectionTable::onTarget).
+// How many arguments the target's query holds, counted as the parts "&"
+// divides it into: what the library would have filed, had it not been shown
+// an empty query (ConnectionTable::onTarget).
 std::size_t queryArguments(std::string_view target)
 {
     const std::size_t question = target.find('?');
