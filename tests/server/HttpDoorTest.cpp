@@ -96,13 +96,19 @@ TEST(HttpDoor, TheLongestWaitingConnectionMakesRoomForANewcomer)
     EXPECT_TRUE(servedFrom(port, "127.0.0.3")) << "a host holding none gets in at the cap";
     EXPECT_TRUE(held[0]->closedByServerWithin(atOnce)) << "the longest waiting made room";
     EXPECT_FALSE(held[1]->closedByServerWithin(settled));
-    EXPECT_FALSE(held[2]->closedByServerWithin(settled));
+    EXPECT_FALSE(held[2]->closedByServerWithin(10ms));
 
-    // A host that holds a quarter of its cap or more is refused, not let in.
+    // The first of another host takes the place the served one left; its
+    // second, from a host holding less than a quarter of its cap, gets in
+    // the same way; a third, from one holding a quarter, is refused, and no
+    // room is made for it.
     auto more = silentFrom(port, "127.0.0.4", 2);
+    EXPECT_TRUE(held[1]->closedByServerWithin(atOnce)) << "made room for a host holding one of eight";
+    EXPECT_FALSE(held[2]->closedByServerWithin(settled));
     RawClient refused(port, "127.0.0.4");
     EXPECT_TRUE(refused.closedByServerWithin(atOnce));
-    EXPECT_FALSE(more[1]->closedByServerWithin(settled)) << "no room was made for a host holding two of eight";
+    EXPECT_FALSE(more[0]->closedByServerWithin(settled)) << "no room was made for a host holding two of eight";
+    EXPECT_FALSE(more[1]->closedByServerWithin(10ms));
 }
 
 TEST(HttpDoor, ARequestInWorkOrAStreamIsNeverClosedForAnother)
