@@ -35,7 +35,10 @@ TEST_P(HostileClientTest, ConnectionsPastACapAreClosedAtOnceAndOthersServed)
 {
     const CapCase cases[] = {
         {"per address", 3, 100, {"127.0.0.1", "127.0.0.1", "127.0.0.1"}, "127.0.0.1", "127.0.0.2"},
-        {"in all", 100, 3, {"127.0.0.1", "127.0.0.2", "127.0.0.1"}, "127.0.0.2", nullptr},
+        // A host holding a quarter of its cap or more is refused at the cap
+        // in all (one holding less may have a waiting connection closed for
+        // it: HttpDoorTest).
+        {"in all", 4, 3, {"127.0.0.1", "127.0.0.2", "127.0.0.1"}, "127.0.0.2", nullptr},
     };
     for (const CapCase &c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 LoopbackDaemon::LoopbackDaemon(HttpDaemon::Router router, HttpDaemon::Handler handler, HttpLimits limits,
-                               HttpDaemon::Observer observer)
+                               HttpDaemon::Observer observer, const std::string &host)
     : daemon(limits, {}, std::move(router), std::move(handler), std::move(observer))
 {
-    boundPort = daemon.bind("127.0.0.1", 0);
+    boundPort = daemon.bind(host, 0);
     if (boundPort <= 0)
         throw std::runtime_error("cannot bind a loopback port");
     serving = std::thread([this] { daemon.run(); });

@@ -7,13 +7,15 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 class LoopbackDaemon {
 public:
+    // `host` is the address listened on: "::" takes IPv6 and IPv4 alike.
     LoopbackDaemon(HttpDaemon::Router router, HttpDaemon::Handler handler, HttpLimits limits = HttpLimits{},
-                   HttpDaemon::Observer observer = {});
+                   HttpDaemon::Observer observer = {}, const std::string &host = "127.0.0.1");
     ~LoopbackDaemon();
     LoopbackDaemon(const LoopbackDaemon &) = delete;
     LoopbackDaemon &operator=(const LoopbackDaemon &) = delete;

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 namespace {
 
 netaddress::AddressSet set(std::string_view text)
@@ -53,6 +57,53 @@ TEST(AddressSet, MalformedListsAreRefusedWhole)
     for (const char *text : {"127.0.0.1,", "127.0.0.1,,::1", "localhost", "10.0.0.0/33", "::/129", "10.0.0.0/",
                              "10.0.0.0/8x", "10.0.0.0/-1", "1.2.3.4.5", "[::1]", "127.0.0.1:80"})
         EXPECT_FALSE(netaddress::AddressSet::parse(text)) << text;
+}
+
+// Connections are counted per host: one IPv6 host picks any address of its
+// /64, while every IPv4-mapped address shares one /64 and must count alone.
+TEST(AddressSet, HostsAreIPv4AddressesOrIPv6Slash64s)
+{
+    struct Case {
+        const char *one;
+        const char *other;
+        bool sameHost;
+    };
+    const Case cases[] = {
+        {"2001:db8:1:2::1", "2001:db8:1:2:ffff:ffff:ffff:ffff", true},
+        {"2001:db8:1:2::1", "2001:db8:1:3::1", false},
+        {"::1", "::2", true},
+        {"192.0.2.7", "::ffff:192.0.2.7", true},
+        {"192.0.2.7", "192.0.2.8", false},
+        {"::ffff:192.0.2.7", "::ffff:192.0.2.8", false},
+        {"192.0.2.7", "::c000:207", false}, // the old IPv4-compatible form is IPv6
+    };
+    for (const Case &c : cases) {
+        const auto one = netaddress::parse(c.one);
+        const auto other = netaddress::parse(c.other);
+        ASSERT_TRUE(one && other) << c.one << " " << c.other;
+        EXPECT_EQ(netaddress::hostOf(*one) == netaddress::hostOf(*other), c.sameHost) << c.one << " " << c.other;
+    }
+}
+
+TEST(AddressSet, ASocketsAddressReadsAsItsText)
+{
+    sockaddr_in four{};
+    four.sin_family = AF_INET;
+    inet_pton(AF_INET, "192.0.2.7", &four.sin_addr);
+    sockaddr_in6 six{};
+    six.sin6_family = AF_INET6;
+    inet_pton(AF_INET6, "2001:db8::7", &six.sin6_addr);
+    sockaddr_in6 mapped{};
+    mapped.sin6_family = AF_INET6;
+    inet_pton(AF_INET6, "::ffff:192.0.2.7", &mapped.sin6_addr);
+    sockaddr unknown{};
+    unknown.sa_family = AF_UNIX;
+
+    EXPECT_EQ(netaddress::fromSocket(&four), netaddress::parse("192.0.2.7"));
+    EXPECT_EQ(netaddress::fromSocket(&six), netaddress::parse("2001:db8::7"));
+    EXPECT_EQ(netaddress::fromSocket(&mapped), netaddress::parse("192.0.2.7"));
+    EXPECT_FALSE(netaddress::fromSocket(&unknown));
+    EXPECT_FALSE(netaddress::fromSocket(nullptr));
 }
 
 TEST(ClientAddress, ForwardedForIsBelievedOnlyFromTrustedProxies)

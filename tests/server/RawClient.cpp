@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 RawClient::RawClient(int port, const char *from) : RawClient(port, from, 0) {}
 
@@ -21,20 +22,35 @@ RawClient::RawClient(RawClient &&other) noexcept : socket(other.socket), ended(o
 }
 
 // A receive buffer set before connecting holds the window the server sees.
+// A client from an IPv6 address connects to ::1, any other to 127.0.0.1.
 RawClient::RawClient(int port, const char *from, int receiveBuffer)
 {
-    socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool six = std::strchr(from, ':') != nullptr;
+    socket = ::socket(six ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (receiveBuffer > 0)
         setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    inet_pton(AF_INET, from, &local.sin_addr);
-    sockaddr_in server{};
-    server.sin_family = AF_INET;
-    server.sin_port = htons(static_cast<std::uint16_t>(port));
-    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(socket, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0
-        || ::connect(socket, reinterpret_cast<sockaddr *>(&server), sizeof server) != 0) {
+    sockaddr_storage local{};
+    sockaddr_storage server{};
+    socklen_t length = 0;
+    if (six) {
+        auto &localSix = reinterpret_cast<sockaddr_in6 &>(local);
+        auto &serverSix = reinterpret_cast<sockaddr_in6 &>(server);
+        localSix.sin6_family = serverSix.sin6_family = AF_INET6;
+        inet_pton(AF_INET6, from, &localSix.sin6_addr);
+        serverSix.sin6_port = htons(static_cast<std::uint16_t>(port));
+        serverSix.sin6_addr = in6addr_loopback;
+        length = sizeof(sockaddr_in6);
+    } else {
+        auto &localFour = reinterpret_cast<sockaddr_in &>(local);
+        auto &serverFour = reinterpret_cast<sockaddr_in &>(server);
+        localFour.sin_family = serverFour.sin_family = AF_INET;
+        inet_pton(AF_INET, from, &localFour.sin_addr);
+        serverFour.sin_port = htons(static_cast<std::uint16_t>(port));
+        serverFour.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        length = sizeof(sockaddr_in);
+    }
+    if (::bind(socket, reinterpret_cast<sockaddr *>(&local), length) != 0
+        || ::connect(socket, reinterpret_cast<sockaddr *>(&server), length) != 0) {
         close();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A bare TCP connection to a loopback port, from a chosen loopback address,
-// for tests that send what no well-behaved HTTP client would.
+// A bare TCP connection to a loopback port, from a chosen loopback address
+// (an IPv6 one connects to ::1), for tests that send what no well-behaved
+// HTTP client would.
 
 #include <chrono>
 #include <string>

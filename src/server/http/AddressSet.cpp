@@ -4,7 +4,11 @@
 #include "Decimal.h"
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <cstring>
+#include <string_view>
 
 namespace netaddress {
 
@@ -46,6 +50,44 @@ std::string format(const Address &address)
     else
         inet_ntop(AF_INET6, address.bytes.data(), buffer, sizeof buffer);
     return buffer;
+}
+
+std::size_t AddressHash::operator()(const Address &address) const
+{
+    return std::hash<std::string_view>()(
+        std::string_view(reinterpret_cast<const char *>(address.bytes.data()), address.bytes.size()));
+}
+
+std::optional<Address> fromSocket(const void *socketAddress)
+{
+    if (!socketAddress)
+        return std::nullopt;
+    sa_family_t family = AF_UNSPEC;
+    std::memcpy(&family, static_cast<const char *>(socketAddress) + offsetof(sockaddr, sa_family), sizeof family);
+    Address address;
+    if (family == AF_INET) {
+        sockaddr_in four{};
+        std::memcpy(&four, socketAddress, sizeof four);
+        std::memcpy(address.bytes.data(), mappedPrefix.data(), mappedPrefix.size());
+        std::memcpy(address.bytes.data() + 12, &four.sin_addr, 4);
+        return address;
+    }
+    if (family == AF_INET6) {
+        sockaddr_in6 six{};
+        std::memcpy(&six, socketAddress, sizeof six);
+        std::memcpy(address.bytes.data(), &six.sin6_addr, address.bytes.size());
+        return address;
+    }
+    return std::nullopt;
+}
+
+Address hostOf(const Address &address)
+{
+    if (isMapped(address))
+        return address;
+    Address host;
+    std::memcpy(host.bytes.data(), address.bytes.data(), 8);
+    return host;
 }
 
 bool Network::contains(const Address &address) const

@@ -5,6 +5,7 @@
 // Knows nothing of HTTP, so any server layer can use it.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ struct Address {
     bool operator==(const Address &) const = default;
 };
 
+struct AddressHash {
+    std::size_t operator()(const Address &address) const;
+};
+
 // Reads an IPv4 or IPv6 address (no port, no brackets, no zone); nothing
 // when the text is not one.
 std::optional<Address> parse(std::string_view text);
@@ -26,6 +31,17 @@ std::optional<Address> parse(std::string_view text);
 // The usual text of an address: dotted IPv4 for IPv4 and mapped addresses,
 // the shortest IPv6 form otherwise.
 std::string format(const Address &address);
+
+// The address of a socket's peer (AF_INET or AF_INET6); nothing for any
+// other family.
+std::optional<Address> fromSocket(const void *socketAddress);
+
+// What one host is known by where its connections are counted: an IPv4
+// address whole (written plain or IPv4-mapped), an IPv6 address by its
+// first 64 bits, the rest zero. A host with IPv6 is handed a /64 and may
+// pick any address in it for each connection, so counting whole addresses
+// would give it billions of separate shares.
+Address hostOf(const Address &address);
 
 // An address with a prefix length in bits of the 16-byte form.
 struct Network {

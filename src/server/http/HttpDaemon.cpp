@@ -23,7 +23,8 @@ constexpr unsigned int sendingTimeoutSeconds = 30;
 // At a stop, how long replies already made may take to go out.
 constexpr auto sendingGrace = std::chrono::seconds(5);
 // Connections the library may hold above our cap while it closes the ones
-// refused, so that it never stops accepting.
+// refused, or those shut down to make room, so that it never stops
+// accepting.
 constexpr int acceptMargin = 64;
 // Descriptors kept for what is not a connection: the listener, the event
 // sets, the store, the logs, release files being sent.
@@ -59,8 +60,8 @@ HttpLimits fitted(HttpLimits limits)
 
 struct HttpDaemon::Parts {
     Parts(HttpLimits limits, netaddress::AddressSet trustedProxies, Router router, Handler handler, Observer observer)
-        : limits(fitted(limits)),
-          connections(this->limits.maxConnections, std::chrono::seconds(limits.headerTimeoutSeconds)),
+        : limits(fitted(limits)), connections(this->limits.maxConnections, limits.maxPerAddress,
+                                              std::chrono::seconds(limits.headerTimeoutSeconds)),
           requests(connections, streams, std::move(trustedProxies), std::move(router), std::move(handler),
                    std::move(observer), std::chrono::seconds(limits.bodyTimeoutSeconds))
     {
@@ -135,12 +136,11 @@ bool HttpDaemon::run()
     in->daemon = MHD_start_daemon(
         flags, 0, &ConnectionTable::onAccept, &in->connections, &RequestLifecycle::onRequest, &in->requests,
         MHD_OPTION_LISTEN_SOCKET, static_cast<MHD_socket>(in->listener), MHD_OPTION_CONNECTION_LIMIT,
-        static_cast<unsigned int>(in->limits.maxConnections + acceptMargin), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
-        static_cast<unsigned int>(in->limits.maxPerAddress), MHD_OPTION_CONNECTION_TIMEOUT, sendingTimeoutSeconds,
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, in->limits.connectionMemory, MHD_OPTION_NOTIFY_CONNECTION,
-        &ConnectionTable::onConnection, &in->connections, MHD_OPTION_URI_LOG_CALLBACK, &ConnectionTable::onTarget,
-        &in->connections, MHD_OPTION_NOTIFY_COMPLETED, &RequestLifecycle::onCompleted, &in->requests,
-        socketThreads > 1 ? MHD_OPTION_THREAD_POOL_SIZE : MHD_OPTION_END, socketThreads, MHD_OPTION_END);
+        static_cast<unsigned int>(in->limits.maxConnections + acceptMargin), MHD_OPTION_CONNECTION_TIMEOUT,
+        sendingTimeoutSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT, in->limits.connectionMemory,
+        MHD_OPTION_NOTIFY_CONNECTION, &ConnectionTable::onConnection, &in->connections, MHD_OPTION_URI_LOG_CALLBACK,
+        &ConnectionTable::onTarget, &in->connections, MHD_OPTION_NOTIFY_COMPLETED, &RequestLifecycle::onCompleted,
+        &in->requests, socketThreads > 1 ? MHD_OPTION_THREAD_POOL_SIZE : MHD_OPTION_END, socketThreads, MHD_OPTION_END);
     if (!in->daemon) {
         in->requests.endWorkers();
         return false;

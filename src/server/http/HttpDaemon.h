@@ -9,12 +9,18 @@
 // connection waits, suspended, whenever it has nothing to send, so that
 // idle streams cost no thread and little memory.
 //
-// What one client can take is bounded: connections in all and per address
-// (past either cap a new connection is closed at once; streams count among
-// them), the time from connecting, or from the last reply, to the end of the
-// next request's headers, the time from there to the end of its body, the
-// body's length, and the memory of a connection, which bounds the request
-// line and headers while they are read.
+// What one client can take is bounded: connections in all and per host, an
+// IPv4 address or an IPv6 /64 (streams count among them; who is let in at
+// either cap, and which waiting connection is closed to make room, is
+// ConnectionTable.h's), the time from connecting, or from the last reply, to
+// the end of the next request's headers, the time from there to the end of
+// its body, the body's length, the query's arguments, and the memory of a
+// connection, which bounds the request line and headers while they are read.
+//
+// Whose turn comes first: a route says whether it serves pages, which may
+// take a while to make (HttpRoute::Lane). Other requests are handed to a
+// worker ahead of any page waiting, and pages never take all the workers,
+// so a flood of page requests cannot hold up a health check or a post.
 
 #include "AddressSet.h"
 #include "HttpExchange.h"
@@ -45,12 +51,15 @@ struct HttpLimits {
     // as it gave (docs/PERFORMANCE.md, "Live races"), so one stays the rule.
     int socketThreads = 1;
     int maxConnections = defaultMaxConnections; // open connections in all
-    int maxPerAddress = 32;                     // open connections from one address
+    int maxPerAddress = 32;                     // open connections from one host
     int headerTimeoutSeconds = 10;              // connect or last reply to the end of the headers
     int bodyTimeoutSeconds = 10;                // the end of the headers to the end of the body
     // A request whose line and headers do not fit gets 414 or 431 from the
     // library.
     std::size_t connectionMemory = defaultConnectionMemory;
+    // A query of more arguments gets 400 at once, before any route sees it:
+    // no route reads more than a dozen.
+    static constexpr std::size_t maxQueryArguments = 100;
 };
 
 class HttpDaemon {

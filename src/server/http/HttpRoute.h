@@ -12,6 +12,13 @@
 struct HttpReply;
 
 struct HttpRoute {
+    // Whose turn comes first at the workers. Pages (a board's, a day's) may
+    // take a while to make and are asked for by whoever browses; health
+    // checks, posts and the races' calls are quick and wait on nothing
+    // else, so they are handed to a worker ahead of any page waiting, and
+    // pages are kept off some of the workers (HttpDaemon.h).
+    enum class Lane { prompt, page };
+
     // How a service words the layer's own refusals (405, 413) on its
     // routes, when it answers in a format of its own; the layer adds the
     // Allow header and closes the connection where the body is left unread.
@@ -25,11 +32,12 @@ struct HttpRoute {
     bool takesPost = false;
     std::size_t maxBody = defaultMaxBody; // of a POST; longer gets 413
     Refusal refuseWith = nullptr;         // null: a short text reply
+    Lane lane = Lane::prompt;
 
     // A route that takes POST only, or POST beside GET and HEAD.
     static HttpRoute post(std::size_t maxBody = defaultMaxBody, bool alsoGet = false)
     {
-        return {alsoGet, true, maxBody, nullptr};
+        return {alsoGet, true, maxBody, nullptr, Lane::prompt};
     }
 
     bool allows(std::string_view method) const;

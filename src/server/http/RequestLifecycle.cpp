@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -50,6 +51,19 @@ std::optional<std::uint64_t> announcedLength(const HttpRequest &request)
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return length;
+}
+
+// How many arguments the target's query holds, counted as the parts "&"
+// divides it into: what the library would have filed, had it not been shown
+// an empty query (ConnectionTable::onTarget).
+std::size_t queryArguments(std::string_view target)
+{
+    const std::size_t question = target.find('?');
+    if (question == std::string_view::npos || question + 1 == target.size())
+        return 0;
+    return 1
+           + static_cast<std::size_t>(
+               std::count(target.begin() + static_cast<std::ptrdiff_t>(question), target.end(), '&'));
 }
 
 std::string clientOf(const HttpRequest &request, const netaddress::AddressSet &trustedProxies)
@@ -97,9 +111,12 @@ RequestLifecycle::RequestLifecycle(ConnectionTable &connections, StreamTable &st
 
 RequestLifecycle::~RequestLifecycle() = default;
 
+// Pages may take all the workers but a quarter (at least one where there
+// are two or more), which stay for the rest however many pages wait.
 void RequestLifecycle::startWorkers(int workers)
 {
-    pool = std::make_unique<TaskPool>(workers);
+    const int kept = workers < 2 ? 0 : std::max(1, workers / 4);
+    pool = std::make_unique<TaskPool>(workers, workers - kept);
 }
 
 void RequestLifecycle::endWorkers()
@@ -204,10 +221,14 @@ MHD_Result RequestLifecycle::onRequest(void *self, MHD_Connection *connection, c
         exchange->suspended = true;
     }
     MHD_suspend_connection(connection);
-    requests.pool->post([&requests, connection, exchange] {
+    auto task = [&requests, connection, exchange] {
         requests.answer(*exchange);
         MHD_resume_connection(connection);
-    });
+    };
+    if (exchange->route.lane == HttpRoute::Lane::page)
+        requests.pool->postBulk(std::move(task));
+    else
+        requests.pool->post(std::move(task));
     return MHD_YES;
 }
 
@@ -244,7 +265,9 @@ void RequestLifecycle::admit(Exchange &exchange, ConnectionTable::Connection *op
     if (router)
         exchange.route = router(requesttarget::path(request.target));
     const bool body = announcesBody(request);
-    if (!exchange.route.allows(request.method)) {
+    if (queryArguments(request.target) > HttpLimits::maxQueryArguments) {
+        answerAtOnce(exchange, exchange.route.refuse(400, "The query has too many arguments."), body);
+    } else if (!exchange.route.allows(request.method)) {
         HttpReply refused = exchange.route.refuse(405, exchange.route.refusal());
         refused.headers.emplace_back("Allow", exchange.route.allowHeader());
         answerAtOnce(exchange, std::move(refused), body);

@@ -5,12 +5,13 @@
 // The library calls onRequest first when the headers are in, then once for
 // each piece of a body, and again for the end of the request. A request
 // that cannot be served (its path does not take the method, it announces a
-// body its route does not read, or the server is stopping) is answered at
+// body its route does not read, its query has too many arguments, or the
+// server is stopping) is answered at
 // that first call; where a body was announced the library closes the
 // connection after the reply rather than read it. A body is kept as it
 // comes, up to its route's bound, and must be in by its deadline (the
 // connection table's). Any request served goes to a worker at the last
-// call while its connection waits, suspended; the call after the worker
+// call, in its route's lane, while its connection waits, suspended; the call after the worker
 // resumes it queues the reply, or the stream the handler made
 // (StreamTable).
 

@@ -1,8 +1,12 @@
 #include "TaskPool.h"
 
-TaskPool::TaskPool(int count)
+#include <algorithm>
+
+TaskPool::TaskPool(int count, int bulkCount)
 {
-    for (int i = 0; i < (count < 1 ? 1 : count); ++i)
+    const int threadCount = std::max(1, count);
+    bulkThreads = static_cast<std::size_t>(std::clamp(bulkCount, 1, threadCount));
+    for (int i = 0; i < threadCount; ++i)
         threads.emplace_back([this] { work(); });
 }
 
@@ -21,7 +25,16 @@ void TaskPool::post(std::function<void()> task)
 {
     {
         const std::lock_guard guard(lock);
-        tasks.push_back(std::move(task));
+        first.push_back(std::move(task));
+    }
+    queued.notify_one();
+}
+
+void TaskPool::postBulk(std::function<void()> task)
+{
+    {
+        const std::lock_guard guard(lock);
+        bulk.push_back(std::move(task));
     }
     queued.notify_one();
 }
@@ -29,24 +42,45 @@ void TaskPool::post(std::function<void()> task)
 void TaskPool::drain()
 {
     std::unique_lock guard(lock);
-    idle.wait(guard, [this] { return tasks.empty() && running == 0; });
+    idle.wait(guard, [this] { return first.empty() && bulk.empty() && running == 0; });
+}
+
+bool TaskPool::mayTake() const
+{
+    return !first.empty() || (!bulk.empty() && bulkRunning < bulkThreads);
 }
 
 void TaskPool::work()
 {
     std::unique_lock guard(lock);
     for (;;) {
-        queued.wait(guard, [this] { return ending || !tasks.empty(); });
-        if (tasks.empty())
+        // At the end a thread leaves only once both lanes are empty: bulk
+        // tasks past their share are still run, by the threads they free.
+        queued.wait(guard, [this] { return mayTake() || (ending && first.empty() && bulk.empty()); });
+        if (!mayTake())
             return;
-        std::function<void()> task = std::move(tasks.front());
-        tasks.pop_front();
+        const bool isBulk = first.empty();
+        std::deque<std::function<void()>> &lane = isBulk ? bulk : first;
+        std::function<void()> task = std::move(lane.front());
+        lane.pop_front();
         ++running;
+        if (isBulk)
+            ++bulkRunning;
         guard.unlock();
         task();
         guard.lock();
         --running;
-        if (tasks.empty() && running == 0)
-            idle.notify_all();
+        if (isBulk) {
+            --bulkRunning;
+            // A thread held back by the bulk share may take the next one.
+            if (!bulk.empty())
+                queued.notify_one();
+        }
+        if (first.empty() && bulk.empty()) {
+            if (running == 0)
+                idle.notify_all();
+            if (ending)
+                queued.notify_all();
+        }
     }
 }

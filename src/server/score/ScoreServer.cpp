@@ -147,6 +147,8 @@ HttpRoute ScoreServer::routeOf(std::string_view path)
         return RaceWing::routeOf(path);
     HttpRoute route;
     route.refuseWith = layerRefusal;
+    if (boardpages::mayBeBoardPage(path))
+        route.lane = HttpRoute::Lane::page;
     return route;
 }
 
