@@ -20,6 +20,7 @@
 #include "RaceBounds.h"
 #include "RaceHall.h"
 #include "RaceReaders.h"
+#include "RacerLines.h"
 #include "RandomSource.h"
 #include "RateLimiter.h"
 #include "SharedRooms.h"
@@ -98,6 +99,8 @@ private:
     void waitUntilFree(Call &call, const std::vector<std::string> &names);
     void fanOut(const std::string &room, race::Millis now);
     void sweepLocked(race::Millis now);
+    void markLinesDown(race::Millis now);
+    void markLinesBack(race::RaceRoom &room);
     void run();
     void listen();
     void catchUpAll();
@@ -111,6 +114,7 @@ private:
     SharedRooms rooms{hall, config.ledger};
     race::StreamSeats seats;
     RaceReaders readers;
+    RacerLines lines;
 
     static constexpr race::Millis fullSweepMillis = 1000;
     race::Millis lastFullSweep = 0;
