@@ -411,7 +411,10 @@ HttpReply RaceWing::turn(Call &call)
     if (const auto *refusal = std::get_if<RaceError>(&outcome))
         return racereplies::refusal(*refusal, call.now);
     const auto &stored = std::get<race::TurnOutcome>(outcome);
-    lines.heard(call.room->name(), stored.racer, call.now);
+    // A word from a racer with no stream here is the racer heard from:
+    // away again if nothing more comes in the wait.
+    if (seats.held(call.room->name(), race::Viewer{stored.racer}) == 0)
+        lines.closed(call.room->name(), stored.racer, call.now);
     // A resent tenth word is handed on again: the keeper stores a racer's
     // game once, and a second chance helps when the first write failed.
     if (stored.done)
@@ -729,6 +732,12 @@ void RaceWing::catchUpAll()
             return; // the connection is likely gone too; the next one tries again
         }
     }
+}
+
+std::size_t RaceWing::streams(const std::string &name)
+{
+    const std::lock_guard guard(lock);
+    return readers.streams(name);
 }
 
 void RaceWing::setBase(std::string base)

@@ -77,6 +77,9 @@ public:
 
     // Whether the hall still keeps room `name` (live, finished or expired).
     bool keeps(const std::string &name);
+    // The streams open on room `name` here: what a test waits on to know
+    // that the wing saw one end.
+    std::size_t streams(const std::string &name);
 
     // The service base address from now on: a server told to listen on any
     // free port learns its address only once it has bound it.

@@ -1,11 +1,5 @@
 #include "RacerLines.h"
 
-void RacerLines::heard(const std::string &room, int racer, race::Millis now)
-{
-    if (const auto watched = goneSince.find({room, racer}); watched != goneSince.end())
-        watched->second = now;
-}
-
 std::vector<RacerLines::Seat> RacerLines::due(race::Millis now) const
 {
     std::vector<Seat> seats;
