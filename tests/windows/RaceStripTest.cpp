@@ -239,6 +239,20 @@ TEST(RaceCountdown, CoversTheBoardAndSaysEachSecond)
     EXPECT_EQ(board.clicks, 1);
     countdown.showCountdown(3);
     EXPECT_EQ(heard.said.last(), QStringLiteral("The race starts in 3.")) << "a second race counts down afresh";
+    countdown.hideCountdown();
+
+    // The room's five seconds: the board dimmed, then only 3, 2, 1.
+    heard.said.clear();
+    for (int seconds : {5, 4}) {
+        countdown.showCountdown(seconds);
+        EXPECT_TRUE(countdown.isVisible());
+        EXPECT_EQ(countdown.secondsShown(), 0) << seconds;
+    }
+    for (int seconds : {3, 2, 1}) {
+        countdown.showCountdown(seconds);
+        EXPECT_EQ(countdown.secondsShown(), seconds);
+    }
+    EXPECT_EQ(heard.said, QStringList({"The race starts in 5.", "3", "2", "1"}));
 }
 
 } // namespace
