@@ -98,6 +98,8 @@ int main(int argc, char **argv)
                    1);
     strip.showLine(RaceLine::reconnecting);
     save(folder, "race-strip");
+    countdown.showCountdown(5);
+    save(folder, "race-get-ready");
     countdown.showCountdown(3);
     save(folder, "race-countdown");
     return 0;
