@@ -6,15 +6,20 @@ Run by race_end_to_end_test.sh inside a private X display with openbox and a
 session bus with the accessibility registry. The game is started with the
 room's link as its one argument; keys go in through xdotool, the strip and
 the standings are read back through AT-SPI, and the room's end is asked of
-the server.
-Usage: race_end_to_end_driver.py GAME DICT_TOOL SERVICE_URL CONFIG_DIR LINK RIVAL_OUTPUT
+the server. The game reaches the server through a proxy of the driver's,
+which cuts the game's line for a while mid-race: an onlooker's follower
+(its output in FOLLOW_OUTPUT) hears the player away and back.
+Usage: race_end_to_end_driver.py GAME DICT_TOOL SERVICE_URL CONFIG_DIR LINK RIVAL_OUTPUT FOLLOW_OUTPUT
 """
 import json
 import os
 import re
+import socket
 import subprocess
 import sys
+import threading
 import time
+import urllib.parse
 import urllib.request
 
 import gi
@@ -22,13 +27,92 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-GAME, DICT_TOOL, SERVICE_URL, CONFIG_DIR, LINK, RIVAL_OUTPUT = sys.argv[1:7]
+GAME, DICT_TOOL, SERVICE_URL, CONFIG_DIR, LINK, RIVAL_OUTPUT, FOLLOW_OUTPUT = sys.argv[1:8]
+# Longer than the server's wait before it calls a racer away (5 s).
+CUT_SECONDS = 8
 ROOM = LINK.split("/", 1)[1]
 RIVAL_ROW = re.compile(r"^Bo, (\d+) points, (\d+) of 10 words")
 RIVAL_WORD = re.compile(r"^word (\d+) [A-Z]+ \d+ points, .* total (\d+)")
 
 # Every (words, total) the strip showed of the rival, as it was read.
 rival_seen = set()
+
+
+class CuttingProxy:
+    """A TCP relay on a loopback port to the server's; cut() drops every
+    connection and refuses new ones until mend()."""
+
+    def __init__(self, target):
+        self.target = target
+        self.listener = socket.create_server(("127.0.0.1", 0))
+        self.listener.settimeout(0.2)
+        self.port = self.listener.getsockname()[1]
+        self.lock = threading.Lock()
+        self.live = []
+        self.down = False
+        self.stopping = False
+        self.accepts = threading.Thread(target=self.accept, daemon=True)
+        self.accepts.start()
+
+    def accept(self):
+        while not self.stopping:
+            try:
+                client, _ = self.listener.accept()
+            except socket.timeout:
+                continue
+            except OSError:
+                return
+            with self.lock:
+                if self.down:
+                    client.close()
+                    continue
+                try:
+                    upstream = socket.create_connection(self.target, timeout=5)
+                except OSError:
+                    client.close()
+                    continue
+                # A stream is quiet for seconds at a time: no timeout on the relay.
+                client.settimeout(None)
+                upstream.settimeout(None)
+                self.live += [client, upstream]
+            for source, sink in ((client, upstream), (upstream, client)):
+                threading.Thread(target=self.pump, args=(source, sink), daemon=True).start()
+
+    @staticmethod
+    def pump(source, sink):
+        try:
+            while True:
+                data = source.recv(65536)
+                if not data:
+                    break
+                sink.sendall(data)
+        except OSError:
+            pass
+        for each in (source, sink):
+            try:
+                each.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+
+    def cut(self):
+        with self.lock:
+            self.down = True
+            for each in self.live:
+                try:
+                    each.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+                each.close()
+            self.live = []
+
+    def mend(self):
+        with self.lock:
+            self.down = False
+
+    def stop(self):
+        self.stopping = True
+        self.cut()
+        self.listener.close()
 
 
 def fail(message):
@@ -74,7 +158,7 @@ def read_strip(app):
     return None
 
 
-def wait_for(what, predicate, app=None, seconds=30.0):
+def wait_for(what, predicate, app=None, seconds=30.0, pause=0.1):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         while GLib.MainContext.default().iteration(False):
@@ -84,7 +168,7 @@ def wait_for(what, predicate, app=None, seconds=30.0):
         value = predicate()
         if value:
             return value
-        time.sleep(0.1)
+        time.sleep(pause)
     fail(f"timed out waiting for {what}")
 
 
@@ -143,19 +227,31 @@ def room_state():
         return json.load(reply)
 
 
+def ann_in(state):
+    return next(racer for racer in state["racers"] if racer["name"] == "Ann")
+
+
 def rival_words():
     """The rival's words as its replies said them: word number to total."""
     with open(RIVAL_OUTPUT, encoding="utf-8") as output:
         return {int(m.group(1)): int(m.group(2)) for m in map(RIVAL_WORD.match, output) if m}
 
 
+def onlooker_heard(pattern):
+    with open(FOLLOW_OUTPUT, encoding="utf-8") as output:
+        return any(re.search(pattern, line) for line in output)
+
+
 def main():
+    server = urllib.parse.urlsplit(SERVICE_URL)
+    proxy = CuttingProxy((server.hostname, server.port))
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    game = subprocess.Popen([GAME, "--config-dir", CONFIG_DIR, "--service-url", SERVICE_URL, LINK],
-                            env=env, stdin=subprocess.DEVNULL)
+    game = subprocess.Popen([GAME, "--config-dir", CONFIG_DIR, "--service-url", f"http://127.0.0.1:{proxy.port}/",
+                             LINK], env=env, stdin=subprocess.DEVNULL)
     try:
-        race(wait_for("the game on the accessibility bus", game_app, seconds=60))
+        race(wait_for("the game on the accessibility bus", game_app, seconds=60), proxy)
     finally:
+        proxy.stop()
         game.terminate()
         try:
             game.wait(10)
@@ -163,7 +259,7 @@ def main():
             game.kill()
 
 
-def race(app):
+def race(app, proxy):
     main_window = wait_for("the main window", lambda: window_named(app, "Quarnel Solo"))
     # The link joins the room under the player's known name; the rival
     # starts it once two are in, and the board is dealt after the countdown.
@@ -171,6 +267,34 @@ def race(app):
     subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quarnel Solo$", "windowactivate", "--sync"],
                    check=False)
     for word in range(1, 11):
+        if word == 4:
+            # Once the strip has shown the rival's third word, the line
+            # drops: the player plays on, words wait to be sent. The rival's
+            # words during the cut cannot be on the strip as they come.
+            wait_for("the rival's third word on the strip", lambda: (3, rival_words().get(3)) in rival_seen, app, 30)
+            live_before = 3
+            proxy.cut()
+            cut_until = time.monotonic() + CUT_SECONDS
+        if word == 7:
+            wait_for("the cut's end", lambda: time.monotonic() >= cut_until, app, CUT_SECONDS + 1)
+            if not onlooker_heard(r" away Ann "):
+                fail("the onlooker never heard the player away while the line was down")
+            if onlooker_heard(r" left Ann"):
+                fail("the player was taken for gone, not away")
+            if not ann_in(room_state())["away"]:
+                fail("the room's snapshot does not say the player is away")
+            proxy.mend()
+            # Back by the stream that returns or by the words resent,
+            # whichever reaches the server first; the words played during
+            # the cut all arrive (an onlooker sees all but the latest: five).
+            wait_for("the player back in the room",
+                     lambda: (lambda ann: not ann["away"] and ann["words"] >= 5)(ann_in(room_state())), app, 30, 0.5)
+            # The strip catches up once the game's stream is back; from
+            # then on each rival word shows as it comes.
+            wait_for("the strip to catch up with the rival",
+                     lambda: (lambda words: words and (max(words), words[max(words)]) in rival_seen)(rival_words()),
+                     app, 30)
+            live_after = len(rival_words()) + 1
         tops = wait_for(f"the board before word {word}", lambda: board_tops(app), app, 10)
         found = best_word(tops)
         if not found:
@@ -184,16 +308,22 @@ def race(app):
     expected = rival_words()
     if sorted(expected) != list(range(1, 11)):
         fail(f"the rival's replies name words {sorted(expected)}")
-    missing = [(words, total) for words, total in expected.items() if (words, total) not in rival_seen]
+    shown_live = [words for words in expected if words <= live_before or words >= live_after]
+    if len(shown_live) < 5:
+        fail(f"too few of the rival's words came while the line was up to tell: {shown_live}")
+    missing = [(words, expected[words]) for words in shown_live if (words, expected[words]) not in rival_seen]
     if missing:
         fail(f"the strip never showed the rival's (words, total) {missing}; it showed {sorted(rival_seen)}")
 
     # Both reach the standings: the race window shows them, and the room
     # has both whole games, every word replayed.
     wait_for("the standings", lambda: find(app, lambda n: name_of(n) == "Standings" and showing(n)), None, 30)
-    state = wait_for("the room's finish", lambda: (lambda s: s if s["state"] == "finished" else None)(room_state()))
+    state = wait_for("the room's finish", lambda: (lambda s: s if s["state"] == "finished" else None)(room_state()),
+                     None, 30, 0.5)
     for racer in state["racers"]:
-        if not racer["done"] or racer["words"] != 10 or len(racer["turns"]) != 10:
+        # Each word once, in order: the words resent after the cut were not
+        # stored twice.
+        if not racer["done"] or [turn["seq"] for turn in racer["turns"]] != list(range(1, 11)):
             fail(f"{racer['name']} has no whole game in the room: {racer}")
         if not all("word" in turn for turn in racer["turns"]):
             fail(f"{racer['name']}'s words are not all shown at the finish")

@@ -4,8 +4,10 @@
 # reference racer playing a record, through our own server on loopback. The
 # player's keys go in through xdotool and the race strip is read back
 # through AT-SPI, as a screen reader reads it (race_end_to_end_driver.py):
-# the strip shows the rival's total after each of the rival's words, both
-# racers reach the standings, and the room has both whole games.
+# the strip shows the rival's total after each of the rival's words; the
+# game's line is cut for a while mid-race and an onlooker's follower hears
+# the player away, then back; both racers reach the standings, and the room
+# has both whole games, each word once.
 # Usage: race_end_to_end_test.sh SOURCE_DIR GAME SERVER DICT_TOOL RACE_TOOL FINDER_RECORD
 set -euo pipefail
 source_dir=$1 game=$2 server=$3 dict_tool=$4 race_tool=$5 finder_record=$6
@@ -18,16 +20,19 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
-  for log in server.log rival.out rival.err; do
+  for log in server.log rival.out rival.err follow.out; do
     [ -s "$work/$log" ] && { echo "--- $log" >&2; tail -n 20 "$work/$log" >&2; }
   done
   exit 1
 }
 source "$source_dir/scripts/private-display.sh"
 
-"$server" --listen 127.0.0.1:0 --db "$work/scores.sqlite" --access-log off 2>"$work/server.log" &
+# Every racer and onlooker here comes from 127.0.0.1: one address's bound
+# on race requests would be shared by all of them.
+"$server" --listen 127.0.0.1:0 --db "$work/scores.sqlite" --access-log off --race-rate-limit 0 \
+  2>"$work/server.log" &
 pids+=($!)
-wait_for 100 grep -q "listening on" "$work/server.log" || fail "server did not start"
+wait_for 300 grep -q "listening on" "$work/server.log" || fail "server did not start"
 port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/server.log")
 url="http://127.0.0.1:$port/"
 
@@ -40,18 +45,22 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRES
 printf '[quarnelsolo]\nName=Ann\nSounds=no\n' >"$work/config/quarnelsolo.ini"
 
 # The rival opens the room on the record's board and starts it once the
-# game has joined; two seconds a word, each claiming no seconds left, so
-# that every clock is checked.
+# game has joined; three seconds a word (words come before, during and
+# after the game's cut line), each claiming no seconds left, so that every
+# clock is checked.
 record=$("$finder_record" 4242 0) || fail "no record"
-"$race_tool" play --create --start-when 2 --name Bo --record "$record" --pace 2 --server "$url" \
+"$race_tool" play --create --start-when 2 --name Bo --record "$record" --pace 3 --server "$url" \
   >"$work/rival.out" 2>"$work/rival.err" &
 rival=$!
 pids+=($rival)
 wait_for 100 grep -q "^quarnelsolo:race/" "$work/rival.out" || fail "the rival opened no room"
 link=$(grep -m1 "^quarnelsolo:race/" "$work/rival.out")
+"$race_tool" follow "$link" --server "$url" >"$work/follow.out" 2>&1 &
+pids+=($!)
 
 dbus-run-session -- timeout 240 /usr/bin/python3 "$source_dir/tests/release/race_end_to_end_driver.py" \
-  "$game" "$dict_tool" "$url" "$work/config" "$link" "$work/rival.out" || fail "the race run failed"
+  "$game" "$dict_tool" "$url" "$work/config" "$link" "$work/rival.out" \
+  "$work/follow.out" || fail "the race run failed"
 wait "$rival" || fail "the rival did not finish"
 grep -q "^finished$" "$work/rival.out" || fail "the rival saw no finish"
 echo "race end to end: ok"
