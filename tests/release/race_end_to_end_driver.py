@@ -8,8 +8,11 @@ room's link as its one argument; keys go in through xdotool, the strip and
 the standings are read back through AT-SPI, and the room's end is asked of
 the server. The game reaches the server through a proxy of the driver's,
 which cuts the game's line for a while mid-race: an onlooker's follower
-(its output in FOLLOW_OUTPUT) hears the player away and back.
+(its output in FOLLOW_OUTPUT) hears the player away and back. At the
+finish the player presses REMATCH and the rival (RACE_TOOL with the token in
+TOKEN_FILE) asks for it too: both are in the next room.
 Usage: race_end_to_end_driver.py GAME DICT_TOOL SERVICE_URL CONFIG_DIR LINK RIVAL_OUTPUT FOLLOW_OUTPUT
+       RACE_TOOL TOKEN_FILE
 """
 import json
 import os
@@ -27,7 +30,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-GAME, DICT_TOOL, SERVICE_URL, CONFIG_DIR, LINK, RIVAL_OUTPUT, FOLLOW_OUTPUT = sys.argv[1:8]
+GAME, DICT_TOOL, SERVICE_URL, CONFIG_DIR, LINK, RIVAL_OUTPUT, FOLLOW_OUTPUT, RACE_TOOL, TOKEN_FILE = sys.argv[1:10]
 # Longer than the server's wait before it calls a racer away (5 s).
 CUT_SECONDS = 8
 ROOM = LINK.split("/", 1)[1]
@@ -222,8 +225,8 @@ def best_word(tops):
     return match.group(1).lower() if match else None
 
 
-def room_state():
-    with urllib.request.urlopen(f"{SERVICE_URL}race/{ROOM}/state", timeout=5) as reply:
+def room_state(room=ROOM):
+    with urllib.request.urlopen(f"{SERVICE_URL}race/{room}/state", timeout=5) as reply:
         return json.load(reply)
 
 
@@ -330,6 +333,20 @@ def race(app, proxy):
     names = sorted(racer["name"] for racer in state["racers"])
     if names != ["Ann", "Bo"]:
         fail(f"the room's racers are {names}")
+    # REMATCH: the player asks first and opens the next room, the rival
+    # asks after and joins it; both are on its new board together.
+    button = find(app, lambda n: name_of(n) == "REMATCH" and n.get_role() == Atspi.Role.PUSH_BUTTON and showing(n))
+    if button is None:
+        fail("no REMATCH on the standings")
+    Atspi.Action.do_action(button, 0)
+    finished = wait_for("the next room named", lambda: room_state().get("next"), None, 20, 0.5)
+    asked = subprocess.run([RACE_TOOL, "rematch", LINK, "--token-file", TOKEN_FILE, "--server", SERVICE_URL],
+                           capture_output=True, text=True, timeout=30)
+    if asked.returncode != 0 or finished not in asked.stdout:
+        fail(f"the rival's rematch: {asked.returncode} {asked.stdout!r} {asked.stderr!r}")
+    rematch = room_state(finished)
+    if sorted(racer["name"] for racer in rematch["racers"]) != ["Ann", "Bo"] or rematch["state"] != "open":
+        fail(f"the next room is not both racers' to start: {rematch}")
     totals = ", ".join(f"{racer['name']} {racer['total']}" for racer in state["racers"])
     print(f"race {ROOM}: {totals}; the strip showed the rival at {len(rival_seen)} standings")
 

@@ -7,7 +7,7 @@
 # the strip shows the rival's total after each of the rival's words; the
 # game's line is cut for a while mid-race and an onlooker's follower hears
 # the player away, then back; both racers reach the standings, and the room
-# has both whole games, each word once.
+# has both whole games, each word once; REMATCH puts both in the next room.
 # Usage: race_end_to_end_test.sh SOURCE_DIR GAME SERVER DICT_TOOL RACE_TOOL FINDER_RECORD
 set -euo pipefail
 source_dir=$1 game=$2 server=$3 dict_tool=$4 race_tool=$5 finder_record=$6
@@ -50,6 +50,7 @@ printf '[quarnelsolo]\nName=Ann\nSounds=no\n' >"$work/config/quarnelsolo.ini"
 # clock is checked.
 record=$("$finder_record" 4242 0) || fail "no record"
 "$race_tool" play --create --start-when 2 --name Bo --record "$record" --pace 3 --server "$url" \
+  --token-file "$work/bo.token" \
   >"$work/rival.out" 2>"$work/rival.err" &
 rival=$!
 pids+=($rival)
@@ -60,7 +61,7 @@ pids+=($!)
 
 dbus-run-session -- timeout 240 /usr/bin/python3 "$source_dir/tests/release/race_end_to_end_driver.py" \
   "$game" "$dict_tool" "$url" "$work/config" "$link" "$work/rival.out" \
-  "$work/follow.out" || fail "the race run failed"
+  "$work/follow.out" "$race_tool" "$work/bo.token" || fail "the race run failed"
 wait "$rival" || fail "the rival did not finish"
 grep -q "^finished$" "$work/rival.out" || fail "the rival saw no finish"
 echo "race end to end: ok"
