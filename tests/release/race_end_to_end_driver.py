@@ -17,18 +17,16 @@ Usage: race_end_to_end_driver.py GAME DICT_TOOL SERVICE_URL CONFIG_DIR LINK RIVA
 import json
 import os
 import re
-import socket
 import subprocess
 import sys
-import threading
 import time
 import urllib.parse
 import urllib.request
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop_play import (Atspi, CuttingProxy, activate_main_window, board_tops, fail, find,  # noqa: E402
+                          game_app, keys, name_of, pump, showing, walk, window_named)
+import desktop_play  # noqa: E402
 
 GAME, DICT_TOOL, SERVICE_URL, CONFIG_DIR, LINK, RIVAL_OUTPUT, FOLLOW_OUTPUT, RACE_TOOL, TOKEN_FILE = sys.argv[1:10]
 # Longer than the server's wait before it calls a racer away (5 s).
@@ -39,116 +37,6 @@ RIVAL_WORD = re.compile(r"^word (\d+) [A-Z]+ \d+ points, .* total (\d+)")
 
 # Every (words, total) the strip showed of the rival, as it was read.
 rival_seen = set()
-
-
-class CuttingProxy:
-    """A TCP relay on a loopback port to the server's; cut() drops every
-    connection and refuses new ones until mend()."""
-
-    def __init__(self, target):
-        self.target = target
-        self.listener = socket.create_server(("127.0.0.1", 0))
-        self.listener.settimeout(0.2)
-        self.port = self.listener.getsockname()[1]
-        self.lock = threading.Lock()
-        self.live = []
-        self.down = False
-        self.stopping = False
-        self.accepts = threading.Thread(target=self.accept, daemon=True)
-        self.accepts.start()
-
-    def accept(self):
-        while not self.stopping:
-            try:
-                client, _ = self.listener.accept()
-            except socket.timeout:
-                continue
-            except OSError:
-                return
-            with self.lock:
-                if self.down:
-                    client.close()
-                    continue
-                try:
-                    upstream = socket.create_connection(self.target, timeout=5)
-                except OSError:
-                    client.close()
-                    continue
-                # A stream is quiet for seconds at a time: no timeout on the relay.
-                client.settimeout(None)
-                upstream.settimeout(None)
-                self.live += [client, upstream]
-            for source, sink in ((client, upstream), (upstream, client)):
-                threading.Thread(target=self.pump, args=(source, sink), daemon=True).start()
-
-    @staticmethod
-    def pump(source, sink):
-        try:
-            while True:
-                data = source.recv(65536)
-                if not data:
-                    break
-                sink.sendall(data)
-        except OSError:
-            pass
-        for each in (source, sink):
-            try:
-                each.shutdown(socket.SHUT_RDWR)
-            except OSError:
-                pass
-
-    def cut(self):
-        with self.lock:
-            self.down = True
-            for each in self.live:
-                try:
-                    each.shutdown(socket.SHUT_RDWR)
-                except OSError:
-                    pass
-                each.close()
-            self.live = []
-
-    def mend(self):
-        with self.lock:
-            self.down = False
-
-    def stop(self):
-        self.stopping = True
-        self.cut()
-        self.listener.close()
-
-
-def fail(message):
-    print(f"FAIL: {message}", file=sys.stderr)
-    sys.exit(1)
-
-
-def walk(node, depth=0):
-    """Every accessible below `node`, bounded in depth and count."""
-    if node is None or depth > 25:
-        return
-    yield node
-    try:
-        count = min(node.get_child_count(), 400)
-    except GLib.Error:
-        return
-    for i in range(count):
-        try:
-            child = node.get_child_at_index(i)
-        except GLib.Error:
-            continue
-        yield from walk(child, depth + 1)
-
-
-def name_of(node):
-    try:
-        return node.get_name() or ""
-    except GLib.Error:
-        return ""
-
-
-def showing(node):
-    return node.get_state_set().contains(Atspi.StateType.SHOWING)
 
 
 def read_strip(app):
@@ -164,8 +52,7 @@ def read_strip(app):
 def wait_for(what, predicate, app=None, seconds=30.0, pause=0.1):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
-        while GLib.MainContext.default().iteration(False):
-            pass
+        pump()
         if app is not None:
             read_strip(app)
         value = predicate()
@@ -175,54 +62,16 @@ def wait_for(what, predicate, app=None, seconds=30.0, pause=0.1):
     fail(f"timed out waiting for {what}")
 
 
-def keys(*names):
-    for name in names:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-        time.sleep(0.05)
 
 
-def game_app():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is None:
-            continue
-        for j in range(app.get_child_count()):
-            window = app.get_child_at_index(j)
-            if window is not None and name_of(window) == "Quarnel Solo":
-                return app
-    return None
 
 
-def window_named(app, name):
-    for i in range(app.get_child_count()):
-        window = app.get_child_at_index(i)
-        if window is not None and name_of(window) == name and showing(window):
-            return window
-    return None
 
 
-def find(root, predicate):
-    for node in walk(root):
-        if predicate(node):
-            return node
-    return None
 
 
-def board_tops(app):
-    board = find(app, lambda n: name_of(n) == "Board")
-    if board is None:
-        return None
-    tops = re.findall(r"Column (\d+): (empty|([A-Z]), \d+ points?)", board.get_description() or "")
-    if len(tops) != 12 or all(letter == "" for _, _, letter in tops):
-        return None
-    return ["-" if letter == "" else letter.lower() for _, _, letter in tops]
 
 
-def best_word(tops):
-    reply = subprocess.run([DICT_TOOL, "best", *tops], capture_output=True, text=True, check=True).stdout
-    match = re.match(r"([A-Z]+) ", reply)
-    return match.group(1).lower() if match else None
 
 
 def room_state(room=ROOM):
@@ -267,8 +116,7 @@ def race(app, proxy):
     # The link joins the room under the player's known name; the rival
     # starts it once two are in, and the board is dealt after the countdown.
     tops = wait_for("the race's board", lambda: board_tops(app), app, 60)
-    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quarnel Solo$", "windowactivate", "--sync"],
-                   check=False)
+    activate_main_window()
     for word in range(1, 11):
         if word == 4:
             # Once the strip has shown the rival's third word, the line
@@ -299,10 +147,10 @@ def race(app, proxy):
                      app, 30)
             live_after = len(rival_words()) + 1
         tops = wait_for(f"the board before word {word}", lambda: board_tops(app), app, 10)
-        found = best_word(tops)
+        found = desktop_play.best_word(DICT_TOOL, tops)
         if not found:
             fail(f"no word on the tops {tops} of turn {word}")
-        keys(*found, "Return")
+        keys(None, *found, "Return")
         wait_for(f"word {word} ({found}) to be listed",
                  lambda: find(main_window, lambda n: name_of(n).startswith(found.upper() + " :")), app, 10)
 
