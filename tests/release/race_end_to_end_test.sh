@@ -53,7 +53,7 @@ record=$("$finder_record" 4242 0) || fail "no record"
   --token-file "$work/bo.token" \
   >"$work/rival.out" 2>"$work/rival.err" &
 rival=$!
-pids+=($rival)
+pids+=("$rival")
 wait_for 100 grep -q "^quarnelsolo:race/" "$work/rival.out" || fail "the rival opened no room"
 link=$(grep -m1 "^quarnelsolo:race/" "$work/rival.out")
 "$race_tool" follow "$link" --server "$url" >"$work/follow.out" 2>&1 &
