@@ -43,6 +43,8 @@
         let name = racer.name;
         if (racer.left) {
             name += " (left)";
+        } else if (racer.away) {
+            name += " (away)";
         } else if (racer.done) {
             name += " (done)";
         } else if (snapshot.state === "open" && racer.ready) {
@@ -83,8 +85,8 @@
     const changes = {
         joined: function (data) {
             snapshot.racers.push({
-                racer: data.racer, name: data.name, ready: false, left: false, done: false, place: 1, total: 0,
-                words: 0, turns: []
+                racer: data.racer, name: data.name, ready: false, left: false, away: false, done: false, place: 1,
+                total: 0, words: 0, turns: []
             });
         },
         ready: function (data) {
@@ -100,6 +102,7 @@
                 const racer = racerOf(data.racer);
                 if (racer) {
                     racer.left = true;
+                    racer.away = false;
                 }
             }
             snapshot.creator = data.creator;
@@ -119,6 +122,7 @@
             racer.total = data.total;
             racer.words = data.words;
             racer.done = data.done;
+            racer.away = false; // a word is the racer back
             if (data.seq !== undefined) {
                 racer.turns.push({seq: data.seq, seconds: data.seconds, checked: data.checked, word: data.word,
                                   score: data.score, turn: data.turn});
@@ -136,6 +140,18 @@
         },
         rematch: function (data) {
             snapshot.next = data.next;
+        },
+        away: function (data) {
+            const racer = racerOf(data.racer);
+            if (racer) {
+                racer.away = true;
+            }
+        },
+        back: function (data) {
+            const racer = racerOf(data.racer);
+            if (racer) {
+                racer.away = false;
+            }
         }
     };
 

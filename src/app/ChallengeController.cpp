@@ -1,12 +1,13 @@
 #include "ChallengeController.h"
 
+#include "Accessible.h"
 #include "BoardLink.h"
 #include "GameCore.h"
 #include "MainLayout.h"
 #include "MainWindowSeams.h"
 #include "PictureButton.h"
+#include "PoliteAnnouncer.h"
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,6 +22,14 @@ ChallengeController::ChallengeController(WindowSeam &window, GameOverSeam &gameO
     button_challenge->setToolTip(tr("Copy a challenge on this board to the clipboard"));
     connect(button_challenge, &PictureButton::clicked, this, &ChallengeController::button_challengeClick);
     gameOver.addGameOverButton(button_challenge);
+    // The announcements' own text, apart from the note: the note keeps
+    // saying whatever is written on it next.
+    speaker = new QWidget(&gameOver.gameOverPanel());
+    speaker->setObjectName(QStringLiteral("challenge_news"));
+    speaker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    speaker->setGeometry(mainlayout::gameover::challengeButton);
+    accessible::markAsText(speaker, QString());
+    news = new PoliteAnnouncer(speaker, 0);
 }
 
 void ChallengeController::button_challengeClick()
@@ -39,10 +48,7 @@ void ChallengeController::button_challengeClick()
     // hear of the line's change; the tip is for the mouse player's pointer.
     const QString done = tr("Challenge copied: paste it to a friend.");
     note.setText(done);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Where Qt can, the reader also says it at once, wherever its focus is.
-    QAccessibleAnnouncementEvent said(button_challenge, done);
-    QAccessible::updateAccessibility(&said);
-#endif
+    // The reader also says it at once, wherever its focus is.
+    news->sayNow(done);
     QToolTip::showText(button_challenge->mapToGlobal(QPoint(0, button_challenge->height())), done, button_challenge);
 }

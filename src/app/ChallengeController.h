@@ -13,6 +13,8 @@
 class GameOverSeam;
 class WindowSeam;
 class PictureButton;
+class PoliteAnnouncer;
+class QWidget;
 class QLabel;
 
 class ChallengeController : public QObject {
@@ -27,6 +29,7 @@ public:
     ChallengeController(WindowSeam &window, GameOverSeam &gameOver, QString serviceBase, BoardDay boardDay = {});
 
     PictureButton *challengeButton() const { return button_challenge; }
+    PoliteAnnouncer &announcer() const { return *news; }
 
     // Copies the challenge of the finished game and says so in the panel's
     // note; nothing when the game was not dealt from a board number.
@@ -38,4 +41,6 @@ private:
     QString serviceBase;
     BoardDay boardDay;
     PictureButton *button_challenge = nullptr;
+    QWidget *speaker = nullptr;
+    PoliteAnnouncer *news = nullptr;
 };

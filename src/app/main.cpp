@@ -130,8 +130,13 @@ int main(int argc, char **argv)
         QTimer::singleShot(0, &windows.main(), [&options, &windows] {
             startAskedBoard(options, windows.main(), windows.todayBoard());
             // A race link joins its room; only then is the race made at all.
-            if (!options.raceRoom.isEmpty())
+            // Said on the standard output as a board is, for whoever opened
+            // the link (a desktop's handler, a test) to see it arrived.
+            if (!options.raceRoom.isEmpty()) {
+                std::printf("quarnelsolo: joining race %s\n", options.raceRoom.toUtf8().constData());
+                std::fflush(stdout);
                 windows.race().joinRoom(options.raceRoom);
+            }
         });
         status = QApplication::exec();
     }

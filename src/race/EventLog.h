@@ -19,7 +19,7 @@ struct LoggedEvent {
     std::uint64_t id = 0;
     EventKind kind = EventKind::joined;
     Millis at = 0;
-    int racer = 0;    // joined, ready, left, turn
+    int racer = 0;    // joined, ready, left, turn, away, back
     int seq = 0;      // turn
     int creator = 0;  // left: the creator after it
     std::string text; // joined: the name; finished, expired: why; rematch: the next room

@@ -47,4 +47,13 @@ inline constexpr Millis streamLifeMillis = 40 * 60'000;
 inline constexpr std::size_t streamMaxBytes = 2 * 1024 * 1024;
 inline constexpr int reconnectMillis = 3'000;
 
+// A racer whose stream has been gone this long is shown away: past the
+// reconnect delay with room for one slow attempt, so that a stream the
+// server closed at its bound and the reader opened again is never seen.
+inline constexpr Millis awayAfterMillis = 5'000;
+// Away marks a racer may have in one race. Each may be followed by one
+// back, so eight racers add at most 64 events: with the others' 190, a
+// room stays within its log however often a line drops.
+inline constexpr int awayMarksPerRacer = 4;
+
 } // namespace race

@@ -135,6 +135,7 @@ Json racersJson(const std::vector<RacerShown> &racers)
                             {"name", racer.name},
                             {"ready", racer.ready},
                             {"left", racer.left},
+                            {"away", racer.away},
                             {"done", racer.done},
                             {"place", racer.place},
                             {"total", racer.total},
@@ -153,6 +154,9 @@ std::vector<RacerShown> racersFrom(const Json &list)
         need(object, "name", racer.name);
         need(object, "ready", racer.ready);
         need(object, "left", racer.left);
+        // A server from before away marks sends none: nobody is away.
+        if (object.contains("away"))
+            need(object, "away", racer.away);
         need(object, "done", racer.done);
         need(object, "place", racer.place);
         need(object, "total", racer.total);
@@ -255,6 +259,8 @@ std::string eventDataJson(const RaceEvent &event)
         data = Json{{"racer", event.racer}, {"name", event.name}};
         break;
     case EventKind::ready:
+    case EventKind::away:
+    case EventKind::back:
         data = Json{{"racer", event.racer}};
         break;
     case EventKind::left:
@@ -361,6 +367,8 @@ std::optional<RaceEvent> eventFromJson(std::string_view name, std::uint64_t id, 
             need(object, "name", event.name);
             break;
         case EventKind::ready:
+        case EventKind::away:
+        case EventKind::back:
             need(object, "racer", event.racer);
             break;
         case EventKind::left:

@@ -55,6 +55,8 @@ struct RacerShown {
     int total = 0;
     int words = 0;
     std::vector<TurnShown> turns;
+    // The racer's line has been down a while; the race still waits for them.
+    bool away = false;
     friend bool operator==(const RacerShown &, const RacerShown &) = default;
 };
 
@@ -100,7 +102,7 @@ struct ErrorReply {
     friend bool operator==(const ErrorReply &, const ErrorReply &) = default;
 };
 
-enum class EventKind { snapshot, joined, ready, left, started, turn, finished, expired, rematch };
+enum class EventKind { snapshot, joined, ready, left, started, turn, finished, expired, rematch, away, back };
 
 std::string_view eventName(EventKind kind);
 std::optional<EventKind> eventFromName(std::string_view name);
@@ -111,7 +113,7 @@ struct RaceEvent {
     std::uint64_t id = 0;
     EventKind kind = EventKind::snapshot;
     std::optional<RoomSnapshot> snapshot; // snapshot
-    int racer = 0;                        // joined, ready, left, turn
+    int racer = 0;                        // joined, ready, left, turn, away, back
     std::string name;                     // joined
     int creator = 0;                      // left
     std::optional<std::uint32_t> board;   // started

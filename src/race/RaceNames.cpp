@@ -16,7 +16,7 @@ constexpr std::array<std::pair<RoomState, std::string_view>, 5> stateNames{{
     {RoomState::expired, "expired"},
 }};
 
-constexpr std::array<std::pair<EventKind, std::string_view>, 9> eventNames{{
+constexpr std::array<std::pair<EventKind, std::string_view>, 11> eventNames{{
     {EventKind::snapshot, "snapshot"},
     {EventKind::joined, "joined"},
     {EventKind::ready, "ready"},
@@ -26,6 +26,8 @@ constexpr std::array<std::pair<EventKind, std::string_view>, 9> eventNames{{
     {EventKind::finished, "finished"},
     {EventKind::expired, "expired"},
     {EventKind::rematch, "rematch"},
+    {EventKind::away, "away"},
+    {EventKind::back, "back"},
 }};
 
 template <typename Value, std::size_t Size>

@@ -79,6 +79,73 @@ const Racer *RaceRoom::racer(int number) const
     return nullptr;
 }
 
+Racer *RaceRoom::seat(int number)
+{
+    for (Racer &racer : seated)
+        if (racer.number == number)
+            return &racer;
+    return nullptr;
+}
+
+bool RaceRoom::markAway(int number, Millis now)
+{
+    advance(now);
+    Racer *racer = seat(number);
+    if (current != RoomState::countdown && current != RoomState::running)
+        return false;
+    if (!racer || racer->left || racer->game.done() || racer->away || racer->awayMarks >= awayMarksPerRacer)
+        return false;
+    if (!events.roomFor(1))
+        return false;
+    racer->away = true;
+    ++racer->awayMarks;
+    events.append(happened(EventKind::away, now, number));
+    return true;
+}
+
+bool RaceRoom::markBack(int number, Millis now)
+{
+    advance(now);
+    Racer *racer = seat(number);
+    if (!racer || !racer->away)
+        return false;
+    // Always logged: there is at most one back for each away, and the
+    // bound on away marks left room for them.
+    racer->away = false;
+    events.append(happened(EventKind::back, now, number));
+    return true;
+}
+
+// A racer's away mark as the log leaves it, for a room read back: the
+// latest of its away, back, word and leaving decides, and the race's end
+// clears every mark.
+void RaceRoom::replayAway()
+{
+    for (const LoggedEvent &event : events.all()) {
+        if (event.kind == EventKind::finished || event.kind == EventKind::expired) {
+            for (Racer &racer : seated)
+                racer.away = false;
+            continue;
+        }
+        Racer *racer = seat(event.racer);
+        if (!racer)
+            continue;
+        switch (event.kind) {
+        case EventKind::away:
+            racer->away = true;
+            ++racer->awayMarks;
+            break;
+        case EventKind::back:
+        case EventKind::turn:
+        case EventKind::left:
+            racer->away = false;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 void RaceRoom::advance(Millis now)
 {
     if (current == RoomState::open && now >= opened + openRoomLifeMillis)
@@ -93,6 +160,8 @@ void RaceRoom::close(RoomState to, Millis at, const char *why)
 {
     current = to;
     closedAt = at;
+    for (Racer &racer : seated)
+        racer.away = false; // nobody is waited for any more
     events.append(happened(to == RoomState::finished ? EventKind::finished : EventKind::expired, at, 0, why));
 }
 
@@ -203,6 +272,7 @@ std::optional<RaceError> RaceRoom::leave(std::string_view token, Millis now)
         return std::nullopt;
     }
     racer->left = true;
+    racer->away = false;
     events.append(leftEvent(number, now));
     finishWhenAllDone(now);
     return std::nullopt;
@@ -244,6 +314,7 @@ std::variant<TurnOutcome, RaceError> RaceRoom::turn(std::string_view token, cons
     auto played = racer->game.play(form.turn, now, previous);
     if (const auto *reason = std::get_if<std::string>(&played))
         return refusal(ErrorCode::impossibleTurn, *reason);
+    racer->away = false; // a word is the racer back as surely as a stream
     LoggedEvent word = happened(EventKind::turn, now, racer->number);
     word.seq = form.seq;
     const std::uint64_t version = events.append(std::move(word));
@@ -313,6 +384,7 @@ std::optional<RaceRoom> RaceRoom::fromFacts(const RoomFacts &facts)
         }
         room.seated.push_back(std::move(racer));
     }
+    room.replayAway();
     return room;
 }
 

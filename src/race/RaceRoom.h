@@ -29,6 +29,8 @@ struct Racer {
     bool ready = false;
     bool left = false;
     RacerGame game;
+    bool away = false; // the racer's line is down (worked out from the log)
+    int awayMarks = 0; // away events logged for the racer
 };
 
 // A stored word and where it left the racer; a resent word gets the same
@@ -86,6 +88,14 @@ public:
     // One word, checked in the order docs/formats/race.md gives ("Turns").
     std::variant<TurnOutcome, RaceError> turn(std::string_view token, const TurnForm &form, Millis now);
 
+    // What the server saw of a racer's line: away once their stream has been
+    // gone a while, back when it returns. Only while the race counts down or
+    // runs, for a racer still in it, `awayMarksPerRacer` times at most; a
+    // word the racer sends brings them back without an event. True when
+    // logged.
+    bool markAway(int racer, Millis now);
+    bool markBack(int racer, Millis now);
+
     // The changes the time alone makes: the countdown runs out, an open room
     // expires, a race reaches its bound. Every operation does this first.
     void advance(Millis now);
@@ -121,6 +131,8 @@ private:
     RaceRoom() = default;
     std::optional<std::size_t> seatOf(std::string_view token) const;
     Racer *find(std::string_view token);
+    Racer *seat(int number);
+    void replayAway();
     bool everyoneReady() const;
     void beginCountdown(Millis now);
     void close(RoomState to, Millis at, const char *why);

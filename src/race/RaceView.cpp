@@ -47,6 +47,7 @@ RacerShown racerShown(const Racer &racer, Sight sight)
         out.total = turns[static_cast<std::size_t>(count - 1)].totalAfter;
     if (sight == Sight::heldBack)
         out.done = false; // the tenth word is the one held back
+    out.away = racer.away;
     return out;
 }
 
@@ -142,6 +143,10 @@ RaceEvent eventFor(const RaceRoom &room, const LoggedEvent &logged, Viewer viewe
         break;
     case EventKind::rematch:
         event.next = logged.text;
+        break;
+    case EventKind::away:
+    case EventKind::back:
+        event.racer = logged.racer;
         break;
     }
     return event;

@@ -26,6 +26,7 @@ void applyTurn(RoomSnapshot &snapshot, const RaceEvent &event)
     racer->total = event.total;
     racer->words = event.words;
     racer->done = event.done;
+    racer->away = false;
 }
 
 } // namespace
@@ -50,8 +51,10 @@ void applyEvent(RoomSnapshot &snapshot, const RaceEvent &event)
     case EventKind::left:
         if (snapshot.state == RoomState::open)
             std::erase_if(snapshot.racers, [&](const RacerShown &racer) { return racer.racer == event.racer; });
-        else if (RacerShown *racer = racerIn(snapshot, event.racer))
+        else if (RacerShown *racer = racerIn(snapshot, event.racer)) {
             racer->left = true;
+            racer->away = false;
+        }
         snapshot.creator = event.creator;
         break;
     case EventKind::started:
@@ -76,6 +79,11 @@ void applyEvent(RoomSnapshot &snapshot, const RaceEvent &event)
         break;
     case EventKind::rematch:
         snapshot.next = event.next;
+        break;
+    case EventKind::away:
+    case EventKind::back:
+        if (RacerShown *racer = racerIn(snapshot, event.racer))
+            racer->away = event.kind == EventKind::away;
         break;
     }
     placeRacers(snapshot.racers);

@@ -23,6 +23,12 @@ public:
     // Gives back a seat admit took.
     void release(const std::string &room, Viewer viewer);
     int open() const { return total; }
+    // The streams open on `room` for `viewer`.
+    int held(const std::string &room, Viewer viewer) const
+    {
+        const auto seat = taken.find({room, viewer.racer});
+        return seat == taken.end() ? 0 : seat->second;
+    }
 
 private:
     std::map<std::pair<std::string, int>, int> taken; // (room, racer or 0): streams

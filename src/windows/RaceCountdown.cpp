@@ -39,7 +39,10 @@ void RaceCountdown::showCountdown(int secondsLeft)
     show();
     raise();
     update();
-    news->sayNow(first ? QStringLiteral("The race starts in %1.").arg(seconds) : QString::number(seconds));
+    if (first)
+        news->sayNow(QStringLiteral("The race starts in %1.").arg(seconds));
+    else if (secondsShown() != 0)
+        news->sayNow(QString::number(seconds));
 }
 
 void RaceCountdown::hideCountdown()
@@ -63,6 +66,14 @@ void RaceCountdown::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), QColor(0, 24, 48, 150));
+    const QColor caption(236, 230, 198);
+    if (secondsShown() == 0) {
+        // Before the figures: the words alone, where the tile will come.
+        painter.setFont(uifonts::sans(30, true));
+        painter.setPen(caption);
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("GET READY"));
+        return;
+    }
 
     const QRectF tile(QPointF(width() / 2.0 - tileSide / 2.0, height() / 2.0 - tileSide / 2.0),
                       QSizeF(tileSide, tileSide));
@@ -82,7 +93,7 @@ void RaceCountdown::paintEvent(QPaintEvent *)
     painter.setFont(uifonts::serif(112, true));
     painter.drawText(tile.adjusted(0, -8, 0, -8), Qt::AlignCenter, QString::number(seconds));
     painter.setFont(uifonts::sans(18, true));
-    painter.setPen(QColor(236, 230, 198));
+    painter.setPen(caption);
     painter.drawText(QRectF(0, tile.bottom() + 16, width(), 28), Qt::AlignHCenter | Qt::AlignTop,
                      QStringLiteral("GET READY"));
 }

@@ -14,12 +14,18 @@ public:
     // Over `board`, hidden until the countdown is shown.
     explicit RaceCountdown(QWidget *board);
 
-    int secondsShown() const { return seconds; }
+    // The figure on the tile: 3, 2 or 1; 0 while more is left, when the
+    // board is only dimmed for the start to come.
+    int secondsShown() const { return seconds <= figuresShown ? seconds : 0; }
+    // The seconds counted out loud and on the tile; the room's countdown is
+    // longer (5 seconds), and the start is awaited without figures until then.
+    static constexpr int figuresShown = 3;
     PoliteAnnouncer &announcer() const { return *news; }
 
 public slots:
-    // Shows `secondsLeft` (clamped to 1 at the least); the first call also
-    // says that the race is about to start.
+    // Shows `secondsLeft` (clamped to 1 at the least), a figure once it is 3
+    // or less; the first call also says when the race starts, and each
+    // figure is said as it comes.
     void showCountdown(int secondsLeft);
     void hideCountdown();
 

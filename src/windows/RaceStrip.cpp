@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int margin = 6;
@@ -123,10 +125,11 @@ void RaceStrip::showRoom(const race::RoomSnapshot &snapshot, std::optional<int> 
     const bool sameRoom = snapshot.room == room && player == you;
     if (!sameRoom) {
         known.clear();
-        away.clear();
         news->discard();
         dropMarks();
     }
+    if (sameRoom)
+        tellAwayChanges(last, snapshot);
     room = snapshot.room;
     you = player;
     last = snapshot;
@@ -171,7 +174,7 @@ void RaceStrip::fill(Row &row, const race::RacerShown &racer, bool own, bool run
     QString tag;
     if (racer.left)
         tag = QStringLiteral("out");
-    else if (away.count(racer.racer) != 0)
+    else if (racer.away)
         tag = QStringLiteral("away");
     else if (racer.done)
         tag = QStringLiteral("done");
@@ -258,9 +261,33 @@ void RaceStrip::showLineText(const QString &text)
 
 void RaceStrip::setAway(int racer, bool isAway)
 {
-    const bool changed = isAway ? away.insert(racer).second : away.erase(racer) != 0;
-    if (changed && !room.empty())
-        showRoom(last, you);
+    if (room.empty())
+        return;
+    race::RoomSnapshot marked = last;
+    for (race::RacerShown &each : marked.racers)
+        if (each.racer == racer)
+            each.away = isAway;
+    if (marked != last)
+        showRoom(marked, you);
+}
+
+// A rival whose line went down, or came back, is news as their words are:
+// said politely under the rival's own key, so that a flapping line is said
+// once as it stands.
+void RaceStrip::tellAwayChanges(const race::RoomSnapshot &before, const race::RoomSnapshot &after)
+{
+    for (const race::RacerShown &racer : after.racers) {
+        if (you == racer.racer || racer.left)
+            continue;
+        const auto was = std::find_if(before.racers.begin(), before.racers.end(),
+                                      [&](const race::RacerShown &each) { return each.racer == racer.racer; });
+        if (was == before.racers.end() || was->away == racer.away)
+            continue;
+        const QString name = QString::fromStdString(racer.name);
+        news->say(QStringLiteral("line %1").arg(racer.racer),
+                  racer.away ? QStringLiteral("%1 is away, their line is down.").arg(name)
+                             : QStringLiteral("%1 is back.").arg(name));
+    }
 }
 
 void RaceStrip::clear()
@@ -268,7 +295,6 @@ void RaceStrip::clear()
     room.clear();
     you.reset();
     known.clear();
-    away.clear();
     last = {};
     shown = 0;
     news->discard();

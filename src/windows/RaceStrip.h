@@ -13,7 +13,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 class PoliteAnnouncer;
@@ -55,7 +54,9 @@ public slots:
     void showLine(RaceLine state);
     // The line's state in words of the caller's own.
     void showLineText(const QString &text);
-    // Marks a racer as away (their line to the room is down) or back.
+    // Marks a racer as away (their line to the room is down) or back, until
+    // the next room shown says otherwise: the room's snapshot carries each
+    // racer's mark, and showRoom shows it.
     void setAway(int racer, bool away);
     // Forgets the race: no rows, no line.
     void clear();
@@ -68,6 +69,7 @@ private:
     void markWord(int racer, int points);
     void showMarks();
     void dropMarks();
+    void tellAwayChanges(const race::RoomSnapshot &before, const race::RoomSnapshot &after);
 
     // A rival's mark while it fades.
     struct Mark {
@@ -88,6 +90,5 @@ private:
     std::string room;
     std::optional<int> you;
     std::map<int, std::pair<int, int>> known; // racer: total, words
-    std::set<int> away;
     race::RoomSnapshot last;
 };

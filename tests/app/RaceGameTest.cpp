@@ -214,6 +214,7 @@ void expectCountdown(const Seen &seen)
         EXPECT_EQ(figures[i].toInt(), figures[i - 1].toInt() - 1) << seen.countdown.join('|').toStdString();
     if (!figures.isEmpty()) {
         EXPECT_EQ(figures.back(), QStringLiteral("1"));
+        EXPECT_LE(figures.front().toInt(), RaceCountdown::figuresShown) << "3, 2, 1, whatever the room's wait";
     }
 }
 

@@ -13,6 +13,7 @@
 #include "PictureButton.h"
 #include "NameEdit.h"
 #include "PlayedDays.h"
+#include "PoliteAnnouncer.h"
 #include "StartingBoard.h"
 #include "TodayBoardController.h"
 #include "builtinwordlist.h"
@@ -190,6 +191,9 @@ TEST_F(TodayBoardTest, ChallengeSaysOnThePanelAndToScreenReadersWhatItDid)
     keyboardgame::playToTheEnd(window, finder);
     QLabel &note = window.noteLine();
     EXPECT_TRUE(note.text().isEmpty());
+    QStringList announced;
+    QObject::connect(&windows->challenge().announcer(), &PoliteAnnouncer::announced,
+                     [&announced](const QString &text) { announced << text; });
 
     QTest::mouseClick(windows->challenge().challengeButton(), Qt::LeftButton);
 
@@ -208,6 +212,9 @@ TEST_F(TodayBoardTest, ChallengeSaysOnThePanelAndToScreenReadersWhatItDid)
     ASSERT_NE(spoken, nullptr);
     EXPECT_EQ(spoken->text(QAccessible::Name), said);
     EXPECT_FALSE(spoken->state().invisible);
+    // Said at once, wherever the reader's focus is; twice when asked twice.
+    QTest::mouseClick(windows->challenge().challengeButton(), Qt::LeftButton);
+    EXPECT_EQ(announced, QStringList({said, said}));
 
     window.game().playBoardNumber(4243);
     keyboardgame::playToTheEnd(window, finder);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A board link opened the way a browser or a chat program opens it: through
-# xdg-open, with the game's desktop entry registered as the handler of the
-# quarnelsolo: scheme in a desktop database of a private XDG_DATA_HOME. The
-# game must start on the linked board, on a private X display.
+# A board link and a race link opened the way a browser or a chat program
+# opens them: through xdg-open, with the game's desktop entry registered as
+# the handler of the quarnelsolo: scheme in a desktop database of a private
+# XDG_DATA_HOME. The game must start on the linked board, and then join the
+# linked race, on a private X display.
 # Usage: scheme_handler_test.sh GAME DESKTOP_ENTRY
 set -euo pipefail
 game=$(realpath "$1") entry=$(realpath "$2")
@@ -55,3 +56,12 @@ pids+=($!)
 wait_for 600 grep -q "quarnelsolo: playing board " "$work/open.log" ||
   fail "the game did not start on a board"
 grep -qx "quarnelsolo: playing board 4242" "$work/open.log" || fail "the game started on another board"
+
+# The board's game ends; a race link starts the game again, joining that
+# room (the service is a closed port: the link's arrival is what is seen).
+kill -- "-${pids[0]}" 2>/dev/null || true
+for _ in $(seq 100); do kill -0 -- "-${pids[0]}" 2>/dev/null || break; sleep 0.1; done
+setsid xdg-open "quarnelsolo://Race/Amber-Otter-482913/" </dev/null >"$work/open.log" 2>&1 &
+pids+=($!)
+wait_for 600 grep -q "quarnelsolo: joining race " "$work/open.log" || fail "the game did not take the race link"
+grep -qx "quarnelsolo: joining race amber-otter-482913" "$work/open.log" || fail "the game joined another race"

@@ -124,6 +124,11 @@ TEST(RaceJson, SnapshotsAndEveryEventReadBackAsWritten)
     racetest::TwoRacers race;
     const Millis startAt = race.start();
     race.send(race.ann, 1, startAt + 4000);
+    race.room().markAway(2, startAt + 4500);
+    race.room().markBack(2, startAt + 4600);
+    race.room().markAway(1, startAt + 4700);
+    const RoomSnapshot running = snapshotFor(race.room(), Viewer{2}, startAt + 4800);
+    EXPECT_EQ(snapshotFromJson(toJson(running)), running) << "an away mark reads back";
     race.room().leave(race.bo.token, startAt + 5000);
     race.room().advance(startAt + raceLifeMillis);
     RaceHall::Rematch rematch =
@@ -142,8 +147,9 @@ TEST(RaceJson, SnapshotsAndEveryEventReadBackAsWritten)
         }
         const RaceEvent opening = streamOpening(race.room(), viewer, std::nullopt, startAt)[0];
         EXPECT_EQ(eventFromJson("snapshot", opening.id, eventDataJson(opening)), opening);
-        EXPECT_EQ(kinds, (std::set<EventKind>{EventKind::joined, EventKind::started, EventKind::turn, EventKind::left,
-                                              EventKind::finished, EventKind::rematch}));
+        EXPECT_EQ(kinds,
+                  (std::set<EventKind>{EventKind::joined, EventKind::started, EventKind::turn, EventKind::left,
+                                       EventKind::finished, EventKind::rematch, EventKind::away, EventKind::back}));
     }
     EXPECT_EQ(eventFromJson("gossip", 1, "{}"), std::nullopt);
 }

@@ -23,6 +23,7 @@ struct Racer {
     bool wordsShown = false;
     // The seq of a word whose clock was found wrong, 0 for none.
     int unchecked = 0;
+    bool away = false;
 };
 
 inline race::RacerShown racer(const Racer &facts)
@@ -32,6 +33,7 @@ inline race::RacerShown racer(const Racer &facts)
     shown.name = facts.name;
     shown.ready = facts.ready;
     shown.left = facts.left;
+    shown.away = facts.away;
     shown.words = facts.words;
     shown.total = facts.total;
     shown.done = facts.words == race::wordsPerRacer;

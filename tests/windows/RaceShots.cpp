@@ -87,16 +87,19 @@ int main(int argc, char **argv)
     strip.showRoom(raceroom::room(RoomState::running, {{1, "Ann", true, false, 3, 60},
                                                        {2, "Bo", true, false, 3, 70},
                                                        {3, raceroom::wideName, true, true, 2, 20},
-                                                       {4, "Di", true, false, 10, 200}}),
+                                                       {4, "Di", true, false, 10, 200},
+                                                       {5, "Eve", true, false, 3, 55}}),
                    1);
-    strip.setAway(4, true);
     strip.showRoom(raceroom::room(RoomState::running, {{1, "Ann", true, false, 4, 95},
                                                        {2, "Bo", true, false, 4, 109},
                                                        {3, raceroom::wideName, true, true, 2, 20},
-                                                       {4, "Di", true, false, 10, 200}}),
+                                                       {4, "Di", true, false, 10, 200},
+                                                       {5, "Eve", true, false, 3, 55, false, 0, true}}),
                    1);
     strip.showLine(RaceLine::reconnecting);
     save(folder, "race-strip");
+    countdown.showCountdown(5);
+    save(folder, "race-get-ready");
     countdown.showCountdown(3);
     save(folder, "race-countdown");
     return 0;

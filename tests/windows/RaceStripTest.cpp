@@ -69,6 +69,36 @@ TEST(RaceStrip, OwnRowFirstThenRivalsByPlace)
     EXPECT_EQ(names(strip), QStringList({"Bo", "Ann"}));
 }
 
+// A rival whose line is down is marked away from the room's snapshot, not
+// out, and a screen reader hears it once as it stands, and when they are back.
+TEST(RaceStrip, ARivalsLineDownIsShownAwayAndSaidOnce)
+{
+    RaceStrip strip(nullptr, 2500, 0);
+    Heard heard(strip.announcer());
+    const auto room = [](bool boAway, bool annAway) {
+        return running(
+            {{1, "Ann", true, false, 3, 60, false, 0, annAway}, {2, "Bo", true, false, 4, 90, false, 0, boAway}});
+    };
+    strip.showRoom(room(false, false), 1);
+    strip.showRoom(room(true, true), 1);
+    strip.announcer().flush();
+    EXPECT_EQ(strip.row(1).tag->text(), QStringLiteral("away"));
+    EXPECT_EQ(strip.row(1).frame->accessibleName(), QStringLiteral("Bo, 90 points, 4 of 10 words, away"));
+    EXPECT_EQ(strip.row(0).tag->text(), QStringLiteral("away")) << "the player's own mark as the room has it";
+    EXPECT_EQ(heard.said, QStringList({"Bo is away, their line is down."})) << "rivals only";
+
+    strip.showRoom(room(true, false), 1); // another event, Bo still away: no news
+    strip.showRoom(room(false, false), 1);
+    strip.announcer().flush();
+    EXPECT_EQ(strip.row(1).tag->text(), QString());
+    EXPECT_EQ(heard.said.last(), QStringLiteral("Bo is back."));
+    EXPECT_EQ(heard.said.size(), 2);
+
+    // Leaving outranks being away: the race no longer waits for them.
+    strip.showRoom(running({{1, "Ann", true, false, 3, 60}, {2, "Bo", true, true, 4, 90, false, 0, true}}), 1);
+    EXPECT_EQ(strip.row(1).tag->text(), QStringLiteral("out"));
+}
+
 // A rival's new word puts a mark of its points on their row, which fades
 // and gives the row back its tag; the player's own words are no news.
 TEST(RaceStrip, MarksARivalsNewWordAndLetsItFade)
@@ -209,6 +239,20 @@ TEST(RaceCountdown, CoversTheBoardAndSaysEachSecond)
     EXPECT_EQ(board.clicks, 1);
     countdown.showCountdown(3);
     EXPECT_EQ(heard.said.last(), QStringLiteral("The race starts in 3.")) << "a second race counts down afresh";
+    countdown.hideCountdown();
+
+    // The room's five seconds: the board dimmed, then only 3, 2, 1.
+    heard.said.clear();
+    for (int seconds : {5, 4}) {
+        countdown.showCountdown(seconds);
+        EXPECT_TRUE(countdown.isVisible());
+        EXPECT_EQ(countdown.secondsShown(), 0) << seconds;
+    }
+    for (int seconds : {3, 2, 1}) {
+        countdown.showCountdown(seconds);
+        EXPECT_EQ(countdown.secondsShown(), seconds);
+    }
+    EXPECT_EQ(heard.said, QStringList({"The race starts in 5.", "3", "2", "1"}));
 }
 
 } // namespace

@@ -39,6 +39,8 @@ std::string placesText(const race::RoomSnapshot &snapshot)
         if (!text.empty())
             text += ", ";
         text += std::to_string(racer.place) + ". " + racer.name + " " + std::to_string(racer.total);
+        if (racer.away)
+            text += " (away)";
     }
     return text;
 }
@@ -81,6 +83,12 @@ std::string eventLine(const race::RaceEvent &event, const race::RoomSnapshot &sn
         break;
     case race::EventKind::rematch:
         line += "the next room is " + event.next;
+        break;
+    case race::EventKind::away:
+        line += racerName(snapshot, event.racer) + " has lost the line; the race waits";
+        break;
+    case race::EventKind::back:
+        line += racerName(snapshot, event.racer) + " is back";
         break;
     }
     return line;

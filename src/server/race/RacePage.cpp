@@ -40,6 +40,8 @@ std::string racerRow(const race::RacerShown &racer, race::RoomState state)
     std::string name = racer.name;
     if (racer.left)
         name += " (left)";
+    else if (racer.away)
+        name += " (away)";
     else if (racer.done)
         name += " (done)";
     else if (state == race::RoomState::open && racer.ready)

@@ -411,6 +411,10 @@ HttpReply RaceWing::turn(Call &call)
     if (const auto *refusal = std::get_if<RaceError>(&outcome))
         return racereplies::refusal(*refusal, call.now);
     const auto &stored = std::get<race::TurnOutcome>(outcome);
+    // A word from a racer with no stream here is the racer heard from:
+    // away again if nothing more comes in the wait.
+    if (seats.held(call.room->name(), race::Viewer{stored.racer}) == 0)
+        lines.closed(call.room->name(), stored.racer, call.now);
     // A resent tenth word is handed on again: the keeper stores a racer's
     // game once, and a second chance helps when the first write failed.
     if (stored.done)
@@ -512,10 +516,14 @@ HttpReply RaceWing::events(Call &call)
         stream.push(race::streamFrame(event));
     const std::string name = room.name();
     const std::uint64_t id = readers.add(name, reply.stream, viewer, room.log().latest());
+    if (!viewer.spectator())
+        lines.opened(name, viewer.racer);
     stream.onEnd([this, name, id, viewer](HttpStream::End) {
         const std::lock_guard guard(lock);
         readers.remove(name, id);
         seats.release(name, viewer);
+        if (!viewer.spectator() && seats.held(name, viewer) == 0)
+            lines.closed(name, viewer.racer, config.clock());
     });
     return reply;
 }
@@ -571,6 +579,8 @@ void RaceWing::sweepLocked(Millis now)
             continue; // its commit sends the streams what it changed
         try {
             race::RaceRoom *room = rooms.find(name, now);
+            if (room)
+                markLinesBack(*room);
             if (room && rooms.settle({name}) != SharedRooms::Settled::committed)
                 continue; // the streams hear of it once it is in the log
             if (room)
@@ -580,6 +590,51 @@ void RaceWing::sweepLocked(Millis now)
         } catch (const StoreError &) {
             // The database is away: the streams wait, and hear of the room
             // once it answers again.
+        }
+    }
+    markLinesDown(now);
+}
+
+// A racer with a stream open here is back, whichever server (this one
+// before its stream returned, or another) marked them away.
+void RaceWing::markLinesBack(race::RaceRoom &room)
+{
+    std::vector<int> back;
+    for (const race::Racer &racer : room.racers())
+        if (racer.away && seats.held(room.name(), race::Viewer{racer.number}) > 0)
+            back.push_back(racer.number);
+    for (const int racer : back)
+        room.markBack(racer, config.clock());
+}
+
+// The racers whose streams here have been gone long enough are marked away
+// in their rooms, each change committed before any stream hears of it.
+void RaceWing::markLinesDown(Millis now)
+{
+    for (const RacerLines::Seat &seat : lines.due(now)) {
+        const auto &[name, number] = seat;
+        if (rooms.busy(name))
+            continue; // asked again at the next tick
+        if (!hall.held(name)) {
+            lines.forget(seat); // another server has the room now
+            continue;
+        }
+        try {
+            race::RaceRoom *room = rooms.find(name, now);
+            const race::Racer *racer = room ? room->racer(number) : nullptr;
+            if (!racer || racer->left || racer->game.done() || !room->live()) {
+                lines.forget(seat);
+                continue;
+            }
+            if (room->state() == race::RoomState::open)
+                continue; // marked the moment the countdown begins, if still gone
+            room->markAway(number, now);
+            if (rooms.settle({name}) != SharedRooms::Settled::committed)
+                continue; // tried again at the next tick, on the room as the ledger has it
+            lines.forget(seat);
+            fanOut(name, now);
+        } catch (const StoreError &) {
+            // The database is away; the racer stays watched.
         }
     }
 }
@@ -677,6 +732,12 @@ void RaceWing::catchUpAll()
             return; // the connection is likely gone too; the next one tries again
         }
     }
+}
+
+std::size_t RaceWing::streams(const std::string &name)
+{
+    const std::lock_guard guard(lock);
+    return readers.streams(name);
 }
 
 void RaceWing::setBase(std::string base)

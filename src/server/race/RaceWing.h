@@ -20,6 +20,7 @@
 #include "RaceBounds.h"
 #include "RaceHall.h"
 #include "RaceReaders.h"
+#include "RacerLines.h"
 #include "RandomSource.h"
 #include "RateLimiter.h"
 #include "SharedRooms.h"
@@ -76,6 +77,9 @@ public:
 
     // Whether the hall still keeps room `name` (live, finished or expired).
     bool keeps(const std::string &name);
+    // The streams open on room `name` here: what a test waits on to know
+    // that the wing saw one end.
+    std::size_t streams(const std::string &name);
 
     // The service base address from now on: a server told to listen on any
     // free port learns its address only once it has bound it.
@@ -98,6 +102,8 @@ private:
     void waitUntilFree(Call &call, const std::vector<std::string> &names);
     void fanOut(const std::string &room, race::Millis now);
     void sweepLocked(race::Millis now);
+    void markLinesDown(race::Millis now);
+    void markLinesBack(race::RaceRoom &room);
     void run();
     void listen();
     void catchUpAll();
@@ -111,6 +117,7 @@ private:
     SharedRooms rooms{hall, config.ledger};
     race::StreamSeats seats;
     RaceReaders readers;
+    RacerLines lines;
 
     static constexpr race::Millis fullSweepMillis = 1000;
     race::Millis lastFullSweep = 0;

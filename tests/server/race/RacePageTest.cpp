@@ -56,6 +56,40 @@ TEST(RacePage, ShowsTheRoomEscapedUnderAStrictPolicy)
     EXPECT_EQ(server.get("/race/amber-otter-100000")->status, 404);
 }
 
+// What keeps a racer from racing stands after their name, the strongest
+// reason alone: one who left is out, whatever their line did.
+TEST(RacePage, SaysWhoLeftIsAwayIsDoneOrIsReady)
+{
+    struct Case {
+        const char *what;
+        race::RoomState state;
+        bool ready, left, away, done;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"racing", race::RoomState::running, true, false, false, false, "<td>Bo</td>"},
+        {"away", race::RoomState::running, true, false, true, false, "<td>Bo (away)</td>"},
+        {"left while away", race::RoomState::running, true, true, true, false, "<td>Bo (left)</td>"},
+        {"done", race::RoomState::running, true, false, false, true, "<td>Bo (done)</td>"},
+        {"ready in the lobby", race::RoomState::open, true, false, false, false, "<td>Bo (ready)</td>"},
+    };
+    for (const Case &each : cases) {
+        race::RoomSnapshot room;
+        room.room = "amber-otter-482913";
+        room.state = each.state;
+        race::RacerShown bo;
+        bo.racer = 1;
+        bo.name = "Bo";
+        bo.ready = each.ready;
+        bo.left = each.left;
+        bo.away = each.away;
+        bo.done = each.done;
+        room.racers.push_back(bo);
+        const std::string html = racepage::render(room);
+        EXPECT_NE(html.find(each.shown), std::string::npos) << each.what << "\n" << html;
+    }
+}
+
 TEST(RacePage, ServesItsOwnScriptAndStyle)
 {
     RaceServer server;

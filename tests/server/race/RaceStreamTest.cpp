@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -170,6 +171,92 @@ TEST(RaceStreams, TheWingsClockEndsRacesExpiresRoomsAndClosesTheirStreams)
     server.now = endsBy + race::keptMillis;
     server.wing.sweep();
     EXPECT_EQ(server.get("/race/" + ann.room + "/state")->status, 404);
+}
+
+// What every reader of the room heard of racer 2's line, in order.
+std::vector<std::string> linesOf(const std::vector<race::StreamMessage> &messages)
+{
+    std::vector<std::string> heard;
+    for (const race::StreamMessage &message : messages) {
+        const race::RaceEvent event = eventOf(message);
+        if ((event.kind == race::EventKind::away || event.kind == race::EventKind::back) && event.racer == 2)
+            heard.push_back(message.event);
+    }
+    return heard;
+}
+
+bool awayInState(RaceServer &server, const std::string &room)
+{
+    return server.state(room).racers.at(1).away;
+}
+
+TEST(RaceStreams, ARacerWhoseStreamIsGoneAWhileIsAwayForEveryReaderUntilItReturns)
+{
+    RaceServer server;
+    const race::Ticket ann = server.open("Ann");
+    const race::Ticket bo = server.join(ann.room, "Bo");
+    const std::string events = "/race/" + ann.room + "/events";
+    RaceStream annReads(server.daemon.port(), events, bearerHeader(ann.token));
+    RaceStream spectator(server.daemon.port(), events);
+    auto boReads = std::make_unique<RaceStream>(server.daemon.port(), events, bearerHeader(bo.token));
+    ASSERT_EQ(boReads->status(), 200);
+    ASSERT_EQ(server.post("/race/" + ann.room + "/start", "", ann.token)->status, 200);
+    const Millis startAt = t0 + race::countdownMillis;
+    server.now = startAt + 1000;
+    boReads.reset(); // Bo's line drops
+
+    // Within the wait, a stream that comes back goes unremarked; the wing's
+    // clock is the test's, so the wait is the test's to turn.
+    const auto endNoticed = [&](std::size_t streamsLeft) {
+        for (int tick = 0; tick < 100 && server.wing.streams(ann.room) > streamsLeft; ++tick)
+            std::this_thread::sleep_for(20ms);
+        ASSERT_EQ(server.wing.streams(ann.room), streamsLeft) << "the wing saw the stream end";
+    };
+    endNoticed(2);
+    server.now = startAt + 1000 + race::awayAfterMillis - 100;
+    server.wing.sweep();
+    EXPECT_FALSE(awayInState(server, ann.room)) << "not before the wait is out";
+
+    server.now = startAt + 1000 + race::awayAfterMillis + 100;
+    server.wing.sweep();
+    EXPECT_TRUE(awayInState(server, ann.room));
+    EXPECT_EQ(linesOf(annReads.until("event: away")), (std::vector<std::string>{"away"})) << annReads.text();
+    EXPECT_EQ(linesOf(spectator.until("event: away")), (std::vector<std::string>{"away"})) << spectator.text();
+    RaceStream late(server.daemon.port(), events);
+    const auto opening = late.until("event: snapshot");
+    ASSERT_FALSE(opening.empty());
+    EXPECT_TRUE(eventOf(opening[0]).snapshot->racers.at(1).away) << "a fresh snapshot says so";
+
+    // Bo's stream returns: back for everyone, once.
+    RaceStream boAgain(server.daemon.port(), events,
+                       bearerHeader(bo.token)
+                           + "Last-Event-ID: " + std::to_string(eventOf(opening[0]).snapshot->version) + "\r\n");
+    ASSERT_EQ(boAgain.status(), 200);
+    server.wing.sweep();
+    annReads.until("event: back");
+    EXPECT_EQ(linesOf(annReads.all), (std::vector<std::string>{"away", "back"})) << "each once";
+    EXPECT_FALSE(awayInState(server, ann.room));
+    server.now = startAt + 1000 + 3 * race::awayAfterMillis;
+    server.wing.sweep();
+    EXPECT_FALSE(awayInState(server, ann.room)) << "a racer with a stream open is never away";
+
+    // A word is Bo back too, and it starts the wait again.
+    boAgain.client.close();
+    endNoticed(3); // Ann's, the first spectator's and the late one's
+    server.now += race::awayAfterMillis;
+    server.wing.sweep();
+    ASSERT_TRUE(awayInState(server, ann.room));
+    ASSERT_EQ(server.turn(bo, 1, honestWords()[0])->status, 200);
+    EXPECT_FALSE(awayInState(server, ann.room));
+    server.now += race::awayAfterMillis - 100;
+    server.wing.sweep();
+    EXPECT_FALSE(awayInState(server, ann.room));
+    server.now += 200;
+    server.wing.sweep();
+    EXPECT_TRUE(awayInState(server, ann.room));
+
+    // A spectator's stream or a rival's gone is nobody away.
+    EXPECT_FALSE(server.state(ann.room).racers.at(0).away);
 }
 
 TEST(RaceStreams, StreamsAreBoundedPerRacerAndPerRoomsSpectators)

@@ -153,6 +153,52 @@ TEST(SharedRooms, ARaceMovesBetweenServersAndEveryStreamHearsEachEventOnce)
     }
 }
 
+// A racer's line is watched where their stream was: the server that lost
+// it logs them away, every server's streams hear it, and the server their
+// stream comes back to logs them back.
+TEST(SharedRooms, AnAwayRacerIsAwayOnEveryServerAndBackWhereverTheirStreamReturns)
+{
+    TwoServers servers;
+    const race::Ticket ann = servers.a.open("Ann");
+    const race::Ticket bo = servers.a.join(ann.room, "Bo");
+    const std::string events = "/race/" + ann.room + "/events";
+    auto boOnA = std::make_unique<RaceStream>(servers.a.daemon.port(), events, bearerHeader(bo.token));
+    RaceStream watchOnB(servers.b.daemon.port(), events);
+    expectOpening(untilId(watchOnB, 2), 2);
+    ASSERT_EQ(servers.a.post("/race/" + ann.room + "/start", "", ann.token)->status, 200); // event 3
+    const Millis go = t0 + race::countdownMillis;
+    servers.at(go + 1000);
+    boOnA.reset();
+    for (int tick = 0; tick < 100 && servers.a.wing.streams(ann.room) > 0; ++tick)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(servers.a.wing.streams(ann.room), 0u);
+
+    servers.at(go + 1000 + race::awayAfterMillis);
+    servers.a.wing.sweep();
+    servers.b.wing.sweep();
+    const auto away = untilId(watchOnB, 4);
+    ASSERT_FALSE(away.empty()) << watchOnB.text();
+    EXPECT_EQ(away.back().event, "away") << "B never held Bo's stream and still hears A's word on it";
+    EXPECT_TRUE(servers.b.state(ann.room).racers.at(1).away);
+
+    RaceStream boOnB(servers.b.daemon.port(), events, bearerHeader(bo.token) + "Last-Event-ID: 4\r\n");
+    ASSERT_EQ(boOnB.status(), 200);
+    servers.b.wing.sweep();
+    const auto back = untilId(watchOnB, 5);
+    ASSERT_FALSE(back.empty());
+    EXPECT_EQ(back.back().event, "back");
+    // A hears of B's commit by its notice, a few milliseconds on.
+    for (int tick = 0; tick < 100 && servers.a.state(ann.room).version < 5; ++tick)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(servers.a.state(ann.room).racers.at(1).away);
+    // A, which lost Bo's stream, does not mark Bo away again: its watch
+    // ended with the mark, and Bo's stream is B's now.
+    servers.at(go + 1000 + 3 * race::awayAfterMillis);
+    servers.a.wing.sweep();
+    servers.b.wing.sweep();
+    EXPECT_EQ(servers.a.state(ann.room).version, 5u);
+}
+
 // Eight racers of one room post all their words at once, half through each
 // server: the servers keep beating each other to the room, and each word is
 // still stored once, in one log that both servers' streams carry whole.

@@ -82,6 +82,14 @@ TEST(SpectatorPageBrowser, ShowsTheRaceLiveHeldBackAndTheStandingsAtTheFinish)
         << browser.evaluate(standings).value_or("no table").dump();
     EXPECT_EQ(browser.evaluate("window.__sameDocument === true"), Json(true)) << "the page reloaded";
 
+    // The racers send their words with no stream open: the wait after
+    // their words out, both are away; their next words bring them back.
+    server.now += race::awayAfterMillis;
+    server.wing.sweep();
+    EXPECT_TRUE(browser.waitFor(
+        tableIs({rowShowing(1, "Ann (away)", 1, annShown), rowShowing(2, boName + " (away)", 0, 0)}), inTime))
+        << browser.evaluate(standings).value_or("no table").dump();
+
     // Both play on to the tenth word: the room finishes and every word shows.
     for (int seq = 3; seq <= race::wordsPerRacer; ++seq)
         send(ann, seq, annReplies);
