@@ -67,14 +67,14 @@ QString choose(const QString &requested, const QStringList &uiLanguages)
 {
     const QStringList preferences = requested.trimmed().isEmpty() ? uiLanguages : QStringList{requested};
     for (const QString &given : preferences) {
-        const QString preference = normalised(given);
+        QString preference = normalised(given);
         if (preference.isEmpty())
             continue;
         if (preference == QLatin1String(pseudoName))
             return preference;
         if (asksForEnglish(preference))
             return QString();
-        const QString found = match(preference);
+        QString found = match(preference);
         if (!found.isEmpty())
             return found;
     }
@@ -88,7 +88,7 @@ QString install(const QString &language)
     auto *application = QCoreApplication::instance();
     if (language == QLatin1String(pseudoName)) {
         QCoreApplication::installTranslator(new PseudoTranslator(application));
-        return QString();
+        return QString(); // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the application, its parent, owns it
     }
     // Qt's own texts (the buttons of its message boxes, its file dialog)
     // first, so that the game's catalogue, installed last, is asked first.
