@@ -62,6 +62,7 @@ ScoreServerConfig configFrom(const ServerOptions &options, AccessLog &accessLog)
 {
     ScoreServerConfig config;
     config.rateLimit = options.rateLimit;
+    config.pageRateLimit = options.pageRateLimit;
     config.workers = options.workers;
     config.maxConnections = options.maxConnections;
     config.maxPerAddress = options.maxPerAddress;

@@ -47,6 +47,7 @@ ScoreServerConfig LoopbackServer::defaults()
 {
     ScoreServerConfig config;
     config.rateLimit = 0;
+    config.pageRateLimit = 0;
     config.workers = 4;
     return config;
 }

@@ -7,6 +7,7 @@
 #include "Scoring.h"
 #include "Tiles.h"
 
+#include <algorithm>
 #include <array>
 
 namespace boardpages {
@@ -141,15 +142,46 @@ std::string playLink(std::uint32_t board)
     return "<p><a href=\"" + htmlEscape("quarnelsolo:board/" + std::to_string(board)) + "\">Play this board</a></p>\n";
 }
 
-HttpReply boardPage(ScoreStore &store, std::uint32_t board, const RoomKept &kept)
+// The keys of the kept board and day pages. A day's page says "today" on its
+// own day only, so it is kept apart then.
+std::string boardKey(std::uint32_t board)
 {
-    std::string page = pageStart("Quarnel Solo board " + std::to_string(board));
-    const auto results = store.boardResults(board, places);
-    page += parLine(parOf(store, board, !results.empty()));
-    resultsTable(page, results, false, kept);
-    page += playLink(board);
-    page += pageEnd;
-    return htmlReply(std::move(page), listCaching);
+    return "board/" + std::to_string(board);
+}
+
+std::string dayKey(const std::string &isoDay, bool today)
+{
+    return "daily/" + isoDay + (today ? "/today" : "");
+}
+
+// The rooms a board page links to; it holds while the wing keeps them all.
+std::function<bool()> whileKept(const std::vector<StoredResult> &results, const RoomKept &kept)
+{
+    std::vector<std::string> linked;
+    for (const StoredResult &result : results) {
+        if (result.entry.raced() && kept && kept(result.entry.race)
+            && std::find(linked.begin(), linked.end(), result.entry.race) == linked.end())
+            linked.push_back(result.entry.race);
+    }
+    if (linked.empty())
+        return {};
+    return [linked = std::move(linked), kept] {
+        return std::all_of(linked.begin(), linked.end(), [&](const std::string &room) { return kept(room); });
+    };
+}
+
+HttpReply boardPage(Sources &from, std::uint32_t board)
+{
+    std::string body = from.pages.page(boardKey(board), [&] {
+        std::string page = pageStart("Quarnel Solo board " + std::to_string(board));
+        const auto results = from.store.boardResults(board, places);
+        page += parLine(parOf(from, board, !results.empty()));
+        resultsTable(page, results, false, from.kept);
+        page += playLink(board);
+        page += pageEnd;
+        return PageCache::Made{std::move(page), whileKept(results, from.kept)};
+    });
+    return htmlReply(std::move(body), listCaching);
 }
 
 // The board as a table, the cells of `taken` marked with their order of taking.
@@ -226,44 +258,60 @@ std::optional<HttpReply> gamePage(ScoreStore &store, std::uint32_t board, std::i
     return htmlReply(std::move(page), linksRoom ? listCaching : gameCaching);
 }
 
-HttpReply dailyPage(ScoreStore &store, std::chrono::year_month_day day, std::chrono::year_month_day today)
+HttpReply dailyPage(Sources &from, std::chrono::year_month_day day, std::chrono::year_month_day today)
 {
     const std::string date = isoDate(day);
-    const std::uint32_t board = dailyBoardNumber(day);
-    std::string page =
-        pageStart(day == today ? "Quarnel Solo, today's board of " + date : "Quarnel Solo, the board of " + date);
-    page += "<p>Board <a href=\"" + htmlEscape(boardLink(board)) + "\">" + htmlEscape(std::to_string(board)) + "</a>; "
-            + htmlEscape("each player's first game of the day counts.") + "</p>\n";
-    // Only the days whose tables can still take results keep their par.
-    page += parLine(parOf(store, board, isTodayOrYesterday(day, today)));
-    resultsTable(page, store.dailyResults(date, places), false);
-    page += playLink(board);
-    page += pageEnd;
-    return htmlReply(std::move(page), listCaching);
+    std::string body = from.pages.page(dayKey(date, day == today), [&] {
+        const std::uint32_t board = dailyBoardNumber(day);
+        std::string page =
+            pageStart(day == today ? "Quarnel Solo, today's board of " + date : "Quarnel Solo, the board of " + date);
+        page += "<p>Board <a href=\"" + htmlEscape(boardLink(board)) + "\">" + htmlEscape(std::to_string(board))
+                + "</a>; " + htmlEscape("each player's first game of the day counts.") + "</p>\n";
+        // Only the days whose tables can still take results keep their par.
+        page += parLine(parOf(from, board, isTodayOrYesterday(day, today)));
+        resultsTable(page, from.store.dailyResults(date, places), false);
+        page += playLink(board);
+        page += pageEnd;
+        return page;
+    });
+    return htmlReply(std::move(body), listCaching);
 }
 
 } // namespace
 
-int parOf(ScoreStore &store, std::uint32_t board, bool keep)
+int parOf(Sources &from, std::uint32_t board, bool keep)
 {
-    if (const auto kept = store.keptPar(board))
-        return *kept;
-    const int worked = recordproof::par(board);
-    if (keep)
-        store.keepPar(board, worked);
-    return worked;
+    const ParCache::Par par = from.pars.par(board, [&] {
+        if (const auto stored = from.store.keptPar(board))
+            return ParCache::Par{*stored, true};
+        return ParCache::Par{from.search ? from.search(board) : recordproof::par(board), false};
+    });
+    if (keep && !par.inStore) {
+        from.store.keepPar(board, par.value);
+        from.pars.storedPar(board);
+    }
+    return par.value;
 }
 
-std::optional<HttpReply> serve(ScoreStore &store, std::string_view path, std::chrono::year_month_day today,
-                               const RoomKept &kept)
+void resultStored(PageCache &pages, const ScoreEntry &entry)
+{
+    if (entry.board)
+        pages.changed(boardKey(*entry.board));
+    if (!entry.daily.empty()) {
+        pages.changed(dayKey(entry.daily, true));
+        pages.changed(dayKey(entry.daily, false));
+    }
+}
+
+std::optional<HttpReply> serve(Sources &from, std::string_view path, std::chrono::year_month_day today)
 {
     if (path == dailyPath)
-        return dailyPage(store, today, today);
+        return dailyPage(from, today, today);
     if (path.starts_with(dailyPath) && path.size() > dailyPath.size() && path[dailyPath.size()] == '/') {
         const auto day = readIsoDate(path.substr(dailyPath.size() + 1));
         if (!day)
             return std::nullopt;
-        return dailyPage(store, *day, today);
+        return dailyPage(from, *day, today);
     }
     if (!path.starts_with(boardPrefix))
         return std::nullopt;
@@ -273,7 +321,7 @@ std::optional<HttpReply> serve(ScoreStore &store, std::string_view path, std::ch
     if (!board)
         return std::nullopt;
     if (slash == std::string_view::npos)
-        return boardPage(store, *board, kept);
+        return boardPage(from, *board);
     constexpr std::string_view gamePart = "/game/";
     const std::string_view rest = path.substr(slash);
     if (!rest.starts_with(gamePart))
@@ -281,7 +329,7 @@ std::optional<HttpReply> serve(ScoreStore &store, std::string_view path, std::ch
     const auto id = decimal::parseCanonical<std::int64_t>(rest.substr(gamePart.size()));
     if (!id)
         return std::nullopt;
-    return gamePage(store, *board, *id, kept);
+    return gamePage(from.store, *board, *id, from.kept);
 }
 
 } // namespace boardpages

@@ -4,6 +4,8 @@
 // with a little inline style, no script, readable on a phone's screen.
 
 #include "HttpExchange.h"
+#include "PageCache.h"
+#include "ParCache.h"
 #include "ScoreStore.h"
 
 #include <chrono>
@@ -27,20 +29,35 @@ inline bool mayBeBoardPage(std::string_view path)
     return path.starts_with(boardPrefix) || path.starts_with(dailyPath);
 }
 
-// The par of `board`: read from the store, or worked out, and then kept when
-// `keep` is set. Pages keep the par of boards that have proved results or
-// are a recent day's board, so that asking for any number of other boards
-// never fills the store.
-int parOf(ScoreStore &store, std::uint32_t board, bool keep);
-
 // Whether the race wing still keeps a room of that name, so that a race
 // game's mark may link to the room's page.
 using RoomKept = std::function<bool(const std::string &room)>;
 
+// Works a board's par out from scratch (recordproof::par, ten best-word
+// searches); the server counts each call.
+using ParSearch = std::function<int(std::uint32_t board)>;
+
+// What the pages are made from, and where they are kept between requests.
+struct Sources {
+    ScoreStore &store;
+    ParCache &pars;
+    PageCache &pages; // the board and day pages, each under its own key
+    ParSearch search;
+    RoomKept kept; // empty: no room is linked
+};
+
+// The par of `board`: kept in memory, else read from the store, else worked
+// out; put in the store too when `keep` is set. Pages keep the par of boards
+// that have proved results or are a recent day's board in the store, so that
+// asking for any number of other boards never fills it.
+int parOf(Sources &from, std::uint32_t board, bool keep);
+
 // Answers "/board/N", "/board/N/game/ID", "/daily" and "/daily/YYYY-MM-DD";
-// nothing for any other path. `today` is the date in UTC; without `kept`
-// no room is linked. Throws StoreError.
-std::optional<HttpReply> serve(ScoreStore &store, std::string_view path, std::chrono::year_month_day today,
-                               const RoomKept &kept = {});
+// nothing for any other path. `today` is the date in UTC. Throws StoreError.
+std::optional<HttpReply> serve(Sources &from, std::string_view path, std::chrono::year_month_day today);
+
+// `entry` was stored: the kept pages that show it are dropped (its board's
+// page, and its day's table).
+void resultStored(PageCache &pages, const ScoreEntry &entry);
 
 } // namespace boardpages

@@ -4,8 +4,9 @@
 
 #include <string>
 
-RaceGameKeeper::RaceGameKeeper(ScoreStore &store, ScoreMetrics &counts, std::function<std::int64_t()> clock)
-    : store(store), counts(counts), clock(std::move(clock))
+RaceGameKeeper::RaceGameKeeper(ScoreStore &store, ScoreMetrics &counts, std::function<std::int64_t()> clock,
+                               Stored stored)
+    : store(store), counts(counts), clock(std::move(clock)), stored(std::move(stored))
 {
     writer = std::thread([this] { run(); });
 }
@@ -73,8 +74,11 @@ void RaceGameKeeper::write(const race::FinishedGame &game)
 {
     using Kept = ScoreMetrics::RaceGame;
     try {
-        switch (store.addRaceGame(entryOf(game), clock())) {
+        const ScoreEntry entry = entryOf(game);
+        switch (store.addRaceGame(entry, clock())) {
         case ScoreStore::Added::stored:
+            if (stored)
+                stored(entry);
             counts.raceGame(Kept::stored);
             return;
         case ScoreStore::Added::repeated:

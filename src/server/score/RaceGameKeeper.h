@@ -23,8 +23,11 @@ public:
     // stopped answering must not make the queue grow without end.
     static constexpr std::size_t maxWaiting = 4096;
 
+    // Told of each game stored, so that the pages showing it are made anew.
+    using Stored = std::function<void(const ScoreEntry &entry)>;
+
     // `clock` is Unix time in seconds, the games' time of storing.
-    RaceGameKeeper(ScoreStore &store, ScoreMetrics &counts, std::function<std::int64_t()> clock);
+    RaceGameKeeper(ScoreStore &store, ScoreMetrics &counts, std::function<std::int64_t()> clock, Stored stored = {});
     // Writes what is waiting, then stops the thread.
     ~RaceGameKeeper();
     RaceGameKeeper(const RaceGameKeeper &) = delete;
@@ -45,6 +48,7 @@ private:
     ScoreStore &store;
     ScoreMetrics &counts;
     std::function<std::int64_t()> clock;
+    Stored stored;
 
     std::mutex lock;
     std::condition_variable changed;

@@ -17,7 +17,9 @@ ScoreMetrics::ScoreMetrics(metrics::Registry &registry)
                                      {{"result", "repeated"}})),
       databaseErrors(registry.counter("quarnelsolo_database_errors_total",
                                       "Database calls that failed (posts, list pages, health checks, race games).")),
-      rateLimited(registry.counter("quarnelsolo_rate_limited_total", "Requests answered 429 by the rate limit."))
+      rateLimited(registry.counter("quarnelsolo_rate_limited_total", "Requests answered 429 by the rate limit.")),
+      parSearches(registry.counter("quarnelsolo_par_searches_total",
+                                   "Boards' pars worked out from scratch for their pages (ten best-word searches)."))
 {
     for (std::size_t i = 0; i < refusalCount; ++i)
         refusals[i] = &registry.counter("quarnelsolo_posts_refused_total", "Score posts not stored, by reason.",

@@ -26,6 +26,8 @@ public:
     void refused(Refusal why) { refusals[static_cast<std::size_t>(why)]->add(); }
     void databaseError() { databaseErrors.add(); }
     void raceGame(RaceGame what) { raceGames[static_cast<std::size_t>(what)]->add(); }
+    // A board's par worked out from scratch, ten best-word searches.
+    void parSearched() { parSearches.add(); }
 
     // The route a request target falls under.
     static Route routeOf(std::string_view path);
@@ -42,4 +44,5 @@ private:
     metrics::Counter &repeatedPosts;
     metrics::Counter &databaseErrors;
     metrics::Counter &rateLimited;
+    metrics::Counter &parSearches;
 };

@@ -94,8 +94,11 @@ HttpLimits limitsOf(const ScoreServerConfig &config)
 } // namespace
 
 ScoreServer::ScoreServer(ScoreStore &store, ScoreServerConfig given)
-    : store(store), config(std::move(given)), limiter(config.rateLimit), storeErrors(logError),
-      listPages(config.listMaxAge), raceGames(store, counts, [this] { return config.clock(); }),
+    : store(store), config(std::move(given)), limiter(config.rateLimit), pageLimiter(config.pageRateLimit),
+      storeErrors(logError), listPages(config.listMaxAge), boardPages(config.listMaxAge, {}, config.boardPageBounds),
+      pars(config.parBoards), raceGames(
+                                  store, counts, [this] { return config.clock(); },
+                                  [this](const ScoreEntry &entry) { boardpages::resultStored(boardPages, entry); }),
       races(handingOn(config.races, raceGames, store)),
       http(
           limitsOf(config), config.trustedProxies, &ScoreServer::routeOf,
@@ -135,7 +138,7 @@ HttpReply ScoreServer::handle(const HttpRequest &request)
             requesttarget::decode(std::string_view(path).substr(servicepaths::releasePrefix.size()), false),
             request.header("Range"));
     if (boardpages::mayBeBoardPage(path)) {
-        if (auto page = boardPage(path))
+        if (auto page = boardPage(request, path))
             return std::move(*page);
     }
     return reasoncodes::refusal(Code::notFound, "Not found.");
@@ -152,11 +155,24 @@ HttpRoute ScoreServer::routeOf(std::string_view path)
     return route;
 }
 
-std::optional<HttpReply> ScoreServer::boardPage(const std::string &path)
+std::optional<HttpReply> ScoreServer::boardPage(const HttpRequest &request, const std::string &path)
 {
+    // Counted before the page is known to exist: a page unknown costs a
+    // lookup too, and guessing addresses must not be free.
+    if (!pageLimiter.allow(request.client, config.clock())) {
+        HttpReply limited =
+            reasoncodes::refusal(Code::rateLimited, "Too many pages from your address; try again in a minute.");
+        limited.headers.emplace_back("Retry-After", "60");
+        return limited;
+    }
+    boardpages::Sources from{store, pars, boardPages,
+                             [this](std::uint32_t board) {
+                                 counts.parSearched();
+                                 return recordproof::par(board);
+                             },
+                             [this](const std::string &room) { return races.keeps(room); }};
     try {
-        return boardpages::serve(store, path, utcDateAt(config.clock()),
-                                 [this](const std::string &room) { return races.keeps(room); });
+        return boardpages::serve(from, path, utcDateAt(config.clock()));
     } catch (const StoreError &error) {
         return storeUnavailable(error, "The page is not available just now; try again later.");
     }
@@ -198,6 +214,7 @@ HttpReply ScoreServer::post(const HttpRequest &request)
         switch (added) {
         case ScoreStore::Added::stored:
             listPages.changed();
+            boardpages::resultStored(boardPages, entry);
             counts.stored();
             return answer("Score recorded.");
         case ScoreStore::Added::repeated:

@@ -7,6 +7,7 @@
 #include "HttpDaemon.h"
 #include "Metrics.h"
 #include "PageCache.h"
+#include "ParCache.h"
 #include "RaceGameKeeper.h"
 #include "RaceWing.h"
 #include "RateLimiter.h"
@@ -23,6 +24,7 @@
 
 struct ScoreServerConfig {
     int rateLimit = 10;                             // posts per minute per address; 0: no limit
+    int pageRateLimit = 300;                        // board and day pages per minute per address; 0: no limit
     int workers = 8;                                // requests handled at once
     int socketThreads = HttpLimits{}.socketThreads; // threads watching the sockets
     int maxConnections = 12000;                     // open connections in all
@@ -36,8 +38,14 @@ struct ScoreServerConfig {
     netaddress::AddressSet metricsFrom = netaddress::loopback();
     // Unix time in seconds; tests may turn it.
     std::function<std::int64_t()> clock;
-    // How long a rendered list page is served to others; 0: render each time.
+    // How long a rendered list, board or day page is served to others; 0:
+    // render each time.
     std::chrono::milliseconds listMaxAge = PageCache::defaultMaxAge;
+    // What the kept board and day pages may take: a board page of a hundred
+    // results is about 40 KB.
+    PageCache::Bounds boardPageBounds{1024, std::size_t(16) << 20};
+    // Boards whose par is kept in memory (ParCache::bytesPerBoard each).
+    std::size_t parBoards = ParCache::defaultMaxBoards;
     // Each connection's memory, which bounds its request line and headers.
     std::size_t connectionMemory = 4096;
     // The live races under /race (docs/formats/race.md).
@@ -86,7 +94,9 @@ private:
     HttpReply post(const HttpRequest &request);
     HttpReply list(const HttpRequest &request);
     // The board and day pages; nothing for a path that names none.
-    std::optional<HttpReply> boardPage(const std::string &path);
+    std::optional<HttpReply> boardPage(const HttpRequest &request, const std::string &path);
+    // A result was stored: the kept pages that show it are dropped.
+    void resultStored(const ScoreEntry &entry);
     HttpReply health();
     HttpReply storeUnavailable(const StoreError &error, const char *text);
     HttpReply metricsPage(const HttpRequest &request) const;
@@ -95,11 +105,14 @@ private:
     ScoreStore &store;
     ScoreServerConfig config;
     RateLimiter limiter;
+    RateLimiter pageLimiter; // board, game and day pages: a budget apart from the posts'
     metrics::Registry registry;
     ScoreMetrics counts{registry};
     // The store's failures: a frozen database fails every request alike.
     RepeatedLog storeErrors;
     PageCache listPages;
+    PageCache boardPages; // before the keeper, which drops the pages its games change
+    ParCache pars;
     std::atomic<std::int64_t> lastFailedWrite{0}; // Unix seconds; 0: none since the last stored post
     RaceGameKeeper raceGames;                     // before the wing, which hands it finished games
     RaceWing races;                               // before the daemon, whose streams' callbacks reach into it

@@ -15,6 +15,7 @@ constexpr Setting listenSetting{"--listen", "QUARNELSOLO_SERVER_LISTEN"};
 constexpr Setting dbSetting{"--db", "QUARNELSOLO_SERVER_DB"};
 constexpr Setting releaseSetting{"--release-dir", "QUARNELSOLO_SERVER_RELEASE_DIR"};
 constexpr Setting rateSetting{"--rate-limit", "QUARNELSOLO_SERVER_RATE_LIMIT"};
+constexpr Setting pageRateSetting{"--page-rate-limit", "QUARNELSOLO_SERVER_PAGE_RATE_LIMIT"};
 constexpr Setting workersSetting{"--workers", "QUARNELSOLO_SERVER_WORKERS"};
 constexpr Setting logSetting{"--access-log", "QUARNELSOLO_SERVER_ACCESS_LOG"};
 constexpr Setting connectionsSetting{"--max-connections", "QUARNELSOLO_SERVER_MAX_CONNECTIONS"};
@@ -29,7 +30,7 @@ constexpr Setting raceNoRoomSetting{"--race-no-room-limit", "QUARNELSOLO_SERVER_
 constexpr const Setting *settings[] = {&listenSetting,        &dbSetting,       &releaseSetting,     &rateSetting,
                                        &workersSetting,       &logSetting,      &connectionsSetting, &perAddressSetting,
                                        &headerTimeoutSetting, &memorySetting,   &proxySetting,       &metricsSetting,
-                                       &publicBaseSetting,    &raceRateSetting, &raceNoRoomSetting};
+                                       &publicBaseSetting,    &raceRateSetting, &raceNoRoomSetting,  &pageRateSetting};
 
 bool readWhole(const std::string &text, int low, int high, int &value)
 {
@@ -83,6 +84,9 @@ std::string apply(ServerOptions &options, const Setting &setting, const std::str
     } else if (&setting == &rateSetting) {
         if (!readWhole(value, 0, 1000000, options.rateLimit))
             return from + " needs a whole number of posts per minute (0 turns the limit off), not \"" + value + "\"";
+    } else if (&setting == &pageRateSetting) {
+        if (!readWhole(value, 0, 1000000, options.pageRateLimit))
+            return from + " needs a whole number of pages per minute (0 turns the limit off), not \"" + value + "\"";
     } else if (&setting == &raceRateSetting || &setting == &raceNoRoomSetting) {
         int &limit = &setting == &raceRateSetting ? options.raceRateLimit : options.raceNoRoomLimit;
         if (!readWhole(value, 0, 1000000, limit))
@@ -175,6 +179,9 @@ std::string serverUsage()
            "  --release-dir DIR     serve the files of DIR under /quarnelsolo/  QUARNELSOLO_SERVER_RELEASE_DIR\n"
            "  --rate-limit N        posts per minute per address; 0 is no limit; default 10\n"
            "                                                                   QUARNELSOLO_SERVER_RATE_LIMIT\n"
+           "  --page-rate-limit N   board, game and day pages per minute per address, a budget apart\n"
+           "                        from the posts'; 0 is no limit; default 300\n"
+           "                                                                   QUARNELSOLO_SERVER_PAGE_RATE_LIMIT\n"
            "  --workers N           requests handled at once; default 8        QUARNELSOLO_SERVER_WORKERS\n"
            "  --access-log FILE     common-format access log; - is standard output (default), off is none\n"
            "                                                                   QUARNELSOLO_SERVER_ACCESS_LOG\n"

@@ -15,12 +15,15 @@ struct ServerOptions {
     std::string database = "scores.sqlite"; // --db FILE|postgresql://...  QUARNELSOLO_SERVER_DB
     std::string releaseDir;                 // --release-dir DIR  QUARNELSOLO_SERVER_RELEASE_DIR
     int rateLimit = 10;                     // --rate-limit N  QUARNELSOLO_SERVER_RATE_LIMIT (0: off)
-    int workers = 8;                        // --workers N  QUARNELSOLO_SERVER_WORKERS
-    std::string accessLog = "-";            // --access-log FILE|-|off  QUARNELSOLO_SERVER_ACCESS_LOG
-    int maxConnections = 12000;             // --max-connections N  QUARNELSOLO_SERVER_MAX_CONNECTIONS
-    int maxPerAddress = 32;                 // --max-per-address N  QUARNELSOLO_SERVER_MAX_PER_ADDRESS
-    int headerTimeout = 10;                 // --header-timeout SECONDS  QUARNELSOLO_SERVER_HEADER_TIMEOUT
-    int connectionMemory = 4096;            // --connection-memory BYTES  QUARNELSOLO_SERVER_CONNECTION_MEMORY
+    // --page-rate-limit N  QUARNELSOLO_SERVER_PAGE_RATE_LIMIT: board, game and
+    // day pages per minute per client (0: off).
+    int pageRateLimit = 300;
+    int workers = 8;             // --workers N  QUARNELSOLO_SERVER_WORKERS
+    std::string accessLog = "-"; // --access-log FILE|-|off  QUARNELSOLO_SERVER_ACCESS_LOG
+    int maxConnections = 12000;  // --max-connections N  QUARNELSOLO_SERVER_MAX_CONNECTIONS
+    int maxPerAddress = 32;      // --max-per-address N  QUARNELSOLO_SERVER_MAX_PER_ADDRESS
+    int headerTimeout = 10;      // --header-timeout SECONDS  QUARNELSOLO_SERVER_HEADER_TIMEOUT
+    int connectionMemory = 4096; // --connection-memory BYTES  QUARNELSOLO_SERVER_CONNECTION_MEMORY
     // --trusted-proxy ADDR[/BITS][,...]  QUARNELSOLO_SERVER_TRUSTED_PROXY: peers whose
     // X-Forwarded-For names the client; none by default.
     netaddress::AddressSet trustedProxies;
