@@ -5,6 +5,7 @@
 
 #include "HttpStream.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,6 +43,9 @@ struct HttpReply {
     // Sent instead of any body when set: the reply goes on as pushed.
     std::shared_ptr<HttpStream> stream;
     std::vector<std::pair<std::string, std::string>> headers;
+    // How long the reply waits before it leaves, its connection idle and no
+    // worker held (ReplyHold); zero: at once.
+    std::chrono::milliseconds holdFor{0};
 
     // A short text reply; the line break is added.
     static HttpReply text(int status, std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "ClientAddress.h"
 #include "HttpRoute.h"
+#include "ReplyHold.h"
 #include "RequestTarget.h"
 #include "TaskPool.h"
 
@@ -117,11 +118,13 @@ void RequestLifecycle::startWorkers(int workers)
 {
     const int kept = workers < 2 ? 0 : std::max(1, workers / 4);
     pool = std::make_unique<TaskPool>(workers, workers - kept);
+    holds = std::make_unique<ReplyHold>();
 }
 
 void RequestLifecycle::endWorkers()
 {
     pool.reset();
+    holds.reset();
 }
 
 // A condition of its own: the one for the counts is told of every request
@@ -142,6 +145,9 @@ void RequestLifecycle::askStop()
 
 void RequestLifecycle::settle(Clock::duration grace)
 {
+    // A stop does not wait out a pause: held replies go now, and any held
+    // from here on goes at once.
+    holds->closing();
     {
         std::unique_lock guard(stateLock);
         closing = true;
@@ -223,7 +229,11 @@ MHD_Result RequestLifecycle::onRequest(void *self, MHD_Connection *connection, c
     MHD_suspend_connection(connection);
     auto task = [&requests, connection, exchange] {
         requests.answer(*exchange);
-        MHD_resume_connection(connection);
+        const auto pause = exchange->reply.holdFor;
+        if (pause.count() > 0)
+            requests.holds->hold(ReplyHold::Clock::now() + pause, [connection] { MHD_resume_connection(connection); });
+        else
+            MHD_resume_connection(connection);
     };
     if (exchange->route.lane == HttpRoute::Lane::page)
         requests.pool->postBulk(std::move(task));

@@ -28,6 +28,7 @@
 #include <memory>
 #include <mutex>
 
+class ReplyHold;
 class TaskPool;
 
 class RequestLifecycle {
@@ -83,6 +84,7 @@ private:
     const HttpDaemon::Observer observer;
     const Clock::duration bodyTimeout;
     std::unique_ptr<TaskPool> pool;
+    std::unique_ptr<ReplyHold> holds; // replies that wait before they leave (HttpReply::holdFor)
 
     std::mutex stateLock;
     std::condition_variable changed;   // the counts below, for settle()

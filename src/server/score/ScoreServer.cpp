@@ -163,6 +163,9 @@ std::optional<HttpReply> ScoreServer::boardPage(const HttpRequest &request, cons
         HttpReply limited =
             reasoncodes::refusal(Code::rateLimited, "Too many pages from your address; try again in a minute.");
         limited.headers.emplace_back("Retry-After", "60");
+        // A client asking from many connections at once waits on each, so
+        // its refusals cost the server little of what the others need.
+        limited.holdFor = config.pageRefusalHold;
         return limited;
     }
     boardpages::Sources from{store, pars, boardPages,

@@ -23,8 +23,10 @@
 #include <string>
 
 struct ScoreServerConfig {
-    int rateLimit = 10;                             // posts per minute per address; 0: no limit
-    int pageRateLimit = 300;                        // board and day pages per minute per address; 0: no limit
+    int rateLimit = 10;      // posts per minute per address; 0: no limit
+    int pageRateLimit = 300; // board and day pages per minute per address; 0: no limit
+    // How long a page refused by its budget waits before it leaves.
+    std::chrono::milliseconds pageRefusalHold{1000};
     int workers = 8;                                // requests handled at once
     int socketThreads = HttpLimits{}.socketThreads; // threads watching the sockets
     int maxConnections = 12000;                     // open connections in all
