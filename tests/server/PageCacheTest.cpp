@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <future>
 #include <stdexcept>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -134,4 +137,107 @@ TEST(PageCache, KeepsABoundedNumberOfPages)
     }
     EXPECT_EQ(cache.page("k1", [&] { return render("k1"); }), "k1#1") << "a newer page is still kept";
     EXPECT_EQ(cache.page("k0", [&] { return render("k0"); }), "k0#2") << "the oldest page was let go";
+}
+
+// The board and day pages are dropped one key at a time: a post to one
+// board leaves every other board's page kept, and a render of the key under
+// way when its change is noted is not kept.
+TEST(PageCache, AChangeToOneKeyDropsThatPageOnly)
+{
+    Turned time;
+    PageCache cache(1000ms, time.clock());
+    Renderer render;
+    const auto get = [&](const std::string &key) { return cache.page(key, [&] { return render(key); }); };
+    get("board/1");
+    get("board/2");
+    cache.changed("board/1");
+    EXPECT_EQ(get("board/1"), "board/1#2");
+    EXPECT_EQ(get("board/2"), "board/2#1");
+
+    int renders = 0;
+    const auto racing = [&] {
+        if (++renders == 1)
+            cache.changed("board/3");
+        return std::to_string(renders);
+    };
+    EXPECT_EQ(cache.page("board/3", racing), "1");
+    EXPECT_EQ(cache.page("board/3", racing), "2") << "the page rendered during its change was not kept";
+    EXPECT_EQ(cache.page("board/3", racing), "2");
+}
+
+// Pages of many sizes under a byte bound: the oldest go until the new one
+// fits, and one larger than the whole bound is served without being kept.
+TEST(PageCache, KeepsPagesWithinItsByteBound)
+{
+    Turned time;
+    PageCache cache(1000ms, time.clock(), {100, 10});
+    int renders = 0;
+    const auto sized = [&](std::size_t size) {
+        return [&renders, size] {
+            ++renders;
+            return std::string(size, 'x');
+        };
+    };
+    cache.page("a", sized(4));
+    cache.page("b", sized(4));
+    EXPECT_EQ(cache.keptBytes(), 8u);
+    cache.page("c", sized(4)); // 12 > 10: "a" goes
+    EXPECT_EQ(cache.keptPages(), 2u);
+    EXPECT_EQ(cache.keptBytes(), 8u);
+    renders = 0;
+    cache.page("b", sized(4));
+    cache.page("c", sized(4));
+    EXPECT_EQ(renders, 0) << "b and c are kept";
+    cache.page("a", sized(4));
+    EXPECT_EQ(renders, 1) << "a was let go";
+
+    cache.page("huge", sized(11));
+    cache.page("huge", sized(11));
+    EXPECT_EQ(renders, 3) << "a page past the whole bound is never kept";
+    EXPECT_LE(cache.keptBytes(), 10u);
+}
+
+// A page that links to something that may go away without a change being
+// noted is rendered again once it no longer holds.
+TEST(PageCache, APageThatNoLongerHoldsIsRenderedAgain)
+{
+    Turned time;
+    PageCache cache(1000ms, time.clock());
+    bool roomKept = true;
+    int renders = 0;
+    const std::function<PageCache::Made()> render = [&] {
+        ++renders;
+        if (!roomKept)
+            return PageCache::Made{"plain", {}};
+        return PageCache::Made{"linked", [&] { return roomKept; }};
+    };
+    EXPECT_EQ(cache.page("board/1", render), "linked");
+    EXPECT_EQ(cache.page("board/1", render), "linked");
+    EXPECT_EQ(renders, 1);
+    roomKept = false;
+    EXPECT_EQ(cache.page("board/1", render), "plain");
+    EXPECT_EQ(cache.page("board/1", render), "plain");
+    EXPECT_EQ(renders, 2);
+}
+
+// A slow page of one key must not hold the pages of the others: each key
+// renders beside the rest, while requests for one key share its render.
+TEST(PageCache, KeysRenderBesideEachOther)
+{
+    PageCache cache(1000ms);
+    std::promise<void> started;
+    std::promise<void> otherDone;
+    std::future<void> other = otherDone.get_future();
+    std::thread slow([&] {
+        cache.page("board/1", [&] {
+            started.set_value();
+            // Waits, bounded, for another key's page to be rendered meanwhile.
+            return other.wait_for(10s) == std::future_status::ready ? std::string("beside") : std::string("after");
+        });
+    });
+    EXPECT_EQ(started.get_future().wait_for(10s), std::future_status::ready);
+    cache.page("board/2", [] { return std::string("2"); });
+    otherDone.set_value();
+    slow.join();
+    EXPECT_EQ(cache.page("board/1", [] { return std::string("again"); }), "beside");
 }

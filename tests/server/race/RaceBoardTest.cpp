@@ -130,9 +130,12 @@ TEST_P(RaceBoardTest, FinishedRacersGamesAreOnTheirBoardMarkedOnceEachAndNeverOn
     store->add(dee, t0 / 1000);
 
     RaceBoardServer racing(*store);
+    const std::string board = "/board/" + std::to_string(dayBoard);
+    // Seen before the race, so the server keeps the page: a race game
+    // stored must drop it as a post does.
+    EXPECT_EQ(racing.page(board).find(">Ann<"), std::string::npos);
     race(racing);
     const std::string room = ann.room;
-    const std::string board = "/board/" + std::to_string(dayBoard);
 
     const std::string page = racing.page(board);
     const std::string mark = "<a class=\"race\" href=\"/race/" + room + "\"";
