@@ -41,8 +41,8 @@ ScoreEntry provedOn(std::uint32_t board, std::string name, std::string daily = {
 // The post a game sends for `entry`.
 std::string postOf(const ScoreEntry &entry)
 {
-    std::string post = "/cgi-bin/quarnelsolo.cgi?name=" + entry.name + "&date=12/16/26&score="
-                       + std::to_string(entry.score) + "&word=" + entry.word
+    std::string post = "/cgi-bin/quarnelsolo.cgi?name=" + entry.name
+                       + "&date=12/16/26&score=" + std::to_string(entry.score) + "&word=" + entry.word
                        + "&wordscore=" + std::to_string(entry.wordscore) + "&board=" + std::to_string(*entry.board)
                        + "&record=" + entry.record;
     if (!entry.daily.empty())

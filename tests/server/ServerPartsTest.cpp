@@ -236,6 +236,19 @@ TEST(ServerOptions, RaceRateLimitsFromEitherSource)
     EXPECT_EQ(fromEnvironment.options.raceNoRoomLimit, 12);
 }
 
+// Pages keep a budget apart from the posts': a default a person reading
+// pages never meets, which the operator may set or lift.
+TEST(ServerOptions, PageRateLimitFromEitherSource)
+{
+    EXPECT_EQ(parse({}).options.pageRateLimit, 300);
+    const ParsedOptions given =
+        parse({{"--page-rate-limit=0", "--rate-limit", "5"}, {{"QUARNELSOLO_SERVER_PAGE_RATE_LIMIT", "40"}}, ""});
+    ASSERT_TRUE(given.error.empty()) << given.error;
+    EXPECT_EQ(given.options.pageRateLimit, 0) << "the command line wins over the environment";
+    EXPECT_EQ(given.options.rateLimit, 5) << "the posts' budget is its own";
+    EXPECT_EQ(parse({{}, {{"QUARNELSOLO_SERVER_PAGE_RATE_LIMIT", "40"}}, ""}).options.pageRateLimit, 40);
+}
+
 TEST(ServerOptions, BadValuesAreNamed)
 {
     const OptionsCase cases[] = {
@@ -260,6 +273,8 @@ TEST(ServerOptions, BadValuesAreNamed)
         {{"--public-base", "https://scores.example.org/\"x/"}, {}, "--public-base needs"},
         {{"--race-rate-limit", "-5"}, {}, "--race-rate-limit needs a whole number of race requests"},
         {{"--race-no-room-limit"}, {}, "--race-no-room-limit needs a value"},
+        {{"--page-rate-limit", "-1"}, {}, "--page-rate-limit needs a whole number of pages per minute"},
+        {{}, {{"QUARNELSOLO_SERVER_PAGE_RATE_LIMIT", "lots"}}, "QUARNELSOLO_SERVER_PAGE_RATE_LIMIT needs"},
         {{}, {{"QUARNELSOLO_SERVER_RACE_NO_ROOM_LIMIT", "six"}}, "QUARNELSOLO_SERVER_RACE_NO_ROOM_LIMIT needs"},
     };
     for (const OptionsCase &c : cases) {
