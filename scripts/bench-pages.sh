@@ -7,6 +7,9 @@
 # keeps under the board pages. The server has QS_BENCH_ROWS stored results
 # on SQLite, runs on QS_BENCH_SERVER_CPUS (taskset) and trusts loopback as
 # its proxy, so that X-Forwarded-For names each client.
+# The two scenes alternate QS_BENCH_ROUNDS times (3) on one server, and each
+# figure is the median of its rounds (the board pages' counts their totals), so that a neighbour's burst on a
+# shared machine moves one round rather than the result.
 # Settings: QS_BENCH_SECONDS (10 per scene), QS_BENCH_CONNECTIONS (16 per
 # client), QS_BENCH_ROWS (100000), QS_BENCH_WORKERS (8), QS_BENCH_BOARDS
 # (1000000), QS_BENCH_SERVER_CPUS (0-4), QS_BENCH_CLIENT_CPUS (5-12).
@@ -23,6 +26,7 @@ workers="${QS_BENCH_WORKERS:-8}"
 boards="${QS_BENCH_BOARDS:-1000000}"
 server_cpus="${QS_BENCH_SERVER_CPUS:-0-4}"
 client_cpus="${QS_BENCH_CLIENT_CPUS:-5-12}"
+rounds="${QS_BENCH_ROUNDS:-3}"
 baseline="${QS_BENCH_BASELINE:-}"
 read -r -a limits <<<"${QS_BENCH_PAGE_LIMITS:-default 0}"
 QS_RECONFIGURE=1 QS_CMAKE_ARGS="-DQS_BUILD_BENCHMARKS=ON" \
@@ -49,6 +53,8 @@ sys.exit(1)
 PY
 }
 field() { awk -v key="$1" '$1 == key {print $2}'; }
+total() { awk '{ n += $1 } END { print n + 0 }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # wrk's latency in milliseconds, whatever unit it printed.
 millis() {
   awk '{ v = $1; if (v ~ /us$/) { sub(/us$/, "", v); v /= 1000 } else if (v ~ /ms$/) { sub(/ms$/, "", v) }
@@ -81,8 +87,8 @@ boards_run() {
     -d"${seconds}s" -s "$root/bench/server/boards.lua" "http://127.0.0.1:$port/"
 }
 
-printf '| Server | Page budget | List alone /s | List p99 alone | List /s with boards | List p99 with boards | Share kept | Boards served | Boards refused |\n'
-printf '|---|---|---|---|---|---|---|---|---|\n'
+printf '| Server | Page budget | Load | List alone /s | List p99 alone | List /s with boards | List p99 with boards | Share kept | Boards served | Boards refused |\n'
+printf '|---|---|---|---|---|---|---|---|---|---|\n'
 runs=()
 [ -n "$baseline" ] && runs+=("baseline:-:$baseline")
 for limit in "${limits[@]}"; do
@@ -94,22 +100,30 @@ for run in "${runs[@]}"; do
   limit="${rest%%:*}"
   program="${rest#*:}"
   [ "$limit" = - ] && limit=default
+  load="$(cut -d' ' -f1 /proc/loadavg)"
   start_server "$program" "$limit"
-  alone="$(list_run)"
-  boards_run >"$work/boards.out" &
-  flood=$!
-  sleep 0.5 # the board pages under way before the list is measured
-  beside="$(list_run)"
-  wait "$flood"
+  : >"$work/alone" && : >"$work/beside" && : >"$work/served" && : >"$work/refused"
+  for _ in $(seq "$rounds"); do
+    alone="$(list_run)"
+    boards_run >"$work/boards.out" &
+    flood=$!
+    sleep 0.5 # the board pages under way before the list is measured
+    beside="$(list_run)"
+    wait "$flood"
+    echo "$(echo "$alone" | field Requests/sec:) $(echo "$alone" | field 99% | millis)" >>"$work/alone"
+    echo "$(echo "$beside" | field Requests/sec:) $(echo "$beside" | field 99% | millis)" >>"$work/beside"
+    field served <"$work/boards.out" >>"$work/served"
+    field refused <"$work/boards.out" >>"$work/refused"
+  done
   stop_server
-  rate_alone="$(echo "$alone" | field Requests/sec:)"
-  rate_beside="$(echo "$beside" | field Requests/sec:)"
-  p99_alone="$(echo "$alone" | field 99% | millis)"
-  p99_beside="$(echo "$beside" | field 99% | millis)"
+  rate_alone="$(cut -d' ' -f1 "$work/alone" | median)"
+  rate_beside="$(cut -d' ' -f1 "$work/beside" | median)"
+  p99_alone="$(cut -d' ' -f2 "$work/alone" | median)"
+  p99_beside="$(cut -d' ' -f2 "$work/beside" | median)"
   share="$(awk -v a="$rate_alone" -v b="$rate_beside" 'BEGIN { printf "%.2f", b / a }')"
   shown_limit="$limit"
   [ "$label" = baseline ] && shown_limit="none (baseline)"
   [ "$limit" = default ] && [ "$label" != baseline ] && shown_limit="default (300/min)"
-  printf '| %s | %s | %s | %s ms | %s | %s ms | %s | %s | %s |\n' "$label" "$shown_limit" "$rate_alone" "$p99_alone" \
-    "$rate_beside" "$p99_beside" "$share" "$(field served <"$work/boards.out")" "$(field refused <"$work/boards.out")"
+  printf '| %s | %s | %s | %s | %s ms | %s | %s ms | %s | %s | %s |\n' "$label" "$shown_limit" "$load" "$rate_alone" "$p99_alone" \
+    "$rate_beside" "$p99_beside" "$share" "$(total <"$work/served")" "$(total <"$work/refused")"
 done
