@@ -97,8 +97,6 @@ private:
     HttpReply list(const HttpRequest &request);
     // The board and day pages; nothing for a path that names none.
     std::optional<HttpReply> boardPage(const HttpRequest &request, const std::string &path);
-    // A result was stored: the kept pages that show it are dropped.
-    void resultStored(const ScoreEntry &entry);
     HttpReply health();
     HttpReply storeUnavailable(const StoreError &error, const char *text);
     HttpReply metricsPage(const HttpRequest &request) const;
