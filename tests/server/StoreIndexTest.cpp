@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,10 +59,15 @@ TEST(SqliteStoreIndexTest, EveryStatementOnTheResultsUsesItsIndex)
         std::size_t start = 0;
         for (std::size_t end = plan.find('\n'); end != std::string::npos; end = plan.find('\n', start = end + 1)) {
             const std::string step = plan.substr(start, end - start) + " ";
-            const bool readsTheResults = (step.rfind("SCAN ", 0) == 0 || step.rfind("SEARCH ", 0) == 0)
-                                         && step.find(" (subquery") == std::string::npos;
-            if (!readsTheResults)
-                continue; // a subquery's heading or rows, a sort, a merge
+            // A step reads the results when it names their table or one of
+            // the statements' names for it; other steps read a subquery's
+            // rows, sort or merge.
+            std::istringstream words(step);
+            std::string verb;
+            std::string table;
+            words >> verb >> table;
+            if ((verb != "SCAN" && verb != "SEARCH") || (table != "scores" && table != "s" && table != "t"))
+                continue;
             const auto use = std::find_if(c.uses.begin(), c.uses.end(), [&](const std::string &index) {
                 return step.find(index) != std::string::npos;
             });
