@@ -7,8 +7,12 @@
 # Settings: QS_BENCH_SECONDS (10 per run), QS_BENCH_CONNECTIONS (16),
 # QS_BENCH_ROWS (100000), QS_BENCH_WORKERS (8). QS_BENCH_BASELINE names
 # another quarnelsolo-server (say, one built from an older commit) to measure
-# side by side with this one in the same run. QS_BENCH_ENGINES ("bare sqlite
-# postgresql") chooses the rows of the table.
+# side by side with this one in the same run, on a PostgreSQL server of its
+# own; QS_BENCH_BASELINE_SEEDER names that build's bench_seed_scores, which
+# the baseline's databases need where its schema is older than this one's
+# (this build's seeder would take them to its own schema, which the baseline
+# refuses). QS_BENCH_ENGINES ("bare sqlite postgresql") chooses the rows of
+# the table.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QS_BUILD_DIR:-$root/build}"
@@ -17,6 +21,7 @@ connections="${QS_BENCH_CONNECTIONS:-16}"
 rows="${QS_BENCH_ROWS:-100000}"
 workers="${QS_BENCH_WORKERS:-8}"
 baseline="${QS_BENCH_BASELINE:-}"
+baseline_seeder="${QS_BENCH_BASELINE_SEEDER:-}"
 read -r -a engines <<<"${QS_BENCH_ENGINES:-bare sqlite postgresql}"
 QS_RECONFIGURE=1 QS_CMAKE_ARGS="-DQS_BUILD_BENCHMARKS=ON" \
   "$root/scripts/configure.sh" --target quarnelsolo-server bench_bare_server bench_seed_scores >/dev/null
@@ -26,12 +31,17 @@ server=""
 cleanup() {
   [ -n "$server" ] && kill "$server" 2>/dev/null || true
   "$root/scripts/pg-throwaway.sh" stop "$work/pg" || true
+  [ -n "$baseline" ] && { "$root/scripts/pg-throwaway.sh" stop "$work/pg-baseline" || true; }
   rm -rf "$work"
 }
 trap cleanup EXIT
 # PostgreSQL with its default durability: every commit is flushed.
 "$root/scripts/pg-throwaway.sh" start "$work/pg"
 pg_url="$(cat "$work/pg/url")"
+if [ -n "$baseline" ]; then
+  "$root/scripts/pg-throwaway.sh" start "$work/pg-baseline"
+  pg_baseline_url="$(cat "$work/pg-baseline/url")"
+fi
 
 free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 wait_ready() {
@@ -63,7 +73,7 @@ stop_server() {
   wait "$server" || true
   server=""
 }
-count_rows() { "$build/bench/server/bench_seed_scores" "$db" count; }
+count_rows() { "$seeder" "$db" count; }
 
 runs=()
 for engine in "${engines[@]}"; do
@@ -78,18 +88,24 @@ for run in "${runs[@]}"; do
   engine="${run%%:*}"
   program="${run#*:}"
   label="$engine"
-  [ -n "$baseline" ] && [ "$program" = "$baseline" ] && label="$engine (baseline)"
+  seeder="$build/bench/server/bench_seed_scores"
+  postgres="$pg_url"
+  if [ -n "$baseline" ] && [ "$program" = "$baseline" ]; then
+    label="$engine (baseline)"
+    seeder="${baseline_seeder:-$seeder}"
+    postgres="$pg_baseline_url"
+  fi
   case "$engine" in
     sqlite) db="$work/scores-$RANDOM.sqlite" ;;
-    postgresql) db="$pg_url" ;;
+    postgresql) db="$postgres" ;;
   esac
   before=0
   if [ "$engine" != bare ]; then
     # The PostgreSQL database is shared by the runs: seed it once.
-    "$build/bench/server/bench_seed_scores" "$db" 0
+    "$seeder" "$db" 0
     before="$(count_rows)"
     if [ "$before" -lt "$rows" ]; then
-      "$build/bench/server/bench_seed_scores" "$db" "$rows"
+      "$seeder" "$db" "$rows"
       before="$(count_rows)"
     fi
   fi

@@ -24,6 +24,12 @@ public:
         if (engine == Engine::sqlite) {
             if (sqlite3_open(address.c_str(), &file) != SQLITE_OK)
                 throw std::runtime_error("cannot open " + address);
+            // The game-key step names the store's SQL function; a database
+            // these tests make step by step holds no record to key by then.
+            sqlite3_create_function_v2(
+                file, "quarnel_game_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                [](sqlite3_context *context, int, sqlite3_value **) { sqlite3_result_null(context); }, nullptr, nullptr,
+                nullptr);
             session = std::make_unique<SqliteSchemaSession>(file, address);
         } else {
             server = PQconnectdb(address.c_str());
@@ -187,7 +193,8 @@ TEST_P(SchemaMigrationTest, DatabaseWithCopiesKeepsThemAndRefusesTheNextCopy)
                                 " ('\xD0\xB2\xD0\xB0\xD0\xBD\xD1\x8F', '\xD0\x92\xD0\xB0\xD0\xBD\xD1\x8F', 1)");
 
     const auto store = database.open();
-    EXPECT_EQ(store->schemaVersion(), static_cast<int>(before + 1));
+    EXPECT_EQ(store->schemaVersion(),
+              static_cast<int>(sqlite ? schemasteps::sqlite.size() : schemasteps::postgres.size()));
     EXPECT_EQ(store->count(), 6) << "no row is deleted";
     EXPECT_EQ(store->boardResults(7, 10).size(), 5u);
     const auto post = [](std::string who, std::string record) {
@@ -204,6 +211,69 @@ TEST_P(SchemaMigrationTest, DatabaseWithCopiesKeepsThemAndRefusesTheNextCopy)
               ScoreStore::Added::refusedName);
     EXPECT_EQ(store->refusedNames(), std::vector<std::string>{"\xD0\x92\xD0\xB0\xD0\xBD\xD1\x8F"});
     EXPECT_EQ(store->count(), 8);
+}
+
+using Names = std::vector<std::string>;
+
+Names names(const std::vector<ScoreEntry> &rows)
+{
+    Names listed;
+    for (const ScoreEntry &row : rows)
+        listed.push_back(row.name);
+    return listed;
+}
+
+Names names(const std::vector<StoredResult> &rows)
+{
+    Names listed;
+    for (const StoredResult &row : rows)
+        listed.push_back(row.entry.name);
+    return listed;
+}
+
+// A database one step behind the newest (on SQLite, before the proved
+// results got indexes of their own) answers every list, board, standing and
+// day as it did: the results taken over are all found through the new
+// indexes, and results posted afterwards join them.
+TEST_P(SchemaMigrationTest, DatabaseOneStepBehindAnswersAsBefore)
+{
+    const bool sqlite = GetParam() == Engine::sqlite;
+    const std::vector<const char *> steps =
+        sqlite ? std::vector<const char *>(schemasteps::sqlite.begin(), schemasteps::sqlite.end())
+               : std::vector<const char *>(schemasteps::postgres.begin(), schemasteps::postgres.end());
+    migrate(connection, std::vector<const char *>(steps.begin(), steps.end() - 1), name);
+    // In id order: a plain post, a proved game of a day, a proved game of no
+    // day and a race game, all but the first on board 4242.
+    connection.runner().execute(
+        "INSERT INTO scores (name, date_text, score, word, wordscore, received_at, verified, board, record, daily,"
+        " race, race_racer) VALUES"
+        " ('Pat', '12/16/26', 500, 'QUARTZ', 50, 5, 0, 0, '', '', '', 0),"
+        " ('Old', '12/16/26', 300, 'QUARTZ', 50, 5, 1, 4242, '1.4242.1', '2026-12-16', '', 0),"
+        " ('Ned', '12/16/26', 350, 'QUARTZ', 50, 6, 1, 4242, '1.4242.2', '', '', 0),"
+        " ('Rae', '12/16/26', 320, 'QUARTZ', 50, 7, 1, 4242, '1.4242.3', '', 'amber-otter-482913', 1)");
+
+    const auto store = database.open();
+    EXPECT_EQ(store->schemaVersion(), static_cast<int>(steps.size()));
+    EXPECT_EQ(names(store->best(10)), (Names{"Ned", "Old", "Pat"})) << "proved first";
+    EXPECT_EQ(names(store->bestVerified(10)), (Names{"Ned", "Old"}));
+    EXPECT_EQ(names(store->boardResults(4242, 10)), (Names{"Ned", "Rae", "Old"}));
+    EXPECT_EQ(names(store->dailyResults("2026-12-16", 10)), Names{"Old"});
+    const BoardStanding standing = store->standing(4242, 320);
+    EXPECT_EQ(standing.place, 2);
+    EXPECT_EQ(standing.of, 3);
+    EXPECT_EQ(store->numberOnBoard(4242, 3), 2);
+
+    ScoreEntry proved{"Amy", "12/17/26", 400, "QUARTZ", 50};
+    proved.board = 4242;
+    proved.record = "1.4242.4";
+    proved.daily = "2026-12-17";
+    EXPECT_EQ(store->add(proved, 100), ScoreStore::Added::stored);
+    EXPECT_EQ(store->add({"Bob", "12/17/26", 450, "QUARTZ", 50}, 100), ScoreStore::Added::stored);
+    EXPECT_EQ(names(store->best(10)), (Names{"Amy", "Ned", "Old", "Pat", "Bob"}));
+    EXPECT_EQ(names(store->bestVerified(10)), (Names{"Amy", "Ned", "Old"}));
+    EXPECT_EQ(names(store->boardResults(4242, 1)), Names{"Amy"});
+    EXPECT_EQ(names(store->dailyResults("2026-12-17", 10)), Names{"Amy"});
+    EXPECT_EQ(store->standing(4242, 400).of, 4);
 }
 
 QS_ON_BOTH_ENGINES(SchemaMigrationTest);

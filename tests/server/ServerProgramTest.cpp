@@ -10,7 +10,11 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <mutex>
+#include <set>
+#include <string>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -132,6 +136,53 @@ TEST_P(ServerProgramTest, SigtermStopsCleanlyAndKeepsEveryAcknowledgedPost)
     EXPECT_EQ(database.open()->count(), acknowledged);
     const std::string log = testsupport::readFile(folder / "access.log");
     EXPECT_NE(log.find("\"GET /healthz HTTP/1.1\" 200 3"), std::string::npos);
+}
+
+// SIGKILL while several clients post, so that groups of posts are being
+// committed and synced when it lands: every post that got its 200 is in the
+// database afterwards (those cut off unanswered may be there too).
+TEST_P(ServerProgramTest, SigkillKeepsEveryAcknowledgedPost)
+{
+    constexpr int clients = 6;
+    const int port = freeLoopbackPort();
+    const pid_t pid = start({"--listen", "127.0.0.1:" + std::to_string(port), "--db", database.address(),
+                             "--rate-limit", "0", "--access-log", "off"},
+                            folder);
+    waitUntilServing(port);
+
+    std::mutex acknowledgedLock;
+    std::set<std::string> acknowledged;
+    std::vector<std::thread> posters;
+    for (int client = 0; client < clients; ++client) {
+        posters.emplace_back([&, client] {
+            httplib::Client own("127.0.0.1", port);
+            own.set_connection_timeout(std::chrono::seconds(1));
+            own.set_read_timeout(std::chrono::seconds(2));
+            for (int i = 0; i < 2000; ++i) {
+                const std::string name = "K" + std::to_string(client) + "n" + std::to_string(i);
+                const auto reply = own.Get("/cgi-bin/quarnelsolo.cgi?name=" + name + "&date=1/1/26&score="
+                                           + std::to_string(100 + i % 400) + "&word=CAT&wordscore=30");
+                if (!reply)
+                    return;
+                if (reply->status == 200) {
+                    const std::lock_guard guard(acknowledgedLock);
+                    acknowledged.insert(name);
+                }
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    kill(pid, SIGKILL);
+    finish(pid, folder);
+    for (std::thread &poster : posters)
+        poster.join();
+
+    ASSERT_GT(acknowledged.size(), static_cast<std::size_t>(clients));
+    std::set<std::string> stored;
+    for (const StoredResult &row : database.open()->recent(1000000))
+        stored.insert(row.entry.name);
+    for (const std::string &name : acknowledged)
+        EXPECT_TRUE(stored.contains(name)) << name << " was acknowledged but is not stored";
 }
 
 // The peak resident memory of a process, in KiB, from /proc.

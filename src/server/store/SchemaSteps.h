@@ -60,6 +60,24 @@ inline constexpr std::array sqlite = {
     "UPDATE scores SET game_key = NULL WHERE game_key IS NOT NULL AND id NOT IN"
     " (SELECT min(id) FROM scores WHERE game_key IS NOT NULL GROUP BY board, game_key);"
     "CREATE UNIQUE INDEX scores_game ON scores (board, game_key) WHERE game_key IS NOT NULL;",
+    // 6: fewer pages a post. An index entry lands on a page of its own in
+    // the write-ahead log (scores come in any order), so each index a post
+    // goes into costs it about a page. The ranking is split in two, proved
+    // and plain, which the list merges, and the boards' and the days'
+    // indexes hold proved results only, the days' only results of a day: a
+    // plain post goes into the table, its ranking and the repeat check and
+    // nothing else, a proved one into its ranking, its board and its day
+    // besides. The constant `verified` stays in the board's and the day's
+    // keys so that a board's standing and the first of each name are read
+    // from the index alone.
+    "DROP INDEX scores_rank;"
+    "DROP INDEX scores_verified;"
+    "DROP INDEX scores_board;"
+    "DROP INDEX scores_daily;"
+    "CREATE INDEX scores_proved ON scores (score DESC, id) WHERE verified = 1;"
+    "CREATE INDEX scores_plain ON scores (score DESC, id) WHERE verified = 0;"
+    "CREATE INDEX scores_proved_board ON scores (board, verified, score DESC, id) WHERE verified = 1;"
+    "CREATE INDEX scores_proved_daily ON scores (daily, name, verified, id) WHERE verified = 1 AND daily <> '';",
 };
 
 inline constexpr std::array postgres = {

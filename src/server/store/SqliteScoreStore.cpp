@@ -78,11 +78,13 @@ SqliteScoreStore::SqliteScoreStore(const std::string &path) : path(path)
         // write lock for a moment: wait for it rather than fail the post.
         sqlite3_busy_timeout(db, 5000);
         execute("PRAGMA journal_mode=WAL");
-        // "Score recorded." is a promise: FULL syncs the log at every commit,
-        // so an acknowledged post survives a power cut, not only a crash of
-        // the process (NORMAL's guarantee). The group commit shares the sync
+        // "Score recorded." is a promise: an acknowledged post survives a
+        // power cut, not only a crash of the process. NORMAL leaves the sync
+        // of every commit's log pages to the store (SqliteLogSync.h), which
+        // makes it outside the connection's lock, so that the next group's statements need
+        // not wait for this group's disk; the group commit shares each sync
         // among the posts that arrive meanwhile.
-        execute("PRAGMA synchronous=FULL");
+        execute("PRAGMA synchronous=NORMAL");
         if (sqlite3_create_function_v2(db, "quarnel_game_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                        gameKeyFunction, nullptr, nullptr, nullptr)
             != SQLITE_OK)
@@ -91,12 +93,15 @@ SqliteScoreStore::SqliteScoreStore(const std::string &path) : path(path)
         // file, which is what a backup (sqlite3 FILE ".backup OUT") and the
         // admin command need.
         migrate();
+        log.emplace(path); // the schema's commit has made the log
+        log->sync();
         findRefused = prepare(storequeries::isRefused.sqlite);
         findRepeat = prepare(storequeries::sqliteFindRepeat);
         insert = prepare(storequeries::sqliteInsert);
         selectBest = prepare(storequeries::best.sqlite);
         selectBestVerified = prepare(storequeries::bestVerified.sqlite);
         countAll = prepare(storequeries::countAll);
+        selectStanding = prepare(storequeries::standing.sqlite);
     } catch (...) {
         close();
         throw;
@@ -127,9 +132,10 @@ SqliteScoreStore::~SqliteScoreStore()
 
 void SqliteScoreStore::close()
 {
-    for (sqlite3_stmt *statement : {findRefused, findRepeat, insert, selectBest, selectBestVerified, countAll})
+    for (sqlite3_stmt *statement :
+         {findRefused, findRepeat, insert, selectBest, selectBestVerified, countAll, selectStanding})
         sqlite3_finalize(statement);
-    findRefused = findRepeat = insert = selectBest = selectBestVerified = countAll = nullptr;
+    findRefused = findRepeat = insert = selectBest = selectBestVerified = countAll = selectStanding = nullptr;
     sqlite3_close(db); // the last connection checkpoints the WAL into the file
     db = nullptr;
 }
@@ -206,29 +212,46 @@ int SqliteSchemaSession::version()
 
 ScoreStore::Added SqliteScoreStore::add(const ScoreEntry &entry, std::int64_t nowSeconds)
 {
-    Pending mine{&entry, nowSeconds, Added::stored, std::nullopt, false};
+    Pending mine;
+    mine.entry = &entry;
+    mine.now = nowSeconds;
     std::unique_lock waiting(queueLock);
     queue.push_back(&mine);
     while (!mine.done) {
-        if (writing) {
+        if (writing || !mine.queued) {
             committed.wait(waiting);
             continue;
         }
-        // No commit under way: this thread commits everything queued so far.
+        // No commit under way: this thread commits everything queued so far,
+        // then lets the next group be committed while it syncs this one.
         writing = true;
         std::vector<Pending *> batch;
         batch.swap(queue);
+        for (Pending *pending : batch)
+            pending->queued = false;
         waiting.unlock();
+        std::optional<std::string> error;
         try {
             writeBatch(batch);
-        } catch (const StoreError &error) {
-            for (Pending *pending : batch)
-                pending->error = error.what();
+        } catch (const StoreError &failed) {
+            error = failed.what();
         }
         waiting.lock();
-        for (Pending *pending : batch)
-            pending->done = true;
         writing = false;
+        committed.notify_all();
+        waiting.unlock();
+        if (!error) {
+            try {
+                log->sync();
+            } catch (const StoreError &failed) {
+                error = failed.what();
+            }
+        }
+        waiting.lock();
+        for (Pending *pending : batch) {
+            pending->error = error;
+            pending->done = true;
+        }
         committed.notify_all();
     }
     if (mine.error)
@@ -407,41 +430,48 @@ void SqliteScoreStore::refoldRefusedNames()
 template <typename Change>
 void SqliteScoreStore::moderate(std::int64_t nowSeconds, const char *action, Change change)
 {
-    const std::lock_guard guard(lock);
-    SqliteWriteTransaction transaction(db, path);
-    const std::optional<std::string> detail = change();
-    if (detail) {
-        Query(*this, storequeries::logModeration.sqlite)
-            .bind(1, nowSeconds)
-            .bind(2, std::string(action))
-            .bind(3, *detail)
-            .step();
+    {
+        const std::lock_guard guard(lock);
+        SqliteWriteTransaction transaction(db, path);
+        const std::optional<std::string> detail = change();
+        if (detail) {
+            Query(*this, storequeries::logModeration.sqlite)
+                .bind(1, nowSeconds)
+                .bind(2, std::string(action))
+                .bind(3, *detail)
+                .step();
+        }
+        transaction.commit("cannot commit");
     }
-    transaction.commit("cannot commit");
+    log->sync();
 }
 
 // Race games are few (ten words a racer, a handful of racers a room), so
 // each commits on its own rather than in the posts' group commit.
 ScoreStore::Added SqliteScoreStore::addRaceGame(const ScoreEntry &entry, std::int64_t nowSeconds)
 {
-    const std::lock_guard guard(lock);
-    SqliteWriteTransaction transaction(db, path);
-    if (Query(*this, storequeries::isRefused.sqlite).bind(1, namefolding::fold(entry.name)).step())
-        return Added::refusedName;
-    Query insertGame(*this, storequeries::insertRaceGame.sqlite);
-    insertGame.bind(1, entry.name)
-        .bind(2, entry.date)
-        .bind(3, static_cast<std::int64_t>(entry.score))
-        .bind(4, entry.word)
-        .bind(5, static_cast<std::int64_t>(entry.wordscore))
-        .bind(6, nowSeconds)
-        .bind(7, static_cast<std::int64_t>(entry.board.value_or(0)))
-        .bind(8, entry.record)
-        .bind(9, entry.race)
-        .bind(10, static_cast<std::int64_t>(entry.racer))
-        .step();
-    const bool stored = insertGame.changes() == 1;
-    transaction.commit("cannot commit a race game");
+    bool stored = false;
+    {
+        const std::lock_guard guard(lock);
+        SqliteWriteTransaction transaction(db, path);
+        if (Query(*this, storequeries::isRefused.sqlite).bind(1, namefolding::fold(entry.name)).step())
+            return Added::refusedName;
+        Query insertGame(*this, storequeries::insertRaceGame.sqlite);
+        insertGame.bind(1, entry.name)
+            .bind(2, entry.date)
+            .bind(3, static_cast<std::int64_t>(entry.score))
+            .bind(4, entry.word)
+            .bind(5, static_cast<std::int64_t>(entry.wordscore))
+            .bind(6, nowSeconds)
+            .bind(7, static_cast<std::int64_t>(entry.board.value_or(0)))
+            .bind(8, entry.record)
+            .bind(9, entry.race)
+            .bind(10, static_cast<std::int64_t>(entry.racer))
+            .step();
+        stored = insertGame.changes() == 1;
+        transaction.commit("cannot commit a race game");
+    }
+    log->sync();
     return stored ? Added::stored : Added::repeated;
 }
 
@@ -525,12 +555,17 @@ std::vector<StoredResult> SqliteScoreStore::dailyResults(const std::string &day,
     return daytable::firstOfEachName(query.bind(1, day).results(), limit);
 }
 
+// Every proved post's reply asks for its standing: the statement is kept
+// prepared, since parsing it again took more time than running it.
 BoardStanding SqliteScoreStore::standing(std::uint32_t board, int score)
 {
     const std::lock_guard guard(lock);
-    Query query(*this, storequeries::standing.sqlite);
-    query.bind(1, static_cast<std::int64_t>(board)).bind(2, static_cast<std::int64_t>(score)).step();
-    return {query.number(0) + 1, query.number(1)};
+    StatementUse use{selectStanding};
+    sqlite3_bind_int64(selectStanding, 1, board);
+    sqlite3_bind_int(selectStanding, 2, score);
+    if (sqlite3_step(selectStanding) != SQLITE_ROW)
+        fail("cannot count the board's results");
+    return {sqlite3_column_int64(selectStanding, 0) + 1, sqlite3_column_int64(selectStanding, 1)};
 }
 
 std::int64_t SqliteScoreStore::numberOnBoard(std::uint32_t board, std::int64_t id)
@@ -559,6 +594,8 @@ std::optional<int> SqliteScoreStore::keptPar(std::uint32_t board)
     return static_cast<int>(query.number(0));
 }
 
+// A par lost to a power cut is worked out again, so its commit waits for no
+// sync of the log.
 void SqliteScoreStore::keepPar(std::uint32_t board, int par)
 {
     const std::lock_guard guard(lock);

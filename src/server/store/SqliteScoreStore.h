@@ -3,9 +3,14 @@
 // one worker at a time; SQLite has a single writer anyway, and the list page
 // is a short index walk. Posts that arrive while another commit is under way
 // are committed together in the next transaction (group commit), so the cost
-// of a commit is shared; each add() still returns only after its own commit.
+// of a commit is shared. Each add() returns only once its commit is on the
+// disk: the connection commits without waiting for the disk
+// (synchronous=NORMAL) and the store then syncs the log itself
+// (SqliteLogSync.h says why that is as durable as synchronous=FULL), with
+// the connection free for the next group meanwhile.
 
 #include "SchemaMigration.h"
+#include "SqliteLogSync.h"
 #include "ScoreStore.h"
 #include "SqliteTransaction.h"
 
@@ -73,6 +78,7 @@ private:
         std::int64_t now = 0;
         Added result = Added::stored;
         std::optional<std::string> error;
+        bool queued = true; // waiting to be taken into a group
         bool done = false;
     };
     void writeBatch(const std::vector<Pending *> &batch);
@@ -92,10 +98,12 @@ private:
     std::vector<Pending *> queue;
     bool writing = false;
     sqlite3 *db = nullptr;
+    std::optional<SqliteLogSync> log; // from the first commit on
     sqlite3_stmt *findRefused = nullptr;
     sqlite3_stmt *findRepeat = nullptr;
     sqlite3_stmt *insert = nullptr;
     sqlite3_stmt *selectBest = nullptr;
     sqlite3_stmt *selectBestVerified = nullptr;
     sqlite3_stmt *countAll = nullptr;
+    sqlite3_stmt *selectStanding = nullptr; // after every proved post
 };

@@ -101,8 +101,10 @@ inline constexpr Dialects insertRaceGame = {
 };
 
 // The list, posts only; read with listedEntry. Proved results first, best
-// first, then the unproved ones, best first: each part is read from the
-// index scores_verified, and only what the two give is sorted. The columns
+// first, then the unproved ones, best first: each part is read from an index
+// (on SQLite one of its own, scores_proved and scores_plain, so that a post
+// writes one ranking entry, not two; on PostgreSQL scores_verified), and only
+// what the two give is sorted. The columns
 // are numbered in the outer ORDER BY: 6 verified, 3 score, 8 id.
 #define QS_LISTED_PART(verified, limit)                                                                                \
     "SELECT * FROM (SELECT " QS_LISTED_COLUMNS ", id FROM scores WHERE verified = " verified " AND race = ''"          \
@@ -135,14 +137,16 @@ inline constexpr Dialects boardResults = {
 // names folded (NameFolding.h), which SQL cannot do: the statement gives the
 // first result of every name as written, a set that holds the first of
 // every folded name, all of it, and firstOfEachName (DayTable.h) keeps those.
+// The day is never the empty text, said in so many words so that SQLite
+// takes the day's index, which holds only results of a day.
 inline constexpr Dialects dailyResults = {
     "SELECT " QS_RESULT_COLUMNS
-    " FROM scores AS s WHERE daily = ?1 AND verified = 1 AND race = '' AND id = (SELECT min(id)"
-    " FROM scores AS t WHERE t.daily = s.daily AND t.name = s.name AND t.verified = 1)"
+    " FROM scores AS s WHERE daily = ?1 AND daily <> '' AND verified = 1 AND race = '' AND id = (SELECT min(id)"
+    " FROM scores AS t WHERE t.daily = s.daily AND t.daily <> '' AND t.name = s.name AND t.verified = 1)"
     " ORDER BY score DESC, id",
     "SELECT " QS_RESULT_COLUMNS
-    " FROM scores AS s WHERE daily = $1 AND verified = 1 AND race = '' AND id = (SELECT min(id)"
-    " FROM scores AS t WHERE t.daily = s.daily AND t.name = s.name AND t.verified = 1)"
+    " FROM scores AS s WHERE daily = $1 AND daily <> '' AND verified = 1 AND race = '' AND id = (SELECT min(id)"
+    " FROM scores AS t WHERE t.daily = s.daily AND t.daily <> '' AND t.name = s.name AND t.verified = 1)"
     " ORDER BY score DESC, id",
 };
 // The results above a score on its board, and all of them.
