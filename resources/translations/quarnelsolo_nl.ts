@@ -5,38 +5,38 @@
     <name>BoardNumberController</name>
     <message>
         <source>Board numbers are whole numbers from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordnummers zijn gehele getallen van 0 tot en met 4294967295.</translation>
     </message>
     <message>
         <source>Play Board Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordnummer spelen</translation>
     </message>
     <message>
         <source>Board number, 0 to 4294967295:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordnummer, 0 tot 4294967295:</translation>
     </message>
     <message>
         <source>Play Board Number…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordnummer spelen…</translation>
     </message>
     <message>
         <source>Board Number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordnummer %1</translation>
     </message>
 </context>
 <context>
     <name>ChallengeController</name>
     <message>
         <source>CHALLENGE</source>
-        <translation type="unfinished"></translation>
+        <translation>UITDAGEN</translation>
     </message>
     <message>
         <source>Copy a challenge on this board to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Een uitdaging op dit bord naar het klembord kopiëren</translation>
     </message>
     <message>
         <source>Challenge copied: paste it to a friend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitdaging gekopieerd: stuur hem naar een vriend.</translation>
     </message>
 </context>
 <context>
@@ -44,18 +44,21 @@
     <message>
         <source>d MMMM yyyy</source>
         <extracomment>The release&apos;s day, as QDate writes it: 15 December 2026.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM yyyy</translation>
     </message>
     <message>
         <source>Version %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1 - %2</translation>
     </message>
     <message>
         <source>Overview
 
 Solo version of The Vexhall&apos;s popular game Quarnel. I figured this game 
 would work great as a solo game so here it is!</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht
+
+Soloversie van het populaire spel Quarnel van The Vexhall. Ik dacht dat dit 
+spel heel goed als solospel zou werken, dus hier is het!</translation>
     </message>
     <message>
         <source>Game Play
@@ -70,7 +73,19 @@ Click the Clear All button to clear the word.
 
 The game ends after you create 10 words. After each word, the tiles are 
 shifted up one spot and new tiles are added to the bottom of each column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelverloop
+
+Klik op de bovenste steen van een kolom om hem in het woord te zetten.
+
+Klik met de rechtermuisknop op het bord om het woord in te dienen, of klik 
+op de knop INVOEREN.
+
+Klik op een steen in het woord om hem uit het woord te halen.
+
+Klik op de knop ALLES WISSEN om het woord te wissen.
+
+Het spel is afgelopen als je 10 woorden hebt gemaakt. Na elk woord schuiven 
+de stenen één plek omhoog en komen er onderaan elke kolom nieuwe stenen bij.</translation>
     </message>
     <message>
         <source>Scoring
@@ -91,693 +106,710 @@ You also receive points equal to the amount of time left.
 
 At the end of the game, you can choose to send your score and your 
 highest scoring word to the high score list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntentelling
+
+Je krijgt evenveel punten als de som van de getallen op de stenen die je in 
+het woord gebruikt.
+
+Voor langere woorden kun je ook een bonus krijgen.
+  Woord van 6 letters = +10
+  Woord van 7 letters = +15
+  Woord van 8 letters = +20
+  Woord van 9 letters = +25
+  Woord van 10 letters = +30
+  Woord van 11 letters = +40
+  Woord van 12 letters = +50
+
+Je krijgt ook evenveel punten als de tijd die over is.
+
+Aan het einde van het spel kun je ervoor kiezen je score en je woord met de 
+hoogste score naar de topscorelijst te sturen.</translation>
     </message>
     <message>
         <source>First release for Linux, written in C++ with Qt 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste uitgave voor Linux, geschreven in C++ met Qt 6.</translation>
     </message>
     <message>
         <source>- The solo game: ten words a game, 25 seconds for each word and a bonus for words of six letters or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Het solospel: tien woorden per spel, 25 seconden per woord en een bonus voor woorden van zes letters of meer.</translation>
     </message>
     <message>
         <source>- The built-in English word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>- De ingebouwde Engelse woordenlijst.</translation>
     </message>
     <message>
         <source>- The tally list with your local top ten, kept in a compressed file.</source>
-        <translation type="unfinished"></translation>
+        <translation>- De balans met je eigen top tien, bewaard in een gecomprimeerd bestand.</translation>
     </message>
     <message>
         <source>- Eight sound effects, switched on and off with Options &gt; Play Sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Acht geluidseffecten, aan en uit te zetten met Opties &gt; Geluid afspelen.</translation>
     </message>
     <message>
         <source>- Help, About and Multiplayer windows; their links open in your web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>- De vensters Help, Over en Multiplayer; hun links openen in je webbrowser.</translation>
     </message>
     <message>
         <source>- Your name, the sound switch and the window&apos;s place are kept in a settings file. An installed game keeps it in ~/.config/quarnelsolo and the tally in ~/.local/state/quarnelsolo; a copy unpacked into a folder of its own keeps both beside the program; --config-dir names another folder for both.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Je naam, de geluidsschakelaar en de plek van het venster worden in een instellingenbestand bewaard. Een geïnstalleerd spel bewaart dat in ~/.config/quarnelsolo en de balans in ~/.local/state/quarnelsolo; een kopie die in een eigen map is uitgepakt, bewaart beide naast het programma; met --config-dir kies je een andere map voor beide.</translation>
     </message>
     <message>
         <source>- SEND SCORE posts your result to the online high score list; HIGH SCORE and View High Score List show that list.</source>
-        <translation type="unfinished"></translation>
+        <translation>- SCORE VERSTUREN zet je resultaat op de online topscorelijst; TOPSCORES en Topscorelijst bekijken tonen die lijst.</translation>
     </message>
     <message>
         <source>- Play with the keyboard: type a letter to take it, Tab to take it from the next column, Backspace to give it back, Enter to submit, Escape to clear, F2 for a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Speel met het toetsenbord: typ een letter om hem te pakken, Tab om hem uit de volgende kolom te pakken, Backspace om hem terug te leggen, Enter om in te dienen, Escape om te wissen, F2 voor een nieuw spel.</translation>
     </message>
     <message>
         <source>- Every game has a board number; File &gt; Play Board Number deals the same board again.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Elk spel heeft een bordnummer; Bestand &gt; Bordnummer spelen deelt hetzelfde bord opnieuw.</translation>
     </message>
     <message>
         <source>- File &gt; Play Today&apos;s Board (or quarnelsolo --today) deals the board of the day, the same for everyone (by the UTC date). Your first finished game on it goes to the day&apos;s list; later games on it are practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Bestand &gt; Bord van vandaag spelen (of quarnelsolo --today) deelt het bord van de dag, voor iedereen hetzelfde (volgens de UTC-datum). Je eerste voltooide spel erop komt op de daglijst; latere spellen erop zijn oefening.</translation>
     </message>
     <message>
         <source>- CHALLENGE on the game-over panel copies a challenge for a friend: your score, a quarnelsolo:board/N link that opens the game on your board, and the board&apos;s page on the score server. quarnelsolo --board N does the same as the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>- UITDAGEN op het eindpaneel kopieert een uitdaging voor een vriend: je score, een link quarnelsolo:board/N die het spel op jouw bord opent, en de pagina van het bord op de scoreserver. quarnelsolo --board N doet hetzelfde als de link.</translation>
     </message>
     <message>
         <source>- SEND SCORE sends the record of your game too: the server replays it, marks the score as verified and tells you your place on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>- SCORE VERSTUREN stuurt ook het verloop van je spel mee: de server speelt het na, markeert de score als gecontroleerd en vertelt je op welke plaats je op het bord staat.</translation>
     </message>
     <message>
         <source>- View &gt; Game Review shows the best word that was possible on each of your turns.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Weergave &gt; Spelanalyse toont bij elke beurt het beste woord dat mogelijk was.</translation>
     </message>
     <message>
         <source>- Options &gt; Show Best Word After Each Word shows the best word of the board you just left.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Opties &gt; Beste woord na elk woord tonen laat het beste woord zien van het bord dat je net hebt verlaten.</translation>
     </message>
     <message>
         <source>- Every panel and window works from the keyboard: Tab moves between its buttons, Return or Space presses one, Escape closes a window. Screen readers read the buttons, the review and the high score list.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Elk paneel en venster werkt met het toetsenbord: Tab gaat van knop naar knop, Return of spatie drukt er een in, Escape sluit een venster. Schermlezers lezen de knoppen, de analyse en de topscorelijst voor.</translation>
     </message>
     <message>
         <source>- With Options &gt; Automatically Check for Updates on, the game looks for a newer version when it starts and offers to install it; only an installer signed by us is run.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Staat Opties &gt; Automatisch op updates controleren aan, dan zoekt het spel bij het starten naar een nieuwere versie en biedt het aan die te installeren; alleen een installatieprogramma dat wij hebben ondertekend, wordt uitgevoerd.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Licentieovereenkomst</translation>
     </message>
     <message>
         <source>Quarnel Solo is free software under the MIT License:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo is vrije software onder de MIT-licentie:</translation>
     </message>
     <message>
         <source>The English word list comes from the npm package word-list 4.1.0 by Sindre Sorhus, used under the MIT License:</source>
-        <translation type="unfinished"></translation>
+        <translation>De Engelse woordenlijst komt uit het npm-pakket word-list 4.1.0 van Sindre Sorhus, gebruikt onder de MIT-licentie:</translation>
     </message>
 </context>
 <context>
     <name>InstallProgressWindow</name>
     <message>
         <source>Installing Quarnel Solo %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo %1 wordt geïnstalleerd...</translation>
     </message>
 </context>
 <context>
     <name>RaceRefusal</name>
     <message>
         <source>The race server could not read the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>De raceserver kon het verzoek niet lezen.</translation>
     </message>
     <message>
         <source>The race does not take this name: use 1 to 10 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze naam kan niet meedoen aan de race: gebruik 1 tot 10 tekens.</translation>
     </message>
     <message>
         <source>The race server could not read the board number.</source>
-        <translation type="unfinished"></translation>
+        <translation>De raceserver kon het bordnummer niet lezen.</translation>
     </message>
     <message>
         <source>The race server could not read this word.</source>
-        <translation type="unfinished"></translation>
+        <translation>De raceserver kon dit woord niet lezen.</translation>
     </message>
     <message>
         <source>The race server could not play this word on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>De raceserver kon dit woord niet op het bord spelen.</translation>
     </message>
     <message>
         <source>The race server did not see your ticket for this race.</source>
-        <translation type="unfinished"></translation>
+        <translation>De raceserver heeft je ticket voor deze race niet ontvangen.</translation>
     </message>
     <message>
         <source>Your ticket is not one of this race&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je ticket hoort niet bij deze race.</translation>
     </message>
     <message>
         <source>Your ticket belongs to another racer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je ticket is van een andere deelnemer.</translation>
     </message>
     <message>
         <source>Only the racer who opened the race can start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen de deelnemer die de race heeft geopend, kan hem starten.</translation>
     </message>
     <message>
         <source>There is no race of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen race met die naam.</translation>
     </message>
     <message>
         <source>The race server has no such page.</source>
-        <translation type="unfinished"></translation>
+        <translation>De raceserver heeft deze pagina niet.</translation>
     </message>
     <message>
         <source>The race server does not take this request here.</source>
-        <translation type="unfinished"></translation>
+        <translation>De raceserver neemt dit verzoek hier niet aan.</translation>
     </message>
     <message>
         <source>This race is no longer open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze race is niet meer open.</translation>
     </message>
     <message>
         <source>This race is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze race is vol.</translation>
     </message>
     <message>
         <source>A racer in this race already has this name; choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een deelnemer aan deze race heeft deze naam al; kies een andere.</translation>
     </message>
     <message>
         <source>This race takes no more joins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze race laat geen nieuwe deelnemers meer toe.</translation>
     </message>
     <message>
         <source>The race needs more racers before it can start.</source>
-        <translation type="unfinished"></translation>
+        <translation>De race heeft meer deelnemers nodig voordat hij kan beginnen.</translation>
     </message>
     <message>
         <source>The race has not started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>De race is nog niet begonnen.</translation>
     </message>
     <message>
         <source>The race is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>De race is afgelopen.</translation>
     </message>
     <message>
         <source>You have left this race.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt deze race verlaten.</translation>
     </message>
     <message>
         <source>You have played all your words in this race.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt al je woorden in deze race gespeeld.</translation>
     </message>
     <message>
         <source>This word reached the race server out of turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit woord kwam buiten de beurt bij de raceserver aan.</translation>
     </message>
     <message>
         <source>This word differs from the one sent before for this turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit woord verschilt van het woord dat eerder voor deze beurt is gestuurd.</translation>
     </message>
     <message>
         <source>A rematch waits until the race has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een revanche kan pas als de race is afgelopen.</translation>
     </message>
     <message>
         <source>The rematch no longer takes you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je kunt niet meer aan de revanche meedoen.</translation>
     </message>
     <message>
         <source>This race can take no more events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze race kan geen gebeurtenissen meer verwerken.</translation>
     </message>
     <message>
         <source>This race is already open twice for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt deze race al twee keer open.</translation>
     </message>
     <message>
         <source>The request was too large for the race server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verzoek was te groot voor de raceserver.</translation>
     </message>
     <message>
         <source>Too many race requests from here; wait a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel raceverzoeken vanaf hier; wacht een minuut.</translation>
     </message>
     <message>
         <source>The race server is full; try again in a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>De raceserver is vol; probeer het over een minuut opnieuw.</translation>
     </message>
     <message>
         <source>This race has as many watchers as it can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze race heeft al zoveel toeschouwers als hij aankan.</translation>
     </message>
     <message>
         <source>The race server cannot answer now; try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>De raceserver kan nu niet antwoorden; probeer het zo opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>ScoreRefusal</name>
     <message>
         <source>The score was sent incomplete; the server did not take it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De score kwam onvolledig aan; de server heeft hem niet aangenomen.</translation>
     </message>
     <message>
         <source>The score was sent garbled; the server did not take it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De score kwam verminkt aan; de server heeft hem niet aangenomen.</translation>
     </message>
     <message>
         <source>The list does not take this name; use 1 to 10 plain characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze naam kan niet op de lijst; gebruik 1 tot 10 gewone tekens.</translation>
     </message>
     <message>
         <source>The server could not read the date of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kon de datum van dit spel niet lezen.</translation>
     </message>
     <message>
         <source>The date of this game is not a real day.</source>
-        <translation type="unfinished"></translation>
+        <translation>De datum van dit spel is geen bestaande dag.</translation>
     </message>
     <message>
         <source>The best word of this game is not one the list can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het beste woord van dit spel kan niet op de lijst.</translation>
     </message>
     <message>
         <source>The server does not know the best word of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kent het beste woord van dit spel niet.</translation>
     </message>
     <message>
         <source>The server could not read the best word&apos;s score.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kon de score van het beste woord niet lezen.</translation>
     </message>
     <message>
         <source>The server could not read the game&apos;s score.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kon de score van het spel niet lezen.</translation>
     </message>
     <message>
         <source>The best word cannot score what was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het beste woord kan de verstuurde score niet halen.</translation>
     </message>
     <message>
         <source>No game with this best word can reach this score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkel spel met dit beste woord kan deze score halen.</translation>
     </message>
     <message>
         <source>The game&apos;s board and its record must be sent together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bord en het verloop van het spel moeten samen worden verstuurd.</translation>
     </message>
     <message>
         <source>A result for the day&apos;s board needs the game&apos;s board and record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een resultaat voor het bord van de dag heeft het bord en het verloop van het spel nodig.</translation>
     </message>
     <message>
         <source>The server could not read the board number of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kon het bordnummer van dit spel niet lezen.</translation>
     </message>
     <message>
         <source>The server could not read the record of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kon het verloop van dit spel niet lezen.</translation>
     </message>
     <message>
         <source>The record of this game belongs to another board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verloop van dit spel hoort bij een ander bord.</translation>
     </message>
     <message>
         <source>The server replayed this game and could not play it through.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft dit spel nagespeeld en kon het niet uitspelen.</translation>
     </message>
     <message>
         <source>The server replayed this game and found another best word.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft dit spel nagespeeld en vond een ander beste woord.</translation>
     </message>
     <message>
         <source>The server replayed this game and its best word scored otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft dit spel nagespeeld en het beste woord scoorde anders.</translation>
     </message>
     <message>
         <source>The server replayed this game and found another total.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft dit spel nagespeeld en kwam op een ander totaal.</translation>
     </message>
     <message>
         <source>The server could not read the day of this board.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kon de dag van dit bord niet lezen.</translation>
     </message>
     <message>
         <source>A day&apos;s board counts only on its day and the day after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bord van de dag telt alleen op die dag en de dag erna.</translation>
     </message>
     <message>
         <source>This game was not played on that day&apos;s board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit spel is niet op het bord van die dag gespeeld.</translation>
     </message>
     <message>
         <source>The list keeps this name off; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze naam wordt van de lijst geweerd; kies een andere naam.</translation>
     </message>
     <message>
         <source>Too many scores sent from here; wait a minute and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel scores vanaf hier verstuurd; wacht een minuut en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The high-score server cannot store scores now; try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>De topscoreserver kan nu geen scores opslaan; probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>The high-score server has no such page.</source>
-        <translation type="unfinished"></translation>
+        <translation>De topscoreserver heeft deze pagina niet.</translation>
     </message>
     <message>
         <source>The high-score server does not take this request.</source>
-        <translation type="unfinished"></translation>
+        <translation>De topscoreserver neemt dit verzoek niet aan.</translation>
     </message>
     <message>
         <source>The high-score server does not take a request with a body.</source>
-        <translation type="unfinished"></translation>
+        <translation>De topscoreserver neemt geen verzoek met inhoud aan.</translation>
     </message>
     <message>
         <source>The request was too long for the high-score server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verzoek was te lang voor de topscoreserver.</translation>
     </message>
     <message>
         <source>The request was too large for the high-score server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verzoek was te groot voor de topscoreserver.</translation>
     </message>
     <message>
         <source>The high-score server does not show this page here.</source>
-        <translation type="unfinished"></translation>
+        <translation>De topscoreserver toont deze pagina hier niet.</translation>
     </message>
     <message>
         <source>The download asked for more than the file holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>De download vroeg om meer dan er in het bestand staat.</translation>
     </message>
     <message>
         <source>The download asked for several parts at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>De download vroeg om meerdere delen tegelijk.</translation>
     </message>
     <message>
         <source>The high-score server does not take this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>De topscoreserver neemt dit adres niet aan.</translation>
     </message>
     <message>
         <source>The date of this game is not today&apos;s; check the computer&apos;s date.</source>
-        <translation type="unfinished"></translation>
+        <translation>De datum van dit spel is niet die van vandaag; controleer de datum van de computer.</translation>
     </message>
     <message>
         <source>This game is on its board&apos;s list already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit spel staat al op de lijst van zijn bord.</translation>
     </message>
 </context>
 <context>
     <name>Tabout</name>
     <message>
         <source>Quarnel Solo - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Over</translation>
     </message>
     <message>
         <source>Programmed by the Quarnel Solo developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprogrammeerd door de ontwikkelaars van Quarnel Solo</translation>
     </message>
     <message>
         <source>Copyright 2026 -</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 -</translation>
     </message>
     <message>
         <source>the developers</source>
-        <translation type="unfinished"></translation>
+        <translation>de ontwikkelaars</translation>
     </message>
     <message>
         <source>Free software under the MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrije software onder de MIT-licentie.</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
 </context>
 <context>
     <name>Thelp</name>
     <message>
         <source>Quarnel Solo - Help File</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Help</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht</translation>
     </message>
     <message>
         <source>Game Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelverloop</translation>
     </message>
     <message>
         <source>Scoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntentelling</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentatie</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licentie</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1</translation>
     </message>
     <message>
         <source>Copyright 2026 -</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 -</translation>
     </message>
     <message>
         <source>the developers</source>
-        <translation type="unfinished"></translation>
+        <translation>de ontwikkelaars</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
 </context>
 <context>
     <name>Thighscore</name>
     <message>
         <source>Quarnel Solo - High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Topscores</translation>
     </message>
 </context>
 <context>
     <name>Tmain</name>
     <message>
         <source>Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer je naam in</translation>
     </message>
     <message>
         <source>Welcome to Quarnel Solo</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij Quarnel Solo</translation>
     </message>
     <message>
         <source>CLEAR ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLES WISSEN</translation>
     </message>
     <message>
         <source>Time: 0:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd: 0:00</translation>
     </message>
     <message>
         <source>ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>INVOEREN</translation>
     </message>
     <message>
         <source>Quarnel Solo logo, link to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo van Quarnel Solo, link naar %1</translation>
     </message>
     <message>
         <source>TOTAL SCORE: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTALE SCORE: 0</translation>
     </message>
     <message>
         <source>START GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>SPEL STARTEN</translation>
     </message>
     <message>
         <source>ENTER YOUR NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>VOER JE NAAM IN</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>KLAAR</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ANNULEREN</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation type="unfinished"></translation>
+        <translation>SPEL AFGELOPEN</translation>
     </message>
     <message>
         <source>Your Score: </source>
-        <translation type="unfinished"></translation>
+        <translation>Je score: </translation>
     </message>
     <message>
         <source>Best Word: </source>
-        <translation type="unfinished"></translation>
+        <translation>Beste woord: </translation>
     </message>
     <message>
         <source>SEND SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>SCORE VERSTUREN</translation>
     </message>
     <message>
         <source>HIGH SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>TOPSCORES</translation>
     </message>
     <message>
         <source>Posting Score, Please Wait......</source>
-        <translation type="unfinished"></translation>
+        <translation>Score versturen, even geduld......</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update beschikbaar</translation>
     </message>
     <message>
         <source>Would you like to update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je nu bijwerken?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>Start Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel starten</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opties</translation>
     </message>
     <message>
         <source>Play Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid afspelen</translation>
     </message>
     <message>
         <source>Reset Screen Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensterpositie herstellen</translation>
     </message>
     <message>
         <source>Change  Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>Automatically Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch op updates controleren</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weergave</translation>
     </message>
     <message>
         <source>Tally List</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans</translation>
     </message>
     <message>
         <source>View High Score List</source>
-        <translation type="unfinished"></translation>
+        <translation>Topscorelijst bekijken</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Check Out Multiplayer Quarnel!</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer multiplayer-Quarnel!</translation>
     </message>
 </context>
 <context>
     <name>Tmultiplayer</name>
     <message>
         <source>Quarnel Solo - Multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Multiplayer</translation>
     </message>
     <message>
         <source>If you enjoy this game, check out the multiplayer version at %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vind je dit spel leuk? Probeer dan de multiplayerversie op %1!</translation>
     </message>
     <message>
         <source>Click HERE to learn how to Play Quarnel against others in The Vexhall!</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik HIER en leer hoe je in The Vexhall Quarnel tegen anderen speelt!</translation>
     </message>
     <message>
         <source>Multiplayer Quarnel, link to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplayer-Quarnel, link naar %1</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
 </context>
 <context>
     <name>TodayBoardController</name>
     <message>
         <source>Play Today&apos;s Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord van vandaag spelen</translation>
     </message>
     <message>
         <source>Today&apos;s Board, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord van vandaag, %1</translation>
     </message>
     <message>
         <source>Today&apos;s Board, %1 (practice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord van vandaag, %1 (oefening)</translation>
     </message>
     <message>
         <source>The days already played are not known (%1); this game counts for the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welke dagen al gespeeld zijn, is niet bekend (%1); dit spel telt voor de dag.</translation>
     </message>
     <message>
         <source>The day&apos;s board is not noted as played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bord van de dag is niet als gespeeld genoteerd: %1</translation>
     </message>
 </context>
 <context>
     <name>Ttallylist</name>
     <message>
         <source>Quarnel Solo - Tally List</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Balans</translation>
     </message>
     <message>
         <source>YOUR TALLY LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>JOUW BALANS</translation>
     </message>
     <message>
         <source>Total Games:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeelde spellen:</translation>
     </message>
     <message>
         <source>12 Letter Words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Woorden van 12 letters:</translation>
     </message>
     <message>
         <source>Highest Scoring Word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Woord met hoogste score:</translation>
     </message>
     <message>
         <source>HIGH SCORES</source>
-        <translation type="unfinished"></translation>
+        <translation>TOPSCORES</translation>
     </message>
     <message>
         <source>RESET TALLY</source>
-        <translation type="unfinished"></translation>
+        <translation>BALANS WISSEN</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>KLAAR</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the Tally?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet je zeker dat je de balans wilt wissen?</translation>
     </message>
 </context>
 </TS>
