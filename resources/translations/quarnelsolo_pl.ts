@@ -5,38 +5,38 @@
     <name>BoardNumberController</name>
     <message>
         <source>Board numbers are whole numbers from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numery plansz to liczby całkowite od 0 do 4294967295.</translation>
     </message>
     <message>
         <source>Play Board Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Graj na planszy o numerze</translation>
     </message>
     <message>
         <source>Board number, 0 to 4294967295:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer planszy, od 0 do 4294967295:</translation>
     </message>
     <message>
         <source>Play Board Number…</source>
-        <translation type="unfinished"></translation>
+        <translation>Graj na planszy o numerze…</translation>
     </message>
     <message>
         <source>Board Number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza nr %1</translation>
     </message>
 </context>
 <context>
     <name>ChallengeController</name>
     <message>
         <source>CHALLENGE</source>
-        <translation type="unfinished"></translation>
+        <translation>WYZWANIE</translation>
     </message>
     <message>
         <source>Copy a challenge on this board to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj do schowka wyzwanie na tej planszy</translation>
     </message>
     <message>
         <source>Challenge copied: paste it to a friend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzwanie skopiowane: wklej je znajomemu.</translation>
     </message>
 </context>
 <context>
@@ -44,18 +44,21 @@
     <message>
         <source>d MMMM yyyy</source>
         <extracomment>The release&apos;s day, as QDate writes it: 15 December 2026.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM yyyy</translation>
     </message>
     <message>
         <source>Version %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1 - %2</translation>
     </message>
     <message>
         <source>Overview
 
 Solo version of The Vexhall&apos;s popular game Quarnel. I figured this game 
 would work great as a solo game so here it is!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadzenie
+
+Wersja solo popularnej gry Quarnel od The Vexhall. Pomyślałem, że ta gra 
+świetnie sprawdzi się w pojedynkę, więc oto ona!</translation>
     </message>
     <message>
         <source>Game Play
@@ -70,7 +73,19 @@ Click the Clear All button to clear the word.
 
 The game ends after you create 10 words. After each word, the tiles are 
 shifted up one spot and new tiles are added to the bottom of each column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozgrywka
+
+Kliknij górną płytkę kolumny, aby dodać ją do słowa.
+
+Kliknij planszę prawym przyciskiem myszy, aby zatwierdzić słowo, albo 
+kliknij przycisk ZATWIERDŹ.
+
+Kliknij płytkę w słowie, aby usunąć ją ze słowa.
+
+Kliknij przycisk WYCZYŚĆ, aby wyczyścić słowo.
+
+Gra kończy się po ułożeniu 10 słów. Po każdym słowie płytki przesuwają się o 
+jedno pole w górę, a na dole każdej kolumny pojawiają się nowe płytki.</translation>
     </message>
     <message>
         <source>Scoring
@@ -91,693 +106,709 @@ You also receive points equal to the amount of time left.
 
 At the end of the game, you can choose to send your score and your 
 highest scoring word to the high score list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktacja
+
+Dostajesz tyle punktów, ile wynosi suma liczb na płytkach użytych w słowie.
+
+Za dłuższe słowa możesz też dostać premię.
+  Słowo 6-literowe = +10
+  Słowo 7-literowe = +15
+  Słowo 8-literowe = +20
+  Słowo 9-literowe = +25
+  Słowo 10-literowe = +30
+  Słowo 11-literowe = +40
+  Słowo 12-literowe = +50
+
+Dostajesz też tyle punktów, ile czasu ci zostało.
+
+Na koniec gry możesz wysłać swój wynik i swoje najwyżej punktowane słowo na 
+listę rekordów.</translation>
     </message>
     <message>
         <source>First release for Linux, written in C++ with Qt 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsze wydanie dla Linuksa, napisane w C++ z użyciem Qt 6.</translation>
     </message>
     <message>
         <source>- The solo game: ten words a game, 25 seconds for each word and a bonus for words of six letters or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Gra solo: dziesięć słów na grę, 25 sekund na każde słowo i premia za słowa z co najmniej sześciu liter.</translation>
     </message>
     <message>
         <source>- The built-in English word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Wbudowana angielska lista słów.</translation>
     </message>
     <message>
         <source>- The tally list with your local top ten, kept in a compressed file.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Bilans z twoją lokalną pierwszą dziesiątką, przechowywany w skompresowanym pliku.</translation>
     </message>
     <message>
         <source>- Eight sound effects, switched on and off with Options &gt; Play Sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Osiem efektów dźwiękowych, włączanych i wyłączanych przez Opcje &gt; Odtwarzaj dźwięki.</translation>
     </message>
     <message>
         <source>- Help, About and Multiplayer windows; their links open in your web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Okna Pomoc, O programie i Gra wieloosobowa; ich odnośniki otwierają się w przeglądarce.</translation>
     </message>
     <message>
         <source>- Your name, the sound switch and the window&apos;s place are kept in a settings file. An installed game keeps it in ~/.config/quarnelsolo and the tally in ~/.local/state/quarnelsolo; a copy unpacked into a folder of its own keeps both beside the program; --config-dir names another folder for both.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Twoje imię, przełącznik dźwięku i położenie okna są zapisywane w pliku ustawień. Zainstalowana gra trzyma go w ~/.config/quarnelsolo, a bilans w ~/.local/state/quarnelsolo; kopia rozpakowana do osobnego folderu trzyma oba obok programu; --config-dir wskazuje inny folder dla obu.</translation>
     </message>
     <message>
         <source>- SEND SCORE posts your result to the online high score list; HIGH SCORE and View High Score List show that list.</source>
-        <translation type="unfinished"></translation>
+        <translation>- WYŚLIJ WYNIK umieszcza twój wynik na internetowej liście rekordów; REKORDY i Pokaż listę rekordów wyświetlają tę listę.</translation>
     </message>
     <message>
         <source>- Play with the keyboard: type a letter to take it, Tab to take it from the next column, Backspace to give it back, Enter to submit, Escape to clear, F2 for a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Graj z klawiatury: wpisz literę, aby ją wziąć, Tab, aby wziąć ją z następnej kolumny, Backspace, aby ją oddać, Enter, aby zatwierdzić, Escape, aby wyczyścić, F2, aby zacząć nową grę.</translation>
     </message>
     <message>
         <source>- Every game has a board number; File &gt; Play Board Number deals the same board again.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Każda gra ma numer planszy; Plik &gt; Graj na planszy o numerze rozdaje tę samą planszę jeszcze raz.</translation>
     </message>
     <message>
         <source>- File &gt; Play Today&apos;s Board (or quarnelsolo --today) deals the board of the day, the same for everyone (by the UTC date). Your first finished game on it goes to the day&apos;s list; later games on it are practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Plik &gt; Graj na planszy dnia (lub quarnelsolo --today) rozdaje planszę dnia, taką samą dla wszystkich (według daty UTC). Twoja pierwsza ukończona gra na niej trafia na listę dnia; kolejne gry na niej są treningiem.</translation>
     </message>
     <message>
         <source>- CHALLENGE on the game-over panel copies a challenge for a friend: your score, a quarnelsolo:board/N link that opens the game on your board, and the board&apos;s page on the score server. quarnelsolo --board N does the same as the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>- WYZWANIE na panelu końca gry kopiuje wyzwanie dla znajomego: twój wynik, odnośnik quarnelsolo:board/N, który otwiera grę na twojej planszy, oraz stronę planszy na serwerze wyników. quarnelsolo --board N działa tak samo jak odnośnik.</translation>
     </message>
     <message>
         <source>- SEND SCORE sends the record of your game too: the server replays it, marks the score as verified and tells you your place on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>- WYŚLIJ WYNIK wysyła też zapis twojej gry: serwer odtwarza ją, oznacza wynik jako zweryfikowany i podaje twoje miejsce na planszy.</translation>
     </message>
     <message>
         <source>- View &gt; Game Review shows the best word that was possible on each of your turns.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Widok &gt; Analiza gry pokazuje najlepsze słowo, jakie było możliwe w każdym twoim ruchu.</translation>
     </message>
     <message>
         <source>- Options &gt; Show Best Word After Each Word shows the best word of the board you just left.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Opcje &gt; Pokazuj najlepsze słowo po każdym słowie pokazuje najlepsze słowo poprzedniej planszy.</translation>
     </message>
     <message>
         <source>- Every panel and window works from the keyboard: Tab moves between its buttons, Return or Space presses one, Escape closes a window. Screen readers read the buttons, the review and the high score list.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Każdy panel i każde okno działa z klawiatury: Tab przechodzi między przyciskami, Return lub spacja naciska przycisk, Escape zamyka okno. Czytniki ekranu odczytują przyciski, analizę i listę rekordów.</translation>
     </message>
     <message>
         <source>- With Options &gt; Automatically Check for Updates on, the game looks for a newer version when it starts and offers to install it; only an installer signed by us is run.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Gdy Opcje &gt; Automatycznie sprawdzaj aktualizacje jest włączone, gra przy starcie szuka nowszej wersji i proponuje jej instalację; uruchamiany jest tylko instalator podpisany przez nas.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia zmian</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Umowa licencyjna</translation>
     </message>
     <message>
         <source>Quarnel Solo is free software under the MIT License:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo jest wolnym oprogramowaniem na licencji MIT:</translation>
     </message>
     <message>
         <source>The English word list comes from the npm package word-list 4.1.0 by Sindre Sorhus, used under the MIT License:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angielska lista słów pochodzi z pakietu npm word-list 4.1.0 autorstwa Sindre Sorhusa, używanego na licencji MIT:</translation>
     </message>
 </context>
 <context>
     <name>InstallProgressWindow</name>
     <message>
         <source>Installing Quarnel Solo %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalowanie Quarnel Solo %1...</translation>
     </message>
 </context>
 <context>
     <name>RaceRefusal</name>
     <message>
         <source>The race server could not read the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wyścigów nie mógł odczytać żądania.</translation>
     </message>
     <message>
         <source>The race does not take this name: use 1 to 10 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyścig nie przyjmuje tego imienia: użyj od 1 do 10 znaków.</translation>
     </message>
     <message>
         <source>The race server could not read the board number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wyścigów nie mógł odczytać numeru planszy.</translation>
     </message>
     <message>
         <source>The race server could not read this word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wyścigów nie mógł odczytać tego słowa.</translation>
     </message>
     <message>
         <source>The race server could not play this word on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wyścigów nie mógł zagrać tego słowa na planszy.</translation>
     </message>
     <message>
         <source>The race server did not see your ticket for this race.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wyścigów nie otrzymał twojego biletu na ten wyścig.</translation>
     </message>
     <message>
         <source>Your ticket is not one of this race&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój bilet nie należy do tego wyścigu.</translation>
     </message>
     <message>
         <source>Your ticket belongs to another racer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój bilet należy do innego uczestnika.</translation>
     </message>
     <message>
         <source>Only the racer who opened the race can start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko uczestnik, który otworzył wyścig, może go rozpocząć.</translation>
     </message>
     <message>
         <source>There is no race of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma wyścigu o tej nazwie.</translation>
     </message>
     <message>
         <source>The race server has no such page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wyścigów nie ma takiej strony.</translation>
     </message>
     <message>
         <source>The race server does not take this request here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wyścigów nie przyjmuje tutaj tego żądania.</translation>
     </message>
     <message>
         <source>This race is no longer open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wyścig nie jest już otwarty.</translation>
     </message>
     <message>
         <source>This race is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wyścig jest pełny.</translation>
     </message>
     <message>
         <source>A racer in this race already has this name; choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczestnik tego wyścigu ma już to imię; wybierz inne.</translation>
     </message>
     <message>
         <source>This race takes no more joins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wyścig nie przyjmuje już nowych uczestników.</translation>
     </message>
     <message>
         <source>The race needs more racers before it can start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do rozpoczęcia wyścigu potrzeba więcej uczestników.</translation>
     </message>
     <message>
         <source>The race has not started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyścig jeszcze się nie rozpoczął.</translation>
     </message>
     <message>
         <source>The race is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyścig się skończył.</translation>
     </message>
     <message>
         <source>You have left this race.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie bierzesz już udziału w tym wyścigu.</translation>
     </message>
     <message>
         <source>You have played all your words in this race.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie twoje słowa w tym wyścigu zostały już zagrane.</translation>
     </message>
     <message>
         <source>This word reached the race server out of turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>To słowo dotarło do serwera wyścigów poza kolejnością.</translation>
     </message>
     <message>
         <source>This word differs from the one sent before for this turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>To słowo różni się od wysłanego wcześniej w tym ruchu.</translation>
     </message>
     <message>
         <source>A rematch waits until the race has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rewanż musi poczekać, aż wyścig się skończy.</translation>
     </message>
     <message>
         <source>The rematch no longer takes you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie możesz już dołączyć do rewanżu.</translation>
     </message>
     <message>
         <source>This race can take no more events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wyścig nie przyjmie już więcej zdarzeń.</translation>
     </message>
     <message>
         <source>This race is already open twice for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masz już ten wyścig otwarty dwa razy.</translation>
     </message>
     <message>
         <source>The request was too large for the race server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żądanie było za duże dla serwera wyścigów.</translation>
     </message>
     <message>
         <source>Too many race requests from here; wait a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za dużo żądań wyścigu z tego adresu; odczekaj minutę.</translation>
     </message>
     <message>
         <source>The race server is full; try again in a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wyścigów jest pełny; spróbuj ponownie za minutę.</translation>
     </message>
     <message>
         <source>This race has as many watchers as it can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wyścig ma już tylu widzów, ilu może przyjąć.</translation>
     </message>
     <message>
         <source>The race server cannot answer now; try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wyścigów nie może teraz odpowiedzieć; spróbuj ponownie za chwilę.</translation>
     </message>
 </context>
 <context>
     <name>ScoreRefusal</name>
     <message>
         <source>The score was sent incomplete; the server did not take it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik dotarł niekompletny; serwer go nie przyjął.</translation>
     </message>
     <message>
         <source>The score was sent garbled; the server did not take it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik dotarł zniekształcony; serwer go nie przyjął.</translation>
     </message>
     <message>
         <source>The list does not take this name; use 1 to 10 plain characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista nie przyjmuje tego imienia; użyj od 1 do 10 zwykłych znaków.</translation>
     </message>
     <message>
         <source>The server could not read the date of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nie mógł odczytać daty tej gry.</translation>
     </message>
     <message>
         <source>The date of this game is not a real day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data tej gry nie istnieje w kalendarzu.</translation>
     </message>
     <message>
         <source>The best word of this game is not one the list can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze słowo tej gry nie może trafić na listę.</translation>
     </message>
     <message>
         <source>The server does not know the best word of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nie zna najlepszego słowa tej gry.</translation>
     </message>
     <message>
         <source>The server could not read the best word&apos;s score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nie mógł odczytać wyniku najlepszego słowa.</translation>
     </message>
     <message>
         <source>The server could not read the game&apos;s score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nie mógł odczytać wyniku gry.</translation>
     </message>
     <message>
         <source>The best word cannot score what was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze słowo nie może dać wysłanego wyniku.</translation>
     </message>
     <message>
         <source>No game with this best word can reach this score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna gra z tym najlepszym słowem nie może osiągnąć tego wyniku.</translation>
     </message>
     <message>
         <source>The game&apos;s board and its record must be sent together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza gry i jej zapis muszą zostać wysłane razem.</translation>
     </message>
     <message>
         <source>A result for the day&apos;s board needs the game&apos;s board and record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik na planszy dnia wymaga planszy i zapisu gry.</translation>
     </message>
     <message>
         <source>The server could not read the board number of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nie mógł odczytać numeru planszy tej gry.</translation>
     </message>
     <message>
         <source>The server could not read the record of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nie mógł odczytać zapisu tej gry.</translation>
     </message>
     <message>
         <source>The record of this game belongs to another board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis tej gry należy do innej planszy.</translation>
     </message>
     <message>
         <source>The server replayed this game and could not play it through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer odtworzył tę grę i nie mógł rozegrać jej do końca.</translation>
     </message>
     <message>
         <source>The server replayed this game and found another best word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer odtworzył tę grę i znalazł inne najlepsze słowo.</translation>
     </message>
     <message>
         <source>The server replayed this game and its best word scored otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer odtworzył tę grę i jej najlepsze słowo dało inny wynik.</translation>
     </message>
     <message>
         <source>The server replayed this game and found another total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer odtworzył tę grę i otrzymał inną sumę.</translation>
     </message>
     <message>
         <source>The server could not read the day of this board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nie mógł odczytać dnia tej planszy.</translation>
     </message>
     <message>
         <source>A day&apos;s board counts only on its day and the day after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza dnia liczy się tylko w swoim dniu i w dniu następnym.</translation>
     </message>
     <message>
         <source>This game was not played on that day&apos;s board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta gra nie została rozegrana na planszy z tego dnia.</translation>
     </message>
     <message>
         <source>The list keeps this name off; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista nie dopuszcza tego imienia; wybierz inne.</translation>
     </message>
     <message>
         <source>Too many scores sent from here; wait a minute and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za dużo wyników wysłanych z tego adresu; odczekaj minutę i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>The high-score server cannot store scores now; try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer rekordów nie może teraz zapisać wyników; spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>The high-score server has no such page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer rekordów nie ma takiej strony.</translation>
     </message>
     <message>
         <source>The high-score server does not take this request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer rekordów nie przyjmuje tego żądania.</translation>
     </message>
     <message>
         <source>The high-score server does not take a request with a body.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer rekordów nie przyjmuje żądania z treścią.</translation>
     </message>
     <message>
         <source>The request was too long for the high-score server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żądanie było za długie dla serwera rekordów.</translation>
     </message>
     <message>
         <source>The request was too large for the high-score server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żądanie było za duże dla serwera rekordów.</translation>
     </message>
     <message>
         <source>The high-score server does not show this page here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer rekordów nie pokazuje tutaj tej strony.</translation>
     </message>
     <message>
         <source>The download asked for more than the file holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie zażądało więcej, niż zawiera plik.</translation>
     </message>
     <message>
         <source>The download asked for several parts at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie zażądało kilku części naraz.</translation>
     </message>
     <message>
         <source>The high-score server does not take this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer rekordów nie przyjmuje tego adresu.</translation>
     </message>
     <message>
         <source>The date of this game is not today&apos;s; check the computer&apos;s date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data tej gry nie jest dzisiejsza; sprawdź datę w komputerze.</translation>
     </message>
     <message>
         <source>This game is on its board&apos;s list already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta gra jest już na liście swojej planszy.</translation>
     </message>
 </context>
 <context>
     <name>Tabout</name>
     <message>
         <source>Quarnel Solo - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - O programie</translation>
     </message>
     <message>
         <source>Programmed by the Quarnel Solo developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Program napisali twórcy Quarnel Solo</translation>
     </message>
     <message>
         <source>Copyright 2026 -</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 -</translation>
     </message>
     <message>
         <source>the developers</source>
-        <translation type="unfinished"></translation>
+        <translation>twórcy</translation>
     </message>
     <message>
         <source>Free software under the MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolne oprogramowanie na licencji MIT.</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
 </context>
 <context>
     <name>Thelp</name>
     <message>
         <source>Quarnel Solo - Help File</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Pomoc</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadzenie</translation>
     </message>
     <message>
         <source>Game Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozgrywka</translation>
     </message>
     <message>
         <source>Scoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktacja</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentacja</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencja</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1</translation>
     </message>
     <message>
         <source>Copyright 2026 -</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 -</translation>
     </message>
     <message>
         <source>the developers</source>
-        <translation type="unfinished"></translation>
+        <translation>twórcy</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
 </context>
 <context>
     <name>Thighscore</name>
     <message>
         <source>Quarnel Solo - High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Rekordy</translation>
     </message>
 </context>
 <context>
     <name>Tmain</name>
     <message>
         <source>Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz swoje imię</translation>
     </message>
     <message>
         <source>Welcome to Quarnel Solo</source>
-        <translation type="unfinished"></translation>
+        <translation>Witaj w Quarnel Solo</translation>
     </message>
     <message>
         <source>CLEAR ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>WYCZYŚĆ</translation>
     </message>
     <message>
         <source>Time: 0:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas: 0:00</translation>
     </message>
     <message>
         <source>ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>ZATWIERDŹ</translation>
     </message>
     <message>
         <source>Quarnel Solo logo, link to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo Quarnel Solo, odnośnik do %1</translation>
     </message>
     <message>
         <source>TOTAL SCORE: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>SUMA PUNKTÓW: 0</translation>
     </message>
     <message>
         <source>START GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>ROZPOCZNIJ GRĘ</translation>
     </message>
     <message>
         <source>ENTER YOUR NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>WPISZ SWOJE IMIĘ</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>GOTOWE</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ANULUJ</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation type="unfinished"></translation>
+        <translation>KONIEC GRY</translation>
     </message>
     <message>
         <source>Your Score: </source>
-        <translation type="unfinished"></translation>
+        <translation>Twój wynik: </translation>
     </message>
     <message>
         <source>Best Word: </source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze słowo: </translation>
     </message>
     <message>
         <source>SEND SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>WYŚLIJ WYNIK</translation>
     </message>
     <message>
         <source>HIGH SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>REKORDY</translation>
     </message>
     <message>
         <source>Posting Score, Please Wait......</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłam wynik, chwileczkę......</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna aktualizacja</translation>
     </message>
     <message>
         <source>Would you like to update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz teraz zaktualizować grę?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>Start Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij grę</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opcje</translation>
     </message>
     <message>
         <source>Play Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj dźwięki</translation>
     </message>
     <message>
         <source>Reset Screen Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć położenie okna</translation>
     </message>
     <message>
         <source>Change  Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień imię</translation>
     </message>
     <message>
         <source>Automatically Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie sprawdzaj aktualizacje</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
         <source>Tally List</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilans</translation>
     </message>
     <message>
         <source>View High Score List</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż listę rekordów</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Check Out Multiplayer Quarnel!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zagraj w Quarnel z innymi!</translation>
     </message>
 </context>
 <context>
     <name>Tmultiplayer</name>
     <message>
         <source>Quarnel Solo - Multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Gra wieloosobowa</translation>
     </message>
     <message>
         <source>If you enjoy this game, check out the multiplayer version at %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli lubisz tę grę, wypróbuj wersję wieloosobową na %1!</translation>
     </message>
     <message>
         <source>Click HERE to learn how to Play Quarnel against others in The Vexhall!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij TUTAJ, aby dowiedzieć się, jak grać w Quarnel z innymi w The Vexhall!</translation>
     </message>
     <message>
         <source>Multiplayer Quarnel, link to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel wieloosobowy, odnośnik do %1</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
 </context>
 <context>
     <name>TodayBoardController</name>
     <message>
         <source>Play Today&apos;s Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Graj na planszy dnia</translation>
     </message>
     <message>
         <source>Today&apos;s Board, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza dnia, %1</translation>
     </message>
     <message>
         <source>Today&apos;s Board, %1 (practice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza dnia, %1 (trening)</translation>
     </message>
     <message>
         <source>The days already played are not known (%1); this game counts for the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wiadomo, które dni zostały już rozegrane (%1); ta gra liczy się dla dnia.</translation>
     </message>
     <message>
         <source>The day&apos;s board is not noted as played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza dnia nie została zapisana jako rozegrana: %1</translation>
     </message>
 </context>
 <context>
     <name>Ttallylist</name>
     <message>
         <source>Quarnel Solo - Tally List</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Bilans</translation>
     </message>
     <message>
         <source>YOUR TALLY LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>TWÓJ BILANS</translation>
     </message>
     <message>
         <source>Total Games:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozegrane gry:</translation>
     </message>
     <message>
         <source>12 Letter Words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowa 12-literowe:</translation>
     </message>
     <message>
         <source>Highest Scoring Word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Najwyżej punktowane słowo:</translation>
     </message>
     <message>
         <source>HIGH SCORES</source>
-        <translation type="unfinished"></translation>
+        <translation>REKORDY</translation>
     </message>
     <message>
         <source>RESET TALLY</source>
-        <translation type="unfinished"></translation>
+        <translation>ZERUJ BILANS</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>GOTOWE</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the Tally?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz wyzerować bilans?</translation>
     </message>
 </context>
 </TS>
