@@ -155,7 +155,7 @@ hoogste score naar de topscorelijst te sturen.</translation>
     </message>
     <message>
         <source>- SEND SCORE posts your result to the online high score list; HIGH SCORE and View High Score List show that list.</source>
-        <translation>- SCORE VERSTUREN zet je resultaat op de online topscorelijst; TOPSCORES en Topscorelijst bekijken tonen die lijst.</translation>
+        <translation>- SCORE STUREN zet je resultaat op de online topscorelijst; TOPSCORES en Topscorelijst bekijken tonen die lijst.</translation>
     </message>
     <message>
         <source>- Play with the keyboard: type a letter to take it, Tab to take it from the next column, Backspace to give it back, Enter to submit, Escape to clear, F2 for a new game.</source>
@@ -175,7 +175,7 @@ hoogste score naar de topscorelijst te sturen.</translation>
     </message>
     <message>
         <source>- SEND SCORE sends the record of your game too: the server replays it, marks the score as verified and tells you your place on the board.</source>
-        <translation>- SCORE VERSTUREN stuurt ook het verloop van je spel mee: de server speelt het na, markeert de score als gecontroleerd en vertelt je op welke plaats je op het bord staat.</translation>
+        <translation>- SCORE STUREN stuurt ook het verloop van je spel mee: de server speelt het na, markeert de score als gecontroleerd en vertelt je op welke plaats je op het bord staat.</translation>
     </message>
     <message>
         <source>- View &gt; Game Review shows the best word that was possible on each of your turns.</source>
@@ -507,7 +507,7 @@ hoogste score naar de topscorelijst te sturen.</translation>
     </message>
     <message>
         <source>Programmed by the Quarnel Solo developers</source>
-        <translation>Geprogrammeerd door de ontwikkelaars van Quarnel Solo</translation>
+        <translation>Gemaakt door de ontwikkelaars van Quarnel Solo</translation>
     </message>
     <message>
         <source>Copyright 2026 -</source>
@@ -644,7 +644,7 @@ hoogste score naar de topscorelijst te sturen.</translation>
     </message>
     <message>
         <source>SEND SCORE</source>
-        <translation>SCORE VERSTUREN</translation>
+        <translation>SCORE STUREN</translation>
     </message>
     <message>
         <source>HIGH SCORE</source>
@@ -652,7 +652,7 @@ hoogste score naar de topscorelijst te sturen.</translation>
     </message>
     <message>
         <source>Posting Score, Please Wait......</source>
-        <translation>Score versturen, even geduld......</translation>
+        <translation>Score versturen, momentje......</translation>
     </message>
     <message>
         <source>Update Available</source>

@@ -652,7 +652,7 @@ pontuação para a lista de recordes.</translation>
     </message>
     <message>
         <source>Posting Score, Please Wait......</source>
-        <translation>Enviando pontuação, aguarde......</translation>
+        <translation>Enviando pontos, aguarde......</translation>
     </message>
     <message>
         <source>Update Available</source>
