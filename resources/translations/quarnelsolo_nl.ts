@@ -82,7 +82,7 @@ op de knop INVOEREN.
 
 Klik op een steen in het woord om hem uit het woord te halen.
 
-Klik op de knop ALLES WISSEN om het woord te wissen.
+Klik op de knop WISSEN om het woord te wissen.
 
 Het spel is afgelopen als je 10 woorden hebt gemaakt. Na elk woord schuiven 
 de stenen één plek omhoog en komen er onderaan elke kolom nieuwe stenen bij.</translation>
@@ -596,7 +596,7 @@ hoogste score naar de topscorelijst te sturen.</translation>
     </message>
     <message>
         <source>CLEAR ALL</source>
-        <translation>ALLES WISSEN</translation>
+        <translation>WISSEN</translation>
     </message>
     <message>
         <source>Time: 0:00</source>
