@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Copy a challenge on this board to the clipboard</source>
-        <translation>Copiar para a área de transferência um desafio neste tabuleiro</translation>
+        <translation>Copiar um desafio neste tabuleiro para a área de transferência</translation>
     </message>
     <message>
         <source>Challenge copied: paste it to a friend.</source>
