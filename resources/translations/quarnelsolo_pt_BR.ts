@@ -175,7 +175,7 @@ pontuação para a lista de recordes.</translation>
     </message>
     <message>
         <source>- SEND SCORE sends the record of your game too: the server replays it, marks the score as verified and tells you your place on the board.</source>
-        <translation>- ENVIAR PONTOS também envia o registro do seu jogo: o servidor o repete, marca a pontuação como verificada e informa a sua posição no tabuleiro.</translation>
+        <translation>- ENVIAR PONTOS também envia o registro do seu jogo: o servidor o reproduz, marca a pontuação como verificada e informa a sua posição no tabuleiro.</translation>
     </message>
     <message>
         <source>- View &gt; Game Review shows the best word that was possible on each of your turns.</source>
@@ -416,19 +416,19 @@ pontuação para a lista de recordes.</translation>
     </message>
     <message>
         <source>The server replayed this game and could not play it through.</source>
-        <translation>O servidor repetiu este jogo e não conseguiu jogá-lo até o fim.</translation>
+        <translation>O servidor reproduziu este jogo e não conseguiu jogá-lo até o fim.</translation>
     </message>
     <message>
         <source>The server replayed this game and found another best word.</source>
-        <translation>O servidor repetiu este jogo e encontrou outra melhor palavra.</translation>
+        <translation>O servidor reproduziu este jogo e encontrou outra melhor palavra.</translation>
     </message>
     <message>
         <source>The server replayed this game and its best word scored otherwise.</source>
-        <translation>O servidor repetiu este jogo e a melhor palavra fez outra pontuação.</translation>
+        <translation>O servidor reproduziu este jogo e a melhor palavra fez outra pontuação.</translation>
     </message>
     <message>
         <source>The server replayed this game and found another total.</source>
-        <translation>O servidor repetiu este jogo e chegou a outro total.</translation>
+        <translation>O servidor reproduziu este jogo e chegou a outro total.</translation>
     </message>
     <message>
         <source>The server could not read the day of this board.</source>
