@@ -181,8 +181,12 @@ TEST_P(RaceBoardTest, FinishedRacersGamesAreOnTheirBoardMarkedOnceEachAndNeverOn
 
     // Once the room is forgotten the mark stays, without its link.
     racing.now = racing.now + race::keptMillis + 60'000;
-    for (int tries = 0; tries < 100 && racing.get("/race/" + room + "/state")->status != 404; ++tries)
+    // The room's timer forgets it on its next round; under the sanitizers on a
+    // busy machine, with PostgreSQL's versioned write, that may take seconds.
+    int forgotten = 0;
+    for (int tries = 0; tries < 600 && (forgotten = racing.get("/race/" + room + "/state")->status) != 404; ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(forgotten, 404) << "the room is forgotten once its time is past";
     const std::string later = racing.page(board);
     EXPECT_EQ(later.find("href=\"/race/"), std::string::npos) << later;
     EXPECT_EQ(occurrences(later, "<span class=\"race\""), 2u) << later;
