@@ -224,7 +224,7 @@ Bestenliste schicken.</translation>
     </message>
     <message>
         <source>The race does not take this name: use 1 to 10 characters.</source>
-        <translation>Diesen Namen nimmt das Rennen nicht an: Nimm 1 bis 10 Zeichen.</translation>
+        <translation>Diesen Namen nimmt das Rennen nicht an: Verwende 1 bis 10 Zeichen.</translation>
     </message>
     <message>
         <source>The race server could not read the board number.</source>
@@ -240,15 +240,15 @@ Bestenliste schicken.</translation>
     </message>
     <message>
         <source>The race server did not see your ticket for this race.</source>
-        <translation>Der Rennserver hat deine Karte für dieses Rennen nicht erhalten.</translation>
+        <translation>Der Rennserver hat dein Ticket für dieses Rennen nicht erhalten.</translation>
     </message>
     <message>
         <source>Your ticket is not one of this race&apos;s.</source>
-        <translation>Deine Karte gehört nicht zu diesem Rennen.</translation>
+        <translation>Dein Ticket gehört nicht zu diesem Rennen.</translation>
     </message>
     <message>
         <source>Your ticket belongs to another racer.</source>
-        <translation>Deine Karte gehört einem anderen Teilnehmer.</translation>
+        <translation>Dein Ticket gehört einem anderen Teilnehmer.</translation>
     </message>
     <message>
         <source>Only the racer who opened the race can start it.</source>
@@ -359,7 +359,7 @@ Bestenliste schicken.</translation>
     </message>
     <message>
         <source>The list does not take this name; use 1 to 10 plain characters.</source>
-        <translation>Diesen Namen nimmt die Liste nicht an; nimm 1 bis 10 einfache Zeichen.</translation>
+        <translation>Diesen Namen nimmt die Liste nicht an; verwende 1 bis 10 einfache Zeichen.</translation>
     </message>
     <message>
         <source>The server could not read the date of this game.</source>
@@ -479,11 +479,11 @@ Bestenliste schicken.</translation>
     </message>
     <message>
         <source>The download asked for more than the file holds.</source>
-        <translation>Der Download wollte mehr, als die Datei enthält.</translation>
+        <translation>Der Download verlangte mehr, als die Datei enthält.</translation>
     </message>
     <message>
         <source>The download asked for several parts at once.</source>
-        <translation>Der Download wollte mehrere Teile auf einmal.</translation>
+        <translation>Der Download verlangte mehrere Teile auf einmal.</translation>
     </message>
     <message>
         <source>The high-score server does not take this address.</source>
@@ -506,7 +506,7 @@ Bestenliste schicken.</translation>
     </message>
     <message>
         <source>Programmed by the Quarnel Solo developers</source>
-        <translation>Programmiert von den Entwicklern von Quarnel Solo</translation>
+        <translation>Programmiert von den Quarnel-Solo-Entwicklern</translation>
     </message>
     <message>
         <source>Copyright 2026 -</source>
@@ -734,7 +734,7 @@ Bestenliste schicken.</translation>
     </message>
     <message>
         <source>If you enjoy this game, check out the multiplayer version at %1!</source>
-        <translation>Wenn dir dieses Spiel gefällt, probier die Mehrspielerversion auf %1 aus!</translation>
+        <translation>Gefällt dir das Spiel? Probier die Mehrspielerversion auf %1!</translation>
     </message>
     <message>
         <source>Click HERE to learn how to Play Quarnel against others in The Vexhall!</source>
@@ -800,7 +800,7 @@ Bestenliste schicken.</translation>
     </message>
     <message>
         <source>RESET TALLY</source>
-        <translation>BILANZ LÖSCHEN</translation>
+        <translation>ZURÜCKSETZEN</translation>
     </message>
     <message>
         <source>DONE</source>
@@ -808,7 +808,7 @@ Bestenliste schicken.</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the Tally?</source>
-        <translation>Willst du deine Bilanz wirklich löschen?</translation>
+        <translation>Willst du deine Bilanz wirklich zurücksetzen?</translation>
     </message>
 </context>
 </TS>
