@@ -399,7 +399,7 @@ mot au classement.</translation>
     </message>
     <message>
         <source>A result for the day&apos;s board needs the game&apos;s board and record.</source>
-        <translation>Un résultat sur le plateau du jour demande le plateau et l’historique de la partie.</translation>
+        <translation>Un résultat sur le plateau du jour exige le plateau et l’historique de la partie.</translation>
     </message>
     <message>
         <source>The server could not read the board number of this game.</source>
@@ -800,7 +800,7 @@ mot au classement.</translation>
     </message>
     <message>
         <source>RESET TALLY</source>
-        <translation>EFFACER LE BILAN</translation>
+        <translation>RÉINITIALISER</translation>
     </message>
     <message>
         <source>DONE</source>
@@ -808,7 +808,7 @@ mot au classement.</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the Tally?</source>
-        <translation>Voulez-vous vraiment effacer votre bilan ?</translation>
+        <translation>Voulez-vous vraiment réinitialiser votre bilan ?</translation>
     </message>
 </context>
 </TS>
