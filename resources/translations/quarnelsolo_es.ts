@@ -663,7 +663,7 @@ a la tabla de récords.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>ACEPTAR</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -800,7 +800,7 @@ a la tabla de récords.</translation>
     </message>
     <message>
         <source>RESET TALLY</source>
-        <translation>BORRAR BALANCE</translation>
+        <translation>PONER A CERO</translation>
     </message>
     <message>
         <source>DONE</source>
@@ -808,7 +808,7 @@ a la tabla de récords.</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the Tally?</source>
-        <translation>¿Seguro que quieres borrar el balance?</translation>
+        <translation>¿Seguro que quieres poner a cero el balance?</translation>
     </message>
 </context>
 </TS>
