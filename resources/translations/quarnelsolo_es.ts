@@ -190,7 +190,7 @@ a la tabla de récords.</translation>
     </message>
     <message>
         <source>- With Options &gt; Automatically Check for Updates on, the game looks for a newer version when it starts and offers to install it; only an installer signed by us is run.</source>
-        <translation>- Con Opciones &gt; Buscar actualizaciones activado, el juego busca una versión más nueva al arrancar y te ofrece instalarla; solo se ejecuta un instalador firmado por nosotros.</translation>
+        <translation>- Con Opciones &gt; Buscar actualizaciones automáticamente activado, el juego busca una versión más nueva al arrancar y te ofrece instalarla; solo se ejecuta un instalador firmado por nosotros.</translation>
     </message>
     <message>
         <source>History</source>
@@ -695,7 +695,7 @@ a la tabla de récords.</translation>
     </message>
     <message>
         <source>Automatically Check for Updates</source>
-        <translation>Buscar actualizaciones</translation>
+        <translation>Buscar actualizaciones automáticamente</translation>
     </message>
     <message>
         <source>&amp;View</source>
