@@ -5,38 +5,38 @@
     <name>BoardNumberController</name>
     <message>
         <source>Board numbers are whole numbers from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brettnummern sind ganze Zahlen von 0 bis 4294967295.</translation>
     </message>
     <message>
         <source>Play Board Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Brettnummer spielen</translation>
     </message>
     <message>
         <source>Board number, 0 to 4294967295:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brettnummer, 0 bis 4294967295:</translation>
     </message>
     <message>
         <source>Play Board Number…</source>
-        <translation type="unfinished"></translation>
+        <translation>Brettnummer spielen…</translation>
     </message>
     <message>
         <source>Board Number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brettnummer %1</translation>
     </message>
 </context>
 <context>
     <name>ChallengeController</name>
     <message>
         <source>CHALLENGE</source>
-        <translation type="unfinished"></translation>
+        <translation>DUELL</translation>
     </message>
     <message>
         <source>Copy a challenge on this board to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Herausforderung auf diesem Brett in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Challenge copied: paste it to a friend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herausforderung kopiert: Schick sie einem Freund.</translation>
     </message>
 </context>
 <context>
@@ -44,18 +44,21 @@
     <message>
         <source>d MMMM yyyy</source>
         <extracomment>The release&apos;s day, as QDate writes it: 15 December 2026.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d. MMMM yyyy</translation>
     </message>
     <message>
         <source>Version %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 - %2</translation>
     </message>
     <message>
         <source>Overview
 
 Solo version of The Vexhall&apos;s popular game Quarnel. I figured this game 
 would work great as a solo game so here it is!</source>
-        <translation type="unfinished"></translation>
+        <translation>Überblick
+
+Die Solo-Version von Quarnel, dem beliebten Spiel aus The Vexhall. Ich dachte mir, 
+das Spiel taugt auch prima für eine Person – und hier ist es!</translation>
     </message>
     <message>
         <source>Game Play
@@ -70,7 +73,18 @@ Click the Clear All button to clear the word.
 
 The game ends after you create 10 words. After each word, the tiles are 
 shifted up one spot and new tiles are added to the bottom of each column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielablauf
+
+Klicke auf den obersten Stein einer Spalte, um ihn ans Wort anzuhängen.
+
+Klicke mit der rechten Maustaste aufs Brett oder auf EINGABE, um das Wort abzuschicken.
+
+Klicke auf einen Stein im Wort, um ihn wieder herauszunehmen.
+
+Klicke auf LEEREN, um das ganze Wort zu löschen.
+
+Das Spiel endet nach 10 Wörtern. Nach jedem Wort rücken die Steine um einen 
+Platz nach oben, und unten in jeder Spalte kommen neue Steine hinzu.</translation>
     </message>
     <message>
         <source>Scoring
@@ -91,693 +105,710 @@ You also receive points equal to the amount of time left.
 
 At the end of the game, you can choose to send your score and your 
 highest scoring word to the high score list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertung
+
+Für ein Wort bekommst du so viele Punkte, wie die Zahlen auf seinen Steinen 
+zusammen ergeben.
+
+Für längere Wörter gibt es außerdem einen Bonus:
+  Wort mit 6 Buchstaben = +10
+  Wort mit 7 Buchstaben = +15
+  Wort mit 8 Buchstaben = +20
+  Wort mit 9 Buchstaben = +25
+  Wort mit 10 Buchstaben = +30
+  Wort mit 11 Buchstaben = +40
+  Wort mit 12 Buchstaben = +50
+
+Dazu bekommst du so viele Punkte, wie noch Zeit übrig ist.
+
+Am Ende des Spiels kannst du deine Punkte und dein bestes Wort an die 
+Bestenliste schicken.</translation>
     </message>
     <message>
         <source>First release for Linux, written in C++ with Qt 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Ausgabe für Linux, geschrieben in C++ mit Qt 6.</translation>
     </message>
     <message>
         <source>- The solo game: ten words a game, 25 seconds for each word and a bonus for words of six letters or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Das Solospiel: zehn Wörter pro Spiel, 25 Sekunden für jedes Wort und ein Bonus für Wörter ab sechs Buchstaben.</translation>
     </message>
     <message>
         <source>- The built-in English word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Die eingebaute englische Wortliste.</translation>
     </message>
     <message>
         <source>- The tally list with your local top ten, kept in a compressed file.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Die Bilanz mit deinen eigenen zehn besten Spielen, in einer komprimierten Datei gespeichert.</translation>
     </message>
     <message>
         <source>- Eight sound effects, switched on and off with Options &gt; Play Sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Acht Soundeffekte, ein- und ausgeschaltet mit Optionen &gt; Töne abspielen.</translation>
     </message>
     <message>
         <source>- Help, About and Multiplayer windows; their links open in your web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Fenster für Hilfe, Info und Mehrspieler; ihre Links öffnen sich in deinem Webbrowser.</translation>
     </message>
     <message>
         <source>- Your name, the sound switch and the window&apos;s place are kept in a settings file. An installed game keeps it in ~/.config/quarnelsolo and the tally in ~/.local/state/quarnelsolo; a copy unpacked into a folder of its own keeps both beside the program; --config-dir names another folder for both.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Dein Name, der Tonschalter und die Fensterposition stehen in einer Einstellungsdatei. Ein installiertes Spiel legt sie in ~/.config/quarnelsolo ab und die Bilanz in ~/.local/state/quarnelsolo; eine in einen eigenen Ordner entpackte Kopie legt beides neben das Programm; --config-dir nennt einen anderen Ordner für beides.</translation>
     </message>
     <message>
         <source>- SEND SCORE posts your result to the online high score list; HIGH SCORE and View High Score List show that list.</source>
-        <translation type="unfinished"></translation>
+        <translation>- PUNKTE SENDEN schickt dein Ergebnis an die Online-Bestenliste; BESTENLISTE und Bestenliste anzeigen zeigen diese Liste.</translation>
     </message>
     <message>
         <source>- Play with the keyboard: type a letter to take it, Tab to take it from the next column, Backspace to give it back, Enter to submit, Escape to clear, F2 for a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Spielen mit der Tastatur: Tippe einen Buchstaben, um ihn zu nehmen, Tab nimmt ihn aus der nächsten Spalte, Rücktaste gibt ihn zurück, Eingabe schickt das Wort ab, Esc leert es, F2 startet ein neues Spiel.</translation>
     </message>
     <message>
         <source>- Every game has a board number; File &gt; Play Board Number deals the same board again.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Jedes Spiel hat eine Brettnummer; Datei &gt; Brettnummer spielen teilt dasselbe Brett noch einmal aus.</translation>
     </message>
     <message>
         <source>- File &gt; Play Today&apos;s Board (or quarnelsolo --today) deals the board of the day, the same for everyone (by the UTC date). Your first finished game on it goes to the day&apos;s list; later games on it are practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Datei &gt; Brett des Tages spielen (oder quarnelsolo --today) teilt das Brett des Tages aus, für alle dasselbe (nach dem UTC-Datum). Dein erstes beendetes Spiel darauf kommt in die Tagesliste; spätere Spiele darauf sind Übung.</translation>
     </message>
     <message>
         <source>- CHALLENGE on the game-over panel copies a challenge for a friend: your score, a quarnelsolo:board/N link that opens the game on your board, and the board&apos;s page on the score server. quarnelsolo --board N does the same as the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>- DUELL auf der Tafel am Spielende kopiert eine Herausforderung für einen Freund: deine Punkte, einen Link quarnelsolo:board/N, der das Spiel auf deinem Brett öffnet, und die Seite des Bretts auf dem Punkteserver. quarnelsolo --board N tut dasselbe wie der Link.</translation>
     </message>
     <message>
         <source>- SEND SCORE sends the record of your game too: the server replays it, marks the score as verified and tells you your place on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>- PUNKTE SENDEN schickt auch den Verlauf deines Spiels mit: Der Server spielt es nach, markiert die Punkte als geprüft und nennt dir deinen Platz auf dem Brett.</translation>
     </message>
     <message>
         <source>- View &gt; Game Review shows the best word that was possible on each of your turns.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Ansicht &gt; Spielrückblick zeigt das beste Wort, das in jedem deiner Züge möglich war.</translation>
     </message>
     <message>
         <source>- Options &gt; Show Best Word After Each Word shows the best word of the board you just left.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Optionen &gt; Bestes Wort nach jedem Wort zeigen zeigt das beste Wort des Bretts, das du gerade verlassen hast.</translation>
     </message>
     <message>
         <source>- Every panel and window works from the keyboard: Tab moves between its buttons, Return or Space presses one, Escape closes a window. Screen readers read the buttons, the review and the high score list.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Jede Tafel und jedes Fenster lässt sich mit der Tastatur bedienen: Tab wechselt zwischen den Knöpfen, Eingabe oder Leertaste drückt einen, Esc schließt ein Fenster. Bildschirmleser lesen die Knöpfe, den Rückblick und die Bestenliste vor.</translation>
     </message>
     <message>
         <source>- With Options &gt; Automatically Check for Updates on, the game looks for a newer version when it starts and offers to install it; only an installer signed by us is run.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Ist Optionen &gt; Automatisch nach Updates suchen eingeschaltet, sucht das Spiel beim Start nach einer neueren Version und bietet an, sie zu installieren; ausgeführt wird nur ein von uns signiertes Installationsprogramm.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsgeschichte</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzvereinbarung</translation>
     </message>
     <message>
         <source>Quarnel Solo is free software under the MIT License:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo ist freie Software unter der MIT-Lizenz:</translation>
     </message>
     <message>
         <source>The English word list comes from the npm package word-list 4.1.0 by Sindre Sorhus, used under the MIT License:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die englische Wortliste stammt aus dem npm-Paket word-list 4.1.0 von Sindre Sorhus und wird unter der MIT-Lizenz verwendet:</translation>
     </message>
 </context>
 <context>
     <name>InstallProgressWindow</name>
     <message>
         <source>Installing Quarnel Solo %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo %1 wird installiert...</translation>
     </message>
 </context>
 <context>
     <name>RaceRefusal</name>
     <message>
         <source>The race server could not read the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rennserver konnte die Anfrage nicht lesen.</translation>
     </message>
     <message>
         <source>The race does not take this name: use 1 to 10 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Namen nimmt das Rennen nicht an: Verwende 1 bis 10 Zeichen.</translation>
     </message>
     <message>
         <source>The race server could not read the board number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rennserver konnte die Brettnummer nicht lesen.</translation>
     </message>
     <message>
         <source>The race server could not read this word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rennserver konnte dieses Wort nicht lesen.</translation>
     </message>
     <message>
         <source>The race server could not play this word on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rennserver konnte dieses Wort auf dem Brett nicht legen.</translation>
     </message>
     <message>
         <source>The race server did not see your ticket for this race.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rennserver hat dein Ticket für dieses Rennen nicht erhalten.</translation>
     </message>
     <message>
         <source>Your ticket is not one of this race&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Ticket gehört nicht zu diesem Rennen.</translation>
     </message>
     <message>
         <source>Your ticket belongs to another racer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Ticket gehört einem anderen Teilnehmer.</translation>
     </message>
     <message>
         <source>Only the racer who opened the race can start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur wer das Rennen eröffnet hat, kann es starten.</translation>
     </message>
     <message>
         <source>There is no race of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rennen mit diesem Namen gibt es nicht.</translation>
     </message>
     <message>
         <source>The race server has no such page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite gibt es auf dem Rennserver nicht.</translation>
     </message>
     <message>
         <source>The race server does not take this request here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rennserver nimmt diese Anfrage hier nicht an.</translation>
     </message>
     <message>
         <source>This race is no longer open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Rennen ist nicht mehr offen.</translation>
     </message>
     <message>
         <source>This race is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Rennen ist voll.</translation>
     </message>
     <message>
         <source>A racer in this race already has this name; choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand in diesem Rennen hat schon diesen Namen; wähle einen anderen.</translation>
     </message>
     <message>
         <source>This race takes no more joins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesem Rennen kann niemand mehr beitreten.</translation>
     </message>
     <message>
         <source>The race needs more racers before it can start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rennen braucht mehr Teilnehmer, bevor es starten kann.</translation>
     </message>
     <message>
         <source>The race has not started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rennen hat noch nicht begonnen.</translation>
     </message>
     <message>
         <source>The race is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rennen ist vorbei.</translation>
     </message>
     <message>
         <source>You have left this race.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast dieses Rennen verlassen.</translation>
     </message>
     <message>
         <source>You have played all your words in this race.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast in diesem Rennen alle deine Wörter gespielt.</translation>
     </message>
     <message>
         <source>This word reached the race server out of turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Wort kam beim Rennserver außer der Reihe an.</translation>
     </message>
     <message>
         <source>This word differs from the one sent before for this turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Wort weicht von dem ab, das für diesen Zug schon gesendet wurde.</translation>
     </message>
     <message>
         <source>A rematch waits until the race has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Revanche gibt es erst, wenn das Rennen vorbei ist.</translation>
     </message>
     <message>
         <source>The rematch no longer takes you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Revanche kannst du nicht mehr beitreten.</translation>
     </message>
     <message>
         <source>This race can take no more events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Rennen kann keine weiteren Ereignisse mehr aufnehmen.</translation>
     </message>
     <message>
         <source>This race is already open twice for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast dieses Rennen schon zweimal geöffnet.</translation>
     </message>
     <message>
         <source>The request was too large for the race server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage war zu groß für den Rennserver.</translation>
     </message>
     <message>
         <source>Too many race requests from here; wait a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Rennanfragen von hier; warte eine Minute.</translation>
     </message>
     <message>
         <source>The race server is full; try again in a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rennserver ist voll; versuch es in einer Minute noch einmal.</translation>
     </message>
     <message>
         <source>This race has as many watchers as it can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Rennen hat schon so viele Zuschauer, wie es aufnehmen kann.</translation>
     </message>
     <message>
         <source>The race server cannot answer now; try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rennserver kann gerade nicht antworten; versuch es gleich noch einmal.</translation>
     </message>
 </context>
 <context>
     <name>ScoreRefusal</name>
     <message>
         <source>The score was sent incomplete; the server did not take it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Punkte kamen unvollständig an; der Server hat sie nicht angenommen.</translation>
     </message>
     <message>
         <source>The score was sent garbled; the server did not take it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Punkte kamen verstümmelt an; der Server hat sie nicht angenommen.</translation>
     </message>
     <message>
         <source>The list does not take this name; use 1 to 10 plain characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Namen nimmt die Liste nicht an; verwende 1 bis 10 einfache Zeichen.</translation>
     </message>
     <message>
         <source>The server could not read the date of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server konnte das Datum dieses Spiels nicht lesen.</translation>
     </message>
     <message>
         <source>The date of this game is not a real day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datum dieses Spiels ist kein echter Tag.</translation>
     </message>
     <message>
         <source>The best word of this game is not one the list can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das beste Wort dieses Spiels kann die Liste nicht aufnehmen.</translation>
     </message>
     <message>
         <source>The server does not know the best word of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server kennt das beste Wort dieses Spiels nicht.</translation>
     </message>
     <message>
         <source>The server could not read the best word&apos;s score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server konnte die Punkte des besten Worts nicht lesen.</translation>
     </message>
     <message>
         <source>The server could not read the game&apos;s score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server konnte die Punkte des Spiels nicht lesen.</translation>
     </message>
     <message>
         <source>The best word cannot score what was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das beste Wort kann die gesendeten Punkte nicht bringen.</translation>
     </message>
     <message>
         <source>No game with this best word can reach this score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Spiel mit diesem besten Wort kann diese Punktzahl erreichen.</translation>
     </message>
     <message>
         <source>The game&apos;s board and its record must be sent together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett und der Verlauf des Spiels müssen zusammen gesendet werden.</translation>
     </message>
     <message>
         <source>A result for the day&apos;s board needs the game&apos;s board and record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ergebnis für das Brett des Tages braucht das Brett und den Verlauf des Spiels.</translation>
     </message>
     <message>
         <source>The server could not read the board number of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server konnte die Brettnummer dieses Spiels nicht lesen.</translation>
     </message>
     <message>
         <source>The server could not read the record of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server konnte den Verlauf dieses Spiels nicht lesen.</translation>
     </message>
     <message>
         <source>The record of this game belongs to another board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf dieses Spiels gehört zu einem anderen Brett.</translation>
     </message>
     <message>
         <source>The server replayed this game and could not play it through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat dieses Spiel nachgespielt und konnte es nicht zu Ende spielen.</translation>
     </message>
     <message>
         <source>The server replayed this game and found another best word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat dieses Spiel nachgespielt und ein anderes bestes Wort gefunden.</translation>
     </message>
     <message>
         <source>The server replayed this game and its best word scored otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat dieses Spiel nachgespielt, und sein bestes Wort brachte andere Punkte.</translation>
     </message>
     <message>
         <source>The server replayed this game and found another total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat dieses Spiel nachgespielt und eine andere Gesamtpunktzahl gefunden.</translation>
     </message>
     <message>
         <source>The server could not read the day of this board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server konnte den Tag dieses Bretts nicht lesen.</translation>
     </message>
     <message>
         <source>A day&apos;s board counts only on its day and the day after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Brett des Tages zählt nur an seinem Tag und am Tag danach.</translation>
     </message>
     <message>
         <source>This game was not played on that day&apos;s board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Spiel wurde nicht auf dem Brett dieses Tages gespielt.</translation>
     </message>
     <message>
         <source>The list keeps this name off; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Namen lässt die Liste nicht zu; wähle einen anderen.</translation>
     </message>
     <message>
         <source>Too many scores sent from here; wait a minute and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von hier wurden zu viele Punkte gesendet; warte eine Minute und versuch es noch einmal.</translation>
     </message>
     <message>
         <source>The high-score server cannot store scores now; try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestenlisten-Server kann gerade keine Punkte speichern; versuch es später noch einmal.</translation>
     </message>
     <message>
         <source>The high-score server has no such page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite gibt es auf dem Bestenlisten-Server nicht.</translation>
     </message>
     <message>
         <source>The high-score server does not take this request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestenlisten-Server nimmt diese Anfrage nicht an.</translation>
     </message>
     <message>
         <source>The high-score server does not take a request with a body.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestenlisten-Server nimmt keine Anfrage mit Inhalt an.</translation>
     </message>
     <message>
         <source>The request was too long for the high-score server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage war zu lang für den Bestenlisten-Server.</translation>
     </message>
     <message>
         <source>The request was too large for the high-score server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage war zu groß für den Bestenlisten-Server.</translation>
     </message>
     <message>
         <source>The high-score server does not show this page here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestenlisten-Server zeigt diese Seite hier nicht.</translation>
     </message>
     <message>
         <source>The download asked for more than the file holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download verlangte mehr, als die Datei enthält.</translation>
     </message>
     <message>
         <source>The download asked for several parts at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download verlangte mehrere Teile auf einmal.</translation>
     </message>
     <message>
         <source>The high-score server does not take this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestenlisten-Server nimmt diese Adresse nicht an.</translation>
     </message>
     <message>
         <source>The date of this game is not today&apos;s; check the computer&apos;s date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datum dieses Spiels ist nicht das heutige; prüfe das Datum des Computers.</translation>
     </message>
     <message>
         <source>This game is on its board&apos;s list already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Spiel steht schon in der Liste seines Bretts.</translation>
     </message>
 </context>
 <context>
     <name>Tabout</name>
     <message>
         <source>Quarnel Solo - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Info</translation>
     </message>
     <message>
         <source>Programmed by the Quarnel Solo developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmiert von den Quarnel-Solo-Entwicklern</translation>
     </message>
     <message>
         <source>Copyright 2026 -</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 -</translation>
     </message>
     <message>
         <source>the developers</source>
-        <translation type="unfinished"></translation>
+        <translation>die Entwickler</translation>
     </message>
     <message>
         <source>Free software under the MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Software unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>Thelp</name>
     <message>
         <source>Quarnel Solo - Help File</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Hilfe</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Überblick</translation>
     </message>
     <message>
         <source>Game Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielablauf</translation>
     </message>
     <message>
         <source>Scoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertung</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentation</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Copyright 2026 -</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 -</translation>
     </message>
     <message>
         <source>the developers</source>
-        <translation type="unfinished"></translation>
+        <translation>die Entwickler</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>Thighscore</name>
     <message>
         <source>Quarnel Solo - High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Bestenliste</translation>
     </message>
 </context>
 <context>
     <name>Tmain</name>
     <message>
         <source>Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib deinen Namen ein</translation>
     </message>
     <message>
         <source>Welcome to Quarnel Solo</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Quarnel Solo</translation>
     </message>
     <message>
         <source>CLEAR ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>LEEREN</translation>
     </message>
     <message>
         <source>Time: 0:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit: 0:00</translation>
     </message>
     <message>
         <source>ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>EINGABE</translation>
     </message>
     <message>
         <source>Quarnel Solo logo, link to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo von Quarnel Solo, Link zu %1</translation>
     </message>
     <message>
         <source>TOTAL SCORE: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>GESAMTPUNKTE: 0</translation>
     </message>
     <message>
         <source>START GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>SPIEL STARTEN</translation>
     </message>
     <message>
         <source>ENTER YOUR NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>GIB DEINEN NAMEN EIN</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>FERTIG</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ABBRECHEN</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation type="unfinished"></translation>
+        <translation>SPIEL VORBEI</translation>
     </message>
     <message>
         <source>Your Score: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Punkte: </translation>
     </message>
     <message>
         <source>Best Word: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Wort: </translation>
     </message>
     <message>
         <source>SEND SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>PUNKTE SENDEN</translation>
     </message>
     <message>
         <source>HIGH SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>BESTENLISTE</translation>
     </message>
     <message>
         <source>Posting Score, Please Wait......</source>
-        <translation type="unfinished"></translation>
+        <translation>Sende Punkte, bitte warten......</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar</translation>
     </message>
     <message>
         <source>Would you like to update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du jetzt aktualisieren?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Start Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel starten</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>Play Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne abspielen</translation>
     </message>
     <message>
         <source>Reset Screen Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterposition zurücksetzen</translation>
     </message>
     <message>
         <source>Change  Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen ändern</translation>
     </message>
     <message>
         <source>Automatically Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch nach Updates suchen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Tally List</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanz</translation>
     </message>
     <message>
         <source>View High Score List</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste anzeigen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Check Out Multiplayer Quarnel!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel für mehrere Spieler entdecken!</translation>
     </message>
 </context>
 <context>
     <name>Tmultiplayer</name>
     <message>
         <source>Quarnel Solo - Multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Mehrspieler</translation>
     </message>
     <message>
         <source>If you enjoy this game, check out the multiplayer version at %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefällt dir das Spiel? Probier die Mehrspielerversion auf %1!</translation>
     </message>
     <message>
         <source>Click HERE to learn how to Play Quarnel against others in The Vexhall!</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke HIER und erfahre, wie du in The Vexhall Quarnel gegen andere spielst!</translation>
     </message>
     <message>
         <source>Multiplayer Quarnel, link to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel für mehrere Spieler, Link zu %1</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>TodayBoardController</name>
     <message>
         <source>Play Today&apos;s Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Brett des Tages spielen</translation>
     </message>
     <message>
         <source>Today&apos;s Board, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brett des Tages, %1</translation>
     </message>
     <message>
         <source>Today&apos;s Board, %1 (practice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brett des Tages, %1 (Übung)</translation>
     </message>
     <message>
         <source>The days already played are not known (%1); this game counts for the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Tage schon gespielt sind, ist nicht bekannt (%1); dieses Spiel zählt für den Tag.</translation>
     </message>
     <message>
         <source>The day&apos;s board is not noted as played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett des Tages ist nicht als gespielt vermerkt: %1</translation>
     </message>
 </context>
 <context>
     <name>Ttallylist</name>
     <message>
         <source>Quarnel Solo - Tally List</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Bilanz</translation>
     </message>
     <message>
         <source>YOUR TALLY LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>DEINE BILANZ</translation>
     </message>
     <message>
         <source>Total Games:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele insgesamt:</translation>
     </message>
     <message>
         <source>12 Letter Words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter mit 12 Buchstaben:</translation>
     </message>
     <message>
         <source>Highest Scoring Word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Wort:</translation>
     </message>
     <message>
         <source>HIGH SCORES</source>
-        <translation type="unfinished"></translation>
+        <translation>BESTE SPIELE</translation>
     </message>
     <message>
         <source>RESET TALLY</source>
-        <translation type="unfinished"></translation>
+        <translation>ZURÜCKSETZEN</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>FERTIG</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the Tally?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du deine Bilanz wirklich zurücksetzen?</translation>
     </message>
 </context>
 </TS>

@@ -5,38 +5,38 @@
     <name>BoardNumberController</name>
     <message>
         <source>Board numbers are whole numbers from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números de tablero son números enteros del 0 al 4294967295.</translation>
     </message>
     <message>
         <source>Play Board Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar un número de tablero</translation>
     </message>
     <message>
         <source>Board number, 0 to 4294967295:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de tablero, del 0 al 4294967295:</translation>
     </message>
     <message>
         <source>Play Board Number…</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar un número de tablero…</translation>
     </message>
     <message>
         <source>Board Number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero n.º %1</translation>
     </message>
 </context>
 <context>
     <name>ChallengeController</name>
     <message>
         <source>CHALLENGE</source>
-        <translation type="unfinished"></translation>
+        <translation>RETAR</translation>
     </message>
     <message>
         <source>Copy a challenge on this board to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles un reto en este tablero</translation>
     </message>
     <message>
         <source>Challenge copied: paste it to a friend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reto copiado: pégaselo a un amigo.</translation>
     </message>
 </context>
 <context>
@@ -44,18 +44,21 @@
     <message>
         <source>d MMMM yyyy</source>
         <extracomment>The release&apos;s day, as QDate writes it: 15 December 2026.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
     <message>
         <source>Version %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1 - %2</translation>
     </message>
     <message>
         <source>Overview
 
 Solo version of The Vexhall&apos;s popular game Quarnel. I figured this game 
 would work great as a solo game so here it is!</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducción
+
+La versión en solitario de Quarnel, el popular juego de The Vexhall. Pensé que este juego 
+funcionaría genial en solitario, ¡así que aquí está!</translation>
     </message>
     <message>
         <source>Game Play
@@ -70,7 +73,18 @@ Click the Clear All button to clear the word.
 
 The game ends after you create 10 words. After each word, the tiles are 
 shifted up one spot and new tiles are added to the bottom of each column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se juega
+
+Haz clic en la ficha de arriba de una columna para añadirla a la palabra.
+
+Haz clic derecho en el tablero o pulsa el botón VALIDAR para enviar la palabra.
+
+Haz clic en una ficha de la palabra para quitarla.
+
+Pulsa el botón BORRAR para borrar la palabra entera.
+
+La partida termina cuando formas 10 palabras. Tras cada palabra, las fichas 
+suben una casilla y entran fichas nuevas por abajo en cada columna.</translation>
     </message>
     <message>
         <source>Scoring
@@ -91,693 +105,710 @@ You also receive points equal to the amount of time left.
 
 At the end of the game, you can choose to send your score and your 
 highest scoring word to the high score list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación
+
+Cada palabra te da tantos puntos como la suma de los números de las fichas 
+que la forman.
+
+Las palabras largas dan además una bonificación:
+  Palabra de 6 letras = +10
+  Palabra de 7 letras = +15
+  Palabra de 8 letras = +20
+  Palabra de 9 letras = +25
+  Palabra de 10 letras = +30
+  Palabra de 11 letras = +40
+  Palabra de 12 letras = +50
+
+También ganas tantos puntos como el tiempo que te quede.
+
+Al final de la partida puedes enviar tu puntuación y tu mejor palabra 
+a la tabla de récords.</translation>
     </message>
     <message>
         <source>First release for Linux, written in C++ with Qt 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera versión para Linux, escrita en C++ con Qt 6.</translation>
     </message>
     <message>
         <source>- The solo game: ten words a game, 25 seconds for each word and a bonus for words of six letters or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>- El juego en solitario: diez palabras por partida, 25 segundos por palabra y una bonificación por palabras de seis letras o más.</translation>
     </message>
     <message>
         <source>- The built-in English word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>- La lista de palabras en inglés incorporada.</translation>
     </message>
     <message>
         <source>- The tally list with your local top ten, kept in a compressed file.</source>
-        <translation type="unfinished"></translation>
+        <translation>- El balance con tus diez mejores partidas, guardado en un archivo comprimido.</translation>
     </message>
     <message>
         <source>- Eight sound effects, switched on and off with Options &gt; Play Sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Ocho efectos de sonido, que se activan y desactivan con Opciones &gt; Activar sonidos.</translation>
     </message>
     <message>
         <source>- Help, About and Multiplayer windows; their links open in your web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Ventanas de Ayuda, Acerca de y Multijugador; sus enlaces se abren en tu navegador.</translation>
     </message>
     <message>
         <source>- Your name, the sound switch and the window&apos;s place are kept in a settings file. An installed game keeps it in ~/.config/quarnelsolo and the tally in ~/.local/state/quarnelsolo; a copy unpacked into a folder of its own keeps both beside the program; --config-dir names another folder for both.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Tu nombre, el interruptor del sonido y la posición de la ventana se guardan en un archivo de configuración. Un juego instalado lo guarda en ~/.config/quarnelsolo y el balance en ~/.local/state/quarnelsolo; una copia descomprimida en su propia carpeta guarda ambos junto al programa; --config-dir indica otra carpeta para ambos.</translation>
     </message>
     <message>
         <source>- SEND SCORE posts your result to the online high score list; HIGH SCORE and View High Score List show that list.</source>
-        <translation type="unfinished"></translation>
+        <translation>- ENVIAR PUNTOS publica tu resultado en la tabla de récords en línea; RÉCORDS y Ver tabla de récords muestran esa tabla.</translation>
     </message>
     <message>
         <source>- Play with the keyboard: type a letter to take it, Tab to take it from the next column, Backspace to give it back, Enter to submit, Escape to clear, F2 for a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Juega con el teclado: escribe una letra para tomarla, Tab para tomarla de la columna siguiente, Retroceso para devolverla, Intro para enviar, Esc para borrar, F2 para una partida nueva.</translation>
     </message>
     <message>
         <source>- Every game has a board number; File &gt; Play Board Number deals the same board again.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Cada partida tiene un número de tablero; Archivo &gt; Jugar un número de tablero reparte de nuevo el mismo tablero.</translation>
     </message>
     <message>
         <source>- File &gt; Play Today&apos;s Board (or quarnelsolo --today) deals the board of the day, the same for everyone (by the UTC date). Your first finished game on it goes to the day&apos;s list; later games on it are practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Archivo &gt; Jugar el tablero del día (o quarnelsolo --today) reparte el tablero del día, el mismo para todos (según la fecha UTC). Tu primera partida terminada en él entra en la tabla del día; las siguientes son de práctica.</translation>
     </message>
     <message>
         <source>- CHALLENGE on the game-over panel copies a challenge for a friend: your score, a quarnelsolo:board/N link that opens the game on your board, and the board&apos;s page on the score server. quarnelsolo --board N does the same as the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>- RETAR, al final de la partida, copia un reto para un amigo: tu puntuación, un enlace quarnelsolo:board/N que abre el juego en tu tablero y la página del tablero en el servidor de puntuaciones. quarnelsolo --board N hace lo mismo que el enlace.</translation>
     </message>
     <message>
         <source>- SEND SCORE sends the record of your game too: the server replays it, marks the score as verified and tells you your place on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>- ENVIAR PUNTOS envía también el registro de tu partida: el servidor la vuelve a jugar, marca la puntuación como verificada y te dice tu puesto en el tablero.</translation>
     </message>
     <message>
         <source>- View &gt; Game Review shows the best word that was possible on each of your turns.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Ver &gt; Repaso de la partida muestra la mejor palabra posible en cada uno de tus turnos.</translation>
     </message>
     <message>
         <source>- Options &gt; Show Best Word After Each Word shows the best word of the board you just left.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Opciones &gt; Mejor palabra tras cada palabra muestra la mejor palabra del tablero que acabas de dejar.</translation>
     </message>
     <message>
         <source>- Every panel and window works from the keyboard: Tab moves between its buttons, Return or Space presses one, Escape closes a window. Screen readers read the buttons, the review and the high score list.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Todos los paneles y ventanas funcionan con el teclado: Tab pasa de un botón a otro, Intro o Espacio pulsa uno, Esc cierra una ventana. Los lectores de pantalla leen los botones, el repaso y la tabla de récords.</translation>
     </message>
     <message>
         <source>- With Options &gt; Automatically Check for Updates on, the game looks for a newer version when it starts and offers to install it; only an installer signed by us is run.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Con Opciones &gt; Buscar actualizaciones automáticamente activado, el juego busca una versión más nueva al arrancar y te ofrece instalarla; solo se ejecuta un instalador firmado por nosotros.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuerdo de licencia</translation>
     </message>
     <message>
         <source>Quarnel Solo is free software under the MIT License:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo es software libre bajo la licencia MIT:</translation>
     </message>
     <message>
         <source>The English word list comes from the npm package word-list 4.1.0 by Sindre Sorhus, used under the MIT License:</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de palabras en inglés procede del paquete npm word-list 4.1.0 de Sindre Sorhus, usado bajo la licencia MIT:</translation>
     </message>
 </context>
 <context>
     <name>InstallProgressWindow</name>
     <message>
         <source>Installing Quarnel Solo %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando Quarnel Solo %1...</translation>
     </message>
 </context>
 <context>
     <name>RaceRefusal</name>
     <message>
         <source>The race server could not read the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de carreras no pudo leer la petición.</translation>
     </message>
     <message>
         <source>The race does not take this name: use 1 to 10 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carrera no acepta este nombre: usa de 1 a 10 caracteres.</translation>
     </message>
     <message>
         <source>The race server could not read the board number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de carreras no pudo leer el número de tablero.</translation>
     </message>
     <message>
         <source>The race server could not read this word.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de carreras no pudo leer esta palabra.</translation>
     </message>
     <message>
         <source>The race server could not play this word on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de carreras no pudo jugar esta palabra en el tablero.</translation>
     </message>
     <message>
         <source>The race server did not see your ticket for this race.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de carreras no recibió tu entrada para esta carrera.</translation>
     </message>
     <message>
         <source>Your ticket is not one of this race&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu entrada no es de esta carrera.</translation>
     </message>
     <message>
         <source>Your ticket belongs to another racer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu entrada es de otro corredor.</translation>
     </message>
     <message>
         <source>Only the racer who opened the race can start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo quien abrió la carrera puede empezarla.</translation>
     </message>
     <message>
         <source>There is no race of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna carrera con ese nombre.</translation>
     </message>
     <message>
         <source>The race server has no such page.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de carreras no tiene esa página.</translation>
     </message>
     <message>
         <source>The race server does not take this request here.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de carreras no acepta esta petición aquí.</translation>
     </message>
     <message>
         <source>This race is no longer open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carrera ya no está abierta.</translation>
     </message>
     <message>
         <source>This race is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carrera está completa.</translation>
     </message>
     <message>
         <source>A racer in this race already has this name; choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguien de esta carrera ya tiene este nombre; elige otro.</translation>
     </message>
     <message>
         <source>This race takes no more joins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carrera ya no admite más corredores.</translation>
     </message>
     <message>
         <source>The race needs more racers before it can start.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carrera necesita más corredores para empezar.</translation>
     </message>
     <message>
         <source>The race has not started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carrera aún no ha empezado.</translation>
     </message>
     <message>
         <source>The race is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carrera ha terminado.</translation>
     </message>
     <message>
         <source>You have left this race.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has abandonado esta carrera.</translation>
     </message>
     <message>
         <source>You have played all your words in this race.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya has jugado todas tus palabras en esta carrera.</translation>
     </message>
     <message>
         <source>This word reached the race server out of turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta palabra llegó al servidor de carreras fuera de turno.</translation>
     </message>
     <message>
         <source>This word differs from the one sent before for this turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta palabra no coincide con la que ya se envió en este turno.</translation>
     </message>
     <message>
         <source>A rematch waits until the race has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>La revancha espera a que termine la carrera.</translation>
     </message>
     <message>
         <source>The rematch no longer takes you.</source>
-        <translation type="unfinished"></translation>
+        <translation>La revancha ya no te admite.</translation>
     </message>
     <message>
         <source>This race can take no more events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carrera no admite más eventos.</translation>
     </message>
     <message>
         <source>This race is already open twice for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya tienes esta carrera abierta dos veces.</translation>
     </message>
     <message>
         <source>The request was too large for the race server.</source>
-        <translation type="unfinished"></translation>
+        <translation>La petición era demasiado grande para el servidor de carreras.</translation>
     </message>
     <message>
         <source>Too many race requests from here; wait a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiadas peticiones de carrera desde aquí; espera un minuto.</translation>
     </message>
     <message>
         <source>The race server is full; try again in a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de carreras está lleno; inténtalo de nuevo en un minuto.</translation>
     </message>
     <message>
         <source>This race has as many watchers as it can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carrera ya tiene todos los espectadores que admite.</translation>
     </message>
     <message>
         <source>The race server cannot answer now; try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de carreras no puede responder ahora; inténtalo de nuevo en breve.</translation>
     </message>
 </context>
 <context>
     <name>ScoreRefusal</name>
     <message>
         <source>The score was sent incomplete; the server did not take it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La puntuación llegó incompleta; el servidor no la aceptó.</translation>
     </message>
     <message>
         <source>The score was sent garbled; the server did not take it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La puntuación llegó dañada; el servidor no la aceptó.</translation>
     </message>
     <message>
         <source>The list does not take this name; use 1 to 10 plain characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla no acepta este nombre; usa de 1 a 10 caracteres sencillos.</translation>
     </message>
     <message>
         <source>The server could not read the date of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no pudo leer la fecha de esta partida.</translation>
     </message>
     <message>
         <source>The date of this game is not a real day.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha de esta partida no es un día que exista.</translation>
     </message>
     <message>
         <source>The best word of this game is not one the list can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla no puede guardar la mejor palabra de esta partida.</translation>
     </message>
     <message>
         <source>The server does not know the best word of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no conoce la mejor palabra de esta partida.</translation>
     </message>
     <message>
         <source>The server could not read the best word&apos;s score.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no pudo leer la puntuación de la mejor palabra.</translation>
     </message>
     <message>
         <source>The server could not read the game&apos;s score.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no pudo leer la puntuación de la partida.</translation>
     </message>
     <message>
         <source>The best word cannot score what was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mejor palabra no puede dar la puntuación enviada.</translation>
     </message>
     <message>
         <source>No game with this best word can reach this score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna partida con esta mejor palabra puede llegar a esta puntuación.</translation>
     </message>
     <message>
         <source>The game&apos;s board and its record must be sent together.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero y el registro de la partida deben enviarse juntos.</translation>
     </message>
     <message>
         <source>A result for the day&apos;s board needs the game&apos;s board and record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un resultado del tablero del día necesita el tablero y el registro de la partida.</translation>
     </message>
     <message>
         <source>The server could not read the board number of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no pudo leer el número de tablero de esta partida.</translation>
     </message>
     <message>
         <source>The server could not read the record of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no pudo leer el registro de esta partida.</translation>
     </message>
     <message>
         <source>The record of this game belongs to another board.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de esta partida es de otro tablero.</translation>
     </message>
     <message>
         <source>The server replayed this game and could not play it through.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor volvió a jugar esta partida y no pudo llegar al final.</translation>
     </message>
     <message>
         <source>The server replayed this game and found another best word.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor volvió a jugar esta partida y encontró otra mejor palabra.</translation>
     </message>
     <message>
         <source>The server replayed this game and its best word scored otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor volvió a jugar esta partida y su mejor palabra dio otra puntuación.</translation>
     </message>
     <message>
         <source>The server replayed this game and found another total.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor volvió a jugar esta partida y obtuvo otro total.</translation>
     </message>
     <message>
         <source>The server could not read the day of this board.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no pudo leer el día de este tablero.</translation>
     </message>
     <message>
         <source>A day&apos;s board counts only on its day and the day after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tablero del día solo cuenta ese día y el siguiente.</translation>
     </message>
     <message>
         <source>This game was not played on that day&apos;s board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida no se jugó en el tablero de ese día.</translation>
     </message>
     <message>
         <source>The list keeps this name off; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla no admite este nombre; elige otro.</translation>
     </message>
     <message>
         <source>Too many scores sent from here; wait a minute and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han enviado demasiadas puntuaciones desde aquí; espera un minuto y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>The high-score server cannot store scores now; try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de récords no puede guardar puntuaciones ahora; inténtalo más tarde.</translation>
     </message>
     <message>
         <source>The high-score server has no such page.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de récords no tiene esa página.</translation>
     </message>
     <message>
         <source>The high-score server does not take this request.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de récords no acepta esta petición.</translation>
     </message>
     <message>
         <source>The high-score server does not take a request with a body.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de récords no acepta peticiones con contenido.</translation>
     </message>
     <message>
         <source>The request was too long for the high-score server.</source>
-        <translation type="unfinished"></translation>
+        <translation>La petición era demasiado larga para el servidor de récords.</translation>
     </message>
     <message>
         <source>The request was too large for the high-score server.</source>
-        <translation type="unfinished"></translation>
+        <translation>La petición era demasiado grande para el servidor de récords.</translation>
     </message>
     <message>
         <source>The high-score server does not show this page here.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de récords no muestra esta página aquí.</translation>
     </message>
     <message>
         <source>The download asked for more than the file holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga pedía más de lo que contiene el archivo.</translation>
     </message>
     <message>
         <source>The download asked for several parts at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga pedía varias partes a la vez.</translation>
     </message>
     <message>
         <source>The high-score server does not take this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de récords no acepta esta dirección.</translation>
     </message>
     <message>
         <source>The date of this game is not today&apos;s; check the computer&apos;s date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha de esta partida no es la de hoy; revisa la fecha del ordenador.</translation>
     </message>
     <message>
         <source>This game is on its board&apos;s list already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida ya está en la tabla de su tablero.</translation>
     </message>
 </context>
 <context>
     <name>Tabout</name>
     <message>
         <source>Quarnel Solo - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Acerca de</translation>
     </message>
     <message>
         <source>Programmed by the Quarnel Solo developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Programado por los desarrolladores de Quarnel Solo</translation>
     </message>
     <message>
         <source>Copyright 2026 -</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 -</translation>
     </message>
     <message>
         <source>the developers</source>
-        <translation type="unfinished"></translation>
+        <translation>los desarrolladores</translation>
     </message>
     <message>
         <source>Free software under the MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Software libre bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
     <name>Thelp</name>
     <message>
         <source>Quarnel Solo - Help File</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Ayuda</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducción</translation>
     </message>
     <message>
         <source>Game Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se juega</translation>
     </message>
     <message>
         <source>Scoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentación</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Copyright 2026 -</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 -</translation>
     </message>
     <message>
         <source>the developers</source>
-        <translation type="unfinished"></translation>
+        <translation>los desarrolladores</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
     <name>Thighscore</name>
     <message>
         <source>Quarnel Solo - High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Récords</translation>
     </message>
 </context>
 <context>
     <name>Tmain</name>
     <message>
         <source>Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu nombre</translation>
     </message>
     <message>
         <source>Welcome to Quarnel Solo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido a Quarnel Solo</translation>
     </message>
     <message>
         <source>CLEAR ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>BORRAR</translation>
     </message>
     <message>
         <source>Time: 0:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo: 0:00</translation>
     </message>
     <message>
         <source>ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>VALIDAR</translation>
     </message>
     <message>
         <source>Quarnel Solo logo, link to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo de Quarnel Solo, enlace a %1</translation>
     </message>
     <message>
         <source>TOTAL SCORE: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>PUNTUACIÓN TOTAL: 0</translation>
     </message>
     <message>
         <source>START GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NUEVA PARTIDA</translation>
     </message>
     <message>
         <source>ENTER YOUR NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>ESCRIBE TU NOMBRE</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>LISTO</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation type="unfinished"></translation>
+        <translation>FIN DE LA PARTIDA</translation>
     </message>
     <message>
         <source>Your Score: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tu puntuación: </translation>
     </message>
     <message>
         <source>Best Word: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor palabra: </translation>
     </message>
     <message>
         <source>SEND SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVIAR PUNTOS</translation>
     </message>
     <message>
         <source>HIGH SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉCORDS</translation>
     </message>
     <message>
         <source>Posting Score, Please Wait......</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando puntos, espera......</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible</translation>
     </message>
     <message>
         <source>Would you like to update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres actualizar ahora?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ACEPTAR</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Start Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>Play Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar sonidos</translation>
     </message>
     <message>
         <source>Reset Screen Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer posición de la ventana</translation>
     </message>
     <message>
         <source>Change  Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Automatically Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones automáticamente</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Tally List</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance</translation>
     </message>
     <message>
         <source>View High Score List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver tabla de récords</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Check Out Multiplayer Quarnel!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Descubre Quarnel multijugador!</translation>
     </message>
 </context>
 <context>
     <name>Tmultiplayer</name>
     <message>
         <source>Quarnel Solo - Multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Multijugador</translation>
     </message>
     <message>
         <source>If you enjoy this game, check out the multiplayer version at %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Si te gusta este juego, ¡prueba la versión multijugador en %1!</translation>
     </message>
     <message>
         <source>Click HERE to learn how to Play Quarnel against others in The Vexhall!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Haz clic AQUÍ para aprender a jugar a Quarnel contra otros en The Vexhall!</translation>
     </message>
     <message>
         <source>Multiplayer Quarnel, link to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel multijugador, enlace a %1</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
     <name>TodayBoardController</name>
     <message>
         <source>Play Today&apos;s Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar el tablero del día</translation>
     </message>
     <message>
         <source>Today&apos;s Board, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero del día, %1</translation>
     </message>
     <message>
         <source>Today&apos;s Board, %1 (practice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero del día, %1 (práctica)</translation>
     </message>
     <message>
         <source>The days already played are not known (%1); this game counts for the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se sabe qué días ya se han jugado (%1); esta partida cuenta para el día.</translation>
     </message>
     <message>
         <source>The day&apos;s board is not noted as played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero del día no se ha podido anotar como jugado: %1</translation>
     </message>
 </context>
 <context>
     <name>Ttallylist</name>
     <message>
         <source>Quarnel Solo - Tally List</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Balance</translation>
     </message>
     <message>
         <source>YOUR TALLY LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>TU BALANCE</translation>
     </message>
     <message>
         <source>Total Games:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jugadas:</translation>
     </message>
     <message>
         <source>12 Letter Words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras de 12 letras:</translation>
     </message>
     <message>
         <source>Highest Scoring Word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor palabra:</translation>
     </message>
     <message>
         <source>HIGH SCORES</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉCORDS</translation>
     </message>
     <message>
         <source>RESET TALLY</source>
-        <translation type="unfinished"></translation>
+        <translation>PONER A CERO</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>LISTO</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the Tally?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres poner a cero el balance?</translation>
     </message>
 </context>
 </TS>

@@ -5,38 +5,38 @@
     <name>BoardNumberController</name>
     <message>
         <source>Board numbers are whole numbers from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les numéros de plateau sont des nombres entiers de 0 à 4294967295.</translation>
     </message>
     <message>
         <source>Play Board Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer un numéro de plateau</translation>
     </message>
     <message>
         <source>Board number, 0 to 4294967295:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de plateau, de 0 à 4294967295 :</translation>
     </message>
     <message>
         <source>Play Board Number…</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer un numéro de plateau…</translation>
     </message>
     <message>
         <source>Board Number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau n° %1</translation>
     </message>
 </context>
 <context>
     <name>ChallengeController</name>
     <message>
         <source>CHALLENGE</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFIER</translation>
     </message>
     <message>
         <source>Copy a challenge on this board to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier un défi sur ce plateau dans le presse-papiers</translation>
     </message>
     <message>
         <source>Challenge copied: paste it to a friend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Défi copié : collez-le dans un message à un ami.</translation>
     </message>
 </context>
 <context>
@@ -44,18 +44,21 @@
     <message>
         <source>d MMMM yyyy</source>
         <extracomment>The release&apos;s day, as QDate writes it: 15 December 2026.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM yyyy</translation>
     </message>
     <message>
         <source>Version %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 - %2</translation>
     </message>
     <message>
         <source>Overview
 
 Solo version of The Vexhall&apos;s popular game Quarnel. I figured this game 
 would work great as a solo game so here it is!</source>
-        <translation type="unfinished"></translation>
+        <translation>Présentation
+
+La version solo de Quarnel, le jeu à succès de The Vexhall. Je me suis dit que ce jeu 
+ferait un excellent jeu en solo, alors le voici !</translation>
     </message>
     <message>
         <source>Game Play
@@ -70,7 +73,18 @@ Click the Clear All button to clear the word.
 
 The game ends after you create 10 words. After each word, the tiles are 
 shifted up one spot and new tiles are added to the bottom of each column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer
+
+Cliquez sur le jeton du haut d’une colonne pour l’ajouter au mot.
+
+Faites un clic droit sur le plateau ou cliquez sur le bouton VALIDER pour proposer le mot.
+
+Cliquez sur un jeton du mot pour le retirer du mot.
+
+Cliquez sur le bouton EFFACER pour vider le mot.
+
+La partie se termine après 10 mots. Après chaque mot, les jetons remontent d’une 
+case et de nouveaux jetons arrivent au bas de chaque colonne.</translation>
     </message>
     <message>
         <source>Scoring
@@ -91,693 +105,710 @@ You also receive points equal to the amount of time left.
 
 At the end of the game, you can choose to send your score and your 
 highest scoring word to the high score list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Score
+
+Un mot rapporte autant de points que la somme des nombres inscrits sur 
+ses jetons.
+
+Les mots longs rapportent aussi un bonus :
+  Mot de 6 lettres = +10
+  Mot de 7 lettres = +15
+  Mot de 8 lettres = +20
+  Mot de 9 lettres = +25
+  Mot de 10 lettres = +30
+  Mot de 11 lettres = +40
+  Mot de 12 lettres = +50
+
+Le temps restant vous rapporte aussi autant de points.
+
+À la fin de la partie, vous pouvez envoyer votre score et votre meilleur 
+mot au classement.</translation>
     </message>
     <message>
         <source>First release for Linux, written in C++ with Qt 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Première version pour Linux, écrite en C++ avec Qt 6.</translation>
     </message>
     <message>
         <source>- The solo game: ten words a game, 25 seconds for each word and a bonus for words of six letters or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Le jeu en solo : dix mots par partie, 25 secondes par mot et un bonus pour les mots de six lettres ou plus.</translation>
     </message>
     <message>
         <source>- The built-in English word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>- La liste de mots anglais intégrée.</translation>
     </message>
     <message>
         <source>- The tally list with your local top ten, kept in a compressed file.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Le bilan avec vos dix meilleures parties, conservé dans un fichier compressé.</translation>
     </message>
     <message>
         <source>- Eight sound effects, switched on and off with Options &gt; Play Sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Huit effets sonores, activés et désactivés par Options &gt; Activer les sons.</translation>
     </message>
     <message>
         <source>- Help, About and Multiplayer windows; their links open in your web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Les fenêtres Aide, À propos et Multijoueur ; leurs liens s’ouvrent dans votre navigateur.</translation>
     </message>
     <message>
         <source>- Your name, the sound switch and the window&apos;s place are kept in a settings file. An installed game keeps it in ~/.config/quarnelsolo and the tally in ~/.local/state/quarnelsolo; a copy unpacked into a folder of its own keeps both beside the program; --config-dir names another folder for both.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Votre nom, le réglage du son et la position de la fenêtre sont conservés dans un fichier de réglages. Un jeu installé le range dans ~/.config/quarnelsolo et le bilan dans ~/.local/state/quarnelsolo ; une copie décompressée dans un dossier à elle range les deux à côté du programme ; --config-dir désigne un autre dossier pour les deux.</translation>
     </message>
     <message>
         <source>- SEND SCORE posts your result to the online high score list; HIGH SCORE and View High Score List show that list.</source>
-        <translation type="unfinished"></translation>
+        <translation>- ENVOYER publie votre résultat dans le classement en ligne ; CLASSEMENT et Afficher le classement montrent ce classement.</translation>
     </message>
     <message>
         <source>- Play with the keyboard: type a letter to take it, Tab to take it from the next column, Backspace to give it back, Enter to submit, Escape to clear, F2 for a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Jouez au clavier : tapez une lettre pour la prendre, Tab pour la prendre dans la colonne suivante, Retour arrière pour la rendre, Entrée pour valider, Échap pour effacer, F2 pour une nouvelle partie.</translation>
     </message>
     <message>
         <source>- Every game has a board number; File &gt; Play Board Number deals the same board again.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Chaque partie a un numéro de plateau ; Fichier &gt; Jouer un numéro de plateau redistribue le même plateau.</translation>
     </message>
     <message>
         <source>- File &gt; Play Today&apos;s Board (or quarnelsolo --today) deals the board of the day, the same for everyone (by the UTC date). Your first finished game on it goes to the day&apos;s list; later games on it are practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Fichier &gt; Jouer le plateau du jour (ou quarnelsolo --today) distribue le plateau du jour, le même pour tout le monde (selon la date UTC). Votre première partie terminée sur ce plateau entre dans le classement du jour ; les suivantes sont de l’entraînement.</translation>
     </message>
     <message>
         <source>- CHALLENGE on the game-over panel copies a challenge for a friend: your score, a quarnelsolo:board/N link that opens the game on your board, and the board&apos;s page on the score server. quarnelsolo --board N does the same as the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>- DÉFIER, en fin de partie, copie un défi pour un ami : votre score, un lien quarnelsolo:board/N qui ouvre le jeu sur votre plateau et la page du plateau sur le serveur des scores. quarnelsolo --board N fait la même chose que le lien.</translation>
     </message>
     <message>
         <source>- SEND SCORE sends the record of your game too: the server replays it, marks the score as verified and tells you your place on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>- ENVOYER envoie aussi l’historique de votre partie : le serveur la rejoue, marque le score comme vérifié et vous donne votre place sur ce plateau.</translation>
     </message>
     <message>
         <source>- View &gt; Game Review shows the best word that was possible on each of your turns.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Affichage &gt; Revue de la partie montre le meilleur mot possible à chacun de vos tours.</translation>
     </message>
     <message>
         <source>- Options &gt; Show Best Word After Each Word shows the best word of the board you just left.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Options &gt; Meilleur mot après chaque mot montre le meilleur mot du plateau que vous venez de quitter.</translation>
     </message>
     <message>
         <source>- Every panel and window works from the keyboard: Tab moves between its buttons, Return or Space presses one, Escape closes a window. Screen readers read the buttons, the review and the high score list.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Chaque panneau et chaque fenêtre s’utilisent au clavier : Tab passe d’un bouton à l’autre, Entrée ou Espace appuie sur un bouton, Échap ferme une fenêtre. Les lecteurs d’écran lisent les boutons, la revue et le classement.</translation>
     </message>
     <message>
         <source>- With Options &gt; Automatically Check for Updates on, the game looks for a newer version when it starts and offers to install it; only an installer signed by us is run.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Quand Options &gt; Mises à jour automatiques est coché, le jeu cherche une version plus récente au démarrage et propose de l’installer ; seul un programme d’installation signé par nous est exécuté.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrat de licence</translation>
     </message>
     <message>
         <source>Quarnel Solo is free software under the MIT License:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo est un logiciel libre sous licence MIT :</translation>
     </message>
     <message>
         <source>The English word list comes from the npm package word-list 4.1.0 by Sindre Sorhus, used under the MIT License:</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de mots anglais provient du paquet npm word-list 4.1.0 de Sindre Sorhus, utilisé sous licence MIT :</translation>
     </message>
 </context>
 <context>
     <name>InstallProgressWindow</name>
     <message>
         <source>Installing Quarnel Solo %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation de Quarnel Solo %1...</translation>
     </message>
 </context>
 <context>
     <name>RaceRefusal</name>
     <message>
         <source>The race server could not read the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de course n’a pas pu lire la requête.</translation>
     </message>
     <message>
         <source>The race does not take this name: use 1 to 10 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La course n’accepte pas ce nom : utilisez de 1 à 10 caractères.</translation>
     </message>
     <message>
         <source>The race server could not read the board number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de course n’a pas pu lire le numéro de plateau.</translation>
     </message>
     <message>
         <source>The race server could not read this word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de course n’a pas pu lire ce mot.</translation>
     </message>
     <message>
         <source>The race server could not play this word on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de course n’a pas pu jouer ce mot sur le plateau.</translation>
     </message>
     <message>
         <source>The race server did not see your ticket for this race.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de course n’a pas reçu votre ticket pour cette course.</translation>
     </message>
     <message>
         <source>Your ticket is not one of this race&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre ticket n’appartient pas à cette course.</translation>
     </message>
     <message>
         <source>Your ticket belongs to another racer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre ticket appartient à un autre joueur.</translation>
     </message>
     <message>
         <source>Only the racer who opened the race can start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul le joueur qui a ouvert la course peut la lancer.</translation>
     </message>
     <message>
         <source>There is no race of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune course ne porte ce nom.</translation>
     </message>
     <message>
         <source>The race server has no such page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de course n’a pas cette page.</translation>
     </message>
     <message>
         <source>The race server does not take this request here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de course n’accepte pas cette requête ici.</translation>
     </message>
     <message>
         <source>This race is no longer open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette course n’est plus ouverte.</translation>
     </message>
     <message>
         <source>This race is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette course est complète.</translation>
     </message>
     <message>
         <source>A racer in this race already has this name; choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un joueur de cette course porte déjà ce nom ; choisissez-en un autre.</translation>
     </message>
     <message>
         <source>This race takes no more joins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette course n’accepte plus de nouveaux joueurs.</translation>
     </message>
     <message>
         <source>The race needs more racers before it can start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut plus de joueurs pour lancer la course.</translation>
     </message>
     <message>
         <source>The race has not started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La course n’a pas encore commencé.</translation>
     </message>
     <message>
         <source>The race is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>La course est terminée.</translation>
     </message>
     <message>
         <source>You have left this race.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez quitté cette course.</translation>
     </message>
     <message>
         <source>You have played all your words in this race.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez joué tous vos mots dans cette course.</translation>
     </message>
     <message>
         <source>This word reached the race server out of turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mot est arrivé au serveur de course hors de son tour.</translation>
     </message>
     <message>
         <source>This word differs from the one sent before for this turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mot diffère de celui déjà envoyé pour ce tour.</translation>
     </message>
     <message>
         <source>A rematch waits until the race has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une revanche attend la fin de la course.</translation>
     </message>
     <message>
         <source>The rematch no longer takes you.</source>
-        <translation type="unfinished"></translation>
+        <translation>La revanche ne vous accepte plus.</translation>
     </message>
     <message>
         <source>This race can take no more events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette course ne peut plus enregistrer d’événements.</translation>
     </message>
     <message>
         <source>This race is already open twice for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà ouvert cette course deux fois.</translation>
     </message>
     <message>
         <source>The request was too large for the race server.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête était trop volumineuse pour le serveur de course.</translation>
     </message>
     <message>
         <source>Too many race requests from here; wait a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de requêtes de course depuis ce poste ; attendez une minute.</translation>
     </message>
     <message>
         <source>The race server is full; try again in a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de course est plein ; réessayez dans une minute.</translation>
     </message>
     <message>
         <source>This race has as many watchers as it can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette course a déjà autant de spectateurs qu’elle peut en accueillir.</translation>
     </message>
     <message>
         <source>The race server cannot answer now; try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de course ne peut pas répondre pour l’instant ; réessayez bientôt.</translation>
     </message>
 </context>
 <context>
     <name>ScoreRefusal</name>
     <message>
         <source>The score was sent incomplete; the server did not take it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le score est arrivé incomplet ; le serveur l’a refusé.</translation>
     </message>
     <message>
         <source>The score was sent garbled; the server did not take it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le score est arrivé brouillé ; le serveur l’a refusé.</translation>
     </message>
     <message>
         <source>The list does not take this name; use 1 to 10 plain characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classement n’accepte pas ce nom ; utilisez de 1 à 10 caractères simples.</translation>
     </message>
     <message>
         <source>The server could not read the date of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n’a pas pu lire la date de cette partie.</translation>
     </message>
     <message>
         <source>The date of this game is not a real day.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de cette partie n’est pas un jour qui existe.</translation>
     </message>
     <message>
         <source>The best word of this game is not one the list can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classement ne peut pas contenir le meilleur mot de cette partie.</translation>
     </message>
     <message>
         <source>The server does not know the best word of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur ne connaît pas le meilleur mot de cette partie.</translation>
     </message>
     <message>
         <source>The server could not read the best word&apos;s score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n’a pas pu lire le score du meilleur mot.</translation>
     </message>
     <message>
         <source>The server could not read the game&apos;s score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n’a pas pu lire le score de la partie.</translation>
     </message>
     <message>
         <source>The best word cannot score what was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le meilleur mot ne peut pas rapporter le score envoyé.</translation>
     </message>
     <message>
         <source>No game with this best word can reach this score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie avec ce meilleur mot ne peut atteindre ce score.</translation>
     </message>
     <message>
         <source>The game&apos;s board and its record must be sent together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plateau et l’historique de la partie doivent être envoyés ensemble.</translation>
     </message>
     <message>
         <source>A result for the day&apos;s board needs the game&apos;s board and record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un résultat sur le plateau du jour exige le plateau et l’historique de la partie.</translation>
     </message>
     <message>
         <source>The server could not read the board number of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n’a pas pu lire le numéro de plateau de cette partie.</translation>
     </message>
     <message>
         <source>The server could not read the record of this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n’a pas pu lire l’historique de cette partie.</translation>
     </message>
     <message>
         <source>The record of this game belongs to another board.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique de cette partie appartient à un autre plateau.</translation>
     </message>
     <message>
         <source>The server replayed this game and could not play it through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a rejoué cette partie et n’a pas pu la mener à son terme.</translation>
     </message>
     <message>
         <source>The server replayed this game and found another best word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a rejoué cette partie et trouvé un autre meilleur mot.</translation>
     </message>
     <message>
         <source>The server replayed this game and its best word scored otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a rejoué cette partie et son meilleur mot a rapporté un autre score.</translation>
     </message>
     <message>
         <source>The server replayed this game and found another total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a rejoué cette partie et trouvé un autre total.</translation>
     </message>
     <message>
         <source>The server could not read the day of this board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n’a pas pu lire le jour de ce plateau.</translation>
     </message>
     <message>
         <source>A day&apos;s board counts only on its day and the day after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un plateau du jour ne compte que le jour même et le lendemain.</translation>
     </message>
     <message>
         <source>This game was not played on that day&apos;s board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie n’a pas été jouée sur le plateau de ce jour.</translation>
     </message>
     <message>
         <source>The list keeps this name off; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classement refuse ce nom ; choisissez-en un autre.</translation>
     </message>
     <message>
         <source>Too many scores sent from here; wait a minute and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de scores envoyés depuis ce poste ; attendez une minute et réessayez.</translation>
     </message>
     <message>
         <source>The high-score server cannot store scores now; try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur des scores ne peut pas enregistrer de score pour l’instant ; réessayez plus tard.</translation>
     </message>
     <message>
         <source>The high-score server has no such page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur des scores n’a pas cette page.</translation>
     </message>
     <message>
         <source>The high-score server does not take this request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur des scores n’accepte pas cette requête.</translation>
     </message>
     <message>
         <source>The high-score server does not take a request with a body.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur des scores n’accepte pas de requête avec un contenu.</translation>
     </message>
     <message>
         <source>The request was too long for the high-score server.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête était trop longue pour le serveur des scores.</translation>
     </message>
     <message>
         <source>The request was too large for the high-score server.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête était trop volumineuse pour le serveur des scores.</translation>
     </message>
     <message>
         <source>The high-score server does not show this page here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur des scores n’affiche pas cette page ici.</translation>
     </message>
     <message>
         <source>The download asked for more than the file holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement demandait plus que ce que contient le fichier.</translation>
     </message>
     <message>
         <source>The download asked for several parts at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement demandait plusieurs parties à la fois.</translation>
     </message>
     <message>
         <source>The high-score server does not take this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur des scores n’accepte pas cette adresse.</translation>
     </message>
     <message>
         <source>The date of this game is not today&apos;s; check the computer&apos;s date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de cette partie n’est pas celle d’aujourd’hui ; vérifiez la date de l’ordinateur.</translation>
     </message>
     <message>
         <source>This game is on its board&apos;s list already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie figure déjà au classement de son plateau.</translation>
     </message>
 </context>
 <context>
     <name>Tabout</name>
     <message>
         <source>Quarnel Solo - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - À propos</translation>
     </message>
     <message>
         <source>Programmed by the Quarnel Solo developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmé par les développeurs de Quarnel Solo</translation>
     </message>
     <message>
         <source>Copyright 2026 -</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 -</translation>
     </message>
     <message>
         <source>the developers</source>
-        <translation type="unfinished"></translation>
+        <translation>les développeurs</translation>
     </message>
     <message>
         <source>Free software under the MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel libre sous licence MIT.</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>Thelp</name>
     <message>
         <source>Quarnel Solo - Help File</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Aide</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Présentation</translation>
     </message>
     <message>
         <source>Game Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>Scoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentation</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Copyright 2026 -</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 -</translation>
     </message>
     <message>
         <source>the developers</source>
-        <translation type="unfinished"></translation>
+        <translation>les développeurs</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>Thighscore</name>
     <message>
         <source>Quarnel Solo - High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Classement</translation>
     </message>
 </context>
 <context>
     <name>Tmain</name>
     <message>
         <source>Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez votre nom</translation>
     </message>
     <message>
         <source>Welcome to Quarnel Solo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Quarnel Solo</translation>
     </message>
     <message>
         <source>CLEAR ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFACER</translation>
     </message>
     <message>
         <source>Time: 0:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps : 0:00</translation>
     </message>
     <message>
         <source>ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>VALIDER</translation>
     </message>
     <message>
         <source>Quarnel Solo logo, link to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo de Quarnel Solo, lien vers %1</translation>
     </message>
     <message>
         <source>TOTAL SCORE: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>SCORE TOTAL : 0</translation>
     </message>
     <message>
         <source>START GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOUVELLE PARTIE</translation>
     </message>
     <message>
         <source>ENTER YOUR NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTREZ VOTRE NOM</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>TERMINÉ</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ANNULER</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTIE TERMINÉE</translation>
     </message>
     <message>
         <source>Your Score: </source>
-        <translation type="unfinished"></translation>
+        <translation>Votre score : </translation>
     </message>
     <message>
         <source>Best Word: </source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur mot : </translation>
     </message>
     <message>
         <source>SEND SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVOYER</translation>
     </message>
     <message>
         <source>HIGH SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>CLASSEMENT</translation>
     </message>
     <message>
         <source>Posting Score, Please Wait......</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi du score, patientez......</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible</translation>
     </message>
     <message>
         <source>Would you like to update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour maintenant ?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Start Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>Play Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les sons</translation>
     </message>
     <message>
         <source>Reset Screen Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Replacer la fenêtre</translation>
     </message>
     <message>
         <source>Change  Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de nom</translation>
     </message>
     <message>
         <source>Automatically Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour automatiques</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficha&amp;ge</translation>
     </message>
     <message>
         <source>Tally List</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan</translation>
     </message>
     <message>
         <source>View High Score List</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le classement</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Check Out Multiplayer Quarnel!</source>
-        <translation type="unfinished"></translation>
+        <translation>Découvrir Quarnel multijoueur !</translation>
     </message>
 </context>
 <context>
     <name>Tmultiplayer</name>
     <message>
         <source>Quarnel Solo - Multiplayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Multijoueur</translation>
     </message>
     <message>
         <source>If you enjoy this game, check out the multiplayer version at %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Si ce jeu vous plaît, découvrez la version multijoueur sur %1 !</translation>
     </message>
     <message>
         <source>Click HERE to learn how to Play Quarnel against others in The Vexhall!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ICI pour apprendre à jouer à Quarnel contre d’autres joueurs dans The Vexhall !</translation>
     </message>
     <message>
         <source>Multiplayer Quarnel, link to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel multijoueur, lien vers %1</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>TodayBoardController</name>
     <message>
         <source>Play Today&apos;s Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer le plateau du jour</translation>
     </message>
     <message>
         <source>Today&apos;s Board, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau du jour, %1</translation>
     </message>
     <message>
         <source>Today&apos;s Board, %1 (practice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau du jour, %1 (entraînement)</translation>
     </message>
     <message>
         <source>The days already played are not known (%1); this game counts for the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les jours déjà joués sont inconnus (%1) ; cette partie compte pour le jour.</translation>
     </message>
     <message>
         <source>The day&apos;s board is not noted as played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plateau du jour n’a pas pu être noté comme joué : %1</translation>
     </message>
 </context>
 <context>
     <name>Ttallylist</name>
     <message>
         <source>Quarnel Solo - Tally List</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Bilan</translation>
     </message>
     <message>
         <source>YOUR TALLY LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>VOTRE BILAN</translation>
     </message>
     <message>
         <source>Total Games:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties jouées :</translation>
     </message>
     <message>
         <source>12 Letter Words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots de 12 lettres :</translation>
     </message>
     <message>
         <source>Highest Scoring Word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur mot :</translation>
     </message>
     <message>
         <source>HIGH SCORES</source>
-        <translation type="unfinished"></translation>
+        <translation>MEILLEURS SCORES</translation>
     </message>
     <message>
         <source>RESET TALLY</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉINITIALISER</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>TERMINÉ</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the Tally?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment réinitialiser votre bilan ?</translation>
     </message>
 </context>
 </TS>
