@@ -40,6 +40,122 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Give only one of --board, --today, --race and one link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--board needs a board number from 0 to 4294967295.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The game starts as usual.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryGuard</name>
+    <message>
+        <source>The word list can no longer be read (%1); every word is refused from now on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameReviewController</name>
+    <message>
+        <source>Game Review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Best Word After Each Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best for word %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameReviewWindow</name>
+    <message>
+        <source>Quarnel Solo - Game Review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word %1: %2, %3 points, %4 seconds left. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best word: %1, %2 points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No word of the list could be played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your total: %1    Best possible total: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board Number %1    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2
+Best: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>Good Luck %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL SCORE: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your TOTAL SCORE: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word must be at least three letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error QuarnelSolo %1 - Contact Brisvane at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpTexts</name>
     <message>
         <source>d MMMM yyyy</source>
@@ -211,10 +327,63 @@ hoogste score naar de topscorelijst te sturen.</translation>
     </message>
 </context>
 <context>
+    <name>HighScoreController</name>
+    <message>
+        <source>Posting Score, Please Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posting Failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InstallProgressWindow</name>
     <message>
         <source>Installing Quarnel Solo %1...</source>
         <translation>Quarnel Solo %1 wordt geïnstalleerd...</translation>
+    </message>
+    <message>
+        <source>Quarnel Solo Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RaceController</name>
+    <message>
+        <source>The result is on the race&apos;s standings and the board&apos;s page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race a Friend…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>word %1 refused: out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word %1 was refused (%2): you are out of the race, and the game goes on as practice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of the race: this game was practice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RaceCountdown</name>
+    <message>
+        <source>The race starts in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GET READY</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -346,6 +515,442 @@ hoogste score naar de topscorelijst te sturen.</translation>
     <message>
         <source>The race server cannot answer now; try again shortly.</source>
         <translation>De raceserver kan nu niet antwoorden; probeer het zo opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>RaceStrip</name>
+    <message>
+        <source>Race standings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIVE RACE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 points, %3 of %4 words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 points, %2 of %3 words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+word</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RaceTexts</name>
+    <message>
+        <source>connecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reconnecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clocks checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 clock unchecked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clocks unchecked</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>creator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for a rival to join. Send them the invitation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press START when everyone is in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the room&apos;s creator to start. Press READY when you are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The race is about to start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The race is on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The race is over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The room closed before a race was run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>proved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>left after %n words</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>word %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RaceWindow</name>
+    <message>
+        <source>Racers: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarnel Solo - Race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarnel Solo Race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the race window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name the other racers see, up to 10 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a fresh board, dealt at random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On board number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A board number from 0 to 4294967295</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CREATE RACE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a race room for others to join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join a race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room name or link:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room name or link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The room&apos;s name, such as amber-otter-482913, or its link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JOIN RACE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join the room named above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COPY INVITATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy an invitation to this race to the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the race&apos;s countdown; needs two racers or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>READY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tell the room you are ready to race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Racer / word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds left on the word&apos;s clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every racer by place, each with their words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REMATCH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race the same rivals again on a new board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a race, or join one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room link %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This race&apos;s page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room %1. %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standings of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> A rematch is open: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ proved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unchecked</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unchecked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board %1&apos;s page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Final standings: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type your name first: the other racers see it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A board number is a whole number from 0 to 4294967295.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is no room&apos;s name: a room is named like amber-otter-482913.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invitation copied: paste it to a friend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScoreListView</name>
+    <message>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High score table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proved results only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No high-score list has arrived yet.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -582,6 +1187,10 @@ hoogste score naar de topscorelijst te sturen.</translation>
     <message>
         <source>Quarnel Solo - High Scores</source>
         <translation>Quarnel Solo - Topscores</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

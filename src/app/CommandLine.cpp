@@ -8,6 +8,7 @@
 
 #include "OptionReader.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -78,7 +79,17 @@ QString valueOf(const commandline::Reading &reading, const char *name)
     return given ? QString::fromStdString(given->value) : QString();
 }
 
-const QString startsAsUsual = QStringLiteral(" The game starts as usual.");
+constexpr const char *tooManyBoards =
+    QT_TRANSLATE_NOOP("CommandLine", "Give only one of --board, --today, --race and one link.");
+constexpr const char *badBoardNumber =
+    QT_TRANSLATE_NOOP("CommandLine", "--board needs a board number from 0 to 4294967295.");
+constexpr const char *startsAsUsual = QT_TRANSLATE_NOOP("CommandLine", " The game starts as usual.");
+
+void setProblem(CommandLine &result, const char *sentence)
+{
+    result.boardProblem = QLatin1String(sentence) + QLatin1String(startsAsUsual);
+    result.boardProblemSentence = sentence;
+}
 
 // The room a race link or --race names, or the reason it names none.
 void readRace(const boardlink::RaceReading &reading, CommandLine &result)
@@ -98,7 +109,7 @@ void readBoardChoice(const commandline::Reading &reading, CommandLine &result)
     const bool today = reading.last(todayOption) != nullptr;
     const int given = int(board != nullptr) + int(today) + int(race != nullptr) + int(!links.empty());
     if (given > 1 || links.size() > 1) {
-        result.boardProblem = QStringLiteral("Give only one of --board, --today, --race and one link.") + startsAsUsual;
+        setProblem(result, tooManyBoards);
         return;
     }
     result.today = today;
@@ -108,7 +119,7 @@ void readBoardChoice(const commandline::Reading &reading, CommandLine &result)
         if (const auto number = parseBoardNumber(board->value.substr(0, 64)))
             result.board = *number;
         else
-            result.boardProblem = QStringLiteral("--board needs a board number from 0 to 4294967295.") + startsAsUsual;
+            setProblem(result, badBoardNumber);
     }
     if (links.empty())
         return;
@@ -125,6 +136,14 @@ void readBoardChoice(const commandline::Reading &reading, CommandLine &result)
 }
 
 } // namespace
+
+QString shownBoardProblem(const CommandLine &line)
+{
+    if (!line.boardProblemSentence)
+        return line.boardProblem;
+    return QCoreApplication::translate("CommandLine", line.boardProblemSentence)
+           + QCoreApplication::translate("CommandLine", startsAsUsual);
+}
 
 CommandLine parseCommandLine(const QStringList &arguments)
 {

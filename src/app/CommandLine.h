@@ -23,6 +23,10 @@ struct CommandLine {
     bool today = false;
     QString raceRoom; // the room's name in lower case; empty: no race asked for
     QString boardProblem;
+    // When the problem is one of the command line's own sentences, that
+    // sentence's English source: the line is read before the player's
+    // catalogue is installed, so it is translated when shown.
+    const char *boardProblemSentence = nullptr;
     bool help = false;    // --help: print helpText() and end
     bool version = false; // --version: print versionLine() and end
     QString error;        // non-empty when the arguments could not be read
@@ -32,6 +36,10 @@ struct CommandLine {
 // object, so main reads the line, and answers --help, --version and a
 // mistake, before Qt looks for a display.
 CommandLine parseCommandLine(const QStringList &arguments);
+
+// The board problem as the player reads it, in the installed language where
+// the catalogue has the sentence; a link reader's problem stays as it came.
+QString shownBoardProblem(const CommandLine &line);
 
 QString helpText();
 // "quarnelsolo <release version>\n", the line --version prints.

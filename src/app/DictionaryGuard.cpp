@@ -4,6 +4,7 @@
 #include "FirstPicture.h"
 #include "Mydict.h"
 
+#include <QCoreApplication>
 #include <system_error>
 
 DictionaryGuard::DictionaryGuard(const RecordList &wordList, const std::filesystem::path &copyFolder, Dialogs &boxes)
@@ -43,8 +44,10 @@ bool DictionaryGuard::IsWord(const std::string &word)
         return dictionary().IsWord(word);
     } catch (const std::system_error &error) {
         words->close();
-        boxes.showError(QStringLiteral("The word list can no longer be read (%1); every word is refused from now on.")
-                            .arg(QString::fromLocal8Bit(error.what())));
+        boxes.showError(
+            QCoreApplication::translate("DictionaryGuard",
+                                        "The word list can no longer be read (%1); every word is refused from now on.")
+                .arg(QString::fromLocal8Bit(error.what())));
         return false;
     }
 }

@@ -31,11 +31,11 @@ GameReviewController::GameReviewController(WindowSeam &mainWindow, GameOverSeam 
         lastGameFile.emplace(std::move(lastGame));
         keptRecord = lastGameFile->read();
     }
-    GameReview1 = main.menu(MenuPlace::view).addAction(QStringLiteral("Game Review"));
+    GameReview1 = main.menu(MenuPlace::view).addAction(tr("Game Review"));
     GameReview1->setObjectName(QStringLiteral("GameReview1"));
     connect(GameReview1, &QAction::triggered, this, &GameReviewController::GameReview1Click);
 
-    ShowBestWord1 = main.menu(MenuPlace::options).addAction(QStringLiteral("Show Best Word After Each Word"));
+    ShowBestWord1 = main.menu(MenuPlace::options).addAction(tr("Show Best Word After Each Word"));
     ShowBestWord1->setObjectName(QStringLiteral("ShowBestWord1"));
     ShowBestWord1->setCheckable(true);
     ShowBestWord1->setChecked(settings.bestWordWanted());
@@ -171,8 +171,8 @@ QString GameReviewController::revealedText(const std::vector<HeldBest> &revealed
     for (const HeldBest &held : revealed) {
         const QString word =
             held.reviewed.best ? QString::fromStdString(wordAndScore(held.reviewed.best->word, held.reviewed.bestScore))
-                               : QStringLiteral("no word");
-        lines.append(QStringLiteral("Best for word %1: %2").arg(held.turn).arg(word));
+                               : tr("no word");
+        lines.append(tr("Best for word %1: %2").arg(held.turn).arg(word));
     }
     return lines.join(lines.size() > mainlayout::playarea::bestWordLines ? QStringLiteral("; ") : QStringLiteral("\n"));
 }
@@ -220,7 +220,7 @@ void GameReviewController::GameReview1Click()
     if (!lastGame)
         lastGame = keptGame();
     if (!lastGame) {
-        main.showMessage("No game has been finished yet.");
+        main.showMessage(tr("No game has been finished yet.").toStdString());
         return;
     }
     GameReviewWindow &shown = reviewWindow();

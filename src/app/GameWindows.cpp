@@ -1,6 +1,7 @@
 #include "GameWindows.h"
 
 #include "BoardNumberController.h"
+#include "CatalogueGameTexts.h"
 #include "ChallengeController.h"
 #include "DataFolder.h"
 #include "Dialogs.h"
@@ -65,6 +66,9 @@ std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options)
     services.clock = parts.clock.get();
     services.sound = parts.sounds.get();
     services.dictionary = options.wordChecker ? options.wordChecker : parts.words.get();
+    // Stateless, so one serves every window the program opens.
+    static const CatalogueGameTexts catalogueTexts;
+    services.texts = &catalogueTexts;
     const std::uint32_t seed = options.seed ? *options.seed : clockSeed();
     parts.core = std::make_unique<GameCore>(services, seededOutcomes(seed), buildsettings::supportEmail);
     parts.clock->ticksTo(*parts.core);

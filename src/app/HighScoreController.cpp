@@ -107,7 +107,9 @@ void HighScoreController::Timer1Timer()
 
 void HighScoreController::showWaitCaption()
 {
-    gameOver.setWaitCaption(QString::fromStdString(postWait.caption()));
+    // The caption's English form is PostWait's.
+    gameOver.setWaitCaption(tr("Posting Score, Please Wait")
+                            + QString(static_cast<qsizetype>(postWait.postdots()), QLatin1Char('.')));
 }
 
 void HighScoreController::apply(const PostWait::Step &step, const std::string &reason)
@@ -121,8 +123,8 @@ void HighScoreController::apply(const PostWait::Step &step, const std::string &r
     if (step.showFailure) {
         // The wait caption goes, so SEND SCORE can be pressed again.
         gameOver.hideWaitPanel();
-        label_poststatus->setText(QString::fromStdString(reason));
-        main.showMessage("Posting Failed.");
+        label_poststatus->setText(shownClientText(reason));
+        main.showMessage(tr("Posting Failed.").toStdString());
     }
 }
 
@@ -152,7 +154,7 @@ void HighScoreController::showListOutcome(const ListOutcome &outcome)
     else if (outcome.kind == ListOutcome::Kind::list)
         window.showList(outcome.list);
     else if (outcome.kind == ListOutcome::Kind::notice)
-        window.showNotice(QString::fromStdString(outcome.notice));
+        window.showNotice(shownClientText(outcome.notice));
 }
 
 void HighScoreController::button_highscoresClick()

@@ -63,12 +63,12 @@ const race::RacerShown *racerOf(const race::RoomSnapshot &room, std::optional<in
 // A function, not a constant: nothing of the race is made before its first use.
 QString RaceController::resultElsewhere()
 {
-    return QStringLiteral("The result is on the race's standings and the board's page.");
+    return tr("The result is on the race's standings and the board's page.");
 }
 
 QAction *RaceController::addMenuItem(QMenu &file, QAction *after, QWidget &owner)
 {
-    auto *item = new QAction(QStringLiteral("Race a Friend…"), &owner);
+    auto *item = new QAction(tr("Race a Friend…"), &owner);
     item->setObjectName(QStringLiteral("RaceAFriend1"));
     const QList<QAction *> items = file.actions();
     const qsizetype at = after ? items.indexOf(after) : -1;
@@ -240,10 +240,10 @@ void RaceController::onTurnRefused(int seq, const QString &message)
     if (out)
         return;
     out = true;
-    outReason = QStringLiteral("word %1 refused: out").arg(seq);
+    outReason = tr("word %1 refused: out").arg(seq);
     raceStrip->showLineText(outReason);
-    raceWindow->showRefusal(QStringLiteral("Word %1 was refused (%2): you are out of the race, and the game goes "
-                                           "on as practice.")
+    raceWindow->showRefusal(tr("Word %1 was refused (%2): you are out of the race, and the game goes "
+                               "on as practice.")
                                 .arg(seq)
                                 .arg(message));
     raceSession->leave();
@@ -261,7 +261,7 @@ void RaceController::onWordAccepted(const PlayedTurn &turn)
         return;
     // The room proved and kept the game; a post of it would be a second one.
     gameOver.withdrawSendScore();
-    gameOver.noteLine().setText(out ? QStringLiteral("Out of the race: this game was practice.") : resultElsewhere());
+    gameOver.noteLine().setText(out ? tr("Out of the race: this game was practice.") : resultElsewhere());
     if (over(raceSession->room()) && raceSession->room().room == startedRoom)
         showWindow();
 }

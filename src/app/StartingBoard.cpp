@@ -22,7 +22,7 @@ void start(WindowSeam &main)
 void startAskedBoard(const CommandLine &line, WindowSeam &main, TodayBoardController &today)
 {
     if (!line.boardProblem.isEmpty()) {
-        main.showMessage(line.boardProblem.toStdString());
+        main.showMessage(shownBoardProblem(line).toStdString());
         return;
     }
     std::optional<std::uint32_t> board = line.board;

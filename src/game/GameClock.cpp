@@ -1,10 +1,15 @@
 #include "GameClock.h"
 
-std::string clockText(int seconds)
+std::string clockReading(int seconds)
 {
     const int minutes = seconds / 60;
     const int rest = seconds % 60;
-    return "Time: " + std::to_string(minutes) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+    return std::to_string(minutes) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
+
+std::string clockText(int seconds)
+{
+    return "Time: " + clockReading(seconds);
 }
 
 ClockTick GameClock::tick()

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+// "m:ss".
+std::string clockReading(int seconds);
 // "Time: m:ss".
 std::string clockText(int seconds);
 

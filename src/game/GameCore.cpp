@@ -124,7 +124,7 @@ void GameCore::button_startClick()
     services.screen->hidePanel(Panel::panel_cleared);
     offerToTally([](TallyRecorder &tally) { tally.addtomineincrease(TallyStatistic::gamesStarted); });
     services.sound->playsounds(Sound::turn);
-    services.screen->setText(TextLabel::label_name, "Good Luck " + services.screen->playerName());
+    services.screen->setText(TextLabel::label_name, texts().greeting(services.screen->playerName()));
     if (numbers) {
         rules.start(chosenNumber ? *chosenNumber : numbers->next());
         chosenNumber.reset();
@@ -149,11 +149,11 @@ void GameCore::Timer2Timer()
     if (tick.ranOut) {
         screen.setTimerBarWidth(0);
         services.clock->stop();
-        screen.setText(TextLabel::label_timer, clockText(0));
+        screen.setText(TextLabel::label_timer, texts().clock(0));
         return;
     }
     screen.setTimerBarWidth(GameClock::barPixelsPerSecond * tick.secondsLeft);
-    screen.setText(TextLabel::label_timer, clockText(tick.secondsLeft));
+    screen.setText(TextLabel::label_timer, texts().clock(tick.secondsLeft));
     play(tick.sound);
 }
 
@@ -197,7 +197,7 @@ void GameCore::clearall()
     picture.eraseAll();
     for (int n = 1; n <= Scoresheet::wordsPerGame; ++n)
         services.screen->setWordLabel(n, "");
-    services.screen->setText(TextLabel::label_score, totalScoreText(0));
+    services.screen->setText(TextLabel::label_score, texts().totalScore(0));
 }
 
 void GameCore::pressdone()
@@ -208,7 +208,7 @@ void GameCore::pressdone()
     case SubmitOutcome::ignored:
         return;
     case SubmitOutcome::tooShort:
-        services.screen->showMessage("Word must be at least three letters.");
+        services.screen->showMessage(texts().wordTooShort());
         break;
     case SubmitOutcome::overfull:
         services.screen->showMessage(internalError(10002));
@@ -253,7 +253,7 @@ void GameCore::showAccepted(const SubmitChange &change)
     services.screen->setWordLabel(change.wordNumber, wordAndScore(change.word, change.score));
     offerToTally(
         [&](TallyRecorder &tally) { tally.addtomineset(TallyStatistic::bestWord, change.score, change.word); });
-    services.screen->setText(TextLabel::label_score, totalScoreText(totalscore()));
+    services.screen->setText(TextLabel::label_score, texts().totalScore(totalscore()));
     for (int n = 1; n <= WordLine::slotCount; ++n)
         services.screen->clearSlot(n);
     play(change.sound);
@@ -276,8 +276,8 @@ void GameCore::endGame()
 {
     GameScreen &screen = *services.screen;
     const Scoresheet &sheet = rules.scores();
-    screen.setText(TextLabel::Label1, "Game Over");
-    screen.setText(TextLabel::label_score1, "Your " + totalScoreText(sheet.totalscore));
+    screen.setText(TextLabel::Label1, texts().gameOver());
+    screen.setText(TextLabel::label_score1, texts().finalScore(sheet.totalscore));
     screen.setText(TextLabel::label_bestword, wordAndScore(sheet.bestword, sheet.bestscore));
     offerToTally([&](TallyRecorder &tally) { tally.checkscore(sheet.totalscore, screen.playerName()); });
     screen.showSendScore();
@@ -310,5 +310,10 @@ void GameCore::reportTallyTrouble()
 
 std::string GameCore::internalError(int number) const
 {
-    return "Error QuarnelSolo " + std::to_string(number) + " - Contact Brisvane at " + supportEmail;
+    return texts().internalError(number, supportEmail);
+}
+
+const GameTexts &GameCore::texts() const
+{
+    return services.texts ? *services.texts : GameTexts::english();
 }

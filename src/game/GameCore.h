@@ -130,6 +130,8 @@ private:
     void offerToTally(Call call);
     void reportTallyTrouble();
     std::string internalError(int number) const;
+    // The services' texts, or the English ones when none were given.
+    const GameTexts &texts() const;
 
     GameServices services;
     std::string supportEmail;

@@ -6,6 +6,7 @@
 // implement all of them with recording fakes. Every call is made on the
 // user-interface thread, from inside one of GameCore's operations.
 
+#include "GameTexts.h"
 #include "Sound.h"
 #include "TallyStatistic.h"
 
@@ -83,8 +84,8 @@ public:
 };
 
 // The collaborators a GameCore works with; they must outlive the core. All but
-// the tally are required. The tally list is created after the main window, so
-// it may be connected later with GameCore::setTally; until then nothing is counted.
+// the tally and the texts are required; without texts the core speaks English. The tally list is created after the main
+// window, so it may be connected later with GameCore::setTally; until then nothing is counted.
 struct GameServices {
     BoardCanvas *canvas = nullptr;
     GameScreen *screen = nullptr;
@@ -92,4 +93,5 @@ struct GameServices {
     SoundPlayer *sound = nullptr;
     WordChecker *dictionary = nullptr;
     TallyRecorder *tally = nullptr;
+    const GameTexts *texts = nullptr;
 };

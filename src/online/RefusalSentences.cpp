@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QtGlobal>
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -186,7 +187,34 @@ std::optional<QString> scoreRefusalSentence(const QString &code)
 
 QString shownPostRefusal(const PostRefusal &refusal)
 {
-    return scoreRefusalSentence(QString::fromStdString(refusal.code)).value_or(QString::fromStdString(refusal.reason));
+    return scoreRefusalSentence(QString::fromStdString(refusal.code)).value_or(shownClientText(refusal.reason));
+}
+
+QString shownClientText(const std::string &text)
+{
+    // The English sources are ScoreClient.h's texts, written out here for
+    // the catalogues to find; the tests hold the two alike.
+    constexpr const char *context = "ScoreClient";
+    if (text == noAnswerReason)
+        return QCoreApplication::translate(context, "No answer from the high-score server.");
+    if (text == tooLongReason)
+        return QCoreApplication::translate(context, "The high-score server's answer was too long.");
+    if (text == notAListNotice)
+        return QCoreApplication::translate(context, "The high-score server sent a page that is not a high-score list.");
+    // errorStatusReason and listErrorNotice, with the status in its place.
+    constexpr std::string_view statusFront = "The high-score server answered with an error (HTTP ";
+    constexpr std::string_view statusBack = ").";
+    const std::string_view seen(text);
+    if (seen.size() > statusFront.size() + statusBack.size() && seen.starts_with(statusFront)
+        && seen.ends_with(statusBack)) {
+        const std::string_view status =
+            seen.substr(statusFront.size(), seen.size() - statusFront.size() - statusBack.size());
+        if (status.size() <= 3
+            && std::all_of(status.begin(), status.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return QCoreApplication::translate(context, "The high-score server answered with an error (HTTP %1).")
+                .arg(QLatin1String(status.data(), static_cast<qsizetype>(status.size())));
+    }
+    return QString::fromStdString(text);
 }
 
 std::optional<QString> raceRefusalSentence(const QString &code)

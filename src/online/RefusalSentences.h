@@ -19,6 +19,12 @@ std::optional<QString> scoreRefusalSentence(const QString &code);
 // answer at all).
 QString shownPostRefusal(const PostRefusal &refusal);
 
+// One of the game's own lines of a failed exchange with the score service
+// (ScoreClient.h: no answer, an answer too long, an error status, a page
+// that is no list) in the player's language; any other text, a server's
+// line among them, as it came.
+QString shownClientText(const std::string &text);
+
 // The sentence for a live race's `error` code; nothing for a code the game
 // does not know, when the race window shows the server's message instead.
 std::optional<QString> raceRefusalSentence(const QString &code);

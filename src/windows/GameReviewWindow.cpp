@@ -55,7 +55,7 @@ QString text(const std::string &utf8)
 GameReviewWindow::GameReviewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("gamereview"));
-    setWindowTitle(QStringLiteral("Quarnel Solo - Game Review"));
+    setWindowTitle(tr("Quarnel Solo - Game Review"));
     setFixedSize(2 * margin + cardsPerRow * cardWidth + (cardsPerRow - 1) * margin,
                  headerHeight + 2 * cardHeight + 2 * margin + doneRow);
     setPalette(fixedpalette::withFace(winColor(palette::cream)));
@@ -71,7 +71,7 @@ GameReviewWindow::GameReviewWindow(QWidget *parent) : QWidget(parent, Qt::Window
         turnMarks[i]->setGeometry(margin + (index % cardsPerRow) * (cardWidth + margin),
                                   headerHeight + (index / cardsPerRow) * (cardHeight + margin), cardWidth, cardHeight);
     }
-    button_done = new PictureButton(QStringLiteral("DONE"), this);
+    button_done = new PictureButton(tr("DONE"), this);
     button_done->setObjectName(QStringLiteral("button_done"));
     button_done->setGeometry(width() - margin - 120, height() - doneRow + 2, 120, 24);
     connect(button_done, &PictureButton::clicked, this, &QWidget::hide);
@@ -93,34 +93,31 @@ void GameReviewWindow::showReview(const GameReview &review)
 QString GameReviewWindow::spokenTurn(int index) const
 {
     const ReviewedTurn &turn = shown.turns.at(static_cast<std::size_t>(index));
-    QString spoken = QStringLiteral("Word %1: %2, %3 points, %4 seconds left. ")
+    QString spoken = tr("Word %1: %2, %3 points, %4 seconds left. ")
                          .arg(index + 1)
                          .arg(text(turn.played.word))
                          .arg(turn.played.score)
                          .arg(turn.played.secondsLeft);
     if (turn.best)
-        spoken += QStringLiteral("Best word: %1, %2 points.").arg(text(turn.best->word)).arg(turn.bestScore);
+        spoken += tr("Best word: %1, %2 points.").arg(text(turn.best->word)).arg(turn.bestScore);
     else
-        spoken += QStringLiteral("No word of the list could be played.");
+        spoken += tr("No word of the list could be played.");
     return spoken;
 }
 
 QString GameReviewWindow::headerText() const
 {
-    QString header =
-        QStringLiteral("Your total: %1    Best possible total: %2").arg(shown.playerTotal).arg(shown.bestTotal);
+    QString header = tr("Your total: %1    Best possible total: %2").arg(shown.playerTotal).arg(shown.bestTotal);
     if (shown.boardNumber)
-        header = QStringLiteral("Board Number %1    ").arg(*shown.boardNumber) + header;
+        header = tr("Board Number %1    ").arg(*shown.boardNumber) + header;
     return header;
 }
 
 QString GameReviewWindow::turnText(int index) const
 {
     const ReviewedTurn &turn = shown.turns.at(static_cast<std::size_t>(index));
-    const QString best = turn.best ? text(wordAndScore(turn.best->word, turn.bestScore)) : QStringLiteral("no word");
-    return QStringLiteral("%1. %2\nBest: %3")
-        .arg(index + 1)
-        .arg(text(wordAndScore(turn.played.word, turn.played.score)), best);
+    const QString best = turn.best ? text(wordAndScore(turn.best->word, turn.bestScore)) : tr("no word");
+    return tr("%1. %2\nBest: %3").arg(index + 1).arg(text(wordAndScore(turn.played.word, turn.played.score)), best);
 }
 
 void GameReviewWindow::paintEvent(QPaintEvent *)

@@ -1,12 +1,13 @@
 #include "InstallProgressWindow.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
 QString installProgressTitle()
 {
-    return QStringLiteral("Quarnel Solo Setup");
+    return QCoreApplication::translate("InstallProgressWindow", "Quarnel Solo Setup");
 }
 
 InstallProgressWindow::InstallProgressWindow(const QString &version, QWidget *parent) : QWidget(parent)

@@ -40,7 +40,7 @@ void RaceCountdown::showCountdown(int secondsLeft)
     raise();
     update();
     if (first)
-        news->sayNow(QStringLiteral("The race starts in %1.").arg(seconds));
+        news->sayNow(tr("The race starts in %1.").arg(seconds));
     else if (secondsShown() != 0)
         news->sayNow(QString::number(seconds));
 }
@@ -51,7 +51,7 @@ void RaceCountdown::hideCountdown()
         return;
     hide();
     seconds = 0;
-    news->sayNow(QStringLiteral("Go!"));
+    news->sayNow(tr("Go!"));
 }
 
 bool RaceCountdown::eventFilter(QObject *watched, QEvent *event)
@@ -95,5 +95,5 @@ void RaceCountdown::paintEvent(QPaintEvent *)
     painter.setFont(uifonts::sans(18, true));
     painter.setPen(caption);
     painter.drawText(QRectF(0, tile.bottom() + 16, width(), 28), Qt::AlignHCenter | Qt::AlignTop,
-                     QStringLiteral("GET READY"));
+                     tr("GET READY"));
 }

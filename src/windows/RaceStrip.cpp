@@ -65,11 +65,11 @@ RaceStrip::RaceStrip(QWidget *parent, int markMs, int gatherMs) : QWidget(parent
 {
     setObjectName(QStringLiteral("race_strip"));
     setFixedSize(designedSize);
-    accessible::markAsText(this, QStringLiteral("Race standings"));
+    accessible::markAsText(this, tr("Race standings"));
 
     title =
         rowLabel(this, "race_title", QRect(margin, headTop, rowWidth, 22), uifonts::sans(15, true), Qt::AlignHCenter);
-    title->setText(QStringLiteral("LIVE RACE"));
+    title->setText(tr("LIVE RACE"));
     line = rowLabel(this, "race_line", QRect(margin, headTop + 24, rowWidth, 18), uifonts::sans(12, true),
                     Qt::AlignHCenter);
     setTextColor(line, markColour);
@@ -153,7 +153,7 @@ void RaceStrip::showRoom(const race::RoomSnapshot &snapshot, std::optional<int> 
         const auto before = known.find(racer.racer);
         if (!own && before != known.end() && racer.words > before->second.second) {
             markWord(racer.racer, racer.total - before->second.first);
-            news->say(QString::number(racer.racer), QStringLiteral("%1 %2 points, %3 of %4 words.")
+            news->say(QString::number(racer.racer), tr("%1 %2 points, %3 of %4 words.")
                                                         .arg(QString::fromStdString(racer.name))
                                                         .arg(racer.total)
                                                         .arg(racer.words)
@@ -173,17 +173,16 @@ void RaceStrip::fill(Row &row, const race::RacerShown &racer, bool own, bool run
     row.words->setText(QStringLiteral("%1/%2").arg(racer.words).arg(race::wordsPerRacer));
     QString tag;
     if (racer.left)
-        tag = QStringLiteral("out");
+        tag = tr("out");
     else if (racer.away)
-        tag = QStringLiteral("away");
+        tag = tr("away");
     else if (racer.done)
-        tag = QStringLiteral("done");
+        tag = tr("done");
     else if (!running)
-        tag = racer.ready ? QStringLiteral("ready") : QString();
+        tag = racer.ready ? tr("ready") : QString();
     row.tag->setText(tag);
-    QString spoken =
-        racetexts::racerName(racer, own)
-        + QStringLiteral(", %1 points, %2 of %3 words").arg(racer.total).arg(racer.words).arg(race::wordsPerRacer);
+    QString spoken = racetexts::racerName(racer, own)
+                     + tr(", %1 points, %2 of %3 words").arg(racer.total).arg(racer.words).arg(race::wordsPerRacer);
     if (!tag.isEmpty())
         spoken += QStringLiteral(", ") + tag;
     row.frame->setAccessibleName(spoken);
@@ -192,7 +191,7 @@ void RaceStrip::fill(Row &row, const race::RacerShown &racer, bool own, bool run
 void RaceStrip::markWord(int racer, int points)
 {
     Mark &mark = marks[racer];
-    mark.text = points > 0 ? QStringLiteral("+%1").arg(points) : QStringLiteral("+word");
+    mark.text = points > 0 ? QStringLiteral("+%1").arg(points) : tr("+word");
     mark.alpha = 255;
     if (!mark.fade) {
         mark.fade = new QVariantAnimation(this);

@@ -2,6 +2,7 @@
 
 #include "RaceBounds.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -12,11 +13,11 @@ QString lineText(RaceLine line)
 {
     switch (line) {
     case RaceLine::connecting:
-        return QStringLiteral("connecting\u2026");
+        return QCoreApplication::translate("RaceTexts", "connecting\u2026");
     case RaceLine::reconnecting:
-        return QStringLiteral("reconnecting\u2026");
+        return QCoreApplication::translate("RaceTexts", "reconnecting\u2026");
     case RaceLine::closed:
-        return QStringLiteral("line closed");
+        return QCoreApplication::translate("RaceTexts", "line closed");
     case RaceLine::idle:
     case RaceLine::live:
         break;
@@ -35,23 +36,25 @@ QString invitation(const QString &room, const QString &link, const QString &page
 QString ordinal(int place)
 {
     const int lastTwo = place % 100;
-    const char *ending = "th";
+    // Each English ending is a text of its own: a language that writes every
+    // place alike ("1.", "2.") gives the four the same translation.
+    const char *form = QT_TRANSLATE_NOOP("RaceTexts", "%1th");
     if (lastTwo < 11 || lastTwo > 13) {
         switch (place % 10) {
         case 1:
-            ending = "st";
+            form = QT_TRANSLATE_NOOP("RaceTexts", "%1st");
             break;
         case 2:
-            ending = "nd";
+            form = QT_TRANSLATE_NOOP("RaceTexts", "%1nd");
             break;
         case 3:
-            ending = "rd";
+            form = QT_TRANSLATE_NOOP("RaceTexts", "%1rd");
             break;
         default:
             break;
         }
     }
-    return QString::number(place) + QLatin1String(ending);
+    return QCoreApplication::translate("RaceTexts", form).arg(place);
 }
 
 bool proved(const race::RacerShown &racer)
@@ -69,14 +72,15 @@ QString clockText(const race::RacerShown &racer)
 {
     const int unchecked = uncheckedClocks(racer);
     if (unchecked == 0)
-        return QStringLiteral("clocks checked");
-    return unchecked == 1 ? QStringLiteral("1 clock unchecked") : QStringLiteral("%1 clocks unchecked").arg(unchecked);
+        return QCoreApplication::translate("RaceTexts", "clocks checked");
+    return unchecked == 1 ? QCoreApplication::translate("RaceTexts", "1 clock unchecked")
+                          : QCoreApplication::translate("RaceTexts", "%n clocks unchecked", nullptr, unchecked);
 }
 
 QString racerName(const race::RacerShown &racer, bool you)
 {
     const QString name = QString::fromStdString(racer.name);
-    return you ? name + QStringLiteral(" (you)") : name;
+    return you ? QCoreApplication::translate("RaceTexts", "%1 (you)").arg(name) : name;
 }
 
 QString lobbyLine(const race::RoomSnapshot &room, const race::RacerShown &racer, std::optional<int> you)
@@ -85,19 +89,19 @@ QString lobbyLine(const race::RoomSnapshot &room, const race::RacerShown &racer,
     if (room.state == race::RoomState::open) {
         // The creator starts the race rather than saying ready.
         if (racer.racer == room.creator)
-            parts << QStringLiteral("creator");
+            parts << QCoreApplication::translate("RaceTexts", "creator");
         if (racer.ready)
-            parts << QStringLiteral("ready");
+            parts << QCoreApplication::translate("RaceTexts", "ready");
         else if (racer.racer != room.creator)
-            parts << QStringLiteral("not ready");
+            parts << QCoreApplication::translate("RaceTexts", "not ready");
         return parts.join(QStringLiteral(", "));
     }
-    parts << QStringLiteral("%1 points").arg(racer.total)
-          << QStringLiteral("%1 of %2 words").arg(racer.words).arg(race::wordsPerRacer);
+    parts << QCoreApplication::translate("RaceTexts", "%n points", nullptr, racer.total)
+          << QCoreApplication::translate("RaceTexts", "%1 of %2 words").arg(racer.words).arg(race::wordsPerRacer);
     if (racer.left)
-        parts << QStringLiteral("out");
+        parts << QCoreApplication::translate("RaceTexts", "out");
     else if (racer.done)
-        parts << QStringLiteral("done");
+        parts << QCoreApplication::translate("RaceTexts", "done");
     return parts.join(QStringLiteral(", "));
 }
 
@@ -106,37 +110,42 @@ QString roomStateLine(const race::RoomSnapshot &room, std::optional<int> you)
     switch (room.state) {
     case race::RoomState::open:
         if (you && *you == room.creator)
-            return room.racers.size() < 2 ? QStringLiteral("Waiting for a rival to join. Send them the invitation.")
-                                          : QStringLiteral("Press START when everyone is in.");
-        return QStringLiteral("Waiting for the room's creator to start. Press READY when you are.");
+            return room.racers.size() < 2
+                       ? QCoreApplication::translate("RaceTexts",
+                                                     "Waiting for a rival to join. Send them the invitation.")
+                       : QCoreApplication::translate("RaceTexts", "Press START when everyone is in.");
+        return QCoreApplication::translate("RaceTexts",
+                                           "Waiting for the room's creator to start. Press READY when you are.");
     case race::RoomState::countdown:
-        return QStringLiteral("The race is about to start.");
+        return QCoreApplication::translate("RaceTexts", "The race is about to start.");
     case race::RoomState::running:
-        return QStringLiteral("The race is on.");
+        return QCoreApplication::translate("RaceTexts", "The race is on.");
     case race::RoomState::finished:
-        return QStringLiteral("The race is over.");
+        return QCoreApplication::translate("RaceTexts", "The race is over.");
     case race::RoomState::expired:
-        return QStringLiteral("The room closed before a race was run.");
+        return QCoreApplication::translate("RaceTexts", "The room closed before a race was run.");
     }
     return {};
 }
 
 QString spokenStanding(const race::RacerShown &racer, bool you)
 {
-    QStringList parts{ordinal(racer.place), racerName(racer, you), QStringLiteral("%1 points").arg(racer.total)};
+    QStringList parts{ordinal(racer.place), racerName(racer, you),
+                      QCoreApplication::translate("RaceTexts", "%n points", nullptr, racer.total)};
     if (proved(racer))
-        parts << QStringLiteral("proved");
+        parts << QCoreApplication::translate("RaceTexts", "proved");
     else if (racer.left)
-        parts << QStringLiteral("left after %1 words").arg(racer.words);
+        parts << QCoreApplication::translate("RaceTexts", "left after %n words", nullptr, racer.words);
     else
-        parts << QStringLiteral("%1 of %2 words").arg(racer.words).arg(race::wordsPerRacer);
+        parts << QCoreApplication::translate("RaceTexts", "%1 of %2 words").arg(racer.words).arg(race::wordsPerRacer);
     parts << clockText(racer);
     return parts.join(QStringLiteral(", "));
 }
 
 QString wordText(const race::TurnShown &turn)
 {
-    return turn.word ? QString::fromStdString(*turn.word) : QStringLiteral("word %1").arg(turn.seq);
+    return turn.word ? QString::fromStdString(*turn.word)
+                     : QCoreApplication::translate("RaceTexts", "word %1").arg(turn.seq);
 }
 
 std::vector<const race::RacerShown *> playerFirst(const race::RoomSnapshot &room, std::optional<int> you)

@@ -17,6 +17,7 @@
 #include "WinColor.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QHeaderView>
@@ -181,21 +182,21 @@ QString racersSpoken(const race::RoomSnapshot &room, std::optional<int> you)
     QStringList lines;
     for (const race::RacerShown *racer : racetexts::playerFirst(room, you))
         lines << racetexts::lobbyLine(room, *racer, you);
-    return QStringLiteral("Racers: ") + lines.join(QStringLiteral("; ")) + QStringLiteral(".");
+    return QCoreApplication::translate("RaceWindow", "Racers: %1.").arg(lines.join(QStringLiteral("; ")));
 }
 
 } // namespace
 
 RaceWindow::RaceWindow(const QPixmap &background, QString base, QWidget *mainWindow)
-    : InfoWindow(QStringLiteral("race"), QStringLiteral("Quarnel Solo - Race"), designedSize, background, mainWindow,
+    : InfoWindow(QStringLiteral("race"), tr("Quarnel Solo - Race"), designedSize, background, mainWindow,
                  Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       serviceBase(std::move(base))
 {
     setFixedSize(designedSize);
     setFont(uifonts::sans(13));
 
-    QLabel *title = makeLabel(this, QStringLiteral("race_title"), QStringLiteral("Quarnel Solo Race"),
-                              uifonts::serif(28, true), blue());
+    QLabel *title =
+        makeLabel(this, QStringLiteral("race_title"), tr("Quarnel Solo Race"), uifonts::serif(28, true), blue());
     title->setGeometry(0, 8, windowWidth, 38);
     title->setAlignment(Qt::AlignCenter);
     // The reader's news comes from a text of its own over the title.
@@ -219,9 +220,8 @@ RaceWindow::RaceWindow(const QPixmap &background, QString base, QWidget *mainWin
                          windowHeight - pagesTop - pagesHeight - 8);
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    button_close =
-        addPictureButton(this, QStringLiteral("CLOSE"), "button_close",
-                         QRect(windowWidth - 126, windowHeight - 34, 110, 24), QStringLiteral("Close the race window"));
+    button_close = addPictureButton(this, tr("CLOSE"), "button_close",
+                                    QRect(windowWidth - 126, windowHeight - 34, 110, 24), tr("Close the race window"));
     connect(button_close, &PictureButton::clicked, this, &QWidget::hide);
 
     keyboardbutton::chainFocus(
@@ -239,23 +239,23 @@ RaceWindow::Page RaceWindow::page() const
 void RaceWindow::buildStart(QWidget *page)
 {
     QLabel *nameTitle =
-        makeLabel(page, QStringLiteral("name_title"), QStringLiteral("Your name:"), uifonts::sans(15, true), blue());
+        makeLabel(page, QStringLiteral("name_title"), tr("Your name:"), uifonts::sans(15, true), blue());
     nameTitle->setGeometry(panelLeft + 14, 8, 120, 28);
     name = new NameEdit(page);
     name->setObjectName(QStringLiteral("race_name"));
     name->setGeometry(panelLeft + 140, 6, 200, 30);
     name->setFont(uifonts::sans(15));
-    name->setAccessibleName(QStringLiteral("Your name"));
-    name->setAccessibleDescription(QStringLiteral("The name the other racers see, up to 10 characters"));
+    name->setAccessibleName(tr("Your name"));
+    name->setAccessibleDescription(tr("The name the other racers see, up to 10 characters"));
 
     FlatPanel *create = addPanel(page, "panel_create", QRect(panelLeft, 48, panelWidth, 164));
-    QLabel *createTitle = makeLabel(create, QStringLiteral("create_title"), QStringLiteral("Start a race"),
-                                    uifonts::sans(16, true), blue());
+    QLabel *createTitle =
+        makeLabel(create, QStringLiteral("create_title"), tr("Start a race"), uifonts::sans(16, true), blue());
     createTitle->setGeometry(14, 8, 300, 24);
-    freshBoard = new QRadioButton(QStringLiteral("On a fresh board, dealt at random"), create);
+    freshBoard = new QRadioButton(tr("On a fresh board, dealt at random"), create);
     freshBoard->setObjectName(QStringLiteral("fresh_board"));
     freshBoard->setGeometry(24, 40, 420, 26);
-    chosenBoard = new QRadioButton(QStringLiteral("On board number:"), create);
+    chosenBoard = new QRadioButton(tr("On board number:"), create);
     chosenBoard->setObjectName(QStringLiteral("chosen_board"));
     chosenBoard->setGeometry(24, 72, 180, 26);
     for (QRadioButton *choice : {freshBoard, chosenBoard}) {
@@ -263,32 +263,30 @@ void RaceWindow::buildStart(QWidget *page)
         setTextColor(choice, Qt::black);
     }
     freshBoard->setChecked(true);
-    boardNumber = addBox(create, "board_number", QRect(210, 70, 150, 30), QStringLiteral("Board number"));
-    boardNumber->setAccessibleDescription(QStringLiteral("A board number from 0 to 4294967295"));
+    boardNumber = addBox(create, "board_number", QRect(210, 70, 150, 30), tr("Board number"));
+    boardNumber->setAccessibleDescription(tr("A board number from 0 to 4294967295"));
     boardNumber->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), boardNumber));
     // Typing a number means that board.
     connect(boardNumber, &QLineEdit::textEdited, chosenBoard, [this] { chosenBoard->setChecked(true); });
     connect(boardNumber, &QLineEdit::returnPressed, this, &RaceWindow::create);
-    button_create =
-        addPictureButton(create, QStringLiteral("CREATE RACE"), "button_create", QRect(panelWidth - 170, 124, 156, 24),
-                         QStringLiteral("Open a race room for others to join"));
+    button_create = addPictureButton(create, tr("CREATE RACE"), "button_create", QRect(panelWidth - 170, 124, 156, 24),
+                                     tr("Open a race room for others to join"));
     connect(button_create, &PictureButton::clicked, this, &RaceWindow::create);
 
     FlatPanel *join = addPanel(page, "panel_join", QRect(panelLeft, 228, panelWidth, 126));
     QLabel *joinTitle =
-        makeLabel(join, QStringLiteral("join_title"), QStringLiteral("Join a race"), uifonts::sans(16, true), blue());
+        makeLabel(join, QStringLiteral("join_title"), tr("Join a race"), uifonts::sans(16, true), blue());
     joinTitle->setGeometry(14, 8, 300, 24);
-    QLabel *roomTitle = makeLabel(join, QStringLiteral("room_title"), QStringLiteral("Room name or link:"),
-                                  uifonts::sans(14), Qt::black);
+    QLabel *roomTitle =
+        makeLabel(join, QStringLiteral("room_title"), tr("Room name or link:"), uifonts::sans(14), Qt::black);
     roomTitle->setGeometry(24, 42, 150, 26);
-    roomName =
-        addBox(join, "room_name", QRect(178, 40, panelWidth - 178 - 14, 30), QStringLiteral("Room name or link"));
-    roomName->setAccessibleDescription(QStringLiteral("The room's name, such as amber-otter-482913, or its link"));
+    roomName = addBox(join, "room_name", QRect(178, 40, panelWidth - 178 - 14, 30), tr("Room name or link"));
+    roomName->setAccessibleDescription(tr("The room's name, such as amber-otter-482913, or its link"));
     roomName->setPlaceholderText(QStringLiteral("amber-otter-482913"));
     connect(roomName, &QLineEdit::returnPressed, this, &RaceWindow::join);
-    button_join = addPictureButton(join, QStringLiteral("JOIN RACE"), "button_join",
-                                   QRect(panelWidth - 170, 86, 156, 24), QStringLiteral("Join the room named above"));
+    button_join = addPictureButton(join, tr("JOIN RACE"), "button_join", QRect(panelWidth - 170, 86, 156, 24),
+                                   tr("Join the room named above"));
     connect(button_join, &PictureButton::clicked, this, &RaceWindow::join);
 }
 
@@ -307,9 +305,9 @@ void RaceWindow::buildLobby(QWidget *page)
     lobbyLink->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lobbyPage = addLink(page, "page_link", QRect(panelLeft, 96, panelWidth, 20));
     lobbyPage->setAlignment(Qt::AlignCenter);
-    button_copy = addPictureButton(page, QStringLiteral("COPY INVITATION"), "button_copy",
-                                   QRect(windowWidth / 2 - 90, 122, 180, 24),
-                                   QStringLiteral("Copy an invitation to this race to the clipboard"));
+    button_copy =
+        addPictureButton(page, tr("COPY INVITATION"), "button_copy", QRect(windowWidth / 2 - 90, 122, 180, 24),
+                         tr("Copy an invitation to this race to the clipboard"));
     connect(button_copy, &PictureButton::clicked, this, &RaceWindow::copyInvitation);
 
     racers = new ReadingPanel(page, QStringLiteral("racers_panel"));
@@ -324,11 +322,11 @@ void RaceWindow::buildLobby(QWidget *page)
     }
 
     const QRect action(windowWidth / 2 - 70, 376, 140, 26);
-    button_start = addPictureButton(page, QStringLiteral("START"), "button_start", action,
-                                    QStringLiteral("Start the race's countdown; needs two racers or more"));
+    button_start = addPictureButton(page, tr("START"), "button_start", action,
+                                    tr("Start the race's countdown; needs two racers or more"));
     connect(button_start, &PictureButton::clicked, this, &RaceWindow::startRequested);
-    button_ready = addPictureButton(page, QStringLiteral("READY"), "button_ready", action,
-                                    QStringLiteral("Tell the room you are ready to race"));
+    button_ready =
+        addPictureButton(page, tr("READY"), "button_ready", action, tr("Tell the room you are ready to race"));
     connect(button_ready, &PictureButton::clicked, this, &RaceWindow::readyRequested);
 }
 
@@ -345,9 +343,8 @@ void RaceWindow::buildFinish(QWidget *page)
     table->setObjectName(QStringLiteral("standings"));
     table->setGeometry(12, 56, windowWidth - 24, 272);
     table->setColumnCount(columnCount);
-    table->setHeaderLabels({QStringLiteral("Place"), QStringLiteral("Racer / word"), QStringLiteral("Points"),
-                            QStringLiteral("Secs"), QStringLiteral("Proof"), QStringLiteral("Clock")});
-    table->headerItem()->setToolTip(3, QStringLiteral("Seconds left on the word's clock"));
+    table->setHeaderLabels({tr("Place"), tr("Racer / word"), tr("Points"), tr("Secs"), tr("Proof"), tr("Clock")});
+    table->headerItem()->setToolTip(3, tr("Seconds left on the word's clock"));
     table->setRootIsDecorated(false);
     table->setIndentation(0);
     // The scroll bar always there keeps the view's width the same for the
@@ -359,17 +356,16 @@ void RaceWindow::buildFinish(QWidget *page)
     table->setFont(uifonts::serif(14));
     table->header()->setFont(uifonts::serif(14, true));
     table->header()->setSectionsMovable(false);
-    table->setAccessibleName(QStringLiteral("Standings"));
-    table->setAccessibleDescription(QStringLiteral("Every racer by place, each with their words"));
+    table->setAccessibleName(tr("Standings"));
+    table->setAccessibleDescription(tr("Every racer by place, each with their words"));
     table->setStyleSheet(QStringLiteral("QTreeWidget { background: #fdfaee; color: #004080; }"
                                         "QHeaderView::section { background: #ece6c6; color: #004080; }"));
 
     finishPage = addLink(page, "race_page_link", QRect(20, 336, (windowWidth - 40) / 2, 22));
     finishBoard = addLink(page, "board_page_link", QRect(windowWidth / 2, 336, (windowWidth - 40) / 2, 22));
     finishBoard->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    button_rematch =
-        addPictureButton(page, QStringLiteral("REMATCH"), "button_rematch", QRect(windowWidth / 2 - 70, 376, 140, 26),
-                         QStringLiteral("Race the same rivals again on a new board"));
+    button_rematch = addPictureButton(page, tr("REMATCH"), "button_rematch", QRect(windowWidth / 2 - 70, 376, 140, 26),
+                                      tr("Race the same rivals again on a new board"));
     connect(button_rematch, &PictureButton::clicked, this, &RaceWindow::rematchRequested);
 }
 
@@ -387,7 +383,7 @@ void RaceWindow::showStart(const QString &playerName)
     shownRacers.clear();
     shownStateLine.clear();
     pages->setCurrentIndex(static_cast<int>(Page::start));
-    news->sayNow(QStringLiteral("Start a race, or join one."));
+    news->sayNow(tr("Start a race, or join one."));
 }
 
 void RaceWindow::showRoom(const race::RoomSnapshot &room, std::optional<int> you, const QString &link,
@@ -397,9 +393,9 @@ void RaceWindow::showRoom(const race::RoomSnapshot &room, std::optional<int> you
     if (newRoom)
         clearMessage();
     lobbyLink->setText(link);
-    lobbyLink->setAccessibleName(QStringLiteral("Room link ") + link);
+    lobbyLink->setAccessibleName(tr("Room link %1").arg(link));
     pointLink(lobbyPage, page, page);
-    pointLink(finishPage, QStringLiteral("This race's page"), page);
+    pointLink(finishPage, tr("This race's page"), page);
     invitationText = racetexts::invitation(QString::fromStdString(room.room), link, page);
     if (room.state == race::RoomState::finished || room.state == race::RoomState::expired)
         showFinish(room, you);
@@ -413,7 +409,7 @@ void RaceWindow::showLobby(const race::RoomSnapshot &room, std::optional<int> yo
 {
     const QString roomName = QString::fromStdString(room.room);
     lobbyRoom->setWholeText(roomName);
-    lobbyRoom->setAccessibleName(QStringLiteral("Room ") + roomName);
+    lobbyRoom->setAccessibleName(tr("Room %1").arg(roomName));
     const QString state = racetexts::roomStateLine(room, you);
     lobbyState->setText(state);
 
@@ -453,7 +449,7 @@ void RaceWindow::showLobby(const race::RoomSnapshot &room, std::optional<int> yo
     pages->setCurrentIndex(static_cast<int>(Page::lobby));
     if (arrived) {
         news->discard();
-        news->sayNow(QStringLiteral("Room %1. %2 %3").arg(roomName, state, spokenRacers));
+        news->sayNow(tr("Room %1. %2 %3").arg(roomName, state, spokenRacers));
     } else {
         if (state != shownStateLine)
             news->say(QStringLiteral("state"), state);
@@ -467,11 +463,11 @@ void RaceWindow::showLobby(const race::RoomSnapshot &room, std::optional<int> yo
 void RaceWindow::showFinish(const race::RoomSnapshot &room, std::optional<int> you)
 {
     const QString roomName = QString::fromStdString(room.room);
-    finishRoom->setText(QStringLiteral("Standings of ") + roomName);
+    finishRoom->setText(tr("Standings of %1").arg(roomName));
     const bool expired = room.state == race::RoomState::expired;
     QString state = racetexts::roomStateLine(room, you);
     if (room.next)
-        state += QStringLiteral(" A rematch is open: %1.").arg(QString::fromStdString(*room.next));
+        state += tr(" A rematch is open: %1.").arg(QString::fromStdString(*room.next));
     finishState->setText(state);
 
     table->clear();
@@ -484,9 +480,9 @@ void RaceWindow::showFinish(const race::RoomSnapshot &room, std::optional<int> y
         item->setText(0, racetexts::ordinal(racer->place));
         item->setText(1, racetexts::racerName(*racer, mine));
         item->setText(2, QString::number(racer->total));
-        item->setText(3, racer->left ? QStringLiteral("out") : QString());
-        item->setText(4, racetexts::proved(*racer) ? QStringLiteral("\u2713 proved") : QString());
-        item->setText(5, unchecked == 0 ? QStringLiteral("\u2713 all") : QStringLiteral("%1 unchecked").arg(unchecked));
+        item->setText(3, racer->left ? tr("out") : QString());
+        item->setText(4, racetexts::proved(*racer) ? tr("\u2713 proved") : QString());
+        item->setText(5, unchecked == 0 ? tr("\u2713 all") : tr("%n unchecked", nullptr, unchecked));
         item->setToolTip(5, racetexts::clockText(*racer));
         QFont bold = table->font();
         bold.setBold(true);
@@ -498,7 +494,7 @@ void RaceWindow::showFinish(const race::RoomSnapshot &room, std::optional<int> y
             word->setText(1, racetexts::wordText(turn));
             word->setText(2, turn.score ? QString::number(*turn.score) : QString());
             word->setText(3, QString::number(turn.seconds));
-            word->setText(5, turn.checked ? QStringLiteral("\u2713") : QStringLiteral("unchecked"));
+            word->setText(5, turn.checked ? QStringLiteral("\u2713") : tr("unchecked"));
             word->setTextAlignment(0, Qt::AlignRight);
             // Fonts set on every cell: the columns are fitted to them.
             for (int column = 0; column < columnCount; ++column)
@@ -510,7 +506,7 @@ void RaceWindow::showFinish(const race::RoomSnapshot &room, std::optional<int> y
     fitColumns(table);
 
     const bool boardKnown = room.board.has_value() && !serviceBase.isEmpty();
-    pointLink(finishBoard, boardKnown ? QStringLiteral("Board %1's page").arg(*room.board) : QString(),
+    pointLink(finishBoard, boardKnown ? tr("Board %1's page").arg(*room.board) : QString(),
               boardKnown ? serviceBase + QString::fromStdString(boardlink::pagePath(*room.board)) : QString());
     button_rematch->setVisible(!expired && you.has_value());
 
@@ -518,8 +514,7 @@ void RaceWindow::showFinish(const race::RoomSnapshot &room, std::optional<int> y
     pages->setCurrentIndex(static_cast<int>(Page::finish));
     if (arrived) {
         news->discard();
-        news->sayNow(expired ? state
-                             : QStringLiteral("%1 Final standings: %2.").arg(state, spoken.join(QStringLiteral("; "))));
+        news->sayNow(expired ? state : tr("%1 Final standings: %2.").arg(state, spoken.join(QStringLiteral("; "))));
     }
 }
 
@@ -544,7 +539,7 @@ QString RaceWindow::enteredName()
 {
     QString typed = name->text().trimmed();
     if (typed.isEmpty())
-        showRefusal(QStringLiteral("Type your name first: the other racers see it."));
+        showRefusal(tr("Type your name first: the other racers see it."));
     return typed;
 }
 
@@ -557,7 +552,7 @@ void RaceWindow::create()
     if (chosenBoard->isChecked()) {
         board = readBoard(boardNumber->text().trimmed());
         if (!board) {
-            showRefusal(QStringLiteral("A board number is a whole number from 0 to 4294967295."));
+            showRefusal(tr("A board number is a whole number from 0 to 4294967295."));
             return;
         }
     }
@@ -575,7 +570,7 @@ void RaceWindow::join()
     if (!room)
         room = race::readRoomName(typed);
     if (!room) {
-        showRefusal(QStringLiteral("That is no room's name: a room is named like amber-otter-482913."));
+        showRefusal(tr("That is no room's name: a room is named like amber-otter-482913."));
         return;
     }
     clearMessage();
@@ -585,7 +580,7 @@ void RaceWindow::join()
 void RaceWindow::copyInvitation()
 {
     QGuiApplication::clipboard()->setText(invitationText);
-    showNote(QStringLiteral("Invitation copied: paste it to a friend."), false);
+    showNote(tr("Invitation copied: paste it to a friend."), false);
 }
 
 void RaceWindow::hideEvent(QHideEvent *event)

@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,6 +30,27 @@ constexpr int bestWordColumn = 4;
 constexpr int designedWidths[scorelist::columnCount] = {50, 0, 72, 56, 92, 92};
 // The widest word the game can play: twelve of its widest letter.
 const QString widestWord = QString(12, QLatin1Char('W'));
+
+// The column headings as the table shows them, in the player's language; the
+// list page names its columns in English, and these are those names.
+constexpr const char *columnHeadings[scorelist::columnCount] = {
+    QT_TRANSLATE_NOOP("ScoreListView", "Place"),     QT_TRANSLATE_NOOP("ScoreListView", "Name"),
+    QT_TRANSLATE_NOOP("ScoreListView", "Date"),      QT_TRANSLATE_NOOP("ScoreListView", "Score"),
+    QT_TRANSLATE_NOOP("ScoreListView", "Best Word"), QT_TRANSLATE_NOOP("ScoreListView", "Word Score")};
+
+constexpr bool headingsMatchPage()
+{
+    for (std::size_t i = 0; i < scorelist::columnCount; ++i)
+        if (std::string_view(columnHeadings[i]) != scorelist::columns[i])
+            return false;
+    return true;
+}
+static_assert(headingsMatchPage(), "the English headings are the page's column names");
+
+QString columnHeading(std::size_t column)
+{
+    return QCoreApplication::translate("ScoreListView", columnHeadings[column]);
+}
 
 QString text(const std::string &utf8)
 {
@@ -93,8 +115,7 @@ public:
             return {};
         if (orientation == Qt::Vertical)
             return section + 1;
-        const std::string_view name = scorelist::columns[static_cast<std::size_t>(section)];
-        return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        return columnHeading(static_cast<std::size_t>(section));
     }
 
 private:
@@ -117,7 +138,7 @@ private:
 ScoreListView::ScoreListView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("displayhtml"));
-    setAccessibleName(QStringLiteral("High scores"));
+    setAccessibleName(tr("High scores"));
     setAutoFillBackground(true);
     QPalette colours = palette();
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
@@ -137,7 +158,7 @@ ScoreListView::ScoreListView(QWidget *parent) : QWidget(parent)
     model = new ScoreRowsModel(this);
     rows = new QTableView(this);
     rows->setObjectName(QStringLiteral("rows"));
-    rows->setAccessibleName(QStringLiteral("High score table"));
+    rows->setAccessibleName(tr("High score table"));
     rows->setModel(model);
     rows->setFont(uifonts::serif(16));
     rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -164,7 +185,7 @@ ScoreListView::ScoreListView(QWidget *parent) : QWidget(parent)
 
     auto *linkRow = new QHBoxLayout;
     linkRow->setContentsMargins(0, 0, 0, 0);
-    provedOnly = new QCheckBox(QStringLiteral("Proved results only"), this);
+    provedOnly = new QCheckBox(tr("Proved results only"), this);
     provedOnly->setObjectName(QStringLiteral("provedOnly"));
     provedOnly->setFont(uifonts::serif(16));
     provedOnly->hide();
@@ -318,7 +339,7 @@ void ScoreListView::fitBestWordColumn()
 void ScoreListView::describe()
 {
     const QString shown = shownText();
-    setAccessibleDescription(shown.isEmpty() ? QStringLiteral("No high-score list has arrived yet.") : shown);
+    setAccessibleDescription(shown.isEmpty() ? tr("No high-score list has arrived yet.") : shown);
 }
 
 QString ScoreListView::shownText() const
@@ -332,8 +353,8 @@ QString ScoreListView::shownText() const
         lines << notes->text();
     if (!model->rows().empty()) {
         QStringList header;
-        for (const std::string_view name : scorelist::columns)
-            header << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        for (std::size_t column = 0; column < scorelist::columnCount; ++column)
+            header << columnHeading(column);
         lines << header.join(QLatin1Char('\t'));
         for (const scorelist::Row &row : model->rows()) {
             QStringList cells;

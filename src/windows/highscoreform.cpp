@@ -58,7 +58,7 @@ Thighscore::Thighscore(const QPixmap &background, QWidget *mainWindow)
     connect(displayhtml, &ScoreListView::hotSpotClicked, this, &Thighscore::displayhtmlHotSpotClick);
     connect(displayhtml, &ScoreListView::provedOnlyChosen, this, &Thighscore::provedOnlyAsked);
 
-    button_done = new PictureButton(QStringLiteral("DONE"), this);
+    button_done = new PictureButton(tr("DONE"), this);
     button_done->setObjectName(QStringLiteral("button_done"));
     button_done->setGeometry(471, 518, 120, 24);
     connect(button_done, &PictureButton::clicked, this, &Thighscore::button_doneClick);

@@ -59,6 +59,11 @@ TEST(GameLanguageTest, ThePseudoLanguageReachesEveryTranslatedText)
     const QString text = QCoreApplication::translate("ScoreRefusal", "Done");
     EXPECT_NE(text, QStringLiteral("Done"));
     EXPECT_TRUE(text.startsWith(QStringLiteral("Döñé"))) << text.toStdString();
+    // The other tests of this program read the English texts.
+    for (QTranslator *installed : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
 }
 
 } // namespace
