@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>BoardPaintBox</name>
+    <message>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 columns and 10 rows of letter tiles. Click the top tile of a column or type its letter to put it in the word; right-click or press Enter to submit the word. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChallengeController</name>
     <message>
         <source>CHALLENGE</source>
@@ -152,6 +163,13 @@ Best: %3</source>
     </message>
     <message>
         <source>Error QuarnelSolo %1 - Contact Brisvane at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameWindows</name>
+    <message>
+        <source>Another Quarnel Solo is running with these settings; its games and yours are both kept</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -552,6 +570,10 @@ Bestenliste schicken.</translation>
     </message>
     <message>
         <source>+word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race line: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1334,6 +1356,10 @@ Bestenliste schicken.</translation>
         <source>Check Out Multiplayer Quarnel!</source>
         <translation>Quarnel für mehrere Spieler entdecken!</translation>
     </message>
+    <message>
+        <source>Reset Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tmultiplayer</name>
@@ -1418,6 +1444,18 @@ Bestenliste schicken.</translation>
     <message>
         <source>Are you sure you want to reset the Tally?</source>
         <translation>Willst du deine Bilanz wirklich zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordSlot</name>
+    <message>
+        <source>Word slot %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

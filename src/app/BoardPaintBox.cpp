@@ -18,7 +18,7 @@ BoardPaintBox::BoardPaintBox(QWidget *parent, TileFaces &faces) : QWidget(parent
     setObjectName(QStringLiteral("paintbox_board"));
     setFixedSize(boardWidth, boardHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Board"));
+    setAccessibleName(tr("Board"));
     // The board is where the focus rests when no panel asks for it, so that
     // a screen reader reads the tiles rather than a hidden box.
     setFocusPolicy(Qt::StrongFocus);
@@ -27,9 +27,9 @@ BoardPaintBox::BoardPaintBox(QWidget *parent, TileFaces &faces) : QWidget(parent
 
 void BoardPaintBox::describeTopTiles(const std::string &spoken)
 {
-    setAccessibleDescription(QStringLiteral("12 columns and 10 rows of letter tiles. Click the top tile of a column "
-                                            "or type its letter to put it in the word; right-click or press Enter "
-                                            "to submit the word. ")
+    setAccessibleDescription(tr("12 columns and 10 rows of letter tiles. Click the top tile of a column "
+                                "or type its letter to put it in the word; right-click or press Enter "
+                                "to submit the word. ")
                              + QString::fromStdString(spoken));
 }
 

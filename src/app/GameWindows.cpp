@@ -37,6 +37,7 @@
 #include "highscoreform.h"
 #include "multiplayerform.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <utility>
 
@@ -131,7 +132,7 @@ GameWindows::GameWindows(const TmainOptions &options, const QString &serviceBase
     // Both copies' games are kept (the tally merges at every save); the
     // player only needs to know why the tally grows by games not seen here.
     if (mainWindow->instanceMarker().othersShareTheFolder())
-        mainWindow->showMessage(anotherCopyRunning);
+        mainWindow->showMessage(QCoreApplication::translate("GameWindows", anotherCopyRunning).toStdString());
     tallylistWindow->setAttribute(Qt::WA_QuitOnClose, false);
     Tmain *main = mainWindow.get();
     // The window's roles, each handed to the controllers that use it.

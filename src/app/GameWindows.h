@@ -4,6 +4,7 @@
 #include "mainform.h"
 #include "tallylistform.h"
 
+#include <QtGlobal>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,8 +31,9 @@ class Tmultiplayer;
 std::unique_ptr<Tmain> openMainWindow(const TmainOptions &options = TmainOptions());
 
 // What a copy of the game started on settings another copy is using is told.
-inline constexpr const char *anotherCopyRunning =
-    "Another Quarnel Solo is running with these settings; its games and yours are both kept";
+// English, as the catalogues know it in the context "GameWindows".
+inline constexpr const char *anotherCopyRunning = QT_TRANSLATE_NOOP(
+    "GameWindows", "Another Quarnel Solo is running with these settings; its games and yours are both kept");
 
 // The file of the days whose board was played (PlayedDays), beside the settings file.
 std::filesystem::path playedDaysBeside(const QString &settingsFile, const QString &gamename);

@@ -11,7 +11,7 @@ WordSlot::WordSlot(int slotNumber, QWidget *parent) : QWidget(parent), number(QS
     setObjectName(QStringLiteral("image_word%1").arg(slotNumber));
     setFixedSize(39, 39);
     accessible::markAsButton(this, QString());
-    setAccessibleDescription(QStringLiteral("Word slot %1").arg(slotNumber));
+    setAccessibleDescription(tr("Word slot %1").arg(slotNumber));
     setTag(0);
 }
 

@@ -56,7 +56,7 @@ void Tmain::open(MainWindowParts given)
     // Where the window cannot place itself the item can only ask for the
     // first start's size, and says no more than that.
     if (!parts.placer->placesItself())
-        ui.ResetScreenLocation1->setText(QStringLiteral("Reset Window Size"));
+        ui.ResetScreenLocation1->setText(tr("Reset Window Size"));
     connectGame();
     FormCreate();
 }

@@ -255,7 +255,7 @@ void RaceStrip::showLineText(const QString &text)
         return;
     line->setText(text);
     if (!text.isEmpty())
-        news->say(QStringLiteral("line"), QStringLiteral("Race line: %1.").arg(text));
+        news->say(QStringLiteral("line"), tr("Race line: %1.").arg(text));
 }
 
 void RaceStrip::setAway(int racer, bool isAway)

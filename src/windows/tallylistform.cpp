@@ -188,11 +188,12 @@ void Ttallylist::save()
             showStatistic(index);
         showPlaces();
     } catch (const std::exception &error) {
-        const QString message = QStringLiteral("Unable to write to %1\n%2")
-                                    .arg(QString::fromStdString(storage.path().string()), text(error.what()));
-        std::fprintf(stderr, "quarnelsolo: %s\n", qPrintable(message));
+        const QString path = QString::fromStdString(storage.path().string());
+        // Standard error keeps its English line for the scripts that read it.
+        const QString logged = QStringLiteral("Unable to write to %1\n%2").arg(path, text(error.what()));
+        std::fprintf(stderr, "quarnelsolo: %s\n", qPrintable(logged));
         if (!quietEnd)
-            dialogs->showError(message);
+            dialogs->showError(tr("Unable to write to %1\n%2").arg(path, text(error.what())));
     }
 }
 

@@ -29,12 +29,16 @@ std::vector<Said> coreTexts()
     for (const std::string name : {"Ann", "%1 Bob", ""})
         said.push_back({"greeting " + name, [name](const GameTexts &t) { return t.greeting(name); }, {name}});
     for (const int seconds : {0, 9, 25, 60, 125})
-        said.push_back({"clock " + std::to_string(seconds), [seconds](const GameTexts &t) { return t.clock(seconds); },
-                        {std::to_string(seconds / 60) + (seconds % 60 < 10 ? ":0" : ":") + std::to_string(seconds % 60)}});
+        said.push_back(
+            {"clock " + std::to_string(seconds),
+             [seconds](const GameTexts &t) { return t.clock(seconds); },
+             {std::to_string(seconds / 60) + (seconds % 60 < 10 ? ":0" : ":") + std::to_string(seconds % 60)}});
     for (const int total : {0, 45, 1234}) {
-        said.push_back({"total " + std::to_string(total), [total](const GameTexts &t) { return t.totalScore(total); },
+        said.push_back({"total " + std::to_string(total),
+                        [total](const GameTexts &t) { return t.totalScore(total); },
                         {std::to_string(total)}});
-        said.push_back({"final " + std::to_string(total), [total](const GameTexts &t) { return t.finalScore(total); },
+        said.push_back({"final " + std::to_string(total),
+                        [total](const GameTexts &t) { return t.finalScore(total); },
                         {std::to_string(total)}});
     }
     said.push_back({"game over", [](const GameTexts &t) { return t.gameOver(); }, {}});
@@ -78,10 +82,10 @@ TEST(ShownClientText, TheGamesOwnLinesAreTranslatedAServersLineIsNot)
     const std::vector<std::string> own{noAnswerReason, tooLongReason, notAListNotice,
                                        statusText(errorStatusReason, 503), statusText(listErrorNotice, 404)};
     // Lines a server might write, some close to the game's own.
-    const std::vector<std::string> servers{
-        "Score not accepted: missing date.", "The high-score server answered with an error (HTTP abc).",
-        "The high-score server answered with an error (HTTP 1234567).",
-        "The high-score server answered with an error (HTTP ).", ""};
+    const std::vector<std::string> servers{"Score not accepted: missing date.",
+                                           "The high-score server answered with an error (HTTP abc).",
+                                           "The high-score server answered with an error (HTTP 1234567).",
+                                           "The high-score server answered with an error (HTTP ).", ""};
     for (const std::string &text : own)
         EXPECT_EQ(shownClientText(text).toStdString(), text) << "English as the client wrote it";
     for (const std::string &text : servers)
