@@ -53,16 +53,26 @@ void PictureButton::paintEvent(QPaintEvent *)
     painter.setPen(QPen(style.frame, 1));
     painter.drawPath(outline);
 
-    QFont font = uifonts::sans(13, true);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-    painter.setFont(font);
-    const QRect textBox = rect().translated(pressed ? 1 : 0, pressed ? 1 : 0);
+    painter.setFont(captionFont());
+    const QRect textBox = captionBox().translated(pressed ? 1 : 0, pressed ? 1 : 0);
     painter.setPen(QColor(0, 0, 0, 90));
     painter.drawText(textBox.translated(1, 1), Qt::AlignCenter, text);
     painter.setPen(live && hovered ? Qt::white : style.text);
     painter.drawText(textBox, Qt::AlignCenter, text);
     if (hasFocus())
         keyboardbutton::drawFocusMark(painter, rect(), style.text);
+}
+
+QFont PictureButton::captionFont()
+{
+    QFont font = uifonts::sans(13, true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+    return font;
+}
+
+QRect PictureButton::captionBox() const
+{
+    return rect();
 }
 
 void PictureButton::enterEvent(QEnterEvent *)

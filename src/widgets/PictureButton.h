@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 
 // The game's picture buttons (START GAME, ENTER, CLEAR ALL, DONE, ...): a
@@ -21,6 +22,10 @@ public:
     PictureButton(const QString &caption, QWidget *parent = nullptr, Style style = mainStyle());
 
     QString caption() const { return text; }
+    // The font the caption is drawn in, and the box it is centred in (not
+    // pressed); a caption wider than the box is clipped at its ends.
+    static QFont captionFont();
+    QRect captionBox() const;
 
     // Clicks the button as the mouse would (a screen reader's press); a
     // switched-off button, which the mouse cannot press, ignores it too.
