@@ -94,6 +94,10 @@
         <source>No game has been finished yet.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>REVIEW</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameReviewWindow</name>

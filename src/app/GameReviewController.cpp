@@ -41,7 +41,7 @@ GameReviewController::GameReviewController(WindowSeam &mainWindow, GameOverSeam 
     ShowBestWord1->setChecked(settings.bestWordWanted());
     connect(ShowBestWord1, &QAction::triggered, this, &GameReviewController::ShowBestWord1Click);
 
-    button_review = new PictureButton(QStringLiteral("REVIEW"), &gameOver.gameOverPanel());
+    button_review = new PictureButton(tr("REVIEW"), &gameOver.gameOverPanel());
     button_review->setObjectName(QStringLiteral("button_review"));
     button_review->setGeometry(mainlayout::gameover::reviewButton);
     connect(button_review, &PictureButton::clicked, this, &GameReviewController::GameReview1Click);

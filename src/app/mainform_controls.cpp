@@ -12,6 +12,7 @@
 #include "PanelKeys.h"
 #include "PictureButton.h"
 #include "SeparatorMenuBar.h"
+#include "ShrinkToFit.h"
 #include "UiFonts.h"
 #include "WholeTextLabel.h"
 #include "WinColor.h"
@@ -198,6 +199,7 @@ void Tmain::buildGameOverPanel()
     ui.label_wait = makeLabel(ui.panel_wait, QStringLiteral("label_wait"), tr("Posting Score, Please Wait......"),
                               uifonts::sans(19));
     ui.label_wait->setGeometry(mainlayout::waitpanel::caption);
+    shrinktofit::label(*ui.label_wait);
     orderGameOverFocus();
 }
 
@@ -211,6 +213,7 @@ void Tmain::buildUpdatePanel()
                                   mainlayout::updatepanel::titleTop, 19);
     ui.Label17 = makeCentredTitle(ui.panel_update, QStringLiteral("Label17"), tr("Would you like to update now?"),
                                   mainlayout::updatepanel::questionTop, 16);
+    shrinktofit::label(*ui.Label17);
     ui.button_updateyes =
         makeButton(ui.panel_update, QStringLiteral("button_updateyes"), tr("OK"), mainlayout::updatepanel::okButton);
     ui.button_updatecancel = makeButton(ui.panel_update, QStringLiteral("button_updatecancel"), tr("CANCEL"),

@@ -10,6 +10,7 @@
 #include "NameEdit.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "ShrinkToFit.h"
 #include "SpokenTiles.h"
 #include "TileFaces.h"
 #include "WholeTextLabel.h"
@@ -269,6 +270,7 @@ bool Tmain::waitPanelShown() const
 void Tmain::setWaitCaption(const QString &text)
 {
     ui.label_wait->setText(text);
+    shrinktofit::label(*ui.label_wait);
 }
 
 QString Tmain::waitCaption() const

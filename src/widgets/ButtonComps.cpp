@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "KeyboardButton.h"
 #include "PixelFrame.h"
+#include "ShrinkToFit.h"
 #include "UiFonts.h"
 #include "WinColor.h"
 
@@ -82,7 +83,20 @@ void TSelButton::applyGameStyle()
 
 QPointF TSelButton::captionOrigin(Look look) const
 {
-    const QFontMetrics metrics(captionFont);
+    return originIn(drawnFont(), look);
+}
+
+QFont TSelButton::drawnFont() const
+{
+    return shrinktofit::largestFitting(captionFont, [this](const QFont &font) {
+        const int left = static_cast<int>(originIn(font, Look::Normal).x());
+        return left >= frames && left + QFontMetrics(font).horizontalAdvance(caption) <= width() - frames;
+    });
+}
+
+QPointF TSelButton::originIn(const QFont &font, Look look) const
+{
+    const QFontMetrics metrics(font);
     const int tw = metrics.horizontalAdvance(caption);
     const int pressed = look == Look::Down ? 1 : 0;
     // The capitals are centred on the face (rows 1 to height - 2) with the
@@ -90,7 +104,7 @@ QPointF TSelButton::captionOrigin(Look look) const
     // falls between them. A line box centred in whole logical pixels puts
     // the capitals low at the scales 1.5 and 2, and the descenders on the
     // face's bottom edge.
-    const QFontMetricsF exact(captionFont);
+    const QFontMetricsF exact(font);
     const qreal ratio = devicePixelRatioF();
     const qreal middle = 1 + (height() - 2 + exact.capHeight()) / 2 + pressed;
     const qreal y = std::ceil(middle * ratio) / ratio - exact.ascent();
@@ -117,10 +131,11 @@ void TSelButton::paintEvent(QPaintEvent *)
     // The face leaves a one-pixel edge for the outer frame all round.
     painter.fillRect(QRect(QPoint(1, 1), QPoint(width() - 2, height() - 2)), faceColor);
 
-    painter.setFont(captionFont);
+    const QFont font = drawnFont();
+    painter.setFont(font);
     painter.setPen(textColor);
-    const QPointF origin = captionOrigin(currentLook);
-    painter.drawText(QPointF(origin.x(), origin.y() + QFontMetricsF(captionFont).ascent()), caption);
+    const QPointF origin = originIn(font, currentLook);
+    painter.drawText(QPointF(origin.x(), origin.y() + QFontMetricsF(font).ascent()), caption);
 
     for (int i = 0; i < frames; ++i)
         pixelframe::fill(painter, QRect(QPoint(i, i), QPoint(width() - i - 1, height() - i - 1)), border);

@@ -51,6 +51,9 @@ public:
     // Where the caption's top-left corner goes for a given look; exposed so
     // the drawing rule can be checked without comparing pixels.
     QPointF captionOrigin(Look look) const;
+    // The font the caption is drawn in: Font(), or a smaller size of it when
+    // the caption would run past the frames (a translation).
+    QFont drawnFont() const;
 
     QSize sizeHint() const override { return {105, 20}; }
 
@@ -73,6 +76,7 @@ protected:
 
 private:
     void showLook(Look look);
+    QPointF originIn(const QFont &font, Look look) const;
     void mouseEntered();
     void mouseLeft();
 

@@ -2,9 +2,11 @@
 
 #include "Accessible.h"
 #include "KeyboardButton.h"
+#include "ShrinkToFit.h"
 #include "UiFonts.h"
 
 #include <QLinearGradient>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -54,7 +56,7 @@ void PictureButton::paintEvent(QPaintEvent *)
     painter.drawPath(outline);
 
     painter.setFont(captionFont());
-    const QRect textBox = captionBox().translated(pressed ? 1 : 0, pressed ? 1 : 0);
+    const QRect textBox = rect().translated(pressed ? 1 : 0, pressed ? 1 : 0);
     painter.setPen(QColor(0, 0, 0, 90));
     painter.drawText(textBox.translated(1, 1), Qt::AlignCenter, text);
     painter.setPen(live && hovered ? Qt::white : style.text);
@@ -63,16 +65,19 @@ void PictureButton::paintEvent(QPaintEvent *)
         keyboardbutton::drawFocusMark(painter, rect(), style.text);
 }
 
-QFont PictureButton::captionFont()
+QFont PictureButton::captionFont() const
 {
     QFont font = uifonts::sans(13, true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-    return font;
+    const int room = captionRoom();
+    return shrinktofit::largestFitting(
+        font, [&](const QFont &tried) { return QFontMetrics(tried).horizontalAdvance(text) <= room; });
 }
 
-QRect PictureButton::captionBox() const
+int PictureButton::captionRoom() const
 {
-    return rect();
+    constexpr int roundedEnd = 4;
+    return width() - 2 * roundedEnd;
 }
 
 void PictureButton::enterEvent(QEnterEvent *)

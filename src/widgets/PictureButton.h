@@ -22,10 +22,12 @@ public:
     PictureButton(const QString &caption, QWidget *parent = nullptr, Style style = mainStyle());
 
     QString caption() const { return text; }
-    // The font the caption is drawn in, and the box it is centred in (not
-    // pressed); a caption wider than the box is clipped at its ends.
-    static QFont captionFont();
-    QRect captionBox() const;
+    // The font the caption is drawn in: the designed one, or a smaller size
+    // of it when the caption would not fit captionRoom() (a translation).
+    QFont captionFont() const;
+    // The width a caption may take: the face without its rounded ends, where
+    // a caption reads as cut off though none of it is clipped.
+    int captionRoom() const;
 
     // Clicks the button as the mouse would (a screen reader's press); a
     // switched-off button, which the mouse cannot press, ignores it too.

@@ -11,6 +11,7 @@
 #include "PoliteAnnouncer.h"
 #include "RaceTexts.h"
 #include "RoomName.h"
+#include "ShrinkToFit.h"
 #include "URL.h"
 #include "UiFonts.h"
 #include "WholeTextLabel.h"
@@ -261,6 +262,7 @@ void RaceWindow::buildStart(QWidget *page)
     for (QRadioButton *choice : {freshBoard, chosenBoard}) {
         choice->setFont(uifonts::sans(14));
         setTextColor(choice, Qt::black);
+        shrinktofit::button(*choice);
     }
     freshBoard->setChecked(true);
     boardNumber = addBox(create, "board_number", QRect(210, 70, 150, 30), tr("Board number"));
@@ -281,6 +283,7 @@ void RaceWindow::buildStart(QWidget *page)
     QLabel *roomTitle =
         makeLabel(join, QStringLiteral("room_title"), tr("Room name or link:"), uifonts::sans(14), Qt::black);
     roomTitle->setGeometry(24, 42, 150, 26);
+    shrinktofit::label(*roomTitle);
     roomName = addBox(join, "room_name", QRect(178, 40, panelWidth - 178 - 14, 30), tr("Room name or link"));
     roomName->setAccessibleDescription(tr("The room's name, such as amber-otter-482913, or its link"));
     roomName->setPlaceholderText(QStringLiteral("amber-otter-482913"));
@@ -412,6 +415,7 @@ void RaceWindow::showLobby(const race::RoomSnapshot &room, std::optional<int> yo
     lobbyRoom->setAccessibleName(tr("Room %1").arg(roomName));
     const QString state = racetexts::roomStateLine(room, you);
     lobbyState->setText(state);
+    shrinktofit::label(*lobbyState);
 
     const bool open = room.state == race::RoomState::open;
     const std::vector<const race::RacerShown *> order = racetexts::playerFirst(room, you);
@@ -469,6 +473,7 @@ void RaceWindow::showFinish(const race::RoomSnapshot &room, std::optional<int> y
     if (room.next)
         state += tr(" A rematch is open: %1.").arg(QString::fromStdString(*room.next));
     finishState->setText(state);
+    shrinktofit::label(*finishState);
 
     table->clear();
     table->setVisible(!expired);

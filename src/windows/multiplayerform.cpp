@@ -4,6 +4,7 @@
 #include "ButtonComps.h"
 #include "LinkLabel.h"
 #include "PictureBox.h"
+#include "ShrinkToFit.h"
 #include "URL.h"
 #include "UiFonts.h"
 #include "WinColor.h"
@@ -38,9 +39,11 @@ Tmultiplayer::Tmultiplayer(const QPixmap &background, std::function<int(int code
                          tr("If you enjoy this game, check out the multiplayer version at %1!")
                              .arg(QString::fromLatin1(buildsettings::makerSite)),
                          QRect(0, 16, 563, 23), 16);
+    shrinktofit::label(*Label6);
     Label1 = addLinkText(this, QStringLiteral("Label1"),
                          tr("Click HERE to learn how to Play Quarnel against others in The Vexhall!"),
                          QRect(32, 48, 489, 41), 19);
+    shrinktofit::label(*Label1);
 
     // The picture is drawn when the window is first shown, not at start-up.
     Image1 = new PictureBox(this, QStringLiteral("Image1"), [tileValue = std::move(tileValue)](qreal dpr) {

@@ -7,6 +7,7 @@
 #include "LbBack.h"
 #include "PictureButton.h"
 #include "SecondaryWindow.h"
+#include "ShrinkToFit.h"
 #include "UiFonts.h"
 #include "WinColor.h"
 
@@ -136,6 +137,7 @@ void Ttallylist::buildControls()
     Label2 = placeLabel(panel, QStringLiteral("Label2"), tr("12 Letter Words:"), QRect(4, 59, 185, labelHeight), right);
     Label3 =
         placeLabel(panel, QStringLiteral("Label3"), tr("Highest Scoring Word:"), QRect(4, 77, 185, labelHeight), right);
+    shrinktofit::label(*Label3);
     const int statisticTops[4] = {0, 42, 59, 77};
     for (int index = 1; index <= 3; ++index)
         mylabel_[index] =

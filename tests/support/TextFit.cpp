@@ -2,6 +2,7 @@
 
 #include "ButtonComps.h"
 #include "PictureButton.h"
+#include "ShrinkToFit.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -12,13 +13,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace textfit {
 namespace {
 
-// A picture button's face has rounded ends: a caption running into them
-// reads as cut off though not a pixel of it is clipped.
-constexpr int pictureButtonEnds = 4;
 constexpr QChar ellipsis(0x2026);
 
 QString pathOf(const QWidget &widget, const QWidget &window)
@@ -37,10 +36,25 @@ int plainWidth(const QFontMetrics &metrics, const QString &text, bool mnemonic)
     int widest = 0;
     for (QString line : text.split(QLatin1Char('\n'))) {
         if (mnemonic)
-            line.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+            line.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+                .remove(QLatin1Char('&'))
+                .replace(QLatin1Char('\x01'), QLatin1Char('&'));
         widest = std::max(widest, metrics.horizontalAdvance(line));
     }
     return widest;
+}
+
+// The top of the block of lines of a wrapped plain text as the label places
+// it in `room`, and the last row of its ink.
+std::pair<int, int> inkRows(const QLabel &label, const QRect &room)
+{
+    const int block = shrinktofit::wrappedLinesHeight(label.text(), label.font(), room.width());
+    int offset = 0;
+    if (label.alignment() & Qt::AlignVCenter)
+        offset = (room.height() - block) / 2;
+    else if (label.alignment() & Qt::AlignBottom)
+        offset = room.height() - block;
+    return {offset, offset + shrinktofit::wrappedInkBottom(label.text(), label.font(), room.width())};
 }
 
 class Walk {
@@ -85,10 +99,10 @@ private:
         if (text.isEmpty())
             return;
         checkElided(label, text);
-        const QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(),
-                                                         -label.margin());
-        const bool rich = label.textFormat() == Qt::RichText
-                          || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        const QRect room =
+            label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+        const bool rich =
+            label.textFormat() == Qt::RichText || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
         if (rich) {
             QTextDocument document;
             document.setDocumentMargin(0);
@@ -107,9 +121,9 @@ private:
             return;
         }
         if (label.wordWrap()) {
-            const int needed = label.heightForWidth(label.width());
-            if (needed > label.height())
-                report(label, text, "taller", needed, label.height());
+            const auto [top, bottom] = inkRows(label, room);
+            if (top < 0 || bottom > room.height())
+                report(label, text, "taller", bottom - std::min(top, 0), room.height());
             return;
         }
         const int needed = plainWidth(QFontMetrics(label.font()), text, label.buddy() != nullptr);
@@ -120,8 +134,8 @@ private:
     void checkPictureButton(const PictureButton &button)
     {
         const QString text = button.caption();
-        const int given = button.captionBox().width() - 2 * pictureButtonEnds;
-        const int needed = plainWidth(QFontMetrics(PictureButton::captionFont()), text, false);
+        const int given = button.captionRoom();
+        const int needed = plainWidth(QFontMetrics(button.captionFont()), text, false);
         if (needed > given)
             report(button, text, "wider", needed, given);
     }
@@ -133,7 +147,7 @@ private:
             return;
         // Inside the nested frames, wherever the alignment puts the caption.
         const int left = static_cast<int>(button.captionOrigin(TSelButton::Look::Normal).x());
-        const int needed = QFontMetrics(button.Font()).horizontalAdvance(text);
+        const int needed = QFontMetrics(button.drawnFont()).horizontalAdvance(text);
         const int frames = button.BorderWidth();
         if (left < frames || left + needed > button.width() - frames)
             report(button, text, "wider", needed, button.width() - 2 * frames);

@@ -86,10 +86,9 @@ TEST(TextFit, NamesEachTextThatIsCutAndHow)
     elided->setToolTip(longText);
     window.show();
 
-    const std::set<std::string> expected{
-        "panel/plain wider",    "panel/lines wider", "panel/wrapped taller", "panel/rich wider",
-        "panel/richWrapped taller", "panel/copy wider",  "panel/sel wider",      "panel/push wider",
-        "panel/elided elided"};
+    const std::set<std::string> expected{"panel/plain wider", "panel/lines wider",        "panel/wrapped taller",
+                                         "panel/rich wider",  "panel/richWrapped taller", "panel/copy wider",
+                                         "panel/sel wider",   "panel/push wider",         "panel/elided elided"};
     EXPECT_EQ(reported(window), expected) << textfit::describe(textfit::misfits(window));
 }
 
