@@ -580,6 +580,14 @@ mot au classement.</translation>
         <source>Race line: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is away, their line is down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RaceTexts</name>
@@ -932,6 +940,25 @@ mot au classement.</translation>
     </message>
     <message>
         <source>Invitation copied: paste it to a friend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScoreClient</name>
+    <message>
+        <source>No answer from the high-score server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The high-score server&apos;s answer was too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The high-score server sent a page that is not a high-score list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The high-score server answered with an error (HTTP %1).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -194,13 +194,13 @@ QString shownClientText(const std::string &text)
 {
     // The English sources are ScoreClient.h's texts, written out here for
     // the catalogues to find; the tests hold the two alike.
-    constexpr const char *context = "ScoreClient";
     if (text == noAnswerReason)
-        return QCoreApplication::translate(context, "No answer from the high-score server.");
+        return QCoreApplication::translate("ScoreClient", "No answer from the high-score server.");
     if (text == tooLongReason)
-        return QCoreApplication::translate(context, "The high-score server's answer was too long.");
+        return QCoreApplication::translate("ScoreClient", "The high-score server's answer was too long.");
     if (text == notAListNotice)
-        return QCoreApplication::translate(context, "The high-score server sent a page that is not a high-score list.");
+        return QCoreApplication::translate("ScoreClient",
+                                           "The high-score server sent a page that is not a high-score list.");
     // errorStatusReason and listErrorNotice, with the status in its place.
     constexpr std::string_view statusFront = "The high-score server answered with an error (HTTP ";
     constexpr std::string_view statusBack = ").";
@@ -211,7 +211,7 @@ QString shownClientText(const std::string &text)
             seen.substr(statusFront.size(), seen.size() - statusFront.size() - statusBack.size());
         if (status.size() <= 3
             && std::all_of(status.begin(), status.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            return QCoreApplication::translate(context, "The high-score server answered with an error (HTTP %1).")
+            return QCoreApplication::translate("ScoreClient", "The high-score server answered with an error (HTTP %1).")
                 .arg(QLatin1String(status.data(), static_cast<qsizetype>(status.size())));
     }
     return QString::fromStdString(text);

@@ -77,9 +77,8 @@ void label(QLabel &label)
     const QString text = label.text();
     const QRect room = label.contentsRect();
     if (!label.wordWrap()) {
-        label.setFont(largestFitting(designed, [&](const QFont &font) {
-            return QFontMetrics(font).horizontalAdvance(text) <= room.width();
-        }));
+        label.setFont(largestFitting(
+            designed, [&](const QFont &font) { return QFontMetrics(font).horizontalAdvance(text) <= room.width(); }));
         return;
     }
     // A designed layout may let the last line give up room its letters do

@@ -71,7 +71,7 @@ void RaceCountdown::paintEvent(QPaintEvent *)
         // Before the figures: the words alone, where the tile will come.
         painter.setFont(uifonts::sans(30, true));
         painter.setPen(caption);
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("GET READY"));
+        painter.drawText(rect(), Qt::AlignCenter, tr("GET READY"));
         return;
     }
 
@@ -94,6 +94,5 @@ void RaceCountdown::paintEvent(QPaintEvent *)
     painter.drawText(tile.adjusted(0, -8, 0, -8), Qt::AlignCenter, QString::number(seconds));
     painter.setFont(uifonts::sans(18, true));
     painter.setPen(caption);
-    painter.drawText(QRectF(0, tile.bottom() + 16, width(), 28), Qt::AlignHCenter | Qt::AlignTop,
-                     tr("GET READY"));
+    painter.drawText(QRectF(0, tile.bottom() + 16, width(), 28), Qt::AlignHCenter | Qt::AlignTop, tr("GET READY"));
 }

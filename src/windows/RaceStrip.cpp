@@ -284,8 +284,7 @@ void RaceStrip::tellAwayChanges(const race::RoomSnapshot &before, const race::Ro
             continue;
         const QString name = QString::fromStdString(racer.name);
         news->say(QStringLiteral("line %1").arg(racer.racer),
-                  racer.away ? QStringLiteral("%1 is away, their line is down.").arg(name)
-                             : QStringLiteral("%1 is back.").arg(name));
+                  racer.away ? tr("%1 is away, their line is down.").arg(name) : tr("%1 is back.").arg(name));
     }
 }
 
