@@ -34,6 +34,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QTimeZone>
+#include <QTranslator>
 #include <QAccessibleTableInterface>
 #include <QAction>
 #include <QCheckBox>
@@ -483,6 +484,45 @@ TEST_F(OnlineScoresTest, RefusalShowsTheServersReasonAndSendScoreWorksAgain)
         EXPECT_EQ(dialogs.said, postingFailed) << "no second message";
         windows.reset(); // before the server it talks to
     }
+}
+
+// A game that speaks German says why its post was refused in German: its own
+// sentence for a code it knows, and for one it does not, the server's line
+// as the server wrote it, whatever language that is in.
+TEST_F(OnlineScoresTest, ARefusedPostSaysWhyInThePlayersLanguage)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/quarnelsolo_de")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    const struct {
+        const char *code;
+        const char *body;
+        QString shown;
+    } cases[] = {
+        {"name_refused", "Score not accepted: name is not accepted on this list.\n",
+         QStringLiteral("Diesen Namen lässt die Liste nicht zu; wähle einen anderen.")},
+        {"moon_full", "Score not accepted: the moon is full.\n",
+         QStringLiteral("Score not accepted: the moon is full.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        MisbehavingServer refusing;
+        refusing.http.Get("/cgi-bin/quarnelsolo.cgi", [&](const httplib::Request &, httplib::Response &reply) {
+            reply.status = 403;
+            reply.set_content(c.body, "text/plain; charset=utf-8");
+            reply.set_header("Quarnel-Reason", c.code);
+        });
+        refusing.start();
+        dialogs.said.clear();
+        openGame(refusing.base());
+        finishGame();
+        pressSendScore();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.said.isEmpty(); }, 10000));
+        EXPECT_EQ(dialogs.said, QStringList{QStringLiteral("message: Senden fehlgeschlagen.")});
+        EXPECT_EQ(windows->highscoreController().postStatus()->text(), c.shown);
+        windows.reset(); // before the server it talks to
+    }
+    QCoreApplication::removeTranslator(&german);
 }
 
 // In play the controller, and with it the reason's line, is made at the
