@@ -64,6 +64,18 @@
         <source> The game starts as usual.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The link &quot;%1&quot; names no board: a board link reads quarnelsolo:board/ and a number from 0 to 4294967295.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; names no race: a race link reads quarnelsolo:race/ and a room&apos;s name such as amber-otter-482913.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no room&apos;s name: a room is named as amber-otter-482913.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DictionaryGuard</name>

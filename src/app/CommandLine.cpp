@@ -85,10 +85,30 @@ constexpr const char *badBoardNumber =
     QT_TRANSLATE_NOOP("CommandLine", "--board needs a board number from 0 to 4294967295.");
 constexpr const char *startsAsUsual = QT_TRANSLATE_NOOP("CommandLine", " The game starts as usual.");
 
+// The link readers' problems in the game's words; the English is the
+// readers' own (BoardLink.cpp, RaceLink.cpp), which `boardProblem` keeps.
+constexpr const char *notABoardLink = QT_TRANSLATE_NOOP(
+    "CommandLine", "The link \"%1\" names no board: a board link reads quarnelsolo:board/ and a number from 0 to "
+                   "4294967295.");
+constexpr const char *notARaceLink = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "The link \"%1\" names no race: a race link reads quarnelsolo:race/ and a room's name such as amber-otter-482913.");
+constexpr const char *notARoomName =
+    QT_TRANSLATE_NOOP("CommandLine", "\"%1\" is no room's name: a room is named as amber-otter-482913.");
+
 void setProblem(CommandLine &result, const char *sentence)
 {
     result.boardProblem = QLatin1String(sentence) + QLatin1String(startsAsUsual);
     result.boardProblemSentence = sentence;
+}
+
+// A link reader's problem: its English as it wrote it, and the sentence to
+// show in its place.
+void setLinkProblem(CommandLine &result, const std::string &error, const char *sentence, const std::string &shown)
+{
+    result.boardProblem = QString::fromStdString(error);
+    result.boardProblemSentence = sentence;
+    result.boardProblemLink = QString::fromStdString(shown);
 }
 
 // The room a race link or --race names, or the reason it names none.
@@ -97,7 +117,9 @@ void readRace(const boardlink::RaceReading &reading, CommandLine &result)
     if (reading.room)
         result.raceRoom = QString::fromStdString(*reading.room);
     else
-        result.boardProblem = QString::fromStdString(reading.error);
+        setLinkProblem(result, reading.error,
+                       reading.problem == boardlink::RaceProblem::notARoomName ? notARoomName : notARaceLink,
+                       reading.shown);
 }
 
 // --board, --today, --race and a link: at most one, each well formed.
@@ -131,7 +153,7 @@ void readBoardChoice(const commandline::Reading &reading, CommandLine &result)
         if (linkReading.board)
             result.board = linkReading.board;
         else
-            result.boardProblem = QString::fromStdString(linkReading.error);
+            setLinkProblem(result, linkReading.error, notABoardLink, linkReading.shown);
     }
 }
 
@@ -141,8 +163,10 @@ QString shownBoardProblem(const CommandLine &line)
 {
     if (!line.boardProblemSentence)
         return line.boardProblem;
-    return QCoreApplication::translate("CommandLine", line.boardProblemSentence)
-           + QCoreApplication::translate("CommandLine", startsAsUsual);
+    QString sentence = QCoreApplication::translate("CommandLine", line.boardProblemSentence);
+    if (!line.boardProblemLink.isNull())
+        sentence = sentence.arg(line.boardProblemLink);
+    return sentence + QCoreApplication::translate("CommandLine", startsAsUsual);
 }
 
 CommandLine parseCommandLine(const QStringList &arguments)

@@ -27,9 +27,10 @@ struct CommandLine {
     // sentence's English source: the line is read before the player's
     // catalogue is installed, so it is translated when shown.
     const char *boardProblemSentence = nullptr;
-    bool help = false;    // --help: print helpText() and end
-    bool version = false; // --version: print versionLine() and end
-    QString error;        // non-empty when the arguments could not be read
+    QString boardProblemLink; // the link or name the sentence quotes, as "%1"
+    bool help = false;        // --help: print helpText() and end
+    bool version = false;     // --version: print versionLine() and end
+    QString error;            // non-empty when the arguments could not be read
 };
 
 // Reads the program's arguments, its name first. It needs no application

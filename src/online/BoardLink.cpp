@@ -20,9 +20,11 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view start)
 
 LinkReading refused(std::string_view link)
 {
-    return {std::nullopt, "The link \"" + shownLink(link) + "\" names no board: a board link reads "
-                              + std::string(scheme)
-                              + "board/ and a number from 0 to 4294967295. The game starts as usual."};
+    const std::string shown = shownLink(link);
+    return {std::nullopt,
+            "The link \"" + shown + "\" names no board: a board link reads " + std::string(scheme)
+                + "board/ and a number from 0 to 4294967295. The game starts as usual.",
+            shown};
 }
 
 } // namespace
@@ -70,7 +72,7 @@ LinkReading readLink(std::string_view link)
     const auto board = decimal::parse<std::uint32_t>(rest, decimal::Sign::refused);
     if (!board)
         return refused(link);
-    return {board, {}};
+    return {board, {}, {}};
 }
 
 std::string challengeText(const Challenge &challenge)

@@ -34,6 +34,9 @@ std::string shownLink(std::string_view link);
 struct LinkReading {
     std::optional<std::uint32_t> board;
     std::string error;
+    // The link as `error` quotes it, for a program that words the error
+    // itself (in its player's language); empty when there is none.
+    std::string shown;
 };
 
 // Reads "quarnelsolo:board/N", N a decimal number from 0 to 4294967295. The

@@ -25,9 +25,12 @@ bool namesRace(std::string_view link)
 RaceReading readRaceLink(std::string_view link)
 {
     if (auto room = race::readRaceLink(link))
-        return {std::move(room), {}};
-    return {std::nullopt, "The link \"" + shownLink(link) + "\" names no race: a race link reads " + std::string(scheme)
-                              + "race/ and a room's name such as amber-otter-482913." + startsAsUsual};
+        return {std::move(room), {}, RaceProblem::none, {}};
+    const std::string shown = shownLink(link);
+    return {std::nullopt,
+            "The link \"" + shown + "\" names no race: a race link reads " + std::string(scheme)
+                + "race/ and a room's name such as amber-otter-482913." + startsAsUsual,
+            RaceProblem::notARaceLink, shown};
 }
 
 RaceReading readRaceRoom(std::string_view typed)
@@ -35,9 +38,10 @@ RaceReading readRaceRoom(std::string_view typed)
     if (looksLikeLink(typed))
         return readRaceLink(typed);
     if (auto room = race::readRoomName(typed))
-        return {std::move(room), {}};
-    return {std::nullopt,
-            "\"" + shownLink(typed) + "\" is no room's name: a room is named as amber-otter-482913." + startsAsUsual};
+        return {std::move(room), {}, RaceProblem::none, {}};
+    const std::string shown = shownLink(typed);
+    return {std::nullopt, "\"" + shown + "\" is no room's name: a room is named as amber-otter-482913." + startsAsUsual,
+            RaceProblem::notARoomName, shown};
 }
 
 } // namespace boardlink

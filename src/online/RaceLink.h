@@ -17,9 +17,15 @@ bool namesRace(std::string_view link);
 
 // The room a race link or a typed room's name stands for. `error` is a
 // whole sentence for the player when `room` is empty.
+// Which rule a refused link or name broke, for a program that words the
+// error itself; `shown` is the link or name as `error` quotes it.
+enum class RaceProblem { none, notARaceLink, notARoomName };
+
 struct RaceReading {
     std::optional<std::string> room; // the name in lower case
     std::string error;
+    RaceProblem problem = RaceProblem::none;
+    std::string shown;
 };
 
 // "quarnelsolo:race/NAME", read as board links are read.

@@ -95,6 +95,10 @@ void expectBoardProblem(const CommandLine &line, const char *problem)
     }
     EXPECT_TRUE(line.boardProblem.contains(QString::fromUtf8(problem))) << shown;
     EXPECT_TRUE(line.boardProblem.endsWith(QStringLiteral("The game starts as usual."))) << shown;
+    // The box shows the game's own sentence, read from the catalogues when
+    // it is shown: with none installed, the English to the byte.
+    EXPECT_NE(line.boardProblemSentence, nullptr) << shown;
+    EXPECT_EQ(shownBoardProblem(line).toStdString(), shown);
 }
 
 } // namespace
