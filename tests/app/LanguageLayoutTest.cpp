@@ -1,7 +1,7 @@
-// Every window and panel of the game holds its texts whole: in English, and
-// in the pseudo-language, whose texts run 40 % longer than English as the
-// longest translations do. A picture of the main window in each is kept in
-// the build folder for the eye.
+// Every window and panel of the game holds its texts whole: in English, in
+// the pseudo-language, whose texts run 40 % longer than English as the
+// longest translations do, and in each shipped language with a translation. A picture of the main window in each is
+// kept in the build folder for the eye.
 #include "BestWord.h"
 #include "ButtonComps.h"
 #include "FlatPanel.h"
@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -47,9 +48,16 @@ protected:
     {
         if (pseudo()) {
             ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+        } else if (GetParam() != "english") {
+            ASSERT_TRUE(catalogue.load(QStringLiteral(":/i18n/quarnelsolo_") + QString::fromStdString(GetParam())));
+            ASSERT_TRUE(QCoreApplication::installTranslator(&catalogue));
         }
     }
-    void TearDown() override { QCoreApplication::removeTranslator(&translator); }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::removeTranslator(&catalogue);
+    }
 
     bool pseudo() const { return GetParam() == "pseudo"; }
 
@@ -72,6 +80,7 @@ protected:
     }
 
     PseudoTranslator translator;
+    QTranslator catalogue; // a shipped language's
     testsupport::TempFolder folder;
     RecordingDialogs dialogs;
     BestWordFinder finder{builtInWordList().bytes};
@@ -92,7 +101,7 @@ TEST_P(LanguageLayoutTest, MainWindowWithEachPanel)
     expectFits(window, "the game-over panel");
 
     GameOverSeam &gameOver = window;
-    gameOver.noteLine().setText(QCoreApplication::translate("Tmain", "Posting Failed."));
+    gameOver.noteLine().setText(QCoreApplication::translate("HighScoreController", "Posting Failed."));
     gameOver.showWaitPanel();
     gameOver.setWaitCaption(QCoreApplication::translate("HighScoreController", "Posting Score, Please Wait")
                             + QStringLiteral("....."));
@@ -187,7 +196,7 @@ TEST_P(LanguageLayoutTest, RaceWindowsOnEveryPage)
     expectFits(board, "the countdown");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageLayoutTest, testing::Values("english", "pseudo"),
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageLayoutTest, testing::Values("english", "pseudo", "de"),
                          [](const testing::TestParamInfo<std::string> &language) { return language.param; });
 
 } // namespace
