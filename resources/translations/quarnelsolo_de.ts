@@ -83,6 +83,22 @@
         <source>The word list can no longer be read (%1); every word is refused from now on.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>English.dic dictionary not found!</source>
+        <translation>Die Wortliste English.dic wurde nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>The word list copy %1 was changed while the game ran.</source>
+        <translation>Die Kopie der Wortliste %1 wurde verändert, während das Spiel lief.</translation>
+    </message>
+    <message>
+        <source>It could not be written again (%1), so the game goes on with the word list in memory.</source>
+        <translation>Sie konnte nicht neu geschrieben werden (%1), daher spielt das Spiel mit der Wortliste im Speicher weiter.</translation>
+    </message>
+    <message>
+        <source>It has been written again.</source>
+        <translation>Sie wurde neu geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>GameReviewController</name>

@@ -83,6 +83,22 @@
         <source>The word list can no longer be read (%1); every word is refused from now on.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>English.dic dictionary not found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word list copy %1 was changed while the game ran.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could not be written again (%1), so the game goes on with the word list in memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been written again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameReviewController</name>

@@ -56,3 +56,24 @@ void DictionaryGuard::showMessage(const std::string &text)
 {
     boxes.showMessage(QString::fromStdString(text));
 }
+
+// The English of these is the dictionary's own (dictionarymessages.h).
+void DictionaryGuard::tellNotFound(const std::string &detail)
+{
+    boxes.showMessage(QCoreApplication::translate("DictionaryGuard", "English.dic dictionary not found!") + u'\n'
+                      + QString::fromStdString(detail));
+}
+
+void DictionaryGuard::tellCopyChanged(const std::string &path, const std::optional<std::string> &failure)
+{
+    const QString changed =
+        QCoreApplication::translate("DictionaryGuard", "The word list copy %1 was changed while the game ran.")
+            .arg(QString::fromStdString(path));
+    const QString outcome =
+        failure ? QCoreApplication::translate(
+                      "DictionaryGuard",
+                      "It could not be written again (%1), so the game goes on with the word list in memory.")
+                      .arg(QString::fromStdString(*failure))
+                : QCoreApplication::translate("DictionaryGuard", "It has been written again.");
+    boxes.showMessage(changed + u'\n' + outcome);
+}

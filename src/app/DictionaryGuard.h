@@ -32,6 +32,9 @@ public:
     // (every later word is refused too) and tells the player once.
     bool IsWord(const std::string &word) override;
     void showMessage(const std::string &text) override;
+    // The dictionary's two messages in the player's language.
+    void tellNotFound(const std::string &detail) override;
+    void tellCopyChanged(const std::string &path, const std::optional<std::string> &failure) override;
 
     // Opened first when it is not yet.
     TDictn &dictionary();

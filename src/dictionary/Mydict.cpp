@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <optional>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -32,7 +33,7 @@ TDictn::TDictn(const RecordList &wordList, const std::filesystem::path &copyFold
         reason = error.what();
     }
     if (!openFlag)
-        messages.showMessage(std::string(dictionaryNotFound) + "\n" + (reason.empty() ? copyPath.string() : reason));
+        messages.tellNotFound(reason.empty() ? copyPath.string() : reason);
 }
 
 TDictn TDictn::openRecordFile(const std::filesystem::path &recordFile)
@@ -102,26 +103,24 @@ bool TDictn::copyStillGood()
 void TDictn::replaceDamagedCopy()
 {
     const std::string damagedPath = ownedCopy.string();
-    std::string outcome;
+    std::optional<std::string> failure; // why the copy could not be written again
     try {
         UniqueFd fresh = openWordCopy(source, ownedCopy);
         UniqueFd damaged = std::move(wordFile);
         openFile(std::move(fresh));
         noteCopyState();
         closeWordCopy(std::move(damaged), ownedCopy);
-        outcome = "It has been written again.";
     } catch (const std::system_error &error) {
         closeWordCopy(std::move(wordFile), ownedCopy);
         ownedCopy.clear();
         inMemory = true;
         openFlag = true;
         lastRecordIndex = static_cast<std::int32_t>(source.bytes.size() / wordRecordSize) - 1;
-        outcome = std::string("It could not be written again (") + error.what()
-                  + "), so the game goes on with the word list in memory.";
+        failure = error.what();
     }
     if (!damageReported && messages) {
         damageReported = true;
-        messages->showMessage("The word list copy " + damagedPath + " was changed while the game ran.\n" + outcome);
+        messages->tellCopyChanged(damagedPath, failure);
     }
 }
 

@@ -2,9 +2,13 @@
 // program: with no catalogue installed they are the floors' English to the
 // byte, and with one installed every one of them is looked up, arguments kept.
 #include "CatalogueGameTexts.h"
+#include "DictionaryGuard.h"
 #include "PseudoTranslator.h"
+#include "RecordingDialogs.h"
 #include "RefusalSentences.h"
 #include "ScoreClient.h"
+#include "TempFolder.h"
+#include "builtinwordlist.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -101,6 +105,47 @@ TEST(ShownClientText, TheGamesOwnLinesAreTranslatedAServersLineIsNot)
     EXPECT_NE(shownPostRefusal({noAnswerReason, ""}).toStdString(), noAnswerReason)
         << "a post that got no answer says so in the player's language";
     QCoreApplication::removeTranslator(&pseudo);
+}
+
+// The dictionary's two messages, as the dictionary words them and as the
+// game's guard words them from the catalogues.
+struct Worded : DictionaryMessages {
+    void showMessage(const std::string &text) override
+    {
+        said << QStringLiteral("message: ") + QString::fromStdString(text);
+    }
+    QStringList said;
+};
+
+void tellAll(DictionaryMessages &messages)
+{
+    messages.tellNotFound("/home/ann/.cache/quarnelsolo/English.dic");
+    messages.tellCopyChanged("/home/ann/.cache/quarnelsolo/English.dic", std::nullopt);
+    messages.tellCopyChanged("/home/ann/.cache/quarnelsolo/English.dic", "No space left on device");
+}
+
+TEST(DictionaryGuardTexts, AreTheDictionarysEnglishWithoutACatalogueAndTranslatedWithOne)
+{
+    testsupport::TempFolder folder;
+    RecordingDialogs dialogs;
+    DictionaryGuard guard(builtInWordList(), folder / "words", dialogs);
+    ASSERT_TRUE(dialogs.said.isEmpty()) << dialogs.said.join('\n').toStdString();
+    Worded english;
+    tellAll(english);
+    tellAll(guard);
+    EXPECT_EQ(dialogs.said, english.said);
+
+    PseudoTranslator pseudo;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&pseudo));
+    dialogs.said.clear();
+    tellAll(guard);
+    QCoreApplication::removeTranslator(&pseudo);
+    ASSERT_EQ(dialogs.said.size(), english.said.size());
+    for (qsizetype i = 0; i < dialogs.said.size(); ++i) {
+        EXPECT_NE(dialogs.said[i], english.said[i]) << "not read from the catalogue";
+        EXPECT_TRUE(dialogs.said[i].contains(QStringLiteral("/home/ann/.cache/quarnelsolo/English.dic")));
+    }
+    EXPECT_TRUE(dialogs.said.last().contains(QStringLiteral("No space left on device")));
 }
 
 } // namespace
