@@ -28,11 +28,11 @@
     <name>BoardPaintBox</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Brett</translation>
     </message>
     <message>
         <source>12 columns and 10 rows of letter tiles. Click the top tile of a column or type its letter to put it in the word; right-click or press Enter to submit the word. </source>
-        <translation type="unfinished"></translation>
+        <translation>12 Spalten und 10 Reihen Buchstabensteine. Klicke auf den obersten Stein einer Spalte oder tippe seinen Buchstaben, um ihn ins Wort zu legen; mit einem Rechtsklick oder der Eingabetaste schickst du das Wort ab. </translation>
     </message>
 </context>
 <context>
@@ -54,34 +54,34 @@
     <name>CommandLine</name>
     <message>
         <source>Give only one of --board, --today, --race and one link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib nur eines von --board, --today, --race und einem Link an.</translation>
     </message>
     <message>
         <source>--board needs a board number from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>--board braucht eine Brettnummer von 0 bis 4294967295.</translation>
     </message>
     <message>
         <source> The game starts as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation> Das Spiel beginnt wie gewohnt.</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; names no board: a board link reads quarnelsolo:board/ and a number from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Link „%1“ nennt kein Brett: Ein Brett-Link lautet quarnelsolo:board/ und eine Zahl von 0 bis 4294967295.</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; names no race: a race link reads quarnelsolo:race/ and a room&apos;s name such as amber-otter-482913.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Link „%1“ nennt kein Rennen: Ein Renn-Link lautet quarnelsolo:race/ und der Name eines Raums wie amber-otter-482913.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no room&apos;s name: a room is named as amber-otter-482913.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Raumname: Ein Raum heißt etwa amber-otter-482913.</translation>
     </message>
 </context>
 <context>
     <name>DictionaryGuard</name>
     <message>
         <source>The word list can no longer be read (%1); every word is refused from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste kann nicht mehr gelesen werden (%1); ab jetzt wird jedes Wort abgelehnt.</translation>
     </message>
     <message>
         <source>English.dic dictionary not found!</source>
@@ -104,105 +104,106 @@
     <name>GameReviewController</name>
     <message>
         <source>Game Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielrückblick</translation>
     </message>
     <message>
         <source>Show Best Word After Each Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Wort nach jedem Wort zeigen</translation>
     </message>
     <message>
         <source>no word</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Wort</translation>
     </message>
     <message>
         <source>Best for word %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes für Wort %1: %2</translation>
     </message>
     <message>
         <source>No game has been finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde noch kein Spiel beendet.</translation>
     </message>
     <message>
         <source>REVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>RÜCKBLICK</translation>
     </message>
 </context>
 <context>
     <name>GameReviewWindow</name>
     <message>
         <source>Quarnel Solo - Game Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Spielrückblick</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>FERTIG</translation>
     </message>
     <message>
         <source>Word %1: %2, %3 points, %4 seconds left. </source>
-        <translation type="unfinished"></translation>
+        <translation>Wort %1: %2, %3 Punkte, %4 Sekunden übrig. </translation>
     </message>
     <message>
         <source>Best word: %1, %2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Wort: %1, %2 Punkte.</translation>
     </message>
     <message>
         <source>No word of the list could be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wort der Liste war spielbar.</translation>
     </message>
     <message>
         <source>Your total: %1    Best possible total: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Summe: %1    Bestmögliche Summe: %2</translation>
     </message>
     <message>
         <source>Board Number %1    </source>
-        <translation type="unfinished"></translation>
+        <translation>Brettnummer %1    </translation>
     </message>
     <message>
         <source>no word</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Wort</translation>
     </message>
     <message>
         <source>%1. %2
 Best: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2
+Bestes: %3</translation>
     </message>
 </context>
 <context>
     <name>GameTexts</name>
     <message>
         <source>Good Luck %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Viel Glück, %1</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit: %1</translation>
     </message>
     <message>
         <source>TOTAL SCORE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GESAMTPUNKTE: %1</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel vorbei</translation>
     </message>
     <message>
         <source>Your TOTAL SCORE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine GESAMTPUNKTE: %1</translation>
     </message>
     <message>
         <source>Word must be at least three letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wort muss mindestens drei Buchstaben haben.</translation>
     </message>
     <message>
         <source>Error QuarnelSolo %1 - Contact Brisvane at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler QuarnelSolo %1 – bitte wende dich an Brisvane: %2</translation>
     </message>
 </context>
 <context>
     <name>GameWindows</name>
     <message>
         <source>Another Quarnel Solo is running with these settings; its games and yours are both kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Quarnel Solo läuft mit diesen Einstellungen; seine und deine Spiele werden beide behalten</translation>
     </message>
 </context>
 <context>
@@ -379,11 +380,11 @@ Bestenliste schicken.</translation>
     <name>HighScoreController</name>
     <message>
         <source>Posting Score, Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Sende Punkte, bitte warten</translation>
     </message>
     <message>
         <source>Posting Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -394,45 +395,45 @@ Bestenliste schicken.</translation>
     </message>
     <message>
         <source>Quarnel Solo Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Installation</translation>
     </message>
 </context>
 <context>
     <name>RaceController</name>
     <message>
         <source>The result is on the race&apos;s standings and the board&apos;s page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis steht in der Rangliste des Rennens und auf der Seite des Bretts.</translation>
     </message>
     <message>
         <source>Race a Friend…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegen einen Freund antreten …</translation>
     </message>
     <message>
         <source>word %1 refused: out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort %1 abgelehnt: ausgeschieden</translation>
     </message>
     <message>
         <source>Word %1 was refused (%2): you are out of the race, and the game goes on as practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort %1 wurde abgelehnt (%2): Du bist aus dem Rennen ausgeschieden, das Spiel geht als Übung weiter.</translation>
     </message>
     <message>
         <source>Out of the race: this game was practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Rennen ausgeschieden: Dieses Spiel war eine Übung.</translation>
     </message>
 </context>
 <context>
     <name>RaceCountdown</name>
     <message>
         <source>The race starts in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rennen beginnt in %1.</translation>
     </message>
     <message>
         <source>Go!</source>
-        <translation type="unfinished"></translation>
+        <translation>Los!</translation>
     </message>
     <message>
         <source>GET READY</source>
-        <translation type="unfinished"></translation>
+        <translation>MACH DICH BEREIT</translation>
     </message>
 </context>
 <context>
@@ -570,467 +571,467 @@ Bestenliste schicken.</translation>
     <name>RaceStrip</name>
     <message>
         <source>Race standings</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand des Rennens</translation>
     </message>
     <message>
         <source>LIVE RACE</source>
-        <translation type="unfinished"></translation>
+        <translation>LIVE-RENNEN</translation>
     </message>
     <message>
         <source>%1 %2 points, %3 of %4 words.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Punkte, %3 von %4 Wörtern.</translation>
     </message>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>raus</translation>
     </message>
     <message>
         <source>away</source>
-        <translation type="unfinished"></translation>
+        <translation>weg</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>fertig</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>bereit</translation>
     </message>
     <message>
         <source>, %1 points, %2 of %3 words</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 Punkte, %2 von %3 Wörtern</translation>
     </message>
     <message>
         <source>+word</source>
-        <translation type="unfinished"></translation>
+        <translation>+Wort</translation>
     </message>
     <message>
         <source>Race line: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Rennen: %1.</translation>
     </message>
     <message>
         <source>%1 is away, their line is down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist weg, die Verbindung ist unterbrochen.</translation>
     </message>
     <message>
         <source>%1 is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zurück.</translation>
     </message>
 </context>
 <context>
     <name>RaceTexts</name>
     <message>
         <source>connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>verbinde …</translation>
     </message>
     <message>
         <source>reconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>verbinde neu …</translation>
     </message>
     <message>
         <source>line closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung beendet</translation>
     </message>
     <message>
         <source>%1th</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>clocks checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhren geprüft</translation>
     </message>
     <message>
         <source>1 clock unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Uhr ungeprüft</translation>
     </message>
     <message numerus="yes">
         <source>%n clocks unchecked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Uhr ungeprüft</numerusform>
+            <numerusform>%n Uhren ungeprüft</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (you)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (du)</translation>
     </message>
     <message>
         <source>creator</source>
-        <translation type="unfinished"></translation>
+        <translation>eröffnet</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>bereit</translation>
     </message>
     <message>
         <source>not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht bereit</translation>
     </message>
     <message numerus="yes">
         <source>%n points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2 words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Wörtern</translation>
     </message>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>raus</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>fertig</translation>
     </message>
     <message>
         <source>Waiting for a rival to join. Send them the invitation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte, bis jemand beitritt. Schick die Einladung los.</translation>
     </message>
     <message>
         <source>Press START when everyone is in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücke START, wenn alle da sind.</translation>
     </message>
     <message>
         <source>Waiting for the room&apos;s creator to start. Press READY when you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte, bis der Raum gestartet wird. Drücke BEREIT, wenn du so weit bist.</translation>
     </message>
     <message>
         <source>The race is about to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rennen beginnt gleich.</translation>
     </message>
     <message>
         <source>The race is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rennen läuft.</translation>
     </message>
     <message>
         <source>The race is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rennen ist vorbei.</translation>
     </message>
     <message>
         <source>The room closed before a race was run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Raum wurde geschlossen, bevor ein Rennen lief.</translation>
     </message>
     <message>
         <source>proved</source>
-        <translation type="unfinished"></translation>
+        <translation>geprüft</translation>
     </message>
     <message numerus="yes">
         <source>left after %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nach %n Wort ausgestiegen</numerusform>
+            <numerusform>nach %n Wörtern ausgestiegen</numerusform>
         </translation>
     </message>
     <message>
         <source>word %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort %1</translation>
     </message>
 </context>
 <context>
     <name>RaceWindow</name>
     <message>
         <source>Racers: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilnehmer: %1.</translation>
     </message>
     <message>
         <source>Quarnel Solo - Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Rennen</translation>
     </message>
     <message>
         <source>Quarnel Solo Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel-Solo-Rennen</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHLIESSEN</translation>
     </message>
     <message>
         <source>Close the race window</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rennfenster schließen</translation>
     </message>
     <message>
         <source>Your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Name:</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Name</translation>
     </message>
     <message>
         <source>The name the other racers see, up to 10 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name, den die anderen sehen, bis zu 10 Zeichen</translation>
     </message>
     <message>
         <source>Start a race</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rennen starten</translation>
     </message>
     <message>
         <source>On a fresh board, dealt at random</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf einem neuen, zufällig gegebenen Brett</translation>
     </message>
     <message>
         <source>On board number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Brettnummer:</translation>
     </message>
     <message>
         <source>Board number</source>
-        <translation type="unfinished"></translation>
+        <translation>Brettnummer</translation>
     </message>
     <message>
         <source>A board number from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Brettnummer von 0 bis 4294967295</translation>
     </message>
     <message>
         <source>CREATE RACE</source>
-        <translation type="unfinished"></translation>
+        <translation>RENNEN ERÖFFNEN</translation>
     </message>
     <message>
         <source>Open a race room for others to join</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Rennraum öffnen, dem andere beitreten können</translation>
     </message>
     <message>
         <source>Join a race</source>
-        <translation type="unfinished"></translation>
+        <translation>Einem Rennen beitreten</translation>
     </message>
     <message>
         <source>Room name or link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumname oder Link:</translation>
     </message>
     <message>
         <source>Room name or link</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumname oder Link</translation>
     </message>
     <message>
         <source>The room&apos;s name, such as amber-otter-482913, or its link</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des Raums, etwa amber-otter-482913, oder sein Link</translation>
     </message>
     <message>
         <source>JOIN RACE</source>
-        <translation type="unfinished"></translation>
+        <translation>BEITRETEN</translation>
     </message>
     <message>
         <source>Join the room named above</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem oben genannten Raum beitreten</translation>
     </message>
     <message>
         <source>COPY INVITATION</source>
-        <translation type="unfinished"></translation>
+        <translation>EINLADUNG KOPIEREN</translation>
     </message>
     <message>
         <source>Copy an invitation to this race to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Einladung zu diesem Rennen in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>START</translation>
     </message>
     <message>
         <source>Start the race&apos;s countdown; needs two racers or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Countdown des Rennens starten; braucht mindestens zwei Teilnehmer</translation>
     </message>
     <message>
         <source>READY</source>
-        <translation type="unfinished"></translation>
+        <translation>BEREIT</translation>
     </message>
     <message>
         <source>Tell the room you are ready to race</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Raum sagen, dass du bereit bist</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz</translation>
     </message>
     <message>
         <source>Racer / word</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilnehmer / Wort</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Secs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sek.</translation>
     </message>
     <message>
         <source>Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <source>Seconds left on the word&apos;s clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden, die auf der Uhr des Worts übrig waren</translation>
     </message>
     <message>
         <source>Standings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangliste</translation>
     </message>
     <message>
         <source>Every racer by place, each with their words</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Teilnehmer nach Platz, jeweils mit ihren Wörtern</translation>
     </message>
     <message>
         <source>REMATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>REVANCHE</translation>
     </message>
     <message>
         <source>Race the same rivals again on a new board</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch einmal gegen dieselben auf einem neuen Brett antreten</translation>
     </message>
     <message>
         <source>Start a race, or join one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starte ein Rennen oder tritt einem bei.</translation>
     </message>
     <message>
         <source>Room link %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum-Link %1</translation>
     </message>
     <message>
         <source>This race&apos;s page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite dieses Rennens</translation>
     </message>
     <message>
         <source>Room %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum %1</translation>
     </message>
     <message>
         <source>Room %1. %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum %1. %2 %3</translation>
     </message>
     <message>
         <source>Standings of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangliste von %1</translation>
     </message>
     <message>
         <source> A rematch is open: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Eine Revanche ist offen: %1.</translation>
     </message>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>raus</translation>
     </message>
     <message>
         <source>✓ proved</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ geprüft</translation>
     </message>
     <message>
         <source>✓ all</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ alle</translation>
     </message>
     <message numerus="yes">
         <source>%n unchecked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ungeprüft</numerusform>
+            <numerusform>%n ungeprüft</numerusform>
         </translation>
     </message>
     <message>
         <source>unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>ungeprüft</translation>
     </message>
     <message>
         <source>Board %1&apos;s page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite von Brett %1</translation>
     </message>
     <message>
         <source>%1 Final standings: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Endstand: %2.</translation>
     </message>
     <message>
         <source>Type your name first: the other racers see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib zuerst deinen Namen ein: Die anderen sehen ihn.</translation>
     </message>
     <message>
         <source>A board number is a whole number from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Brettnummer ist eine ganze Zahl von 0 bis 4294967295.</translation>
     </message>
     <message>
         <source>That is no room&apos;s name: a room is named like amber-otter-482913.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Raumname: Ein Raum heißt etwa amber-otter-482913.</translation>
     </message>
     <message>
         <source>Invitation copied: paste it to a friend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einladung kopiert: Füge sie für einen Freund ein.</translation>
     </message>
 </context>
 <context>
     <name>ScoreClient</name>
     <message>
         <source>No answer from the high-score server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestenlisten-Server antwortet nicht.</translation>
     </message>
     <message>
         <source>The high-score server&apos;s answer was too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Bestenlisten-Servers war zu lang.</translation>
     </message>
     <message>
         <source>The high-score server sent a page that is not a high-score list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestenlisten-Server hat eine Seite geschickt, die keine Bestenliste ist.</translation>
     </message>
     <message>
         <source>The high-score server answered with an error (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestenlisten-Server hat mit einem Fehler geantwortet (HTTP %1).</translation>
     </message>
 </context>
 <context>
     <name>ScoreListView</name>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Best Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Wort</translation>
     </message>
     <message>
         <source>Word Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortpunkte</translation>
     </message>
     <message>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>High score table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle der Bestenliste</translation>
     </message>
     <message>
         <source>Proved results only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur geprüfte Ergebnisse</translation>
     </message>
     <message>
         <source>No high-score list has arrived yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist noch keine Bestenliste angekommen.</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1271,7 @@ Bestenliste schicken.</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>FERTIG</translation>
     </message>
 </context>
 <context>
@@ -1417,7 +1418,7 @@ Bestenliste schicken.</translation>
     </message>
     <message>
         <source>Reset Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstergröße zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -1507,14 +1508,15 @@ Bestenliste schicken.</translation>
     <message>
         <source>Unable to write to %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden
+%2</translation>
     </message>
 </context>
 <context>
     <name>WordSlot</name>
     <message>
         <source>Word slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortleisten-Feld %1</translation>
     </message>
 </context>
 </TS>

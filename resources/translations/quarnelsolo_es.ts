@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">LISTO</translation>
     </message>
     <message>
         <source>Word %1: %2, %3 points, %4 seconds left. </source>
@@ -719,7 +719,7 @@ a la tabla de récords.</translation>
     </message>
     <message>
         <source>The race is over.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">La carrera ha terminado.</translation>
     </message>
     <message>
         <source>The room closed before a race was run.</source>
@@ -1270,7 +1270,7 @@ a la tabla de récords.</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">LISTO</translation>
     </message>
 </context>
 <context>

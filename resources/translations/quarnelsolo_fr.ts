@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Board number, 0 to 4294967295:</source>
-        <translation>Numéro de plateau, de 0 à 4294967295 :</translation>
+        <translation>Numéro de plateau, de 0 à 4294967295&#xa0;:</translation>
     </message>
     <message>
         <source>Play Board Number…</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Board Number %1</source>
-        <translation>Plateau n° %1</translation>
+        <translation>Plateau n°&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Challenge copied: paste it to a friend.</source>
-        <translation>Défi copié : collez-le dans un message à un ami.</translation>
+        <translation>Défi copié&#xa0;: collez-le dans un message à un ami.</translation>
     </message>
 </context>
 <context>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">TERMINÉ</translation>
     </message>
     <message>
         <source>Word %1: %2, %3 points, %4 seconds left. </source>
@@ -224,7 +224,7 @@ would work great as a solo game so here it is!</source>
         <translation>Présentation
 
 La version solo de Quarnel, le jeu à succès de The Vexhall. Je me suis dit que ce jeu 
-ferait un excellent jeu en solo, alors le voici !</translation>
+ferait un excellent jeu en solo, alors le voici&#xa0;!</translation>
     </message>
     <message>
         <source>Game Play
@@ -276,7 +276,7 @@ highest scoring word to the high score list.</source>
 Un mot rapporte autant de points que la somme des nombres inscrits sur 
 ses jetons.
 
-Les mots longs rapportent aussi un bonus :
+Les mots longs rapportent aussi un bonus&#xa0;:
   Mot de 6 lettres = +10
   Mot de 7 lettres = +15
   Mot de 8 lettres = +20
@@ -296,7 +296,7 @@ mot au classement.</translation>
     </message>
     <message>
         <source>- The solo game: ten words a game, 25 seconds for each word and a bonus for words of six letters or more.</source>
-        <translation>- Le jeu en solo : dix mots par partie, 25 secondes par mot et un bonus pour les mots de six lettres ou plus.</translation>
+        <translation>- Le jeu en solo&#xa0;: dix mots par partie, 25 secondes par mot et un bonus pour les mots de six lettres ou plus.</translation>
     </message>
     <message>
         <source>- The built-in English word list.</source>
@@ -312,35 +312,35 @@ mot au classement.</translation>
     </message>
     <message>
         <source>- Help, About and Multiplayer windows; their links open in your web browser.</source>
-        <translation>- Les fenêtres Aide, À propos et Multijoueur ; leurs liens s’ouvrent dans votre navigateur.</translation>
+        <translation>- Les fenêtres Aide, À propos et Multijoueur&#xa0;; leurs liens s’ouvrent dans votre navigateur.</translation>
     </message>
     <message>
         <source>- Your name, the sound switch and the window&apos;s place are kept in a settings file. An installed game keeps it in ~/.config/quarnelsolo and the tally in ~/.local/state/quarnelsolo; a copy unpacked into a folder of its own keeps both beside the program; --config-dir names another folder for both.</source>
-        <translation>- Votre nom, le réglage du son et la position de la fenêtre sont conservés dans un fichier de réglages. Un jeu installé le range dans ~/.config/quarnelsolo et le bilan dans ~/.local/state/quarnelsolo ; une copie décompressée dans un dossier à elle range les deux à côté du programme ; --config-dir désigne un autre dossier pour les deux.</translation>
+        <translation>- Votre nom, le réglage du son et la position de la fenêtre sont conservés dans un fichier de réglages. Un jeu installé le range dans ~/.config/quarnelsolo et le bilan dans ~/.local/state/quarnelsolo&#xa0;; une copie décompressée dans un dossier à elle range les deux à côté du programme&#xa0;; --config-dir désigne un autre dossier pour les deux.</translation>
     </message>
     <message>
         <source>- SEND SCORE posts your result to the online high score list; HIGH SCORE and View High Score List show that list.</source>
-        <translation>- ENVOYER publie votre résultat dans le classement en ligne ; CLASSEMENT et Afficher le classement montrent ce classement.</translation>
+        <translation>- ENVOYER publie votre résultat dans le classement en ligne&#xa0;; CLASSEMENT et Afficher le classement montrent ce classement.</translation>
     </message>
     <message>
         <source>- Play with the keyboard: type a letter to take it, Tab to take it from the next column, Backspace to give it back, Enter to submit, Escape to clear, F2 for a new game.</source>
-        <translation>- Jouez au clavier : tapez une lettre pour la prendre, Tab pour la prendre dans la colonne suivante, Retour arrière pour la rendre, Entrée pour valider, Échap pour effacer, F2 pour une nouvelle partie.</translation>
+        <translation>- Jouez au clavier&#xa0;: tapez une lettre pour la prendre, Tab pour la prendre dans la colonne suivante, Retour arrière pour la rendre, Entrée pour valider, Échap pour effacer, F2 pour une nouvelle partie.</translation>
     </message>
     <message>
         <source>- Every game has a board number; File &gt; Play Board Number deals the same board again.</source>
-        <translation>- Chaque partie a un numéro de plateau ; Fichier &gt; Jouer un numéro de plateau redistribue le même plateau.</translation>
+        <translation>- Chaque partie a un numéro de plateau&#xa0;; Fichier &gt; Jouer un numéro de plateau redistribue le même plateau.</translation>
     </message>
     <message>
         <source>- File &gt; Play Today&apos;s Board (or quarnelsolo --today) deals the board of the day, the same for everyone (by the UTC date). Your first finished game on it goes to the day&apos;s list; later games on it are practice.</source>
-        <translation>- Fichier &gt; Jouer le plateau du jour (ou quarnelsolo --today) distribue le plateau du jour, le même pour tout le monde (selon la date UTC). Votre première partie terminée sur ce plateau entre dans le classement du jour ; les suivantes sont de l’entraînement.</translation>
+        <translation>- Fichier &gt; Jouer le plateau du jour (ou quarnelsolo --today) distribue le plateau du jour, le même pour tout le monde (selon la date UTC). Votre première partie terminée sur ce plateau entre dans le classement du jour&#xa0;; les suivantes sont de l’entraînement.</translation>
     </message>
     <message>
         <source>- CHALLENGE on the game-over panel copies a challenge for a friend: your score, a quarnelsolo:board/N link that opens the game on your board, and the board&apos;s page on the score server. quarnelsolo --board N does the same as the link.</source>
-        <translation>- DÉFIER, en fin de partie, copie un défi pour un ami : votre score, un lien quarnelsolo:board/N qui ouvre le jeu sur votre plateau et la page du plateau sur le serveur des scores. quarnelsolo --board N fait la même chose que le lien.</translation>
+        <translation>- DÉFIER, en fin de partie, copie un défi pour un ami&#xa0;: votre score, un lien quarnelsolo:board/N qui ouvre le jeu sur votre plateau et la page du plateau sur le serveur des scores. quarnelsolo --board N fait la même chose que le lien.</translation>
     </message>
     <message>
         <source>- SEND SCORE sends the record of your game too: the server replays it, marks the score as verified and tells you your place on the board.</source>
-        <translation>- ENVOYER envoie aussi l’historique de votre partie : le serveur la rejoue, marque le score comme vérifié et vous donne votre place sur ce plateau.</translation>
+        <translation>- ENVOYER envoie aussi l’historique de votre partie&#xa0;: le serveur la rejoue, marque le score comme vérifié et vous donne votre place sur ce plateau.</translation>
     </message>
     <message>
         <source>- View &gt; Game Review shows the best word that was possible on each of your turns.</source>
@@ -352,11 +352,11 @@ mot au classement.</translation>
     </message>
     <message>
         <source>- Every panel and window works from the keyboard: Tab moves between its buttons, Return or Space presses one, Escape closes a window. Screen readers read the buttons, the review and the high score list.</source>
-        <translation>- Chaque panneau et chaque fenêtre s’utilisent au clavier : Tab passe d’un bouton à l’autre, Entrée ou Espace appuie sur un bouton, Échap ferme une fenêtre. Les lecteurs d’écran lisent les boutons, la revue et le classement.</translation>
+        <translation>- Chaque panneau et chaque fenêtre s’utilisent au clavier&#xa0;: Tab passe d’un bouton à l’autre, Entrée ou Espace appuie sur un bouton, Échap ferme une fenêtre. Les lecteurs d’écran lisent les boutons, la revue et le classement.</translation>
     </message>
     <message>
         <source>- With Options &gt; Automatically Check for Updates on, the game looks for a newer version when it starts and offers to install it; only an installer signed by us is run.</source>
-        <translation>- Quand Options &gt; Mises à jour automatiques est coché, le jeu cherche une version plus récente au démarrage et propose de l’installer ; seul un programme d’installation signé par nous est exécuté.</translation>
+        <translation>- Quand Options &gt; Mises à jour automatiques est coché, le jeu cherche une version plus récente au démarrage et propose de l’installer&#xa0;; seul un programme d’installation signé par nous est exécuté.</translation>
     </message>
     <message>
         <source>History</source>
@@ -368,11 +368,11 @@ mot au classement.</translation>
     </message>
     <message>
         <source>Quarnel Solo is free software under the MIT License:</source>
-        <translation>Quarnel Solo est un logiciel libre sous licence MIT :</translation>
+        <translation>Quarnel Solo est un logiciel libre sous licence MIT&#xa0;:</translation>
     </message>
     <message>
         <source>The English word list comes from the npm package word-list 4.1.0 by Sindre Sorhus, used under the MIT License:</source>
-        <translation>La liste de mots anglais provient du paquet npm word-list 4.1.0 de Sindre Sorhus, utilisé sous licence MIT :</translation>
+        <translation>La liste de mots anglais provient du paquet npm word-list 4.1.0 de Sindre Sorhus, utilisé sous licence MIT&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -443,7 +443,7 @@ mot au classement.</translation>
     </message>
     <message>
         <source>The race does not take this name: use 1 to 10 characters.</source>
-        <translation>La course n’accepte pas ce nom : utilisez de 1 à 10 caractères.</translation>
+        <translation>La course n’accepte pas ce nom&#xa0;: utilisez de 1 à 10 caractères.</translation>
     </message>
     <message>
         <source>The race server could not read the board number.</source>
@@ -495,7 +495,7 @@ mot au classement.</translation>
     </message>
     <message>
         <source>A racer in this race already has this name; choose another.</source>
-        <translation>Un joueur de cette course porte déjà ce nom ; choisissez-en un autre.</translation>
+        <translation>Un joueur de cette course porte déjà ce nom&#xa0;; choisissez-en un autre.</translation>
     </message>
     <message>
         <source>This race takes no more joins.</source>
@@ -551,11 +551,11 @@ mot au classement.</translation>
     </message>
     <message>
         <source>Too many race requests from here; wait a minute.</source>
-        <translation>Trop de requêtes de course depuis ce poste ; attendez une minute.</translation>
+        <translation>Trop de requêtes de course depuis ce poste&#xa0;; attendez une minute.</translation>
     </message>
     <message>
         <source>The race server is full; try again in a minute.</source>
-        <translation>Le serveur de course est plein ; réessayez dans une minute.</translation>
+        <translation>Le serveur de course est plein&#xa0;; réessayez dans une minute.</translation>
     </message>
     <message>
         <source>This race has as many watchers as it can take.</source>
@@ -563,7 +563,7 @@ mot au classement.</translation>
     </message>
     <message>
         <source>The race server cannot answer now; try again shortly.</source>
-        <translation>Le serveur de course ne peut pas répondre pour l’instant ; réessayez bientôt.</translation>
+        <translation>Le serveur de course ne peut pas répondre pour l’instant&#xa0;; réessayez bientôt.</translation>
     </message>
 </context>
 <context>
@@ -719,7 +719,7 @@ mot au classement.</translation>
     </message>
     <message>
         <source>The race is over.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">La course est terminée.</translation>
     </message>
     <message>
         <source>The room closed before a race was run.</source>
@@ -1037,15 +1037,15 @@ mot au classement.</translation>
     <name>ScoreRefusal</name>
     <message>
         <source>The score was sent incomplete; the server did not take it.</source>
-        <translation>Le score est arrivé incomplet ; le serveur l’a refusé.</translation>
+        <translation>Le score est arrivé incomplet&#xa0;; le serveur l’a refusé.</translation>
     </message>
     <message>
         <source>The score was sent garbled; the server did not take it.</source>
-        <translation>Le score est arrivé brouillé ; le serveur l’a refusé.</translation>
+        <translation>Le score est arrivé brouillé&#xa0;; le serveur l’a refusé.</translation>
     </message>
     <message>
         <source>The list does not take this name; use 1 to 10 plain characters.</source>
-        <translation>Le classement n’accepte pas ce nom ; utilisez de 1 à 10 caractères simples.</translation>
+        <translation>Le classement n’accepte pas ce nom&#xa0;; utilisez de 1 à 10 caractères simples.</translation>
     </message>
     <message>
         <source>The server could not read the date of this game.</source>
@@ -1129,15 +1129,15 @@ mot au classement.</translation>
     </message>
     <message>
         <source>The list keeps this name off; choose another name.</source>
-        <translation>Le classement refuse ce nom ; choisissez-en un autre.</translation>
+        <translation>Le classement refuse ce nom&#xa0;; choisissez-en un autre.</translation>
     </message>
     <message>
         <source>Too many scores sent from here; wait a minute and try again.</source>
-        <translation>Trop de scores envoyés depuis ce poste ; attendez une minute et réessayez.</translation>
+        <translation>Trop de scores envoyés depuis ce poste&#xa0;; attendez une minute et réessayez.</translation>
     </message>
     <message>
         <source>The high-score server cannot store scores now; try again later.</source>
-        <translation>Le serveur des scores ne peut pas enregistrer de score pour l’instant ; réessayez plus tard.</translation>
+        <translation>Le serveur des scores ne peut pas enregistrer de score pour l’instant&#xa0;; réessayez plus tard.</translation>
     </message>
     <message>
         <source>The high-score server has no such page.</source>
@@ -1177,7 +1177,7 @@ mot au classement.</translation>
     </message>
     <message>
         <source>The date of this game is not today&apos;s; check the computer&apos;s date.</source>
-        <translation>La date de cette partie n’est pas celle d’aujourd’hui ; vérifiez la date de l’ordinateur.</translation>
+        <translation>La date de cette partie n’est pas celle d’aujourd’hui&#xa0;; vérifiez la date de l’ordinateur.</translation>
     </message>
     <message>
         <source>This game is on its board&apos;s list already.</source>
@@ -1270,7 +1270,7 @@ mot au classement.</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">TERMINÉ</translation>
     </message>
 </context>
 <context>
@@ -1289,7 +1289,7 @@ mot au classement.</translation>
     </message>
     <message>
         <source>Time: 0:00</source>
-        <translation>Temps : 0:00</translation>
+        <translation>Temps&#xa0;: 0:00</translation>
     </message>
     <message>
         <source>ENTER</source>
@@ -1301,7 +1301,7 @@ mot au classement.</translation>
     </message>
     <message>
         <source>TOTAL SCORE: 0</source>
-        <translation>SCORE TOTAL : 0</translation>
+        <translation>SCORE TOTAL&#xa0;: 0</translation>
     </message>
     <message>
         <source>START GAME</source>
@@ -1325,11 +1325,11 @@ mot au classement.</translation>
     </message>
     <message>
         <source>Your Score: </source>
-        <translation>Votre score : </translation>
+        <translation>Votre score&#xa0;: </translation>
     </message>
     <message>
         <source>Best Word: </source>
-        <translation>Meilleur mot : </translation>
+        <translation>Meilleur mot&#xa0;: </translation>
     </message>
     <message>
         <source>SEND SCORE</source>
@@ -1349,7 +1349,7 @@ mot au classement.</translation>
     </message>
     <message>
         <source>Would you like to update now?</source>
-        <translation>Mettre à jour maintenant ?</translation>
+        <translation>Mettre à jour maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1413,7 +1413,7 @@ mot au classement.</translation>
     </message>
     <message>
         <source>Check Out Multiplayer Quarnel!</source>
-        <translation>Découvrir Quarnel multijoueur !</translation>
+        <translation>Découvrir Quarnel multijoueur&#xa0;!</translation>
     </message>
     <message>
         <source>Reset Window Size</source>
@@ -1428,11 +1428,11 @@ mot au classement.</translation>
     </message>
     <message>
         <source>If you enjoy this game, check out the multiplayer version at %1!</source>
-        <translation>Si ce jeu vous plaît, découvrez la version multijoueur sur %1 !</translation>
+        <translation>Si ce jeu vous plaît, découvrez la version multijoueur sur %1&#xa0;!</translation>
     </message>
     <message>
         <source>Click HERE to learn how to Play Quarnel against others in The Vexhall!</source>
-        <translation>Cliquez ICI pour apprendre à jouer à Quarnel contre d’autres joueurs dans The Vexhall !</translation>
+        <translation>Cliquez ICI pour apprendre à jouer à Quarnel contre d’autres joueurs dans The Vexhall&#xa0;!</translation>
     </message>
     <message>
         <source>Multiplayer Quarnel, link to %1</source>
@@ -1459,11 +1459,11 @@ mot au classement.</translation>
     </message>
     <message>
         <source>The days already played are not known (%1); this game counts for the day.</source>
-        <translation>Les jours déjà joués sont inconnus (%1) ; cette partie compte pour le jour.</translation>
+        <translation>Les jours déjà joués sont inconnus (%1)&#xa0;; cette partie compte pour le jour.</translation>
     </message>
     <message>
         <source>The day&apos;s board is not noted as played: %1</source>
-        <translation>Le plateau du jour n’a pas pu être noté comme joué : %1</translation>
+        <translation>Le plateau du jour n’a pas pu être noté comme joué&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1478,15 +1478,15 @@ mot au classement.</translation>
     </message>
     <message>
         <source>Total Games:</source>
-        <translation>Parties jouées :</translation>
+        <translation>Parties jouées&#xa0;:</translation>
     </message>
     <message>
         <source>12 Letter Words:</source>
-        <translation>Mots de 12 lettres :</translation>
+        <translation>Mots de 12 lettres&#xa0;:</translation>
     </message>
     <message>
         <source>Highest Scoring Word:</source>
-        <translation>Meilleur mot :</translation>
+        <translation>Meilleur mot&#xa0;:</translation>
     </message>
     <message>
         <source>HIGH SCORES</source>
@@ -1502,7 +1502,7 @@ mot au classement.</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the Tally?</source>
-        <translation>Voulez-vous vraiment réinitialiser votre bilan ?</translation>
+        <translation>Voulez-vous vraiment réinitialiser votre bilan&#xa0;?</translation>
     </message>
     <message>
         <source>Unable to write to %1

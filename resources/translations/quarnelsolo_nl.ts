@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">KLAAR</translation>
     </message>
     <message>
         <source>Word %1: %2, %3 points, %4 seconds left. </source>
@@ -720,7 +720,7 @@ hoogste score naar de topscorelijst te sturen.</translation>
     </message>
     <message>
         <source>The race is over.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">De race is afgelopen.</translation>
     </message>
     <message>
         <source>The room closed before a race was run.</source>
@@ -1271,7 +1271,7 @@ hoogste score naar de topscorelijst te sturen.</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">KLAAR</translation>
     </message>
 </context>
 <context>

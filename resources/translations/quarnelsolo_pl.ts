@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">GOTOWE</translation>
     </message>
     <message>
         <source>Word %1: %2, %3 points, %4 seconds left. </source>
@@ -721,7 +721,7 @@ listę rekordów.</translation>
     </message>
     <message>
         <source>The race is over.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wyścig się skończył.</translation>
     </message>
     <message>
         <source>The room closed before a race was run.</source>
@@ -1274,7 +1274,7 @@ listę rekordów.</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">GOTOWE</translation>
     </message>
 </context>
 <context>

@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">PRONTO</translation>
     </message>
     <message>
         <source>Word %1: %2, %3 points, %4 seconds left. </source>
@@ -720,7 +720,7 @@ pontuação para a lista de recordes.</translation>
     </message>
     <message>
         <source>The race is over.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">A corrida terminou.</translation>
     </message>
     <message>
         <source>The room closed before a race was run.</source>
@@ -1271,7 +1271,7 @@ pontuação para a lista de recordes.</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">PRONTO</translation>
     </message>
 </context>
 <context>
