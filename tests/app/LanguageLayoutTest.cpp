@@ -196,7 +196,8 @@ TEST_P(LanguageLayoutTest, RaceWindowsOnEveryPage)
     expectFits(board, "the countdown");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageLayoutTest, testing::Values("english", "pseudo", "de"),
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageLayoutTest,
+                         testing::Values("english", "pseudo", "de", "fr", "es", "pt_BR", "nl", "pl"),
                          [](const testing::TestParamInfo<std::string> &language) { return language.param; });
 
 } // namespace
