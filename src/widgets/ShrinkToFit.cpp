@@ -57,8 +57,10 @@ int wrappedInkBottom(const QString &given, const QFont &font, int width)
         line.setPosition(QPointF(0, y));
         const QString piece = text.mid(line.textStart(), line.textLength()).trimmed();
         if (!piece.isEmpty()) {
+            // The baseline where the painter puts it, to the nearest pixel;
+            // below it the ink counts down to the font's descent at most.
             const int below = std::clamp(metrics.tightBoundingRect(piece).bottom() + 1, 0, metrics.descent());
-            bottom = std::max(bottom, static_cast<int>(std::ceil(y + line.ascent())) + below);
+            bottom = std::max(bottom, static_cast<int>(std::lround(y + line.ascent())) + below);
         }
         y += line.height();
     }

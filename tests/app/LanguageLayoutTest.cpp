@@ -3,6 +3,7 @@
 // longest translations do, and in each shipped language with a translation. A picture of the main window in each is
 // kept in the build folder for the eye.
 #include "BestWord.h"
+#include "Dialogs.h"
 #include "ButtonComps.h"
 #include "FlatPanel.h"
 #include "GameReviewWindow.h"
@@ -32,9 +33,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -194,6 +197,38 @@ TEST_P(LanguageLayoutTest, RaceWindowsOnEveryPage)
     RaceCountdown countdown(&board);
     countdown.showCountdown(3);
     expectFits(board, "the countdown");
+}
+
+// The game's message boxes, each with a message of the game's, while it
+// waits for its answer.
+TEST_P(LanguageLayoutTest, MessageBoxes)
+{
+    const QString boxes[] = {
+        QCoreApplication::translate("HighScoreController", "Posting Failed."),
+        QCoreApplication::translate("GameWindows", anotherCopyRunning),
+        QCoreApplication::translate("GameTexts", "Word must be at least three letters."),
+        QCoreApplication::translate("Ttallylist", "Are you sure you want to reset the Tally?"),
+        QCoreApplication::translate("DictionaryGuard", "The word list copy %1 was changed while the game ran.")
+                .arg(QStringLiteral("/home/ann/.cache/quarnelsolo/English.dic"))
+            + u'\n' + QCoreApplication::translate("DictionaryGuard", "It has been written again."),
+    };
+    MessageBoxDialogs real(nullptr);
+    int checked = 0;
+    for (const QString &text : boxes) {
+        const bool question = &text == &boxes[3];
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(textfit::describe(textfit::misfits(*box)), "") << GetParam() << ", box: " << text.toStdString();
+            ++checked;
+            box->close();
+        });
+        if (question)
+            real.confirm(text);
+        else
+            real.showMessage(text);
+    }
+    EXPECT_EQ(checked, static_cast<int>(std::size(boxes)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageLayoutTest,
