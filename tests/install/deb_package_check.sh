@@ -105,7 +105,8 @@ grep -q '"GET /healthz HTTP/1.1" 200' "$logs_root/quarnelsolo-server/access.log"
   fail "the unit's access log in its LogsDirectory= holds no request"
 
 # A clean environment: only the temporary home and runtime folder say where
-# files go. The start-up update check goes to loopback, where nothing listens.
+# files go. Were there a request at start, it would go to loopback, where
+# nothing listens.
 # The home holds the played days where an earlier version kept them, beside
 # the settings: the game moves them into the state folder.
 mkdir -p "$work/home/.config/quarnelsolo" "$work/run"
@@ -116,6 +117,11 @@ env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" QT_QPA_P
 game_pid=$!
 sleep 3
 kill -0 "$game_pid" 2>/dev/null || { cat "$work/game.log" >&2; fail "the game did not stay open"; }
+# The distribution build makes no request at start, so its network module and
+# Qt Network stay unloaded.
+if grep -qE 'quarnelsolo-network\.so|libQt6Network' "/proc/$game_pid/maps"; then
+  fail "the packaged game loaded the network at start"
+fi
 kill -TERM "$game_pid"
 status=0
 wait "$game_pid" || status=$?
@@ -133,6 +139,7 @@ kept="$(cd "$work" && find home run -type f -o -type l | sort | tr '\n' ' ')"
 # The packaged game found its packaged sound module (it plays its first sound
 # once the window is up).
 [ -f "$root/usr/lib/games/quarnelsolo/quarnelsolo-sound.so" ] || fail "the game package has no sound module"
+[ -f "$root/usr/lib/games/quarnelsolo/quarnelsolo-network.so" ] || fail "the game package has no network module"
 # A module is no library for the loader's cache: the package runs no ldconfig.
 if dpkg-deb --ctrl-tarfile "${game_deb[0]}" | tar -t | grep -qE 'postinst|postrm'; then
   fail "the game package has maintainer scripts (an ldconfig call for its module?)"
