@@ -84,10 +84,7 @@ private:
 class UnreachableNetwork : public NetworkParts {
 public:
     std::unique_ptr<TextFetcher> textFetcher() override { return std::make_unique<UnreachableFetcher>(); }
-    std::unique_ptr<InstallerDownload> installerDownload() override
-    {
-        return std::make_unique<UnreachableDownload>();
-    }
+    std::unique_ptr<InstallerDownload> installerDownload() override { return std::make_unique<UnreachableDownload>(); }
     std::unique_ptr<WebTransport> raceTransport(std::function<bool()>) override
     {
         return std::make_unique<UnreachableTransport>();

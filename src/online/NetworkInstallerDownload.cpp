@@ -20,7 +20,7 @@ NetworkInstallerDownload::NetworkInstallerDownload(std::shared_ptr<QNetworkAcces
 }
 
 void NetworkInstallerDownload::start(const std::string &url, InstallerFile &target, std::size_t limit,
-                              std::chrono::milliseconds timeout, Done whenDone)
+                                     std::chrono::milliseconds timeout, Done whenDone)
 {
     sink.file = &target;
     const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
