@@ -1,5 +1,6 @@
 #include "QtNetworkParts.h"
 
+#include "InstallerDownload.h"
 #include "NetworkAccess.h"
 #include "NetworkTextFetcher.h"
 #include "QtWebTransport.h"
