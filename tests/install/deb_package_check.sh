@@ -105,8 +105,7 @@ grep -q '"GET /healthz HTTP/1.1" 200' "$logs_root/quarnelsolo-server/access.log"
   fail "the unit's access log in its LogsDirectory= holds no request"
 
 # A clean environment: only the temporary home and runtime folder say where
-# files go. Were there a request at start, it would go to loopback, where
-# nothing listens.
+# files go. The start-up update check goes to loopback, where nothing listens.
 # The home holds the played days where an earlier version kept them, beside
 # the settings: the game moves them into the state folder.
 mkdir -p "$work/home/.config/quarnelsolo" "$work/run"
@@ -117,11 +116,10 @@ env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" QT_QPA_P
 game_pid=$!
 sleep 3
 kill -0 "$game_pid" 2>/dev/null || { cat "$work/game.log" >&2; fail "the game did not stay open"; }
-# The distribution build makes no request at start, so its network module and
-# Qt Network stay unloaded.
-if grep -qE 'quarnelsolo-network\.so|libQt6Network' "/proc/$game_pid/maps"; then
-  fail "the packaged game loaded the network at start"
-fi
+# The update check at start made the packaged game load its packaged
+# network module, found from the program's folder.
+grep -q "$root/usr/lib/games/quarnelsolo/quarnelsolo-network.so" "/proc/$game_pid/maps" ||
+  { cat "$work/game.log" >&2; fail "the packaged game did not load its network module for the update check"; }
 kill -TERM "$game_pid"
 status=0
 wait "$game_pid" || status=$?
