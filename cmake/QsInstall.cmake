@@ -13,11 +13,12 @@ set(QS_SERVER_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/quarnelsolo-server")
 
 # The game goes where Debian keeps games (QS_GAME_BINDIR), and its tools with
 # it: they work on its files and belong to its package, which Debian files
-# under games. Its sound module is a library, read and mapped but never run
-# on its own, so it is not executable and lives in a library folder.
+# under games. Its sound and network modules are libraries, read and mapped
+# but never run on their own, so they are not executable and live in a
+# library folder.
 install(TARGETS quarnelsolo quarnelsolo-tally quarnelsolo-dict quarnelsolo-race
   RUNTIME DESTINATION "${QS_GAME_BINDIR}" COMPONENT game)
-install(TARGETS qs_sound_module
+install(TARGETS qs_sound_module qs_network_module
   LIBRARY DESTINATION "${QS_GAME_MODULEDIR}" COMPONENT game
   PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES "${qs_desktop_dir}/${QS_APP_ID}.desktop"
@@ -72,7 +73,7 @@ endforeach()
 foreach(component IN ITEMS game server)
   install(CODE "set(qs_stripped_programs \"${QS_GAME_BINDIR}/quarnelsolo;${QS_GAME_BINDIR}/quarnelsolo-tally;\
 ${QS_GAME_BINDIR}/quarnelsolo-dict;${QS_GAME_BINDIR}/quarnelsolo-race;${CMAKE_INSTALL_SBINDIR}/quarnelsolo-server;\
-${QS_GAME_MODULEDIR}/quarnelsolo-sound.so\")
+${QS_GAME_MODULEDIR}/quarnelsolo-sound.so;${QS_GAME_MODULEDIR}/quarnelsolo-network.so\")
 set(qs_objcopy \"${CMAKE_OBJCOPY}\")" COMPONENT ${component})
   install(SCRIPT cmake/QsInstallStrip.cmake COMPONENT ${component})
 endforeach()

@@ -26,13 +26,16 @@ Usage: scripts/release.sh --secret-key FILE --public-key FILE --out DIR [options
                       (it must carry the public key already)
   --sound-module FILE the sound module to pack with it (default: the
                       quarnelsolo-sound.so beside the program)
+  --network-module FILE
+                      the network module to pack with it (default: the
+                      quarnelsolo-network.so beside the program)
   --installer NAME    installer file name (default: qnssetup.run)
   -h, --help          this text
 TEXT
 }
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-secret="" public="" out="" version="" service="" build="$root/build-signed-release" program="" sound_module="" installer="qnssetup.run"
+secret="" public="" out="" version="" service="" build="$root/build-signed-release" program="" sound_module="" network_module="" installer="qnssetup.run"
 need() { [ $# -ge 2 ] && [ -n "$2" ] || { echo "release.sh: $1 needs a value" >&2; exit 2; }; }
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -44,6 +47,7 @@ while [ $# -gt 0 ]; do
     --build-dir) need "$@"; build="$2"; shift 2 ;;
     --program) need "$@"; program="$2"; shift 2 ;;
     --sound-module) need "$@"; sound_module="$2"; shift 2 ;;
+    --network-module) need "$@"; network_module="$2"; shift 2 ;;
     --installer) need "$@"; installer="$2"; shift 2 ;;
     -h|--help) usage; exit 0 ;;
     *) echo "release.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
@@ -64,13 +68,16 @@ if [ -z "$program" ]; then
   generator=()
   command -v ninja >/dev/null && [ ! -f "$build/CMakeCache.txt" ] && generator=(-G Ninja)
   cmake -S "$root" -B "$build" "${generator[@]}" "${settings[@]}"
-  cmake --build "$build" --target quarnelsolo qs_sound_module
+  cmake --build "$build" --target quarnelsolo qs_sound_module qs_network_module
   program="$build/src/app/quarnelsolo"
 fi
 [ -x "$program" ] || { echo "release.sh: no program at $program" >&2; exit 2; }
 # The game loads its sounds from this module; a release without it is silent.
 [ -n "$sound_module" ] || sound_module="$(dirname "$program")/quarnelsolo-sound.so"
 [ -f "$sound_module" ] || { echo "release.sh: no sound module at $sound_module (see --sound-module)" >&2; exit 2; }
+# And its requests through this one; a release without it is offline.
+[ -n "$network_module" ] || network_module="$(dirname "$program")/quarnelsolo-network.so"
+[ -f "$network_module" ] || { echo "release.sh: no network module at $network_module (see --network-module)" >&2; exit 2; }
 # The version the program itself reports is the one the server announces.
 built_version=$("$program" --version | awk '{print $2}')
 [ -z "$version" ] || [ "$version" = "$built_version" ] || {
@@ -85,11 +92,12 @@ stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 cp "$program" "$stage/quarnelsolo"
 cp "$sound_module" "$stage/quarnelsolo-sound.so"
+cp "$network_module" "$stage/quarnelsolo-network.so"
 cp "$root/scripts/installer/install.sh" "$stage/install.sh"
 cp "$root/resources/icons/quarnelsolo-256.png" "$stage/quarnelsolo.png"
 printf '%s' "$built_version" > "$stage/VERSION"
 chmod 755 "$stage/quarnelsolo" "$stage/install.sh"
-chmod 644 "$stage/VERSION" "$stage/quarnelsolo.png" "$stage/quarnelsolo-sound.so"
+chmod 644 "$stage/VERSION" "$stage/quarnelsolo.png" "$stage/quarnelsolo-sound.so" "$stage/quarnelsolo-network.so"
 
 mkdir -p "$out"
 # --nox11: the game starts the installer without a terminal; it must not

@@ -66,11 +66,14 @@ trap end_progress EXIT
 echo "Installing Quarnel Solo $version into $target"
 mkdir -p "$target"
 # A private copy first, then one rename: the folder never holds half a program.
-# The sound module goes first: the program it belongs to loads it at its
-# first sound, and a running older game has loaded its own already.
-cp ./quarnelsolo-sound.so "$target/.quarnelsolo-sound.so.new.$$"
-chmod 644 "$target/.quarnelsolo-sound.so.new.$$"
-mv -f "$target/.quarnelsolo-sound.so.new.$$" "$target/quarnelsolo-sound.so"
+# The modules go first: the program they belong to loads them at its first
+# sound and its first request, and the running older game has loaded its
+# network module already (it fetched this installer).
+for module in quarnelsolo-sound.so quarnelsolo-network.so; do
+  cp "./$module" "$target/.$module.new.$$"
+  chmod 644 "$target/.$module.new.$$"
+  mv -f "$target/.$module.new.$$" "$target/$module"
+done
 cp ./quarnelsolo "$target/.quarnelsolo.new.$$"
 chmod 755 "$target/.quarnelsolo.new.$$"
 mv -f "$target/.quarnelsolo.new.$$" "$target/quarnelsolo"

@@ -3,8 +3,8 @@
 #include "GameCore.h"
 #include "GameRecord.h"
 #include "MainWindowSeams.h"
-#include "NetworkAccess.h"
-#include "NetworkTextFetcher.h"
+#include "LoadedNetwork.h"
+#include "NetworkModule.h"
 #include "PostDate.h"
 #include "RefusalSentences.h"
 #include "ScoreRequest.h"
@@ -12,16 +12,14 @@
 
 #include <QLabel>
 #include <QLocale>
-#include <QNetworkAccessManager>
 #include <QTimer>
 
 HighScoreController::HighScoreController(WindowSeam &main, GameOverSeam &gameOver, Thighscore &window,
                                          const Setup &setup)
     : main(main), gameOver(gameOver), window(window), today([] { return QDate::currentDate(); })
 {
-    network = makeNetworkManager();
-    poster = std::make_unique<NetworkTextFetcher>(*network);
-    lister = std::make_unique<NetworkTextFetcher>(*network);
+    poster = networkParts().textFetcher();
+    lister = networkParts().textFetcher();
     ScoreClient::Handlers handlers;
     handlers.posted = [this](const std::string &reply) {
         this->window.showPlace(QString::fromStdString(placeLine(reply)));
@@ -59,7 +57,7 @@ HighScoreController::HighScoreController(WindowSeam &main, GameOverSeam &gameOve
     connect(Timer1, &QTimer::timeout, this, &HighScoreController::Timer1Timer);
 }
 
-// The fetchers go before the network manager that their replies belong to.
+// The client goes before the fetchers it calls.
 HighScoreController::~HighScoreController()
 {
     scores.reset();

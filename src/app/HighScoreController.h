@@ -9,8 +9,7 @@
 #include <string>
 #include <memory>
 
-class NetworkTextFetcher;
-class QNetworkAccessManager;
+class TextFetcher;
 class GameOverSeam;
 class Thighscore;
 class WindowSeam;
@@ -68,8 +67,7 @@ private:
     bool fetchingProvedOnly = false;
     QTimer *Timer1 = nullptr;
     QLabel *label_poststatus = nullptr;
-    std::unique_ptr<QNetworkAccessManager> network;
-    std::unique_ptr<NetworkTextFetcher> poster;
-    std::unique_ptr<NetworkTextFetcher> lister;
+    std::unique_ptr<TextFetcher> poster;
+    std::unique_ptr<TextFetcher> lister;
     std::unique_ptr<ScoreClient> scores;
 };

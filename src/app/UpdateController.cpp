@@ -4,8 +4,8 @@
 #include "Labels.h"
 #include "MainLayout.h"
 #include "MainWindowSeams.h"
-#include "NetworkAccess.h"
-#include "NetworkTextFetcher.h"
+#include "LoadedNetwork.h"
+#include "NetworkModule.h"
 #include "SystemInstall.h"
 #include "UiFonts.h"
 #include "UpdateRules.h"
@@ -13,7 +13,6 @@
 #include <utility>
 
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QPointer>
 
 namespace us = updateservice;
@@ -34,12 +33,12 @@ UpdateController::UpdateController(WindowSeam &main, UpdatePanelSeam &panel, Tit
 
 void UpdateController::makeNetwork()
 {
-    if (network)
+    if (versionFetch)
         return;
-    network = makeNetworkManager();
-    versionFetch = std::make_unique<NetworkTextFetcher>(*network);
-    signatureFetch = std::make_unique<NetworkTextFetcher>(*network);
-    download = std::make_unique<InstallerDownload>(*network);
+    NetworkParts &network = networkParts();
+    versionFetch = network.textFetcher();
+    signatureFetch = network.textFetcher();
+    download = network.installerDownload();
 }
 
 UpdateController::~UpdateController()

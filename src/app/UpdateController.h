@@ -16,8 +16,6 @@
 #include <memory>
 #include <string>
 
-class NetworkTextFetcher;
-class QNetworkAccessManager;
 class SettingsSeam;
 class TitleStripSeam;
 class UpdatePanelSeam;
@@ -80,17 +78,17 @@ private:
     std::string failure() const;
     // The start-up check's request.
     void startCheck();
-    // The network manager and what uses it, made for the first request.
+    // The fetchers and the download, made for the first request (which
+    // loads the network module).
     void makeNetwork();
 
     WindowSeam &main;
     UpdatePanelSeam &panel;
     SettingsSeam &settings;
     UpdateSetup setup;
-    std::unique_ptr<QNetworkAccessManager> network;
     bool checkDue = false; // the check at start-up waits for the event loop
-    std::unique_ptr<NetworkTextFetcher> versionFetch;
-    std::unique_ptr<NetworkTextFetcher> signatureFetch;
+    std::unique_ptr<TextFetcher> versionFetch;
+    std::unique_ptr<TextFetcher> signatureFetch;
     std::unique_ptr<InstallerDownload> download;
     QPointer<QLabel> status;
     InstallerFile installer;

@@ -1,20 +1,16 @@
 #pragma once
 // Downloads the update installer into an InstallerFile, asynchronously on
-// the user-interface thread, bounded in size and in time.
+// the user-interface thread, bounded in size and in time. The network
+// module fills it (NetworkInstallerDownload); the game holds only this.
 
-#include "BoundedReply.h"
-
-#include <QObject>
 #include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
 
 class InstallerFile;
-class QNetworkAccessManager;
 
-class InstallerDownload : public QObject {
-    Q_OBJECT
+class InstallerDownload {
 public:
     enum class Outcome {
         received,    // a whole 2xx reply is in the file
@@ -23,25 +19,13 @@ public:
     };
     using Done = std::function<void(Outcome)>;
 
-    explicit InstallerDownload(QNetworkAccessManager &network, QObject *parent = nullptr);
+    virtual ~InstallerDownload() = default;
 
     // Starts the GET of `url` into `file` (already created) and returns at
     // once; `done` is called later unless `abandon` comes first.
-    void start(const std::string &url, InstallerFile &file, std::size_t maxBytes, std::chrono::milliseconds timeout,
-               Done done);
+    virtual void start(const std::string &url, InstallerFile &file, std::size_t maxBytes,
+                       std::chrono::milliseconds timeout, Done done) = 0;
     // Gives up a download under way without calling `done`.
-    void abandon() { reader.abandon(); }
-    bool busy() const { return reader.busy(); }
-
-private:
-    // Hands the reply's bytes to the installer file.
-    class FileSink : public ReplySink {
-    public:
-        bool take(const char *data, std::size_t size) override;
-        InstallerFile *file = nullptr;
-    };
-
-    QNetworkAccessManager &network;
-    BoundedReply reader;
-    FileSink sink;
+    virtual void abandon() = 0;
+    virtual bool busy() const = 0;
 };

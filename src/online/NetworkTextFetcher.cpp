@@ -7,9 +7,10 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+#include <utility>
 
-NetworkTextFetcher::NetworkTextFetcher(QNetworkAccessManager &network, QObject *parent)
-    : QObject(parent), network(network)
+NetworkTextFetcher::NetworkTextFetcher(std::shared_ptr<QNetworkAccessManager> network, QObject *parent)
+    : QObject(parent), network(std::move(network))
 {
 }
 
@@ -27,7 +28,7 @@ bool NetworkTextFetcher::fetch(const std::string &url, const FetchLimits &limits
 
     body.text.clear();
     const BoundedReply::Bounds bounds{limits.maxBytes, limits.timeout, false};
-    reader.read(network.get(request), body, bounds,
+    reader.read(network->get(request), body, bounds,
                 [this, whenDone = std::move(whenDone)](const BoundedReply::Result &read) {
                     FetchResult result;
                     result.status = read.status;

@@ -1,6 +1,7 @@
 #include "FollowWorker.h"
 
-#include "QtWebTransport.h"
+#include "LoadedNetwork.h"
+#include "NetworkModule.h"
 #include "RaceClient.h"
 
 namespace racing {
@@ -84,8 +85,8 @@ void FollowWorker::close()
 
 void FollowWorker::work()
 {
-    QtWebTransport transport([this] { return !closing.load(); });
-    raceclient::RaceClient addresses(transport, base);
+    const std::unique_ptr<WebTransport> transport = networkParts().raceTransport([this] { return !closing.load(); });
+    raceclient::RaceClient addresses(*transport, base);
     while (true) {
         RaceSeat seat;
         std::uint64_t mine = 0;
@@ -105,7 +106,7 @@ void FollowWorker::work()
         setup.firstWait = bounds.firstReconnect;
         setup.longestWait = bounds.longestReconnect;
         setup.idle = bounds.streamIdle;
-        WatchedTransport watched(transport, [&](LineStep step, bool afterDrop) { hooks.line(mine, step, afterDrop); });
+        WatchedTransport watched(*transport, [&](LineStep step, bool afterDrop) { hooks.line(mine, step, afterDrop); });
         raceclient::RaceFollower follower(watched, setup);
         hooks.line(mine, LineStep::connecting, false);
         const auto keepGoing = [&] { return !closing.load() && generation.load() == mine; };

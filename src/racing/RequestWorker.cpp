@@ -1,6 +1,8 @@
 #include "RequestWorker.h"
 
-#include "QtWebTransport.h"
+#include "LoadedNetwork.h"
+#include "NetworkModule.h"
+#include "WebTransport.h"
 
 namespace racing {
 
@@ -110,8 +112,8 @@ void RequestWorker::sendFrontTurn(raceclient::RaceClient &client, std::unique_lo
 void RequestWorker::work()
 {
     // The transport lives and dies on this thread, as its network manager must.
-    QtWebTransport transport([this] { return !abort.load(); });
-    raceclient::RaceClient client(transport, base);
+    const std::unique_ptr<WebTransport> transport = networkParts().raceTransport([this] { return !abort.load(); });
+    raceclient::RaceClient client(*transport, base);
     client.setRequestTime(bounds.requestTime);
     std::unique_lock held(lock);
     while (!closing) {
@@ -137,8 +139,8 @@ void RequestWorker::work()
     if (!leaving)
         return;
     // A fresh transport for the farewell: the one above was told to give up.
-    QtWebTransport farewellTransport;
-    raceclient::RaceClient farewellClient(farewellTransport, base);
+    const std::unique_ptr<WebTransport> farewellTransport = networkParts().raceTransport({});
+    raceclient::RaceClient farewellClient(*farewellTransport, base);
     farewellClient.setRequestTime(bounds.farewellTime);
     (void)farewellClient.act(leaving->room, "leave", leaving->token);
 }

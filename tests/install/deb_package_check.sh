@@ -116,6 +116,10 @@ env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" QT_QPA_P
 game_pid=$!
 sleep 3
 kill -0 "$game_pid" 2>/dev/null || { cat "$work/game.log" >&2; fail "the game did not stay open"; }
+# The update check at start made the packaged game load its packaged
+# network module, found from the program's folder.
+grep -q "$root/usr/lib/games/quarnelsolo/quarnelsolo-network.so" "/proc/$game_pid/maps" ||
+  { cat "$work/game.log" >&2; fail "the packaged game did not load its network module for the update check"; }
 kill -TERM "$game_pid"
 status=0
 wait "$game_pid" || status=$?
@@ -133,6 +137,7 @@ kept="$(cd "$work" && find home run -type f -o -type l | sort | tr '\n' ' ')"
 # The packaged game found its packaged sound module (it plays its first sound
 # once the window is up).
 [ -f "$root/usr/lib/games/quarnelsolo/quarnelsolo-sound.so" ] || fail "the game package has no sound module"
+[ -f "$root/usr/lib/games/quarnelsolo/quarnelsolo-network.so" ] || fail "the game package has no network module"
 # A module is no library for the loader's cache: the package runs no ldconfig.
 if dpkg-deb --ctrl-tarfile "${game_deb[0]}" | tar -t | grep -qE 'postinst|postrm'; then
   fail "the game package has maintainer scripts (an ldconfig call for its module?)"

@@ -45,10 +45,12 @@ done
 for p in games/quarnelsolo games/quarnelsolo-tally games/quarnelsolo-dict games/quarnelsolo-race sbin/quarnelsolo-server; do
   [ -x "$root/usr/$p" ] || fail "no $p"
 done
-# The sound module is a library the game loads, not a program.
-module="$root/usr/lib/games/quarnelsolo/quarnelsolo-sound.so"
-[ -f "$module" ] || fail "no sound module"
-[ ! -x "$module" ] || fail "the sound module is executable"
+# The sound and network modules are libraries the game loads, not programs.
+for name in sound network; do
+  module="$root/usr/lib/games/quarnelsolo/quarnelsolo-$name.so"
+  [ -f "$module" ] || fail "no $name module"
+  [ ! -x "$module" ] || fail "the $name module is executable"
+done
 for page in man6/quarnelsolo.6 man1/quarnelsolo-tally.1 man1/quarnelsolo-dict.1 man1/quarnelsolo-race.1 man8/quarnelsolo-server.8; do
   gz="$share/man/$page.gz"
   [ -f "$gz" ] || fail "no manual page $page"

@@ -63,11 +63,13 @@ for program in "${programs[@]}"; do
   grep -qE '__[a-z]+_chk(@|$| )' <<<"$symbols" || fail "$program calls none of _FORTIFY_SOURCE's checked functions"
 done
 
-# The sound module the game loads is bound as the programs are.
-module="$root/usr/lib/games/quarnelsolo/quarnelsolo-sound.so"
-[ -f "$module" ] || fail "no sound module in the game package"
-readelf -lW "$module" | grep -q GNU_RELRO || fail "the sound module has no RELRO segment"
-readelf -d "$module" | grep -qE 'BIND_NOW|FLAGS.* NOW' || fail "the sound module binds lazily (no BIND_NOW)"
+# The modules the game loads are bound as the programs are.
+for name in sound network; do
+  module="$root/usr/lib/games/quarnelsolo/quarnelsolo-$name.so"
+  [ -f "$module" ] || fail "no $name module in the game package"
+  readelf -lW "$module" | grep -q GNU_RELRO || fail "the $name module has no RELRO segment"
+  readelf -d "$module" | grep -qE 'BIND_NOW|FLAGS.* NOW' || fail "the $name module binds lazily (no BIND_NOW)"
+done
 
 game="$root/usr/games/quarnelsolo"
 if grep -q '/var/lib/dpkg' "$game"; then fail "the packaged game still probes the package lists"; fi

@@ -2,8 +2,8 @@
 # The distribution's build, -DQS_SELF_UPDATE=OFF, in a build folder of its
 # own: it configures and builds, its main window has no update item or panel
 # (the window's own tests, compiled that way), its command line has no
-# installer options, and its program holds no trace of the package-list
-# probe, which the default build's program does.
+# installer options, its program holds no trace of the package-list probe,
+# which the default build's program does, and it makes no request at start.
 # Usage: without_self_update_check.sh <source dir> <build dir to use> <default build's game>
 set -euo pipefail
 source_dir="$1" build="$2" default_game="$3"
@@ -31,4 +31,22 @@ grep -q '/var/lib/dpkg' "$default_game" || fail "the default build's program has
 if grep -q '/var/lib/dpkg' "$game"; then
   fail "the program built without the self-update still reads the package lists"
 fi
+# No request at start: with its window up, the game has not loaded its
+# network module (built beside it), which the first request would load.
+[ -f "$build/src/app/quarnelsolo-network.so" ] || fail "no network module beside the program"
+config="$(mktemp -d)"
+QT_QPA_PLATFORM=offscreen QUARNELSOLO_SERVICE_URL=http://127.0.0.1:9/ "$game" --config-dir "$config" \
+  </dev/null >"$build.game.log" 2>&1 &
+pid=$!
+sleep 3
+running=no loaded=no
+if kill -0 "$pid" 2>/dev/null; then
+  running=yes
+  grep -q 'quarnelsolo-network\.so' "/proc/$pid/maps" && loaded=yes
+  kill -TERM "$pid"
+fi
+wait "$pid" || true
+rm -rf "$config"
+[ "$running" = yes ] || { cat "$build.game.log" >&2; fail "the game built without the self-update did not stay open"; }
+[ "$loaded" = no ] || fail "the game built without the self-update loaded its network module at start"
 echo "build without the self-update passed"

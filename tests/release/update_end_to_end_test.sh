@@ -4,10 +4,11 @@
 # the installer made by scripts/release.sh shows its progress window, and
 # 1.0.4 starts by itself, in the old program's place, having removed the
 # installer and the backup.
-# Both releases play their sounds through the one built sound module.
-# Usage: update_end_to_end_test.sh SOURCE_DIR GAME_1.0.3 GAME_1.0.4 SERVER KEY_DIR SOUND_MODULE
+# Both releases play their sounds through the one built sound module and
+# make their requests through the one built network module.
+# Usage: update_end_to_end_test.sh SOURCE_DIR GAME_1.0.3 GAME_1.0.4 SERVER KEY_DIR SOUND_MODULE NETWORK_MODULE
 set -euo pipefail
-source_dir=$1 old_game=$2 new_game=$3 server=$4 keys=$5 sound_module=$6
+source_dir=$1 old_game=$2 new_game=$3 server=$4 keys=$5 sound_module=$6 network_module=$7
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -43,7 +44,7 @@ source "$source_dir/scripts/private-display.sh"
 
 # The release of 1.0.4 on the server.
 mkdir -p "$work/release" "$work/game" "$work/home" "$work/config"
-"$source_dir/scripts/release.sh" --program "$new_game" --sound-module "$sound_module" --version 1.0.4 \
+"$source_dir/scripts/release.sh" --program "$new_game" --sound-module "$sound_module" --network-module "$network_module" --version 1.0.4 \
   --secret-key "$keys/maker.key" --public-key "$keys/maker.pub" --out "$work/release" </dev/null >/dev/null
 "$server" --listen 127.0.0.1:0 --db "$work/scores.sqlite" --release-dir "$work/release" \
   --access-log "$work/access.log" 2>"$work/server.log" &
@@ -59,9 +60,10 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # The player's 1.0.3.
 cp "$old_game" "$work/game/quarnelsolo"
-# Its module differs from the new release's by bytes past the loaded parts,
-# which the loader never reads, so that the update's copy can be told apart.
+# Its modules differ from the new release's by bytes past the loaded parts,
+# which the loader never reads, so that the update's copies can be told apart.
 { cat "$sound_module"; printf 'release 1.0.3'; } >"$work/game/quarnelsolo-sound.so"
+{ cat "$network_module"; printf 'release 1.0.3'; } >"$work/game/quarnelsolo-network.so"
 "$work/game/quarnelsolo" --config-dir "$work/config" </dev/null >"$work/game.log" 2>&1 &
 game=$!
 window=""
@@ -97,8 +99,12 @@ wait_for 300 new_running || fail "1.0.4 did not start"
 wait_for 900 find_window || fail "1.0.4 shows no window"
 cleared() { [ ! -e "$work/game/qnssetup.run" ] && [ ! -e "$work/game/quarnelsolo.BAK" ]; }
 wait_for 100 cleared || fail "leftovers stay: $(ls "$work/game")"
-[ "$(ls -A "$work/game" | tr '\n' ' ')" = "quarnelsolo quarnelsolo-sound.so " ] || fail "the game folder holds $(ls -A "$work/game")"
-# The update brought the new release's sound module, whole.
+[ "$(ls -A "$work/game" | tr '\n' ' ')" = "quarnelsolo quarnelsolo-network.so quarnelsolo-sound.so " ] ||
+  fail "the game folder holds $(ls -A "$work/game")"
+# The update brought the new release's modules, whole.
 cmp -s "$sound_module" "$work/game/quarnelsolo-sound.so" || fail "the sound module was not installed whole"
+cmp -s "$network_module" "$work/game/quarnelsolo-network.so" || fail "the network module was not installed whole"
+# Both releases made their requests through their modules.
+if grep -q 'the network is off' "$work/game.log"; then cat "$work/game.log" >&2; fail "1.0.3 found no network module"; fi
 grep -q "GET /quarnelsolo/qnssetup.run.minisig" "$work/access.log" || fail "no signature fetched"
 echo "update 1.0.3 -> 1.0.4: all checks passed"

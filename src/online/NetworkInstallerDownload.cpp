@@ -1,4 +1,4 @@
-#include "InstallerDownload.h"
+#include "NetworkInstallerDownload.h"
 
 #include "InstallerFile.h"
 #include "ServiceRequest.h"
@@ -7,24 +7,25 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUrl>
+#include <utility>
 
-bool InstallerDownload::FileSink::take(const char *data, std::size_t size)
+bool NetworkInstallerDownload::FileSink::take(const char *data, std::size_t size)
 {
     return file->write(data, size);
 }
 
-InstallerDownload::InstallerDownload(QNetworkAccessManager &network, QObject *parent)
-    : QObject(parent), network(network)
+NetworkInstallerDownload::NetworkInstallerDownload(std::shared_ptr<QNetworkAccessManager> network, QObject *parent)
+    : QObject(parent), network(std::move(network))
 {
 }
 
-void InstallerDownload::start(const std::string &url, InstallerFile &target, std::size_t limit,
-                              std::chrono::milliseconds timeout, Done whenDone)
+void NetworkInstallerDownload::start(const std::string &url, InstallerFile &target, std::size_t limit,
+                                     std::chrono::milliseconds timeout, Done whenDone)
 {
     sink.file = &target;
     const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
     QNetworkReply *reply =
-        network.get(serviceRequest(address, updateservice::downloadAgent, updateservice::downloadAccept));
+        network->get(serviceRequest(address, updateservice::downloadAgent, updateservice::downloadAccept));
     reader.read(reply, sink, {limit, timeout, true},
                 [whenDone = std::move(whenDone)](const BoundedReply::Result &read) {
                     Outcome outcome = Outcome::aborted;
