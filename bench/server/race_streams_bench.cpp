@@ -9,9 +9,10 @@
 // The servers are the real one (ScoreServer, its race wing and HTTP layer)
 // in this process, each on SQLite in a scratch folder, with the rate limits
 // lifted: every client here has the one address 127.0.0.1. One server holds
-// the races, a second alike holds none; the service is measured on each in
-// turn over several repetitions, with the turns paused while the one without
-// races is measured, so that each ratio compares spells a few seconds apart.
+// the races, a second alike holds none; the service's clients work on each
+// in turn, in slices of a second (A B, B A, ...), with the turns paused in
+// the slices without races, so that each ratio compares like with like on
+// a shared machine whose load keeps changing.
 // A plain program, not a Google Benchmark: each figure is one bounded scene,
 // not a loop of iterations.
 //
@@ -49,6 +50,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -71,9 +73,9 @@ constexpr std::uint32_t firstBoard = 1000;
 
 struct Settings {
     int rooms = 1000;
-    int rate = 400;   // turns a second, steady
-    int seconds = 10; // each measured spell
-    int repetitions = 5;
+    int rate = 400;       // turns a second, steady
+    int seconds = 10;     // each measured spell; the service's, on each side
+    int repetitions = 10; // pairs of slices the service's spells are cut into
     int connections = 16;
     int workers = 8;
     int socketThreads = HttpLimits{}.socketThreads;
@@ -469,68 +471,91 @@ private:
     std::vector<std::thread> posters;
 };
 
-// As scripts/bench-server.sh does with wrk: `connections` clients post
-// distinct results as fast as they are answered for a spell; `spell` keeps
-// every spell's names apart.
-double measurePosts(int port, const Settings &settings, int spell)
+using Window = std::pair<std::int64_t, std::int64_t>;
+
+enum class Side { noRaces, races };
+
+// Slice `slice`'s side: pairs of slices, the one without races first in
+// every other pair (A B, B A, A B, ...), so that a drift of the machine's
+// load weighs on both sides alike.
+Side sideOf(int slice)
 {
-    std::atomic<int> acknowledged{0};
-    std::atomic<bool> stopping{false};
-    std::vector<std::thread> clients;
-    clients.reserve(static_cast<std::size_t>(settings.connections));
-    const auto begun = Clock::now();
-    for (int c = 0; c < settings.connections; ++c)
-        clients.emplace_back([&, c] {
-            httplib::Client client("127.0.0.1", port);
-            client.set_keep_alive(true);
-            client.set_tcp_nodelay(true);
-            for (int n = 0; !stopping; ++n) {
-                const std::string target = "/cgi-bin/quarnelsolo.cgi?name=s" + std::to_string(spell) + "c"
-                                           + std::to_string(c) + "n" + std::to_string(n) + "&date=1/2/27&score="
-                                           + std::to_string(100 + n % 400) + "&word=QUARTZ&wordscore=50";
-                auto reply = client.Get(target);
-                if (reply && reply->status == 200)
-                    ++acknowledged;
-            }
-        });
-    std::this_thread::sleep_for(std::chrono::seconds(settings.seconds));
-    stopping = true;
-    for (auto &client : clients)
-        client.join();
-    return acknowledged / std::chrono::duration<double>(Clock::now() - begun).count();
+    const bool racesFirst = (slice / 2) % 2 == 1;
+    return (slice % 2 == 0) == racesFirst ? Side::races : Side::noRaces;
 }
 
-// As many clients read the list page as fast as they are answered for a
-// spell: its 99th percentile, in milliseconds.
-double measureListP99(int port, const Settings &settings)
+// What a seesaw measured: each slice's span and the times of the requests
+// that began and ended within it.
+struct Slices {
+    std::vector<Window> spans;
+    std::vector<std::vector<std::int64_t>> latencies;
+
+    double perSecond(std::size_t slice) const
+    {
+        const auto [from, to] = spans[slice];
+        return static_cast<double>(latencies[slice].size()) / (static_cast<double>(to - from) / 1e9);
+    }
+};
+
+// The service's clients, `connections` on each server, as
+// scripts/bench-server.sh runs wrk, but only one side's at work at a time:
+// slices of time go to the server without races and to the one with them
+// in turn, so that each pair of slices is a second or so apart on a shared
+// machine whose load keeps changing. `entering` is told each slice's side
+// before the slice begins.
+Slices seesaw(const int (&ports)[2], const Settings &settings, std::chrono::milliseconds slice,
+              const std::function<std::string(int client, int n)> &target, const std::function<void(Side)> &entering)
 {
+    const auto slices = static_cast<std::size_t>(2 * settings.repetitions);
+    const auto connections = static_cast<std::size_t>(settings.connections);
+    std::atomic<int> current{-1};
     std::atomic<bool> stopping{false};
+    // [client][slice], each client writing only its own.
+    std::vector<std::vector<std::vector<std::int64_t>>> taken(2 * connections,
+                                                              std::vector<std::vector<std::int64_t>>(slices));
     std::vector<std::thread> clients;
-    std::vector<std::vector<std::int64_t>> latencies(static_cast<std::size_t>(settings.connections));
-    for (int c = 0; c < settings.connections; ++c)
+    clients.reserve(2 * connections);
+    for (std::size_t c = 0; c < 2 * connections; ++c)
         clients.emplace_back([&, c] {
-            httplib::Client client("127.0.0.1", port);
+            const Side side = c < connections ? Side::noRaces : Side::races;
+            httplib::Client client("127.0.0.1", ports[side == Side::races ? 1 : 0]);
             client.set_keep_alive(true);
             client.set_tcp_nodelay(true);
-            while (!stopping) {
-                const std::int64_t sentAt = nowNanos();
-                auto reply = client.Get("/counter/quarnelsolo.shtml");
-                if (reply && reply->status == 200)
-                    latencies[static_cast<std::size_t>(c)].push_back(nowNanos() - sentAt);
+            for (int n = 0; !stopping;) {
+                const int at = current.load();
+                if (at < 0 || sideOf(at) != side) {
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                    continue;
+                }
+                const std::int64_t began = nowNanos();
+                auto reply = client.Get(target(static_cast<int>(c), n++));
+                const std::int64_t took = nowNanos() - began;
+                if (reply && reply->status == 200 && current.load() == at)
+                    taken[c][static_cast<std::size_t>(at)].push_back(took);
             }
         });
-    std::this_thread::sleep_for(std::chrono::seconds(settings.seconds));
+    Slices figures;
+    figures.spans.resize(slices);
+    figures.latencies.resize(slices);
+    for (std::size_t k = 0; k < slices; ++k) {
+        entering(sideOf(static_cast<int>(k)));
+        figures.spans[k].first = nowNanos();
+        current = static_cast<int>(k);
+        std::this_thread::sleep_for(slice);
+        figures.spans[k].second = nowNanos();
+    }
+    current = -1;
     stopping = true;
     for (auto &client : clients)
         client.join();
-    std::vector<std::int64_t> all;
-    for (const auto &each : latencies)
-        all.insert(all.end(), each.begin(), each.end());
-    return millisOf(quantile(all, 0.99));
+    for (const auto &mine : taken)
+        for (std::size_t k = 0; k < slices; ++k)
+            figures.latencies[k].insert(figures.latencies[k].end(), mine[k].begin(), mine[k].end());
+    return figures;
 }
 
 // One repetition's figures: the service beside no races (on a server that
-// holds none) and beside the running races.
+// holds none) and beside the running races, a slice of each.
 struct Repetition {
     bool racesFirst = false;
     double postsQuiet = 0;
@@ -541,6 +566,21 @@ struct Repetition {
     // Above 1 when the list is quicker beside the races: the goal's way round.
     double listRatio() const { return listQuiet / listRacing; }
 };
+
+// Every slice of `side`'s requests together: how many a second, and the
+// q-quantile of their times in milliseconds.
+std::pair<double, double> wholeSide(const Slices &slices, Side side, double q)
+{
+    std::vector<std::int64_t> all;
+    std::int64_t nanos = 0;
+    for (std::size_t k = 0; k < slices.spans.size(); ++k)
+        if (sideOf(static_cast<int>(k)) == side) {
+            all.insert(all.end(), slices.latencies[k].begin(), slices.latencies[k].end());
+            nanos += slices.spans[k].second - slices.spans[k].first;
+        }
+    const double perSecond = static_cast<double>(all.size()) / (static_cast<double>(nanos) / 1e9);
+    return {perSecond, millisOf(quantile(all, q))};
+}
 
 double median(std::vector<double> values)
 {
@@ -563,8 +603,6 @@ std::string summary(const std::vector<Repetition> &runs, double (*figure)(const 
     std::snprintf(text, sizeof text, "%.*f (%.*f to %.*f)", decimals, median(values), decimals, *low, decimals, *high);
     return text;
 }
-
-using Window = std::pair<std::int64_t, std::int64_t>;
 
 void printTurns(const char *label, const TurnLedger &ledger, const std::vector<Window> &windows)
 {
@@ -714,9 +752,8 @@ int main(int argc, char **argv)
                 throw std::runtime_error("the finder did not play a whole game on a board");
 
         // Two servers alike but for the races, so that the service beside no
-        // races and beside them can be measured in turns, each spell next to
-        // one of the other, rather than minutes apart on a machine whose load
-        // changes meanwhile.
+        // races and beside them can be measured in turns, each slice next to
+        // one of the other, rather than minutes apart.
         const int clients = settings.rooms * racersPerRoom + 2 * settings.connections + 64;
         BenchServer quiet(settings, scratch / "no-races", 2 * settings.connections + 64);
         BenchServer racing(settings, scratch / "races", clients);
@@ -735,36 +772,41 @@ int main(int argc, char **argv)
         std::this_thread::sleep_for(std::chrono::seconds(settings.seconds));
         const std::vector<Window> alone{{aloneBegun, nowNanos()}};
 
-        // Turns go on only while the service beside the races is measured;
-        // the order swaps every repetition (A B, B A, ...) so that a drift
-        // of the machine's load weighs on both sides alike.
-        std::vector<Window> beside;
-        std::vector<Repetition> runs(static_cast<std::size_t>(settings.repetitions));
-        bool ranOut = false;
-        int spell = 0;
-        auto measure = [&](bool withRaces, auto &&what) {
-            if (withRaces) {
+        // Turns go on only in the slices beside the races.
+        const int ports[2] = {quiet.port, racing.port};
+        const auto slice = std::chrono::milliseconds(1000LL * settings.seconds / settings.repetitions);
+        const auto entering = [&poster](Side side) {
+            if (side == Side::races)
                 poster->resume();
-                const std::int64_t from = nowNanos();
-                what(racing.port);
-                beside.emplace_back(from, nowNanos());
-                ranOut = ranOut || poster->left() == 0;
-            } else {
+            else
                 poster->pause();
-                what(quiet.port);
-            }
         };
+        const Slices posts = seesaw(
+            ports, settings, slice,
+            [](int client, int n) {
+                return "/cgi-bin/quarnelsolo.cgi?name=c" + std::to_string(client) + "n" + std::to_string(n)
+                       + "&date=1/2/27&score=" + std::to_string(100 + n % 400) + "&word=QUARTZ&wordscore=50";
+            },
+            entering);
+        Slices lists = seesaw(
+            ports, settings, slice, [](int, int) { return std::string("/counter/quarnelsolo.shtml"); }, entering);
+        const bool ranOut = poster->left() == 0;
+
+        std::vector<Window> beside;
+        for (const Slices *slices : {&posts, static_cast<const Slices *>(&lists)})
+            for (std::size_t k = 0; k < slices->spans.size(); ++k)
+                if (sideOf(static_cast<int>(k)) == Side::races)
+                    beside.push_back(slices->spans[k]);
+        std::vector<Repetition> runs(static_cast<std::size_t>(settings.repetitions));
         for (std::size_t r = 0; r < runs.size(); ++r) {
             Repetition &run = runs[r];
-            run.racesFirst = r % 2 == 1;
-            for (const bool withRaces : {run.racesFirst, !run.racesFirst})
-                measure(withRaces, [&](int port) {
-                    (withRaces ? run.postsRacing : run.postsQuiet) = measurePosts(port, settings, ++spell);
-                });
-            for (const bool withRaces : {!run.racesFirst, run.racesFirst})
-                measure(withRaces, [&](int port) {
-                    (withRaces ? run.listRacing : run.listQuiet) = measureListP99(port, settings);
-                });
+            run.racesFirst = sideOf(static_cast<int>(2 * r)) == Side::races;
+            const std::size_t racingSlice = run.racesFirst ? 2 * r : 2 * r + 1;
+            const std::size_t quietSlice = run.racesFirst ? 2 * r + 1 : 2 * r;
+            run.postsQuiet = posts.perSecond(quietSlice);
+            run.postsRacing = posts.perSecond(racingSlice);
+            run.listQuiet = millisOf(quantile(lists.latencies[quietSlice], 0.99));
+            run.listRacing = millisOf(quantile(lists.latencies[racingSlice], 0.99));
         }
         poster->pause();
         // Words sent last get a moment to reach their streams.
@@ -774,11 +816,11 @@ int main(int argc, char **argv)
         std::this_thread::sleep_for(std::chrono::seconds(1));
 
         std::printf("%d rooms of %d racers, %zu streams held (set up in %.1f s), turns at %d/s "
-                    "(%d stored, %d refused), %d socket threads%s; %d repetitions of %d-second spells; "
+                    "(%d stored, %d refused), %d socket threads%s; %d repetitions of a %lld ms slice a side; "
                     "load average at the end: %.2f\n\n",
                     settings.rooms, racersPerRoom, holder->held(), setupSeconds, settings.rate, posted, refused,
                     settings.socketThreads, settings.throughHaproxy ? ", every client through haproxy" : "",
-                    settings.repetitions, settings.seconds, loadAverage());
+                    settings.repetitions, static_cast<long long>(slice.count()), loadAverage());
         std::printf("| Turns sent | Turns | Not reaching all 7 | p50 | p99 | Max |\n|---|---|---|---|---|---|\n");
         printTurns("alone", ledger, alone);
         printTurns("beside posts and list reads", ledger, beside);
@@ -814,12 +856,20 @@ int main(int argc, char **argv)
                     summary(
                         runs, [](const Repetition &run) { return run.listRacing; }, 2)
                         .c_str());
+        const auto [postsQuiet, postsQuietP99] = wholeSide(posts, Side::noRaces, 0.99);
+        const auto [postsRacing, postsRacingP99] = wholeSide(posts, Side::races, 0.99);
+        const auto [listsQuiet, listQuietP99] = wholeSide(lists, Side::noRaces, 0.99);
+        const auto [listsRacing, listRacingP99] = wholeSide(lists, Side::races, 0.99);
+        std::printf("- every slice of a side together: posts/s %.0f against %.0f (%.2f), a post's p99 %.2f against "
+                    "%.2f ms; list p99 %.2f against %.2f ms (%.2f), list pages/s %.0f against %.0f\n",
+                    postsRacing, postsQuiet, postsRacing / postsQuiet, postsRacingP99, postsQuietP99, listRacingP99,
+                    listQuietP99, listQuietP99 / listRacingP99, listsRacing, listsQuiet);
         std::printf("- posts with races over without %s: goal at least 0.90, %s\n",
                     summary(runs, postsRatio, 2).c_str(), metOrNot(median(postsRatios)));
         std::printf("- list p99 without races over with %s: goal at least 0.90, %s\n",
                     summary(runs, listRatio, 2).c_str(), metOrNot(median(listRatios)));
         if (ranOut)
-            std::printf("\nThe races ran out of turns before the last spell: fewer repetitions or a lower rate\n");
+            std::printf("\nThe races ran out of turns before the last slice: shorter spells or a lower rate\n");
         if (holder->ended > 0)
             std::printf("\n%d streams ended early\n", holder->ended.load());
         holder.reset();
