@@ -524,7 +524,9 @@ Slices seesaw(const int (&ports)[2], const Settings &settings, std::chrono::mill
             for (int n = 0; !stopping;) {
                 const int at = current.load();
                 if (at < 0 || sideOf(at) != side) {
-                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                    // Asleep until the slice changes: a client polling here
+                    // would take the machine from the side at work.
+                    current.wait(at);
                     continue;
                 }
                 const std::int64_t began = nowNanos();
@@ -541,11 +543,13 @@ Slices seesaw(const int (&ports)[2], const Settings &settings, std::chrono::mill
         entering(sideOf(static_cast<int>(k)));
         figures.spans[k].first = nowNanos();
         current = static_cast<int>(k);
+        current.notify_all();
         std::this_thread::sleep_for(slice);
         figures.spans[k].second = nowNanos();
     }
-    current = -1;
     stopping = true;
+    current = -1;
+    current.notify_all();
     for (auto &client : clients)
         client.join();
     for (const auto &mine : taken)
