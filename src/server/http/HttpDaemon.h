@@ -29,6 +29,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -74,12 +75,20 @@ public:
     // place to log or count requests.
     using Observer =
         std::function<void(const HttpRequest &, const HttpReply &, std::chrono::steady_clock::duration handling)>;
+    // Runs on a socket thread, before a request would go to a worker: a
+    // reply it can give from memory at once (a page kept fresh), or none.
+    // A request answered here is never suspended, so it costs no resume,
+    // and with thousands of idle streams suspended every resume walks them
+    // all. It must never wait (no store, no lock held for long); the
+    // observer sees its replies on the socket thread, as the layer's own
+    // refusals.
+    using Quick = std::function<std::optional<HttpReply>(const HttpRequest &)>;
 
     // A request's client is its peer, or whom X-Forwarded-For names when
     // the peer is one of `trustedProxies` (ClientAddress.h). A null router
     // takes GET and HEAD on every path, and no body.
     HttpDaemon(HttpLimits limits, netaddress::AddressSet trustedProxies, Router router, Handler handler,
-               Observer observer = {});
+               Observer observer = {}, Quick quick = {});
     ~HttpDaemon();
     HttpDaemon(const HttpDaemon &) = delete;
     HttpDaemon &operator=(const HttpDaemon &) = delete;
