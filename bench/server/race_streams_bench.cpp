@@ -506,7 +506,7 @@ struct Slices {
 Slices seesaw(const int (&ports)[2], const Settings &settings, std::chrono::milliseconds slice,
               const std::function<std::string(int client, int n)> &target, const std::function<void(Side)> &entering)
 {
-    const auto slices = static_cast<std::size_t>(2 * settings.repetitions);
+    const std::size_t slices = 2 * static_cast<std::size_t>(settings.repetitions);
     const auto connections = static_cast<std::size_t>(settings.connections);
     std::atomic<int> current{-1};
     std::atomic<bool> stopping{false};
