@@ -47,10 +47,11 @@ struct HttpLimits {
     // Threads watching the sockets. The library keeps a list of suspended
     // connections for each, and walks the whole list whenever one of them
     // is resumed (a reply from a worker, a push to a stream): with thousands
-    // of idle streams, several threads each walk only their share, which
-    // shortens quick replies, but beside the races it cost posts as much
-    // as it gave (docs/PERFORMANCE.md, "Live races"), so one stays the rule.
-    int socketThreads = 1;
+    // of idle streams, several threads each walk only their share. Four
+    // keep posts and the list page beside 1,000 live races as quick as
+    // without them, where one thread lost a quarter of the posts
+    // (docs/PERFORMANCE.md, "Side by side").
+    int socketThreads = 4;
     int maxConnections = defaultMaxConnections; // open connections in all
     int maxPerAddress = 32;                     // open connections from one host
     int headerTimeoutSeconds = 10;              // connect or last reply to the end of the headers
