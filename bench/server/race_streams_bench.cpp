@@ -869,9 +869,9 @@ int main(int argc, char **argv)
                     postsRacing, postsQuiet, postsRacing / postsQuiet, postsRacingP99, postsQuietP99, listRacingP99,
                     listQuietP99, listQuietP99 / listRacingP99, listsRacing, listsQuiet);
         std::printf("- posts with races over without %s: goal at least 0.90, %s\n",
-                    summary(runs, postsRatio, 2).c_str(), metOrNot(median(postsRatios)));
+                    summary(runs, postsRatio, 3).c_str(), metOrNot(median(postsRatios)));
         std::printf("- list p99 without races over with %s: goal at least 0.90, %s\n",
-                    summary(runs, listRatio, 2).c_str(), metOrNot(median(listRatios)));
+                    summary(runs, listRatio, 3).c_str(), metOrNot(median(listRatios)));
         if (ranOut)
             std::printf("\nThe races ran out of turns before the last slice: shorter spells or a lower rate\n");
         if (holder->ended > 0)
