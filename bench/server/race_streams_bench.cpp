@@ -6,19 +6,23 @@
 // (posts per second, the list page's latency) without races and with them,
 // in the same run. Prints Markdown tables.
 //
-// The server is the real one (ScoreServer, its race wing and HTTP layer) in
-// this process, on SQLite in a scratch folder, with the rate limits lifted:
-// every client here has the one address 127.0.0.1. A plain program, not a
-// Google Benchmark: each figure is one bounded scene, not a loop of
-// iterations.
+// The servers are the real one (ScoreServer, its race wing and HTTP layer)
+// in this process, each on SQLite in a scratch folder, with the rate limits
+// lifted: every client here has the one address 127.0.0.1. One server holds
+// the races, a second alike holds none; the service's clients work on each
+// in turn, in slices of a second (A B, B A, ...), with the turns paused in
+// the slices without races, so that each ratio compares like with like on
+// a shared machine whose load keeps changing.
+// A plain program, not a Google Benchmark: each figure is one bounded scene,
+// not a loop of iterations.
 //
-// With --through-haproxy every client reaches the server through a real
+// With --through-haproxy every client reaches the servers through a real
 // haproxy on loopback (HaproxyFront.h), so that a turn's time includes the
 // balancer's two more hops.
 //
 // Usage: bench_race_streams [--rooms N] [--rate TURNS_PER_S] [--seconds S]
-//                           [--connections N] [--workers N] [--socket-threads N]
-//                           [--through-haproxy]
+//                           [--repetitions N] [--connections N] [--workers N]
+//                           [--socket-threads N] [--through-haproxy]
 #include "HaproxyFront.h"
 #include "LoopbackClients.h"
 #include "GameRecord.h"
@@ -43,10 +47,13 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -66,8 +73,9 @@ constexpr std::uint32_t firstBoard = 1000;
 
 struct Settings {
     int rooms = 1000;
-    int rate = 400;   // turns a second, steady
-    int seconds = 10; // each measured spell
+    int rate = 400;       // turns a second, steady
+    int seconds = 10;     // each measured spell; the service's, on each side
+    int repetitions = 10; // pairs of slices the service's spells are cut into
     int connections = 16;
     int workers = 8;
     int socketThreads = HttpLimits{}.socketThreads;
@@ -354,25 +362,43 @@ void startRaces(int port, const std::vector<Room> &rooms)
 // Posts turns at a steady rate, spread over `threads` connections; turn i
 // is room i % rooms, racer (i / rooms) % 8 + 1, word i / (8 rooms) + 1, so
 // a racer's words come far apart and every room hears one turn in 8 of its
-// racers' turns in turn.
+// racers' turns in turn. It may be paused, so that the score service can be
+// measured beside idle streams only; the pace starts afresh at each resume.
 class TurnPoster {
 public:
     TurnPoster(int port, const std::vector<Room> &rooms, const std::vector<std::vector<RecordedTurn>> &words,
                TurnLedger &ledger, int rate, int threads)
+        : gap(1'000'000'000LL / rate),
+          count(static_cast<std::int64_t>(rooms.size()) * racersPerRoom * race::wordsPerRacer)
     {
-        const std::int64_t begun = nowNanos();
-        const std::int64_t gap = 1'000'000'000LL / rate;
-        const auto count = static_cast<std::int64_t>(rooms.size()) * racersPerRoom * race::wordsPerRacer;
+        resume();
         for (int t = 0; t < threads; ++t)
-            posters.emplace_back([&, t, begun, gap, count, port, threads] {
+            posters.emplace_back([&, port] {
                 httplib::Client client("127.0.0.1", port);
                 client.set_keep_alive(true);
                 client.set_tcp_nodelay(true);
-                for (std::int64_t i = t; i < count && !stopping; i += threads) {
-                    const std::int64_t due = begun + i * gap;
+                for (;;) {
+                    std::int64_t i = 0;
+                    std::int64_t due = 0;
+                    {
+                        std::unique_lock held(gate);
+                        changed.wait(held, [this] { return running || stopping; });
+                        if (stopping || next >= count)
+                            return;
+                        i = next++;
+                        due = epochNanos + (i - epochIndex) * gap;
+                    }
                     while (nowNanos() < due && !stopping)
                         std::this_thread::sleep_for(
                             std::chrono::nanoseconds(std::min<std::int64_t>(due - nowNanos(), 1'000'000)));
+                    // A turn taken just before a pause waits for the resume,
+                    // so that no turn is sent while the races are meant idle.
+                    {
+                        std::unique_lock held(gate);
+                        changed.wait(held, [this] { return running || stopping; });
+                        if (stopping)
+                            return;
+                    }
                     const auto roomCount = static_cast<std::int64_t>(rooms.size());
                     const int r = static_cast<int>(i % roomCount);
                     const int racer = static_cast<int>((i / roomCount) % racersPerRoom) + 1;
@@ -396,89 +422,202 @@ public:
 
     ~TurnPoster()
     {
-        stopping = true;
+        {
+            const std::lock_guard held(gate);
+            stopping = true;
+        }
+        changed.notify_all();
         for (auto &poster : posters)
             poster.join();
+    }
+
+    void pause()
+    {
+        const std::lock_guard held(gate);
+        running = false;
+    }
+
+    void resume()
+    {
+        {
+            const std::lock_guard held(gate);
+            running = true;
+            epochNanos = nowNanos();
+            epochIndex = next;
+        }
+        changed.notify_all();
+    }
+
+    // Turns left to send, so that a run can tell when the races run out.
+    std::int64_t left()
+    {
+        const std::lock_guard held(gate);
+        return count - next;
     }
 
     std::atomic<int> posted{0};
     std::atomic<int> refused{0};
 
 private:
+    const std::int64_t gap;
+    const std::int64_t count;
+    std::mutex gate;
+    std::condition_variable changed;
+    bool running = false;
+    bool stopping = false;
+    std::int64_t next = 0;       // the next turn to take
+    std::int64_t epochNanos = 0; // the pace counts from here...
+    std::int64_t epochIndex = 0; // ...and from this turn
     std::vector<std::thread> posters;
-    std::atomic<bool> stopping{false};
 };
 
-struct ServiceFigures {
-    double postsPerSecond = 0;
-    int acknowledged = 0;
-    double listP50 = 0;
-    double listP99 = 0;
-};
+using Window = std::pair<std::int64_t, std::int64_t>;
 
-// As scripts/bench-server.sh does with wrk: `connections` clients post
-// distinct results as fast as they are answered for a spell, then as many
-// read the list page for a spell.
-ServiceFigures measureService(int port, const Settings &settings, int spell)
+enum class Side { noRaces, races };
+
+// Slice `slice`'s side: pairs of slices, the one without races first in
+// every other pair (A B, B A, A B, ...), so that a drift of the machine's
+// load weighs on both sides alike.
+Side sideOf(int slice)
 {
-    ServiceFigures figures;
-    std::atomic<int> acknowledged{0};
-    std::atomic<bool> stopping{false};
-    std::vector<std::thread> clients;
-    clients.reserve(static_cast<std::size_t>(settings.connections));
-    auto begun = Clock::now();
-    for (int c = 0; c < settings.connections; ++c)
-        clients.emplace_back([&, c] {
-            httplib::Client client("127.0.0.1", port);
-            client.set_keep_alive(true);
-            client.set_tcp_nodelay(true);
-            for (int n = 0; !stopping; ++n) {
-                const std::string target = "/cgi-bin/quarnelsolo.cgi?name=s" + std::to_string(spell) + "c"
-                                           + std::to_string(c) + "n" + std::to_string(n) + "&date=1/2/27&score="
-                                           + std::to_string(100 + n % 400) + "&word=QUARTZ&wordscore=50";
-                auto reply = client.Get(target);
-                if (reply && reply->status == 200)
-                    ++acknowledged;
-            }
-        });
-    std::this_thread::sleep_for(std::chrono::seconds(settings.seconds));
-    stopping = true;
-    for (auto &client : clients)
-        client.join();
-    figures.acknowledged = acknowledged;
-    figures.postsPerSecond = acknowledged / std::chrono::duration<double>(Clock::now() - begun).count();
+    const bool racesFirst = (slice / 2) % 2 == 1;
+    return (slice % 2 == 0) == racesFirst ? Side::races : Side::noRaces;
+}
 
-    clients.clear();
-    stopping = false;
-    std::vector<std::vector<std::int64_t>> latencies(static_cast<std::size_t>(settings.connections));
-    for (int c = 0; c < settings.connections; ++c)
+// What a seesaw measured: each slice's span and the times of the requests
+// that began and ended within it.
+struct Slices {
+    std::vector<Window> spans;
+    std::vector<std::vector<std::int64_t>> latencies;
+
+    double perSecond(std::size_t slice) const
+    {
+        const auto [from, to] = spans[slice];
+        return static_cast<double>(latencies[slice].size()) / (static_cast<double>(to - from) / 1e9);
+    }
+};
+
+// The service's clients, `connections` on each server, as
+// scripts/bench-server.sh runs wrk, but only one side's at work at a time:
+// slices of time go to the server without races and to the one with them
+// in turn, so that each pair of slices is a second or so apart on a shared
+// machine whose load keeps changing. `entering` is told each slice's side
+// before the slice begins.
+Slices seesaw(const int (&ports)[2], const Settings &settings, std::chrono::milliseconds slice,
+              const std::function<std::string(int client, int n)> &target, const std::function<void(Side)> &entering)
+{
+    const std::size_t slices = 2 * static_cast<std::size_t>(settings.repetitions);
+    const auto connections = static_cast<std::size_t>(settings.connections);
+    std::atomic<int> current{-1};
+    std::atomic<bool> stopping{false};
+    // [client][slice], each client writing only its own.
+    std::vector<std::vector<std::vector<std::int64_t>>> taken(2 * connections,
+                                                              std::vector<std::vector<std::int64_t>>(slices));
+    std::vector<std::thread> clients;
+    clients.reserve(2 * connections);
+    for (std::size_t c = 0; c < 2 * connections; ++c)
         clients.emplace_back([&, c] {
-            httplib::Client client("127.0.0.1", port);
+            const Side side = c < connections ? Side::noRaces : Side::races;
+            httplib::Client client("127.0.0.1", ports[side == Side::races ? 1 : 0]);
             client.set_keep_alive(true);
             client.set_tcp_nodelay(true);
-            while (!stopping) {
-                const std::int64_t sentAt = nowNanos();
-                auto reply = client.Get("/counter/quarnelsolo.shtml");
-                if (reply && reply->status == 200)
-                    latencies[static_cast<std::size_t>(c)].push_back(nowNanos() - sentAt);
+            for (int n = 0; !stopping;) {
+                const int at = current.load();
+                if (at < 0 || sideOf(at) != side) {
+                    // Asleep until the slice changes: a client polling here
+                    // would take the machine from the side at work.
+                    current.wait(at);
+                    continue;
+                }
+                const std::int64_t began = nowNanos();
+                auto reply = client.Get(target(static_cast<int>(c), n++));
+                const std::int64_t took = nowNanos() - began;
+                if (reply && reply->status == 200 && current.load() == at)
+                    taken[c][static_cast<std::size_t>(at)].push_back(took);
             }
         });
-    std::this_thread::sleep_for(std::chrono::seconds(settings.seconds));
+    Slices figures;
+    figures.spans.resize(slices);
+    figures.latencies.resize(slices);
+    for (std::size_t k = 0; k < slices; ++k) {
+        entering(sideOf(static_cast<int>(k)));
+        figures.spans[k].first = nowNanos();
+        current = static_cast<int>(k);
+        current.notify_all();
+        std::this_thread::sleep_for(slice);
+        figures.spans[k].second = nowNanos();
+    }
     stopping = true;
+    current = -1;
+    current.notify_all();
     for (auto &client : clients)
         client.join();
-    std::vector<std::int64_t> all;
-    for (const auto &each : latencies)
-        all.insert(all.end(), each.begin(), each.end());
-    figures.listP50 = millisOf(quantile(all, 0.50));
-    figures.listP99 = millisOf(quantile(all, 0.99));
+    for (const auto &mine : taken)
+        for (std::size_t k = 0; k < slices; ++k)
+            figures.latencies[k].insert(figures.latencies[k].end(), mine[k].begin(), mine[k].end());
     return figures;
 }
 
-void printTurns(const char *label, const TurnLedger &ledger, std::int64_t from, std::int64_t to)
+// One repetition's figures: the service beside no races (on a server that
+// holds none) and beside the running races, a slice of each.
+struct Repetition {
+    bool racesFirst = false;
+    double postsQuiet = 0;
+    double postsRacing = 0;
+    double listQuiet = 0;
+    double listRacing = 0;
+    double postsRatio() const { return postsRacing / postsQuiet; }
+    // Above 1 when the list is quicker beside the races: the goal's way round.
+    double listRatio() const { return listQuiet / listRacing; }
+};
+
+// Every slice of `side`'s requests together: how many a second, and the
+// q-quantile of their times in milliseconds.
+std::pair<double, double> wholeSide(const Slices &slices, Side side, double q)
+{
+    std::vector<std::int64_t> all;
+    std::int64_t nanos = 0;
+    for (std::size_t k = 0; k < slices.spans.size(); ++k)
+        if (sideOf(static_cast<int>(k)) == side) {
+            all.insert(all.end(), slices.latencies[k].begin(), slices.latencies[k].end());
+            nanos += slices.spans[k].second - slices.spans[k].first;
+        }
+    const double perSecond = static_cast<double>(all.size()) / (static_cast<double>(nanos) / 1e9);
+    return {perSecond, millisOf(quantile(all, q))};
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    if (n == 0)
+        return 0;
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// A figure's median and spread over the repetitions, as "m (lo to hi)".
+std::string summary(const std::vector<Repetition> &runs, double (*figure)(const Repetition &), int decimals)
+{
+    std::vector<double> values;
+    values.reserve(runs.size());
+    for (const Repetition &run : runs)
+        values.push_back(figure(run));
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    char text[128];
+    std::snprintf(text, sizeof text, "%.*f (%.*f to %.*f)", decimals, median(values), decimals, *low, decimals, *high);
+    return text;
+}
+
+void printTurns(const char *label, const TurnLedger &ledger, const std::vector<Window> &windows)
 {
     int missed = 0;
-    std::vector<std::int64_t> times = ledger.complete(from, to, missed);
+    std::vector<std::int64_t> times;
+    for (const auto &[from, to] : windows) {
+        int missedHere = 0;
+        const std::vector<std::int64_t> here = ledger.complete(from, to, missedHere);
+        times.insert(times.end(), here.begin(), here.end());
+        missed += missedHere;
+    }
     const std::size_t count = times.size();
     const double p50 = millisOf(quantile(times, 0.50));
     const double p99 = millisOf(quantile(times, 0.99));
@@ -505,8 +644,59 @@ int wholeArgument(const char *text)
     return value;
 }
 
-constexpr char usage[] = "usage: bench_race_streams [--rooms N] [--rate TURNS_PER_S] [--seconds S] "
-                         "[--connections N] [--workers N] [--socket-threads N] [--through-haproxy]\n";
+// One score server of the run, on its own SQLite file, with the rate limits
+// lifted (every client here is 127.0.0.1), and optionally its own haproxy.
+class BenchServer {
+public:
+    BenchServer(const Settings &settings, const std::filesystem::path &folder, int clients)
+    {
+        std::filesystem::create_directories(folder);
+        store = openScoreStore((folder / "scores.sqlite").string(), settings.workers);
+        ScoreServerConfig config;
+        config.rateLimit = 0;
+        config.workers = settings.workers;
+        config.socketThreads = settings.socketThreads;
+        config.maxConnections = 12000;
+        config.maxPerAddress = 12000;
+        config.races.perMinute = 0;
+        config.races.noRoomPerMinute = 0;
+        server = std::make_unique<ScoreServer>(*store, config);
+        const int serverPort = server->bind("127.0.0.1", 0);
+        if (serverPort < 0)
+            throw std::runtime_error("cannot listen on 127.0.0.1");
+        serving = std::thread([this] { server->run(); });
+        if (settings.throughHaproxy)
+            front = std::make_unique<benchclients::HaproxyFront>(serverPort, folder, clients);
+        port = front ? front->port() : serverPort;
+    }
+
+    ~BenchServer()
+    {
+        front.reset();
+        server->stop();
+        serving.join();
+    }
+
+    BenchServer(const BenchServer &) = delete;
+    BenchServer &operator=(const BenchServer &) = delete;
+
+    int port = 0;
+
+private:
+    std::unique_ptr<ScoreStore> store;
+    std::unique_ptr<ScoreServer> server;
+    std::thread serving;
+    std::unique_ptr<benchclients::HaproxyFront> front;
+};
+
+const char *metOrNot(double ratio)
+{
+    return ratio >= 0.9 ? "met" : "not met";
+}
+
+constexpr char usage[] = "usage: bench_race_streams [--rooms N] [--rate TURNS_PER_S] [--seconds S] [--repetitions N]\n"
+                         "                          [--connections N] [--workers N] [--socket-threads N] "
+                         "[--through-haproxy]\n";
 
 } // namespace
 
@@ -533,6 +723,8 @@ int main(int argc, char **argv)
                 settings.rate = value;
             else if (option == "--seconds")
                 settings.seconds = value;
+            else if (option == "--repetitions")
+                settings.repetitions = value;
             else if (option == "--connections")
                 settings.connections = value;
             else if (option == "--workers")
@@ -563,44 +755,64 @@ int main(int argc, char **argv)
             if (game.size() != race::wordsPerRacer)
                 throw std::runtime_error("the finder did not play a whole game on a board");
 
-        auto store = openScoreStore((scratch / "scores.sqlite").string(), settings.workers);
-        ScoreServerConfig config;
-        config.rateLimit = 0;
-        config.workers = settings.workers;
-        config.socketThreads = settings.socketThreads;
-        config.maxConnections = 12000;
-        config.maxPerAddress = 12000; // every client here is 127.0.0.1
-        config.races.perMinute = 0;
-        config.races.noRoomPerMinute = 0;
-        ScoreServer server(*store, config);
-        const int serverPort = server.bind("127.0.0.1", 0);
-        if (serverPort < 0)
-            throw std::runtime_error("cannot listen on 127.0.0.1");
-        std::thread serving([&server] { server.run(); });
-        // Every stream, every poster and the service's clients at once.
+        // Two servers alike but for the races, so that the service beside no
+        // races and beside them can be measured in turns, each slice next to
+        // one of the other, rather than minutes apart.
         const int clients = settings.rooms * racersPerRoom + 2 * settings.connections + 64;
-        const auto front = settings.throughHaproxy
-                               ? std::make_unique<benchclients::HaproxyFront>(serverPort, scratch, clients)
-                               : nullptr;
-        const int port = front ? front->port() : serverPort;
+        BenchServer quiet(settings, scratch / "no-races", 2 * settings.connections + 64);
+        BenchServer racing(settings, scratch / "races", clients);
 
         std::printf("Load average at the start: %.2f\n\n", loadAverage());
-        const ServiceFigures quiet = measureService(port, settings, 1);
-
         const auto setupBegun = Clock::now();
-        std::vector<Room> rooms = openRooms(port, settings.rooms);
+        std::vector<Room> rooms = openRooms(racing.port, settings.rooms);
         TurnLedger ledger(settings.rooms, race::wordsPerRacer);
-        auto holder = std::make_unique<StreamHolder>(port, rooms, ledger, 4);
-        startRaces(port, rooms);
+        auto holder = std::make_unique<StreamHolder>(racing.port, rooms, ledger, 4);
+        startRaces(racing.port, rooms);
         const double setupSeconds = std::chrono::duration<double>(Clock::now() - setupBegun).count();
         std::this_thread::sleep_for(std::chrono::milliseconds(race::countdownMillis + 500));
 
-        auto poster = std::make_unique<TurnPoster>(port, rooms, words, ledger, settings.rate, 8);
-        const std::int64_t alone = nowNanos();
+        auto poster = std::make_unique<TurnPoster>(racing.port, rooms, words, ledger, settings.rate, 8);
+        const std::int64_t aloneBegun = nowNanos();
         std::this_thread::sleep_for(std::chrono::seconds(settings.seconds));
-        const std::int64_t besideService = nowNanos();
-        const ServiceFigures racing = measureService(port, settings, 2);
-        const std::int64_t done = nowNanos();
+        const std::vector<Window> alone{{aloneBegun, nowNanos()}};
+
+        // Turns go on only in the slices beside the races.
+        const int ports[2] = {quiet.port, racing.port};
+        const auto slice = std::chrono::milliseconds(1000LL * settings.seconds / settings.repetitions);
+        const auto entering = [&poster](Side side) {
+            if (side == Side::races)
+                poster->resume();
+            else
+                poster->pause();
+        };
+        const Slices posts = seesaw(
+            ports, settings, slice,
+            [](int client, int n) {
+                return "/cgi-bin/quarnelsolo.cgi?name=c" + std::to_string(client) + "n" + std::to_string(n)
+                       + "&date=1/2/27&score=" + std::to_string(100 + n % 400) + "&word=QUARTZ&wordscore=50";
+            },
+            entering);
+        Slices lists = seesaw(
+            ports, settings, slice, [](int, int) { return std::string("/counter/quarnelsolo.shtml"); }, entering);
+        const bool ranOut = poster->left() == 0;
+
+        std::vector<Window> beside;
+        for (const Slices *slices : {&posts, static_cast<const Slices *>(&lists)})
+            for (std::size_t k = 0; k < slices->spans.size(); ++k)
+                if (sideOf(static_cast<int>(k)) == Side::races)
+                    beside.push_back(slices->spans[k]);
+        std::vector<Repetition> runs(static_cast<std::size_t>(settings.repetitions));
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            Repetition &run = runs[r];
+            run.racesFirst = sideOf(static_cast<int>(2 * r)) == Side::races;
+            const std::size_t racingSlice = run.racesFirst ? 2 * r : 2 * r + 1;
+            const std::size_t quietSlice = run.racesFirst ? 2 * r + 1 : 2 * r;
+            run.postsQuiet = posts.perSecond(quietSlice);
+            run.postsRacing = posts.perSecond(racingSlice);
+            run.listQuiet = millisOf(quantile(lists.latencies[quietSlice], 0.99));
+            run.listRacing = millisOf(quantile(lists.latencies[racingSlice], 0.99));
+        }
+        poster->pause();
         // Words sent last get a moment to reach their streams.
         const int posted = poster->posted;
         const int refused = poster->refused;
@@ -608,25 +820,63 @@ int main(int argc, char **argv)
         std::this_thread::sleep_for(std::chrono::seconds(1));
 
         std::printf("%d rooms of %d racers, %zu streams held (set up in %.1f s), turns at %d/s "
-                    "(%d stored, %d refused), %d socket threads%s; load average at the end: %.2f\n\n",
+                    "(%d stored, %d refused), %d socket threads%s; %d repetitions of a %lld ms slice a side; "
+                    "load average at the end: %.2f\n\n",
                     settings.rooms, racersPerRoom, holder->held(), setupSeconds, settings.rate, posted, refused,
-                    settings.socketThreads, front ? ", every client through haproxy" : "", loadAverage());
+                    settings.socketThreads, settings.throughHaproxy ? ", every client through haproxy" : "",
+                    settings.repetitions, static_cast<long long>(slice.count()), loadAverage());
         std::printf("| Turns sent | Turns | Not reaching all 7 | p50 | p99 | Max |\n|---|---|---|---|---|---|\n");
-        printTurns("alone", ledger, alone, besideService);
-        printTurns("beside posts and list reads", ledger, besideService, done);
-        std::printf("\n| Score service | Posts/s | Acknowledged | List p50 | List p99 |\n|---|---|---|---|---|\n");
-        std::printf("| no races | %.0f | %d | %.2f ms | %.2f ms |\n", quiet.postsPerSecond, quiet.acknowledged,
-                    quiet.listP50, quiet.listP99);
-        std::printf("| %d races running | %.0f | %d | %.2f ms | %.2f ms |\n", settings.rooms, racing.postsPerSecond,
-                    racing.acknowledged, racing.listP50, racing.listP99);
-        std::printf("| ratio | %.2f | | | %.2f |\n", racing.postsPerSecond / quiet.postsPerSecond,
-                    quiet.listP99 / racing.listP99);
+        printTurns("alone", ledger, alone);
+        printTurns("beside posts and list reads", ledger, beside);
+        std::printf("\n| Repetition | First | Posts/s no races | Posts/s %d races | Posts ratio | List p99 no races "
+                    "| List p99 races | List ratio |\n|---|---|---|---|---|---|---|---|\n",
+                    settings.rooms);
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            const Repetition &run = runs[r];
+            std::printf("| %zu | %s | %.0f | %.0f | %.2f | %.2f ms | %.2f ms | %.2f |\n", r + 1,
+                        run.racesFirst ? "races" : "no races", run.postsQuiet, run.postsRacing, run.postsRatio(),
+                        run.listQuiet, run.listRacing, run.listRatio());
+        }
+        const auto postsRatio = [](const Repetition &run) { return run.postsRatio(); };
+        const auto listRatio = [](const Repetition &run) { return run.listRatio(); };
+        std::vector<double> postsRatios;
+        std::vector<double> listRatios;
+        for (const Repetition &run : runs) {
+            postsRatios.push_back(run.postsRatio());
+            listRatios.push_back(run.listRatio());
+        }
+        std::printf("\nMedians (least to most) over %d repetitions:\n", settings.repetitions);
+        std::printf("- posts/s no races %s, with races %s\n",
+                    summary(
+                        runs, [](const Repetition &run) { return run.postsQuiet; }, 0)
+                        .c_str(),
+                    summary(
+                        runs, [](const Repetition &run) { return run.postsRacing; }, 0)
+                        .c_str());
+        std::printf("- list p99 no races %s ms, with races %s ms\n",
+                    summary(
+                        runs, [](const Repetition &run) { return run.listQuiet; }, 2)
+                        .c_str(),
+                    summary(
+                        runs, [](const Repetition &run) { return run.listRacing; }, 2)
+                        .c_str());
+        const auto [postsQuiet, postsQuietP99] = wholeSide(posts, Side::noRaces, 0.99);
+        const auto [postsRacing, postsRacingP99] = wholeSide(posts, Side::races, 0.99);
+        const auto [listsQuiet, listQuietP99] = wholeSide(lists, Side::noRaces, 0.99);
+        const auto [listsRacing, listRacingP99] = wholeSide(lists, Side::races, 0.99);
+        std::printf("- every slice of a side together: posts/s %.0f against %.0f (%.2f), a post's p99 %.2f against "
+                    "%.2f ms; list p99 %.2f against %.2f ms (%.2f), list pages/s %.0f against %.0f\n",
+                    postsRacing, postsQuiet, postsRacing / postsQuiet, postsRacingP99, postsQuietP99, listRacingP99,
+                    listQuietP99, listQuietP99 / listRacingP99, listsRacing, listsQuiet);
+        std::printf("- posts with races over without %s: goal at least 0.90, %s\n",
+                    summary(runs, postsRatio, 3).c_str(), metOrNot(median(postsRatios)));
+        std::printf("- list p99 without races over with %s: goal at least 0.90, %s\n",
+                    summary(runs, listRatio, 3).c_str(), metOrNot(median(listRatios)));
+        if (ranOut)
+            std::printf("\nThe races ran out of turns before the last slice: shorter spells or a lower rate\n");
         if (holder->ended > 0)
             std::printf("\n%d streams ended early\n", holder->ended.load());
-
         holder.reset();
-        server.stop();
-        serving.join();
     } catch (const std::exception &error) {
         std::fprintf(stderr, "bench_race_streams: %s\n", error.what());
         status = 1;

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 LoopbackDaemon::LoopbackDaemon(HttpDaemon::Router router, HttpDaemon::Handler handler, HttpLimits limits,
-                               HttpDaemon::Observer observer, const std::string &host)
-    : daemon(limits, {}, std::move(router), std::move(handler), std::move(observer))
+                               HttpDaemon::Observer observer, const std::string &host, HttpDaemon::Quick quick)
+    : daemon(limits, {}, std::move(router), std::move(handler), std::move(observer), std::move(quick))
 {
     boundPort = daemon.bind(host, 0);
     if (boundPort <= 0)

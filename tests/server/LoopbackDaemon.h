@@ -15,7 +15,8 @@ class LoopbackDaemon {
 public:
     // `host` is the address listened on: "::" takes IPv6 and IPv4 alike.
     LoopbackDaemon(HttpDaemon::Router router, HttpDaemon::Handler handler, HttpLimits limits = HttpLimits{},
-                   HttpDaemon::Observer observer = {}, const std::string &host = "127.0.0.1");
+                   HttpDaemon::Observer observer = {}, const std::string &host = "127.0.0.1",
+                   HttpDaemon::Quick quick = {});
     ~LoopbackDaemon();
     LoopbackDaemon(const LoopbackDaemon &) = delete;
     LoopbackDaemon &operator=(const LoopbackDaemon &) = delete;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <future>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <string>
@@ -240,4 +241,32 @@ TEST(PageCache, KeysRenderBesideEachOther)
     otherDone.set_value();
     slow.join();
     EXPECT_EQ(cache.page("board/1", [] { return std::string("again"); }), "beside");
+}
+
+// keptIfFresh() is for a socket thread: it hands out only a page that page()
+// would serve as it is, and neither renders nor waits for a render.
+TEST(PageCache, FreshGivesOnlyAServablePageAndNeverWaits)
+{
+    Turned time;
+    PageCache cache(1000ms, time.clock());
+    EXPECT_EQ(cache.keptIfFresh(""), std::nullopt) << "nothing rendered yet";
+    std::optional<std::string> duringRender = "unset";
+    cache.page("", [&] {
+        duringRender = cache.keptIfFresh("");
+        return std::string("page");
+    });
+    EXPECT_EQ(duringRender, std::nullopt) << "a render under way is not waited for";
+    EXPECT_EQ(cache.keptIfFresh(""), "page");
+    EXPECT_EQ(cache.keptIfFresh("verified"), std::nullopt) << "another key's page";
+    time.now += 999ms;
+    EXPECT_EQ(cache.keptIfFresh(""), "page");
+    time.now += 1ms;
+    EXPECT_EQ(cache.keptIfFresh(""), std::nullopt) << "aged";
+    cache.page("", [] { return std::string("again"); });
+    cache.changed();
+    EXPECT_EQ(cache.keptIfFresh(""), std::nullopt) << "a change was noted";
+    bool asked = false;
+    cache.page("held", [&] { return PageCache::Made{"held", [&] { return asked = true; }}; });
+    EXPECT_EQ(cache.keptIfFresh("held"), std::nullopt) << "a page that may stop holding is left to page()";
+    EXPECT_FALSE(asked) << "nor is it asked whether it holds";
 }

@@ -59,11 +59,12 @@ HttpLimits fitted(HttpLimits limits)
 } // namespace
 
 struct HttpDaemon::Parts {
-    Parts(HttpLimits limits, netaddress::AddressSet trustedProxies, Router router, Handler handler, Observer observer)
+    Parts(HttpLimits limits, netaddress::AddressSet trustedProxies, Router router, Handler handler, Observer observer,
+          Quick quick)
         : limits(fitted(limits)), connections(this->limits.maxConnections, limits.maxPerAddress,
                                               std::chrono::seconds(limits.headerTimeoutSeconds)),
           requests(connections, streams, std::move(trustedProxies), std::move(router), std::move(handler),
-                   std::move(observer), std::chrono::seconds(limits.bodyTimeoutSeconds))
+                   std::move(observer), std::move(quick), std::chrono::seconds(limits.bodyTimeoutSeconds))
     {
     }
 
@@ -76,9 +77,9 @@ struct HttpDaemon::Parts {
 };
 
 HttpDaemon::HttpDaemon(HttpLimits limits, netaddress::AddressSet trustedProxies, Router router, Handler handler,
-                       Observer observer)
+                       Observer observer, Quick quick)
     : in(std::make_unique<Parts>(limits, std::move(trustedProxies), std::move(router), std::move(handler),
-                                 std::move(observer)))
+                                 std::move(observer), std::move(quick)))
 {
 }
 

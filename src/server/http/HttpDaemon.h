@@ -29,6 +29,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -46,10 +47,11 @@ struct HttpLimits {
     // Threads watching the sockets. The library keeps a list of suspended
     // connections for each, and walks the whole list whenever one of them
     // is resumed (a reply from a worker, a push to a stream): with thousands
-    // of idle streams, several threads each walk only their share, which
-    // shortens quick replies, but beside the races it cost posts as much
-    // as it gave (docs/PERFORMANCE.md, "Live races"), so one stays the rule.
-    int socketThreads = 1;
+    // of idle streams, several threads each walk only their share. Four
+    // keep posts and the list page beside 1,000 live races as quick as
+    // without them, where one thread lost a quarter of the posts
+    // (docs/PERFORMANCE.md, "Side by side").
+    int socketThreads = 4;
     int maxConnections = defaultMaxConnections; // open connections in all
     int maxPerAddress = 32;                     // open connections from one host
     int headerTimeoutSeconds = 10;              // connect or last reply to the end of the headers
@@ -74,12 +76,20 @@ public:
     // place to log or count requests.
     using Observer =
         std::function<void(const HttpRequest &, const HttpReply &, std::chrono::steady_clock::duration handling)>;
+    // Runs on a socket thread, before a request would go to a worker: a
+    // reply it can give from memory at once (a page kept fresh), or none.
+    // A request answered here is never suspended, so it costs no resume,
+    // and with thousands of idle streams suspended every resume walks them
+    // all. It must never wait (no store, no lock held for long); the
+    // observer sees its replies on the socket thread, as the layer's own
+    // refusals.
+    using Quick = std::function<std::optional<HttpReply>(const HttpRequest &)>;
 
     // A request's client is its peer, or whom X-Forwarded-For names when
     // the peer is one of `trustedProxies` (ClientAddress.h). A null router
     // takes GET and HEAD on every path, and no body.
     HttpDaemon(HttpLimits limits, netaddress::AddressSet trustedProxies, Router router, Handler handler,
-               Observer observer = {});
+               Observer observer = {}, Quick quick = {});
     ~HttpDaemon();
     HttpDaemon(const HttpDaemon &) = delete;
     HttpDaemon &operator=(const HttpDaemon &) = delete;

@@ -105,6 +105,15 @@ void PageCache::forget(std::map<std::string, Kept>::iterator page)
     pages.erase(page);
 }
 
+std::optional<std::string> PageCache::keptIfFresh(const std::string &key)
+{
+    const std::lock_guard lock(mutex);
+    const Kept *kept = fresh(key, clock());
+    if (!kept || kept->holds)
+        return std::nullopt;
+    return kept->body;
+}
+
 void PageCache::changed()
 {
     const std::lock_guard lock(mutex);

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 // What a PageCache's kept pages may take at most, the oldest going first; a
@@ -48,6 +49,11 @@ public:
     // the kept one while it is fresh, otherwise render()'s. A render that
     // throws keeps nothing and passes the exception on.
     std::string page(const std::string &key, const std::function<std::string()> &render);
+    // The kept page for `key` while it is fresh, else none: never renders,
+    // never waits for a render under way and never asks a page whether it
+    // holds (one that may stop holding is left to page()), for a caller
+    // that must not wait.
+    std::optional<std::string> keptIfFresh(const std::string &key);
 
     // A page that may also stop holding without a change being noted (say,
     // a link to something that goes away): `holds`, when set, is asked

@@ -103,10 +103,10 @@ MHD_Result RequestLifecycle::queue(MHD_Connection *connection, HttpReply &reply)
 
 RequestLifecycle::RequestLifecycle(ConnectionTable &connections, StreamTable &streams,
                                    netaddress::AddressSet trustedProxies, HttpDaemon::Router router,
-                                   HttpDaemon::Handler handler, HttpDaemon::Observer observer,
+                                   HttpDaemon::Handler handler, HttpDaemon::Observer observer, HttpDaemon::Quick quick,
                                    Clock::duration bodyTimeout)
     : connections(connections), streams(streams), trustedProxies(std::move(trustedProxies)), router(std::move(router)),
-      handler(std::move(handler)), observer(std::move(observer)), bodyTimeout(bodyTimeout)
+      handler(std::move(handler)), observer(std::move(observer)), quick(std::move(quick)), bodyTimeout(bodyTimeout)
 {
 }
 
@@ -158,6 +158,28 @@ void RequestLifecycle::settle(Clock::duration grace)
         changed.wait(guard, [this] { return suspended == 0; });
     }
     pool->drain();
+}
+
+// On the socket thread: the quick reply, where there is one, in place of a
+// worker's. One that throws leaves the request to a worker.
+bool RequestLifecycle::answerQuickly(Exchange &exchange)
+{
+    if (!quick)
+        return false;
+    const Clock::time_point begun = Clock::now();
+    std::optional<HttpReply> reply;
+    try {
+        reply = quick(exchange.request);
+    } catch (...) {
+        return false;
+    }
+    if (!reply)
+        return false;
+    exchange.reply = std::move(*reply);
+    observe(exchange, Clock::now() - begun);
+    exchange.ready = true;
+    exchange.queued = true;
+    return true;
 }
 
 void RequestLifecycle::answer(Exchange &exchange)
@@ -215,6 +237,8 @@ MHD_Result RequestLifecycle::onRequest(void *self, MHD_Connection *connection, c
         exchange->readingBody = false;
         requests.connections.bodyIn(ConnectionTable::of(connection));
     }
+    if (!requests.closing && requests.answerQuickly(*exchange))
+        return requests.queue(connection, exchange->reply);
     {
         const std::lock_guard guard(requests.stateLock);
         if (requests.closing) {

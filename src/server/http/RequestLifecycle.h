@@ -38,10 +38,11 @@ public:
     // Requests take their peer and target from `connections`; the client is
     // whom X-Forwarded-For names when the peer is one of `trustedProxies`.
     // `router` names what each path takes (null: GET and HEAD everywhere);
-    // a body must be in `bodyTimeout` after its headers.
+    // `quick` (may be null) answers what it can before a worker would; a
+    // body must be in `bodyTimeout` after its headers.
     RequestLifecycle(ConnectionTable &connections, StreamTable &streams, netaddress::AddressSet trustedProxies,
                      HttpDaemon::Router router, HttpDaemon::Handler handler, HttpDaemon::Observer observer,
-                     Clock::duration bodyTimeout);
+                     HttpDaemon::Quick quick, Clock::duration bodyTimeout);
     ~RequestLifecycle();
     RequestLifecycle(const RequestLifecycle &) = delete;
     RequestLifecycle &operator=(const RequestLifecycle &) = delete;
@@ -70,6 +71,7 @@ private:
     void admit(Exchange &exchange, ConnectionTable::Connection *open);
     MHD_Result takeBody(Exchange &exchange, const char *bytes, std::size_t *size);
     void answer(Exchange &exchange);
+    bool answerQuickly(Exchange &exchange);
     void observe(const Exchange &exchange, Clock::duration handling);
     void resumed(Exchange &exchange);
     void answerAtOnce(Exchange &exchange, HttpReply reply, bool thenClose = true);
@@ -82,6 +84,7 @@ private:
     const HttpDaemon::Router router;
     const HttpDaemon::Handler handler;
     const HttpDaemon::Observer observer;
+    const HttpDaemon::Quick quick;
     const Clock::duration bodyTimeout;
     std::unique_ptr<TaskPool> pool;
     std::unique_ptr<ReplyHold> holds; // replies that wait before they leave (HttpReply::holdFor)

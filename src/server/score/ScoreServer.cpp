@@ -105,21 +105,29 @@ ScoreServer::ScoreServer(ScoreStore &store, ScoreServerConfig given)
           [this](const HttpRequest &request) { return handle(request); },
           [this](const HttpRequest &request, const HttpReply &reply, std::chrono::steady_clock::duration handling) {
               observe(request, reply, handling);
-          })
+          },
+          [this](const HttpRequest &request) { return quickReply(request); })
 {
     if (!config.clock)
         config.clock = unixSeconds;
 }
 
-HttpReply ScoreServer::handle(const HttpRequest &request)
+std::optional<HttpReply> ScoreServer::refusedOutright(const HttpRequest &request, const std::string &path)
 {
     if (request.target.size() > maxTargetLength)
         return reasoncodes::refusal(Code::targetTooLong, "request target too long");
     if (request.headers.size() > maxHeaderCount)
         return reasoncodes::refusal(Code::tooManyHeaders, "too many header fields");
-    const std::string path = requesttarget::path(request.target);
     if (requesttarget::encodesUnreserved(path))
         return reasoncodes::refusal(Code::pathDisguised, "The path must be written plainly, not percent-encoded.");
+    return std::nullopt;
+}
+
+HttpReply ScoreServer::handle(const HttpRequest &request)
+{
+    const std::string path = requesttarget::path(request.target);
+    if (auto refused = refusedOutright(request, path))
+        return std::move(*refused);
     if (RaceWing::serves(path))
         return races.handle(request);
     if (path == servicepaths::post)
@@ -240,22 +248,50 @@ HttpReply ScoreServer::post(const HttpRequest &request)
     }
 }
 
-HttpReply ScoreServer::list(const HttpRequest &request)
+namespace {
+// The list page's key in its cache is what the page depends on in the
+// request: whether it lists proved results only.
+bool listsProvedOnly(const HttpRequest &request)
 {
-    // The page's key is what it depends on in the request: whether it lists
-    // proved results only.
     const auto query = requesttarget::query(request.target);
     const auto verified = query.find("verified");
-    const bool provedOnly = verified != query.end() && verified->second == "1";
-    const std::string key = provedOnly ? "verified" : "";
+    return verified != query.end() && verified->second == "1";
+}
+
+std::string listKey(bool provedOnly)
+{
+    return provedOnly ? "verified" : "";
+}
+
+HttpReply listReply(std::string body)
+{
+    HttpReply page;
+    page.contentType = "text/html; charset=utf-8";
+    page.body = std::move(body);
+    return page;
+}
+} // namespace
+
+std::optional<HttpReply> ScoreServer::quickReply(const HttpRequest &request)
+{
+    const std::string path = requesttarget::path(request.target);
+    if (path != servicepaths::list || refusedOutright(request, path))
+        return std::nullopt;
+    auto body = listPages.keptIfFresh(listKey(listsProvedOnly(request)));
+    if (!body)
+        return std::nullopt;
+    return noStore(listReply(std::move(*body)));
+}
+
+HttpReply ScoreServer::list(const HttpRequest &request)
+{
+    const bool provedOnly = listsProvedOnly(request);
+    const std::string key = listKey(provedOnly);
     try {
-        HttpReply page;
-        page.contentType = "text/html; charset=utf-8";
-        page.body = listPages.page(key, [this, provedOnly] {
+        return listReply(listPages.page(key, [this, provedOnly] {
             return provedOnly ? listpage::render(store.bestVerified(listpage::places), listpage::Shown::provedOnly)
                               : listpage::render(store.best(listpage::places));
-        });
-        return page;
+        }));
     } catch (const StoreError &error) {
         return storeUnavailable(error, "The list is not available just now; try again later.");
     }

@@ -91,10 +91,16 @@ public:
     static HttpRoute routeOf(std::string_view path);
     // One request to its reply; runs on a worker of the HTTP layer.
     HttpReply handle(const HttpRequest &request);
+    // The reply handle() would give, where it is at hand without waiting:
+    // the list page while its kept copy is fresh. Runs on a socket thread.
+    std::optional<HttpReply> quickReply(const HttpRequest &request);
 
 private:
     HttpReply post(const HttpRequest &request);
     HttpReply list(const HttpRequest &request);
+    // The refusal of a request no path serves as it is written; none for
+    // one that may go on to its path.
+    static std::optional<HttpReply> refusedOutright(const HttpRequest &request, const std::string &path);
     // The board and day pages; nothing for a path that names none.
     std::optional<HttpReply> boardPage(const HttpRequest &request, const std::string &path);
     HttpReply health();
