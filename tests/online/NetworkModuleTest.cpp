@@ -6,6 +6,7 @@
 #include "TempFolder.h"
 #include "TextFetcher.h"
 #include "WebTransport.h"
+#include "MappedFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,15 +18,7 @@
 
 namespace {
 
-// Whether this process has a file of that name mapped: what the dynamic
-// loader has loaded, seen from outside the code under test.
-bool mapped(const char *fileName)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    return maps.readAll().contains(QByteArray("/") + fileName);
-}
+using testsupport::mapped;
 
 std::optional<FetchResult> fetchNow(TextFetcher &fetcher, const std::string &url)
 {

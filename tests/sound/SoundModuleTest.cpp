@@ -1,5 +1,6 @@
 #include "GameSounds.h"
 #include "LoadedSoundOutput.h"
+#include "MappedFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,15 +12,7 @@
 
 namespace {
 
-// Whether this process has a file of that name mapped: what the dynamic
-// loader has loaded, seen from outside the code under test.
-bool mapped(const char *fileName)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    return maps.readAll().contains(QByteArray("/") + fileName);
-}
+using testsupport::mapped;
 
 // Runs the event loop until `done` holds, for at most about two seconds.
 bool spinUntil(const std::function<bool()> &done)
