@@ -1418,7 +1418,7 @@ mot au classement.</translation>
     </message>
     <message>
         <source>Reset Window Size</source>
-        <translation>Taille de fenêtre d’origine</translation>
+        <translation>Rétablir la taille de la fenêtre</translation>
     </message>
 </context>
 <context>
