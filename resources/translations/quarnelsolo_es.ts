@@ -810,7 +810,7 @@ a la tabla de récords.</translation>
     </message>
     <message>
         <source>Room name or link:</source>
-        <translation>Nombre o enlace de la sala:</translation>
+        <translation>Sala o enlace:</translation>
     </message>
     <message>
         <source>Room name or link</source>
