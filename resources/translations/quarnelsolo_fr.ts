@@ -406,7 +406,7 @@ mot au classement.</translation>
     </message>
     <message>
         <source>Race a Friend…</source>
-        <translation>Défier un ami à la course…</translation>
+        <translation>Faire la course avec un ami…</translation>
     </message>
     <message>
         <source>word %1 refused: out</source>
