@@ -28,11 +28,11 @@
     <name>BoardPaintBox</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
     <message>
         <source>12 columns and 10 rows of letter tiles. Click the top tile of a column or type its letter to put it in the word; right-click or press Enter to submit the word. </source>
-        <translation type="unfinished"></translation>
+        <translation>12 columnas y 10 filas de fichas. Haz clic en la ficha de arriba de una columna o escribe su letra para añadirla a la palabra; clic derecho o Intro para enviar la palabra. </translation>
     </message>
 </context>
 <context>
@@ -54,155 +54,156 @@
     <name>CommandLine</name>
     <message>
         <source>Give only one of --board, --today, --race and one link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica solo una opción entre --board, --today, --race y un enlace.</translation>
     </message>
     <message>
         <source>--board needs a board number from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>--board necesita un número de tablero del 0 al 4294967295.</translation>
     </message>
     <message>
         <source> The game starts as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation> El juego se inicia como siempre.</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; names no board: a board link reads quarnelsolo:board/ and a number from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>El enlace «%1» no indica ningún tablero: un enlace de tablero es quarnelsolo:board/ seguido de un número del 0 al 4294967295.</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; names no race: a race link reads quarnelsolo:race/ and a room&apos;s name such as amber-otter-482913.</source>
-        <translation type="unfinished"></translation>
+        <translation>El enlace «%1» no indica ninguna carrera: un enlace de carrera es quarnelsolo:race/ seguido del nombre de una sala, como amber-otter-482913.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no room&apos;s name: a room is named as amber-otter-482913.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un nombre de sala: una sala se llama, por ejemplo, amber-otter-482913.</translation>
     </message>
 </context>
 <context>
     <name>DictionaryGuard</name>
     <message>
         <source>The word list can no longer be read (%1); every word is refused from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya no se puede leer la lista de palabras (%1); a partir de ahora se rechaza cualquier palabra.</translation>
     </message>
     <message>
         <source>English.dic dictionary not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se encuentra el diccionario English.dic!</translation>
     </message>
     <message>
         <source>The word list copy %1 was changed while the game ran.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de la lista de palabras %1 se modificó mientras el juego estaba abierto.</translation>
     </message>
     <message>
         <source>It could not be written again (%1), so the game goes on with the word list in memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo volver a escribir (%1), así que el juego sigue con la lista de palabras en memoria.</translation>
     </message>
     <message>
         <source>It has been written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha vuelto a escribir.</translation>
     </message>
 </context>
 <context>
     <name>GameReviewController</name>
     <message>
         <source>Game Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Repaso de la partida</translation>
     </message>
     <message>
         <source>Show Best Word After Each Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor palabra tras cada palabra</translation>
     </message>
     <message>
         <source>no word</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna palabra</translation>
     </message>
     <message>
         <source>Best for word %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor para la palabra %1: %2</translation>
     </message>
     <message>
         <source>No game has been finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no has terminado ninguna partida.</translation>
     </message>
     <message>
         <source>REVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>REPASO</translation>
     </message>
 </context>
 <context>
     <name>GameReviewWindow</name>
     <message>
         <source>Quarnel Solo - Game Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Repaso de la partida</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">LISTO</translation>
+        <translation>LISTO</translation>
     </message>
     <message>
         <source>Word %1: %2, %3 points, %4 seconds left. </source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra %1: %2, %3 puntos, quedaban %4 segundos. </translation>
     </message>
     <message>
         <source>Best word: %1, %2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor palabra: %1, %2 puntos.</translation>
     </message>
     <message>
         <source>No word of the list could be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se podía jugar ninguna palabra de la lista.</translation>
     </message>
     <message>
         <source>Your total: %1    Best possible total: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu total: %1    Mejor total posible: %2</translation>
     </message>
     <message>
         <source>Board Number %1    </source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero n.º %1    </translation>
     </message>
     <message>
         <source>no word</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna palabra</translation>
     </message>
     <message>
         <source>%1. %2
 Best: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2
+Mejor: %3</translation>
     </message>
 </context>
 <context>
     <name>GameTexts</name>
     <message>
         <source>Good Luck %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Buena suerte, %1</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo: %1</translation>
     </message>
     <message>
         <source>TOTAL SCORE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PUNTUACIÓN TOTAL: %1</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida</translation>
     </message>
     <message>
         <source>Your TOTAL SCORE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu PUNTUACIÓN TOTAL: %1</translation>
     </message>
     <message>
         <source>Word must be at least three letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La palabra debe tener al menos tres letras.</translation>
     </message>
     <message>
         <source>Error QuarnelSolo %1 - Contact Brisvane at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error QuarnelSolo %1 - Contacta con Brisvane: %2</translation>
     </message>
 </context>
 <context>
     <name>GameWindows</name>
     <message>
         <source>Another Quarnel Solo is running with these settings; its games and yours are both kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay otro Quarnel Solo abierto con esta configuración; se guardan sus partidas y las tuyas</translation>
     </message>
 </context>
 <context>
@@ -379,11 +380,11 @@ a la tabla de récords.</translation>
     <name>HighScoreController</name>
     <message>
         <source>Posting Score, Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando puntos, espera</translation>
     </message>
     <message>
         <source>Posting Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al enviar.</translation>
     </message>
 </context>
 <context>
@@ -394,45 +395,45 @@ a la tabla de récords.</translation>
     </message>
     <message>
         <source>Quarnel Solo Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación de Quarnel Solo</translation>
     </message>
 </context>
 <context>
     <name>RaceController</name>
     <message>
         <source>The result is on the race&apos;s standings and the board&apos;s page.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado aparece en la clasificación de la carrera y en la página del tablero.</translation>
     </message>
     <message>
         <source>Race a Friend…</source>
-        <translation type="unfinished"></translation>
+        <translation>Echar una carrera con un amigo…</translation>
     </message>
     <message>
         <source>word %1 refused: out</source>
-        <translation type="unfinished"></translation>
+        <translation>palabra %1 rechazada: fuera</translation>
     </message>
     <message>
         <source>Word %1 was refused (%2): you are out of the race, and the game goes on as practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>La palabra %1 fue rechazada (%2): quedas fuera de la carrera y la partida sigue como práctica.</translation>
     </message>
     <message>
         <source>Out of the race: this game was practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera de la carrera: esta partida fue de práctica.</translation>
     </message>
 </context>
 <context>
     <name>RaceCountdown</name>
     <message>
         <source>The race starts in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carrera empieza en %1.</translation>
     </message>
     <message>
         <source>Go!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ya!</translation>
     </message>
     <message>
         <source>GET READY</source>
-        <translation type="unfinished"></translation>
+        <translation>PREPÁRATE</translation>
     </message>
 </context>
 <context>
@@ -570,467 +571,467 @@ a la tabla de récords.</translation>
     <name>RaceStrip</name>
     <message>
         <source>Race standings</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación de la carrera</translation>
     </message>
     <message>
         <source>LIVE RACE</source>
-        <translation type="unfinished"></translation>
+        <translation>CARRERA EN VIVO</translation>
     </message>
     <message>
         <source>%1 %2 points, %3 of %4 words.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 puntos, %3 de %4 palabras.</translation>
     </message>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>fuera</translation>
     </message>
     <message>
         <source>away</source>
-        <translation type="unfinished"></translation>
+        <translation>ausente</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>terminó</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>preparado</translation>
     </message>
     <message>
         <source>, %1 points, %2 of %3 words</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 puntos, %2 de %3 palabras</translation>
     </message>
     <message>
         <source>+word</source>
-        <translation type="unfinished"></translation>
+        <translation>+palabra</translation>
     </message>
     <message>
         <source>Race line: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión con la carrera: %1.</translation>
     </message>
     <message>
         <source>%1 is away, their line is down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está ausente, se ha cortado su conexión.</translation>
     </message>
     <message>
         <source>%1 is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha vuelto.</translation>
     </message>
 </context>
 <context>
     <name>RaceTexts</name>
     <message>
         <source>connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>conectando…</translation>
     </message>
     <message>
         <source>reconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>reconectando…</translation>
     </message>
     <message>
         <source>line closed</source>
-        <translation type="unfinished"></translation>
+        <translation>conexión cerrada</translation>
     </message>
     <message>
         <source>%1th</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.º</translation>
     </message>
     <message>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.º</translation>
     </message>
     <message>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.º</translation>
     </message>
     <message>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.º</translation>
     </message>
     <message>
         <source>clocks checked</source>
-        <translation type="unfinished"></translation>
+        <translation>relojes comprobados</translation>
     </message>
     <message>
         <source>1 clock unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>1 reloj sin comprobar</translation>
     </message>
     <message numerus="yes">
         <source>%n clocks unchecked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n reloj sin comprobar</numerusform>
+            <numerusform>%n relojes sin comprobar</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (you)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tú)</translation>
     </message>
     <message>
         <source>creator</source>
-        <translation type="unfinished"></translation>
+        <translation>creador</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>preparado</translation>
     </message>
     <message>
         <source>not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>no preparado</translation>
     </message>
     <message numerus="yes">
         <source>%n points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2 words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 palabras</translation>
     </message>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>fuera</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>terminó</translation>
     </message>
     <message>
         <source>Waiting for a rival to join. Send them the invitation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a que se una un rival. Mándale la invitación.</translation>
     </message>
     <message>
         <source>Press START when everyone is in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa EMPEZAR cuando estén todos.</translation>
     </message>
     <message>
         <source>Waiting for the room&apos;s creator to start. Press READY when you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a que el creador de la sala empiece. Pulsa PREPARADO cuando lo estés.</translation>
     </message>
     <message>
         <source>The race is about to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carrera está a punto de empezar.</translation>
     </message>
     <message>
         <source>The race is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carrera está en marcha.</translation>
     </message>
     <message>
         <source>The race is over.</source>
-        <translation type="unfinished">La carrera ha terminado.</translation>
+        <translation>La carrera ha terminado.</translation>
     </message>
     <message>
         <source>The room closed before a race was run.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sala se cerró antes de que se corriera una carrera.</translation>
     </message>
     <message>
         <source>proved</source>
-        <translation type="unfinished"></translation>
+        <translation>verificado</translation>
     </message>
     <message numerus="yes">
         <source>left after %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>se fue tras %n palabra</numerusform>
+            <numerusform>se fue tras %n palabras</numerusform>
         </translation>
     </message>
     <message>
         <source>word %1</source>
-        <translation type="unfinished"></translation>
+        <translation>palabra %1</translation>
     </message>
 </context>
 <context>
     <name>RaceWindow</name>
     <message>
         <source>Racers: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corredores: %1.</translation>
     </message>
     <message>
         <source>Quarnel Solo - Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Carrera</translation>
     </message>
     <message>
         <source>Quarnel Solo Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrera Quarnel Solo</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>CERRAR</translation>
     </message>
     <message>
         <source>Close the race window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana de la carrera</translation>
     </message>
     <message>
         <source>Your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre:</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <source>The name the other racers see, up to 10 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre que ven los demás corredores, hasta 10 caracteres</translation>
     </message>
     <message>
         <source>Start a race</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar una carrera</translation>
     </message>
     <message>
         <source>On a fresh board, dealt at random</source>
-        <translation type="unfinished"></translation>
+        <translation>En un tablero nuevo, repartido al azar</translation>
     </message>
     <message>
         <source>On board number:</source>
-        <translation type="unfinished"></translation>
+        <translation>En el tablero número:</translation>
     </message>
     <message>
         <source>Board number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de tablero</translation>
     </message>
     <message>
         <source>A board number from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número de tablero del 0 al 4294967295</translation>
     </message>
     <message>
         <source>CREATE RACE</source>
-        <translation type="unfinished"></translation>
+        <translation>CREAR CARRERA</translation>
     </message>
     <message>
         <source>Open a race room for others to join</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir una sala de carrera a la que otros puedan unirse</translation>
     </message>
     <message>
         <source>Join a race</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a una carrera</translation>
     </message>
     <message>
         <source>Room name or link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala o enlace:</translation>
     </message>
     <message>
         <source>Room name or link</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre o enlace de la sala</translation>
     </message>
     <message>
         <source>The room&apos;s name, such as amber-otter-482913, or its link</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la sala, como amber-otter-482913, o su enlace</translation>
     </message>
     <message>
         <source>JOIN RACE</source>
-        <translation type="unfinished"></translation>
+        <translation>UNIRSE</translation>
     </message>
     <message>
         <source>Join the room named above</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a la sala indicada arriba</translation>
     </message>
     <message>
         <source>COPY INVITATION</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIAR INVITACIÓN</translation>
     </message>
     <message>
         <source>Copy an invitation to this race to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles una invitación a esta carrera</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>EMPEZAR</translation>
     </message>
     <message>
         <source>Start the race&apos;s countdown; needs two racers or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la cuenta atrás; hacen falta dos corredores o más</translation>
     </message>
     <message>
         <source>READY</source>
-        <translation type="unfinished"></translation>
+        <translation>PREPARADO</translation>
     </message>
     <message>
         <source>Tell the room you are ready to race</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar a la sala de que estás preparado</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesto</translation>
     </message>
     <message>
         <source>Racer / word</source>
-        <translation type="unfinished"></translation>
+        <translation>Corredor / palabra</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Secs</source>
-        <translation type="unfinished"></translation>
+        <translation>Seg.</translation>
     </message>
     <message>
         <source>Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Control</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj</translation>
     </message>
     <message>
         <source>Seconds left on the word&apos;s clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos que le quedaban al reloj de la palabra</translation>
     </message>
     <message>
         <source>Standings</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación</translation>
     </message>
     <message>
         <source>Every racer by place, each with their words</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los corredores por puesto, cada uno con sus palabras</translation>
     </message>
     <message>
         <source>REMATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>REVANCHA</translation>
     </message>
     <message>
         <source>Race the same rivals again on a new board</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a correr contra los mismos rivales en un tablero nuevo</translation>
     </message>
     <message>
         <source>Start a race, or join one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza una carrera o únete a una.</translation>
     </message>
     <message>
         <source>Room link %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace de la sala %1</translation>
     </message>
     <message>
         <source>This race&apos;s page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de esta carrera</translation>
     </message>
     <message>
         <source>Room %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala %1</translation>
     </message>
     <message>
         <source>Room %1. %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala %1. %2 %3</translation>
     </message>
     <message>
         <source>Standings of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación de %1</translation>
     </message>
     <message>
         <source> A rematch is open: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Hay una revancha abierta: %1.</translation>
     </message>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>fuera</translation>
     </message>
     <message>
         <source>✓ proved</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ verificado</translation>
     </message>
     <message>
         <source>✓ all</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ todos</translation>
     </message>
     <message numerus="yes">
         <source>%n unchecked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sin comprobar</numerusform>
+            <numerusform>%n sin comprobar</numerusform>
         </translation>
     </message>
     <message>
         <source>unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>sin comprobar</translation>
     </message>
     <message>
         <source>Board %1&apos;s page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página del tablero %1</translation>
     </message>
     <message>
         <source>%1 Final standings: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Clasificación final: %2.</translation>
     </message>
     <message>
         <source>Type your name first: the other racers see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe primero tu nombre: los demás corredores lo ven.</translation>
     </message>
     <message>
         <source>A board number is a whole number from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número de tablero es un número entero del 0 al 4294967295.</translation>
     </message>
     <message>
         <source>That is no room&apos;s name: a room is named like amber-otter-482913.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eso no es un nombre de sala: una sala se llama, por ejemplo, amber-otter-482913.</translation>
     </message>
     <message>
         <source>Invitation copied: paste it to a friend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitación copiada: pégasela a un amigo.</translation>
     </message>
 </context>
 <context>
     <name>ScoreClient</name>
     <message>
         <source>No answer from the high-score server.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de récords no responde.</translation>
     </message>
     <message>
         <source>The high-score server&apos;s answer was too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta del servidor de récords era demasiado larga.</translation>
     </message>
     <message>
         <source>The high-score server sent a page that is not a high-score list.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de récords envió una página que no es una tabla de récords.</translation>
     </message>
     <message>
         <source>The high-score server answered with an error (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de récords respondió con un error (HTTP %1).</translation>
     </message>
 </context>
 <context>
     <name>ScoreListView</name>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesto</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Best Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor palabra</translation>
     </message>
     <message>
         <source>Word Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos palabra</translation>
     </message>
     <message>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de récords</translation>
     </message>
     <message>
         <source>High score table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de puntuaciones</translation>
     </message>
     <message>
         <source>Proved results only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo resultados verificados</translation>
     </message>
     <message>
         <source>No high-score list has arrived yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no ha llegado ninguna tabla de récords.</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1271,7 @@ a la tabla de récords.</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">LISTO</translation>
+        <translation>LISTO</translation>
     </message>
 </context>
 <context>
@@ -1417,7 +1418,7 @@ a la tabla de récords.</translation>
     </message>
     <message>
         <source>Reset Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer tamaño de la ventana</translation>
     </message>
 </context>
 <context>
@@ -1507,14 +1508,15 @@ a la tabla de récords.</translation>
     <message>
         <source>Unable to write to %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1
+%2</translation>
     </message>
 </context>
 <context>
     <name>WordSlot</name>
     <message>
         <source>Word slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla %1 de la línea de palabra</translation>
     </message>
 </context>
 </TS>
