@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Best for word %1: %2</source>
-        <translation>Melhor na palavra %1: %2</translation>
+        <translation>Melhor para a palavra %1: %2</translation>
     </message>
     <message>
         <source>No game has been finished yet.</source>
@@ -895,7 +895,7 @@ pontuação para a lista de recordes.</translation>
     </message>
     <message>
         <source>Race the same rivals again on a new board</source>
-        <translation>Correr contra os mesmos rivais de novo em um tabuleiro novo</translation>
+        <translation>Correr de novo contra os mesmos rivais em outro tabuleiro</translation>
     </message>
     <message>
         <source>Start a race, or join one.</source>
