@@ -725,7 +725,7 @@ hoogste score naar de topscorelijst te sturen.</translation>
     </message>
     <message>
         <source>The room closed before a race was run.</source>
-        <translation>De kamer is gesloten voordat er een race was.</translation>
+        <translation>De kamer is gesloten voordat er een race is gereden.</translation>
     </message>
     <message>
         <source>proved</source>
@@ -887,7 +887,7 @@ hoogste score naar de topscorelijst te sturen.</translation>
     </message>
     <message>
         <source>Every racer by place, each with their words</source>
-        <translation>Alle deelnemers op plaats, elk met de eigen woorden</translation>
+        <translation>Alle deelnemers op volgorde van plaats, elk met hun woorden</translation>
     </message>
     <message>
         <source>REMATCH</source>
