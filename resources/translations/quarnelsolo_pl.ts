@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Best for word %1: %2</source>
-        <translation>Najlepsze w słowie %1: %2</translation>
+        <translation>Najlepsze dla słowa %1: %2</translation>
     </message>
     <message>
         <source>No game has been finished yet.</source>
@@ -837,7 +837,7 @@ listę rekordów.</translation>
     </message>
     <message>
         <source>Copy an invitation to this race to the clipboard</source>
-        <translation>Skopiuj zaproszenie do tego wyścigu do schowka</translation>
+        <translation>Skopiuj do schowka zaproszenie do tego wyścigu</translation>
     </message>
     <message>
         <source>START</source>
