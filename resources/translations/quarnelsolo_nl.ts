@@ -28,11 +28,11 @@
     <name>BoardPaintBox</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord</translation>
     </message>
     <message>
         <source>12 columns and 10 rows of letter tiles. Click the top tile of a column or type its letter to put it in the word; right-click or press Enter to submit the word. </source>
-        <translation type="unfinished"></translation>
+        <translation>12 kolommen en 10 rijen letterstenen. Klik op de bovenste steen van een kolom of typ de letter om hem in het woord te zetten; klik rechts of druk op Enter om het woord in te dienen. </translation>
     </message>
 </context>
 <context>
@@ -54,155 +54,156 @@
     <name>CommandLine</name>
     <message>
         <source>Give only one of --board, --today, --race and one link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef maar één van --board, --today, --race en een link.</translation>
     </message>
     <message>
         <source>--board needs a board number from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>--board heeft een bordnummer van 0 tot 4294967295 nodig.</translation>
     </message>
     <message>
         <source> The game starts as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation> Het spel start zoals gewoonlijk.</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; names no board: a board link reads quarnelsolo:board/ and a number from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>De link &quot;%1&quot; wijst geen bord aan: een bordlink bestaat uit quarnelsolo:board/ en een getal van 0 tot 4294967295.</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; names no race: a race link reads quarnelsolo:race/ and a room&apos;s name such as amber-otter-482913.</source>
-        <translation type="unfinished"></translation>
+        <translation>De link &quot;%1&quot; wijst geen race aan: een racelink bestaat uit quarnelsolo:race/ en de naam van een kamer, zoals amber-otter-482913.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no room&apos;s name: a room is named as amber-otter-482913.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen naam van een kamer: een kamer heet bijvoorbeeld amber-otter-482913.</translation>
     </message>
 </context>
 <context>
     <name>DictionaryGuard</name>
     <message>
         <source>The word list can no longer be read (%1); every word is refused from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>De woordenlijst kan niet meer gelezen worden (%1); vanaf nu wordt elk woord geweigerd.</translation>
     </message>
     <message>
         <source>English.dic dictionary not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenboek English.dic niet gevonden!</translation>
     </message>
     <message>
         <source>The word list copy %1 was changed while the game ran.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kopie van de woordenlijst %1 is tijdens het spel gewijzigd.</translation>
     </message>
     <message>
         <source>It could not be written again (%1), so the game goes on with the word list in memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die kon niet opnieuw worden weggeschreven (%1), dus het spel gaat verder met de woordenlijst uit het geheugen.</translation>
     </message>
     <message>
         <source>It has been written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die is opnieuw weggeschreven.</translation>
     </message>
 </context>
 <context>
     <name>GameReviewController</name>
     <message>
         <source>Game Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelanalyse</translation>
     </message>
     <message>
         <source>Show Best Word After Each Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste woord na elk woord tonen</translation>
     </message>
     <message>
         <source>no word</source>
-        <translation type="unfinished"></translation>
+        <translation>geen woord</translation>
     </message>
     <message>
         <source>Best for word %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste voor woord %1: %2</translation>
     </message>
     <message>
         <source>No game has been finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog geen spel uitgespeeld.</translation>
     </message>
     <message>
         <source>REVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>ANALYSE</translation>
     </message>
 </context>
 <context>
     <name>GameReviewWindow</name>
     <message>
         <source>Quarnel Solo - Game Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Spelanalyse</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">KLAAR</translation>
+        <translation>KLAAR</translation>
     </message>
     <message>
         <source>Word %1: %2, %3 points, %4 seconds left. </source>
-        <translation type="unfinished"></translation>
+        <translation>Woord %1: %2, %3 punten, nog %4 seconden. </translation>
     </message>
     <message>
         <source>Best word: %1, %2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste woord: %1, %2 punten.</translation>
     </message>
     <message>
         <source>No word of the list could be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkel woord uit de lijst kon gespeeld worden.</translation>
     </message>
     <message>
         <source>Your total: %1    Best possible total: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouw totaal: %1    Best mogelijke totaal: %2</translation>
     </message>
     <message>
         <source>Board Number %1    </source>
-        <translation type="unfinished"></translation>
+        <translation>Bordnummer %1    </translation>
     </message>
     <message>
         <source>no word</source>
-        <translation type="unfinished"></translation>
+        <translation>geen woord</translation>
     </message>
     <message>
         <source>%1. %2
 Best: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2
+Beste: %3</translation>
     </message>
 </context>
 <context>
     <name>GameTexts</name>
     <message>
         <source>Good Luck %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Veel succes, %1</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd: %1</translation>
     </message>
     <message>
         <source>TOTAL SCORE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTALE SCORE: %1</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel voorbij</translation>
     </message>
     <message>
         <source>Your TOTAL SCORE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouw TOTALE SCORE: %1</translation>
     </message>
     <message>
         <source>Word must be at least three letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een woord moet minstens drie letters hebben.</translation>
     </message>
     <message>
         <source>Error QuarnelSolo %1 - Contact Brisvane at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout QuarnelSolo %1 - Neem contact op met Brisvane via %2</translation>
     </message>
 </context>
 <context>
     <name>GameWindows</name>
     <message>
         <source>Another Quarnel Solo is running with these settings; its games and yours are both kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Er draait nog een Quarnel Solo met deze instellingen; zijn spellen en de jouwe worden allebei bewaard</translation>
     </message>
 </context>
 <context>
@@ -380,11 +381,11 @@ hoogste score naar de topscorelijst te sturen.</translation>
     <name>HighScoreController</name>
     <message>
         <source>Posting Score, Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Score versturen, momentje</translation>
     </message>
     <message>
         <source>Posting Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versturen mislukt.</translation>
     </message>
 </context>
 <context>
@@ -395,45 +396,45 @@ hoogste score naar de topscorelijst te sturen.</translation>
     </message>
     <message>
         <source>Quarnel Solo Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo installeren</translation>
     </message>
 </context>
 <context>
     <name>RaceController</name>
     <message>
         <source>The result is on the race&apos;s standings and the board&apos;s page.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uitslag staat in de stand van de race en op de pagina van het bord.</translation>
     </message>
     <message>
         <source>Race a Friend…</source>
-        <translation type="unfinished"></translation>
+        <translation>Race tegen een vriend…</translation>
     </message>
     <message>
         <source>word %1 refused: out</source>
-        <translation type="unfinished"></translation>
+        <translation>woord %1 geweigerd: uit</translation>
     </message>
     <message>
         <source>Word %1 was refused (%2): you are out of the race, and the game goes on as practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Woord %1 is geweigerd (%2): je ligt uit de race en het spel gaat verder als oefening.</translation>
     </message>
     <message>
         <source>Out of the race: this game was practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit de race: dit spel was een oefening.</translation>
     </message>
 </context>
 <context>
     <name>RaceCountdown</name>
     <message>
         <source>The race starts in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De race begint over %1.</translation>
     </message>
     <message>
         <source>Go!</source>
-        <translation type="unfinished"></translation>
+        <translation>Af!</translation>
     </message>
     <message>
         <source>GET READY</source>
-        <translation type="unfinished"></translation>
+        <translation>KLAAR VOOR DE START</translation>
     </message>
 </context>
 <context>
@@ -571,467 +572,467 @@ hoogste score naar de topscorelijst te sturen.</translation>
     <name>RaceStrip</name>
     <message>
         <source>Race standings</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand van de race</translation>
     </message>
     <message>
         <source>LIVE RACE</source>
-        <translation type="unfinished"></translation>
+        <translation>LIVE RACE</translation>
     </message>
     <message>
         <source>%1 %2 points, %3 of %4 words.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 punten, %3 van %4 woorden.</translation>
     </message>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>uit</translation>
     </message>
     <message>
         <source>away</source>
-        <translation type="unfinished"></translation>
+        <translation>afwezig</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>klaar</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>gereed</translation>
     </message>
     <message>
         <source>, %1 points, %2 of %3 words</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 punten, %2 van %3 woorden</translation>
     </message>
     <message>
         <source>+word</source>
-        <translation type="unfinished"></translation>
+        <translation>+woord</translation>
     </message>
     <message>
         <source>Race line: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding met de race: %1.</translation>
     </message>
     <message>
         <source>%1 is away, their line is down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is afwezig, de verbinding is weg.</translation>
     </message>
     <message>
         <source>%1 is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is terug.</translation>
     </message>
 </context>
 <context>
     <name>RaceTexts</name>
     <message>
         <source>connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>verbinden…</translation>
     </message>
     <message>
         <source>reconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>opnieuw verbinden…</translation>
     </message>
     <message>
         <source>line closed</source>
-        <translation type="unfinished"></translation>
+        <translation>verbinding gesloten</translation>
     </message>
     <message>
         <source>%1th</source>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
     <message>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
     <message>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
     <message>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
     <message>
         <source>clocks checked</source>
-        <translation type="unfinished"></translation>
+        <translation>klokken gecontroleerd</translation>
     </message>
     <message>
         <source>1 clock unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>1 klok niet gecontroleerd</translation>
     </message>
     <message numerus="yes">
         <source>%n clocks unchecked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n klok niet gecontroleerd</numerusform>
+            <numerusform>%n klokken niet gecontroleerd</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (you)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (jij)</translation>
     </message>
     <message>
         <source>creator</source>
-        <translation type="unfinished"></translation>
+        <translation>maker</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>gereed</translation>
     </message>
     <message>
         <source>not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>niet gereed</translation>
     </message>
     <message numerus="yes">
         <source>%n points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n punt</numerusform>
+            <numerusform>%n punten</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2 words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 woorden</translation>
     </message>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>uit</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>klaar</translation>
     </message>
     <message>
         <source>Waiting for a rival to join. Send them the invitation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten tot er een tegenstander meedoet. Stuur de uitnodiging.</translation>
     </message>
     <message>
         <source>Press START when everyone is in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op STARTEN als iedereen binnen is.</translation>
     </message>
     <message>
         <source>Waiting for the room&apos;s creator to start. Press READY when you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten tot de maker van de kamer start. Druk op GEREED als jij zover bent.</translation>
     </message>
     <message>
         <source>The race is about to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>De race gaat zo beginnen.</translation>
     </message>
     <message>
         <source>The race is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>De race is begonnen.</translation>
     </message>
     <message>
         <source>The race is over.</source>
-        <translation type="unfinished">De race is afgelopen.</translation>
+        <translation>De race is voorbij.</translation>
     </message>
     <message>
         <source>The room closed before a race was run.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kamer is gesloten voordat er een race is gereden.</translation>
     </message>
     <message>
         <source>proved</source>
-        <translation type="unfinished"></translation>
+        <translation>gecontroleerd</translation>
     </message>
     <message numerus="yes">
         <source>left after %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>gestopt na %n woord</numerusform>
+            <numerusform>gestopt na %n woorden</numerusform>
         </translation>
     </message>
     <message>
         <source>word %1</source>
-        <translation type="unfinished"></translation>
+        <translation>woord %1</translation>
     </message>
 </context>
 <context>
     <name>RaceWindow</name>
     <message>
         <source>Racers: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelnemers: %1.</translation>
     </message>
     <message>
         <source>Quarnel Solo - Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Race</translation>
     </message>
     <message>
         <source>Quarnel Solo Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo Race</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>SLUITEN</translation>
     </message>
     <message>
         <source>Close the race window</source>
-        <translation type="unfinished"></translation>
+        <translation>Het racevenster sluiten</translation>
     </message>
     <message>
         <source>Your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Je naam:</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Je naam</translation>
     </message>
     <message>
         <source>The name the other racers see, up to 10 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam die de andere deelnemers zien, hoogstens 10 tekens</translation>
     </message>
     <message>
         <source>Start a race</source>
-        <translation type="unfinished"></translation>
+        <translation>Een race starten</translation>
     </message>
     <message>
         <source>On a fresh board, dealt at random</source>
-        <translation type="unfinished"></translation>
+        <translation>Op een nieuw, willekeurig bord</translation>
     </message>
     <message>
         <source>On board number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Op bordnummer:</translation>
     </message>
     <message>
         <source>Board number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordnummer</translation>
     </message>
     <message>
         <source>A board number from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bordnummer van 0 tot 4294967295</translation>
     </message>
     <message>
         <source>CREATE RACE</source>
-        <translation type="unfinished"></translation>
+        <translation>RACE MAKEN</translation>
     </message>
     <message>
         <source>Open a race room for others to join</source>
-        <translation type="unfinished"></translation>
+        <translation>Een racekamer openen waar anderen kunnen meedoen</translation>
     </message>
     <message>
         <source>Join a race</source>
-        <translation type="unfinished"></translation>
+        <translation>Meedoen aan een race</translation>
     </message>
     <message>
         <source>Room name or link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamernaam of link:</translation>
     </message>
     <message>
         <source>Room name or link</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamernaam of link</translation>
     </message>
     <message>
         <source>The room&apos;s name, such as amber-otter-482913, or its link</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van de kamer, zoals amber-otter-482913, of de link</translation>
     </message>
     <message>
         <source>JOIN RACE</source>
-        <translation type="unfinished"></translation>
+        <translation>MEEDOEN</translation>
     </message>
     <message>
         <source>Join the room named above</source>
-        <translation type="unfinished"></translation>
+        <translation>Meedoen in de kamer hierboven</translation>
     </message>
     <message>
         <source>COPY INVITATION</source>
-        <translation type="unfinished"></translation>
+        <translation>UITNODIGING KOPIËREN</translation>
     </message>
     <message>
         <source>Copy an invitation to this race to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Een uitnodiging voor deze race naar het klembord kopiëren</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>STARTEN</translation>
     </message>
     <message>
         <source>Start the race&apos;s countdown; needs two racers or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aftellen van de race starten; daarvoor zijn minstens twee deelnemers nodig</translation>
     </message>
     <message>
         <source>READY</source>
-        <translation type="unfinished"></translation>
+        <translation>GEREED</translation>
     </message>
     <message>
         <source>Tell the room you are ready to race</source>
-        <translation type="unfinished"></translation>
+        <translation>De kamer laten weten dat je klaar bent om te racen</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats</translation>
     </message>
     <message>
         <source>Racer / word</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelnemer / woord</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punten</translation>
     </message>
     <message>
         <source>Secs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec.</translation>
     </message>
     <message>
         <source>Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Klok</translation>
     </message>
     <message>
         <source>Seconds left on the word&apos;s clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconden die nog op de klok van het woord staan</translation>
     </message>
     <message>
         <source>Standings</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand</translation>
     </message>
     <message>
         <source>Every racer by place, each with their words</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle deelnemers op volgorde van plaats, elk met hun woorden</translation>
     </message>
     <message>
         <source>REMATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>REVANCHE</translation>
     </message>
     <message>
         <source>Race the same rivals again on a new board</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog eens tegen dezelfde tegenstanders racen op een nieuw bord</translation>
     </message>
     <message>
         <source>Start a race, or join one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start zelf een race of doe mee.</translation>
     </message>
     <message>
         <source>Room link %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerlink %1</translation>
     </message>
     <message>
         <source>This race&apos;s page</source>
-        <translation type="unfinished"></translation>
+        <translation>De pagina van deze race</translation>
     </message>
     <message>
         <source>Room %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamer %1</translation>
     </message>
     <message>
         <source>Room %1. %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamer %1. %2 %3</translation>
     </message>
     <message>
         <source>Standings of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand van %1</translation>
     </message>
     <message>
         <source> A rematch is open: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Er staat een revanche open: %1.</translation>
     </message>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>uit</translation>
     </message>
     <message>
         <source>✓ proved</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ gecontroleerd</translation>
     </message>
     <message>
         <source>✓ all</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ alle</translation>
     </message>
     <message numerus="yes">
         <source>%n unchecked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n niet gecontroleerd</numerusform>
+            <numerusform>%n niet gecontroleerd</numerusform>
         </translation>
     </message>
     <message>
         <source>unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>niet gecontroleerd</translation>
     </message>
     <message>
         <source>Board %1&apos;s page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina van bord %1</translation>
     </message>
     <message>
         <source>%1 Final standings: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Eindstand: %2.</translation>
     </message>
     <message>
         <source>Type your name first: the other racers see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ eerst je naam: de andere deelnemers zien die.</translation>
     </message>
     <message>
         <source>A board number is a whole number from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bordnummer is een geheel getal van 0 tot 4294967295.</translation>
     </message>
     <message>
         <source>That is no room&apos;s name: a room is named like amber-otter-482913.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dat is geen naam van een kamer: een kamer heet bijvoorbeeld amber-otter-482913.</translation>
     </message>
     <message>
         <source>Invitation copied: paste it to a friend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitnodiging gekopieerd: stuur hem naar een vriend.</translation>
     </message>
 </context>
 <context>
     <name>ScoreClient</name>
     <message>
         <source>No answer from the high-score server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen antwoord van de topscoreserver.</translation>
     </message>
     <message>
         <source>The high-score server&apos;s answer was too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van de topscoreserver was te lang.</translation>
     </message>
     <message>
         <source>The high-score server sent a page that is not a high-score list.</source>
-        <translation type="unfinished"></translation>
+        <translation>De topscoreserver stuurde een pagina die geen topscorelijst is.</translation>
     </message>
     <message>
         <source>The high-score server answered with an error (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>De topscoreserver antwoordde met een fout (HTTP %1).</translation>
     </message>
 </context>
 <context>
     <name>ScoreListView</name>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Best Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste woord</translation>
     </message>
     <message>
         <source>Word Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordscore</translation>
     </message>
     <message>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Topscores</translation>
     </message>
     <message>
         <source>High score table</source>
-        <translation type="unfinished"></translation>
+        <translation>Topscoretabel</translation>
     </message>
     <message>
         <source>Proved results only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen gecontroleerde uitslagen</translation>
     </message>
     <message>
         <source>No high-score list has arrived yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog geen topscorelijst binnen.</translation>
     </message>
 </context>
 <context>
@@ -1271,7 +1272,7 @@ hoogste score naar de topscorelijst te sturen.</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">KLAAR</translation>
+        <translation>KLAAR</translation>
     </message>
 </context>
 <context>
@@ -1418,7 +1419,7 @@ hoogste score naar de topscorelijst te sturen.</translation>
     </message>
     <message>
         <source>Reset Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstergrootte herstellen</translation>
     </message>
 </context>
 <context>
@@ -1508,14 +1509,15 @@ hoogste score naar de topscorelijst te sturen.</translation>
     <message>
         <source>Unable to write to %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet schrijven naar %1
+%2</translation>
     </message>
 </context>
 <context>
     <name>WordSlot</name>
     <message>
         <source>Word slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordvak %1</translation>
     </message>
 </context>
 </TS>

@@ -28,11 +28,11 @@
     <name>BoardPaintBox</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza</translation>
     </message>
     <message>
         <source>12 columns and 10 rows of letter tiles. Click the top tile of a column or type its letter to put it in the word; right-click or press Enter to submit the word. </source>
-        <translation type="unfinished"></translation>
+        <translation>12 kolumn i 10 rzędów płytek z literami. Kliknij górną płytkę kolumny albo wpisz jej literę, aby dodać ją do słowa; kliknij prawym przyciskiem lub naciśnij Enter, aby zatwierdzić słowo. </translation>
     </message>
 </context>
 <context>
@@ -54,155 +54,156 @@
     <name>CommandLine</name>
     <message>
         <source>Give only one of --board, --today, --race and one link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj tylko jedno z: --board, --today, --race lub link.</translation>
     </message>
     <message>
         <source>--board needs a board number from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>--board wymaga numeru planszy od 0 do 4294967295.</translation>
     </message>
     <message>
         <source> The game starts as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation> Gra zaczyna się jak zwykle.</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; names no board: a board link reads quarnelsolo:board/ and a number from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>Link „%1” nie wskazuje planszy: link planszy to quarnelsolo:board/ i liczba od 0 do 4294967295.</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; names no race: a race link reads quarnelsolo:race/ and a room&apos;s name such as amber-otter-482913.</source>
-        <translation type="unfinished"></translation>
+        <translation>Link „%1” nie wskazuje wyścigu: link wyścigu to quarnelsolo:race/ i nazwa pokoju, np. amber-otter-482913.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no room&apos;s name: a room is named as amber-otter-482913.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest nazwą pokoju: pokój nazywa się np. amber-otter-482913.</translation>
     </message>
 </context>
 <context>
     <name>DictionaryGuard</name>
     <message>
         <source>The word list can no longer be read (%1); every word is refused from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można już odczytać listy słów (%1); od teraz każde słowo będzie odrzucane.</translation>
     </message>
     <message>
         <source>English.dic dictionary not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono słownika English.dic!</translation>
     </message>
     <message>
         <source>The word list copy %1 was changed while the game ran.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia listy słów %1 została zmieniona w trakcie gry.</translation>
     </message>
     <message>
         <source>It could not be written again (%1), so the game goes on with the word list in memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się jej zapisać ponownie (%1), więc gra toczy się dalej z listą słów z pamięci.</translation>
     </message>
     <message>
         <source>It has been written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Została zapisana ponownie.</translation>
     </message>
 </context>
 <context>
     <name>GameReviewController</name>
     <message>
         <source>Game Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza gry</translation>
     </message>
     <message>
         <source>Show Best Word After Each Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj najlepsze słowo po każdym słowie</translation>
     </message>
     <message>
         <source>no word</source>
-        <translation type="unfinished"></translation>
+        <translation>brak słowa</translation>
     </message>
     <message>
         <source>Best for word %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze dla słowa %1: %2</translation>
     </message>
     <message>
         <source>No game has been finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna gra nie została jeszcze ukończona.</translation>
     </message>
     <message>
         <source>REVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>ANALIZA</translation>
     </message>
 </context>
 <context>
     <name>GameReviewWindow</name>
     <message>
         <source>Quarnel Solo - Game Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Analiza gry</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">GOTOWE</translation>
+        <translation>GOTOWE</translation>
     </message>
     <message>
         <source>Word %1: %2, %3 points, %4 seconds left. </source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo %1: %2, %3 pkt, zostało %4 s. </translation>
     </message>
     <message>
         <source>Best word: %1, %2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze słowo: %1, %2 pkt.</translation>
     </message>
     <message>
         <source>No word of the list could be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie dało się zagrać żadnego słowa z listy.</translation>
     </message>
     <message>
         <source>Your total: %1    Best possible total: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja suma: %1    Najlepsza możliwa suma: %2</translation>
     </message>
     <message>
         <source>Board Number %1    </source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza nr %1    </translation>
     </message>
     <message>
         <source>no word</source>
-        <translation type="unfinished"></translation>
+        <translation>brak słowa</translation>
     </message>
     <message>
         <source>%1. %2
 Best: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2
+Najlepsze: %3</translation>
     </message>
 </context>
 <context>
     <name>GameTexts</name>
     <message>
         <source>Good Luck %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Powodzenia, %1</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas: %1</translation>
     </message>
     <message>
         <source>TOTAL SCORE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SUMA PUNKTÓW: %1</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec gry</translation>
     </message>
     <message>
         <source>Your TOTAL SCORE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja SUMA PUNKTÓW: %1</translation>
     </message>
     <message>
         <source>Word must be at least three letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo musi mieć co najmniej trzy litery.</translation>
     </message>
     <message>
         <source>Error QuarnelSolo %1 - Contact Brisvane at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd QuarnelSolo %1 - skontaktuj się z Brisvane: %2</translation>
     </message>
 </context>
 <context>
     <name>GameWindows</name>
     <message>
         <source>Another Quarnel Solo is running with these settings; its games and yours are both kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne Quarnel Solo działa z tymi ustawieniami; zachowane zostaną zarówno jego gry, jak i twoje</translation>
     </message>
 </context>
 <context>
@@ -379,11 +380,11 @@ listę rekordów.</translation>
     <name>HighScoreController</name>
     <message>
         <source>Posting Score, Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłam wynik, chwileczkę</translation>
     </message>
     <message>
         <source>Posting Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie nie powiodło się.</translation>
     </message>
 </context>
 <context>
@@ -394,45 +395,45 @@ listę rekordów.</translation>
     </message>
     <message>
         <source>Quarnel Solo Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalacja Quarnel Solo</translation>
     </message>
 </context>
 <context>
     <name>RaceController</name>
     <message>
         <source>The result is on the race&apos;s standings and the board&apos;s page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik jest w klasyfikacji wyścigu i na stronie planszy.</translation>
     </message>
     <message>
         <source>Race a Friend…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścigaj się ze znajomym…</translation>
     </message>
     <message>
         <source>word %1 refused: out</source>
-        <translation type="unfinished"></translation>
+        <translation>słowo %1 odrzucone: odpada</translation>
     </message>
     <message>
         <source>Word %1 was refused (%2): you are out of the race, and the game goes on as practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo %1 zostało odrzucone (%2): wypadasz z wyścigu, a gra toczy się dalej jako trening.</translation>
     </message>
     <message>
         <source>Out of the race: this game was practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza wyścigiem: ta gra była treningiem.</translation>
     </message>
 </context>
 <context>
     <name>RaceCountdown</name>
     <message>
         <source>The race starts in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyścig zaczyna się za %1.</translation>
     </message>
     <message>
         <source>Go!</source>
-        <translation type="unfinished"></translation>
+        <translation>Start!</translation>
     </message>
     <message>
         <source>GET READY</source>
-        <translation type="unfinished"></translation>
+        <translation>PRZYGOTUJ SIĘ</translation>
     </message>
 </context>
 <context>
@@ -570,471 +571,471 @@ listę rekordów.</translation>
     <name>RaceStrip</name>
     <message>
         <source>Race standings</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasyfikacja wyścigu</translation>
     </message>
     <message>
         <source>LIVE RACE</source>
-        <translation type="unfinished"></translation>
+        <translation>WYŚCIG NA ŻYWO</translation>
     </message>
     <message>
         <source>%1 %2 points, %3 of %4 words.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 pkt, %3 z %4 słów.</translation>
     </message>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>odpada</translation>
     </message>
     <message>
         <source>away</source>
-        <translation type="unfinished"></translation>
+        <translation>bez połączenia</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>koniec</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>gotowy</translation>
     </message>
     <message>
         <source>, %1 points, %2 of %3 words</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 pkt, %2 z %3 słów</translation>
     </message>
     <message>
         <source>+word</source>
-        <translation type="unfinished"></translation>
+        <translation>+słowo</translation>
     </message>
     <message>
         <source>Race line: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie z wyścigiem: %1.</translation>
     </message>
     <message>
         <source>%1 is away, their line is down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie odpowiada, połączenie zerwane.</translation>
     </message>
     <message>
         <source>%1 is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 znowu jest w grze.</translation>
     </message>
 </context>
 <context>
     <name>RaceTexts</name>
     <message>
         <source>connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>łączenie…</translation>
     </message>
     <message>
         <source>reconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>ponowne łączenie…</translation>
     </message>
     <message>
         <source>line closed</source>
-        <translation type="unfinished"></translation>
+        <translation>połączenie zamknięte</translation>
     </message>
     <message>
         <source>%1th</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>clocks checked</source>
-        <translation type="unfinished"></translation>
+        <translation>zegary sprawdzone</translation>
     </message>
     <message>
         <source>1 clock unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>1 zegar niesprawdzony</translation>
     </message>
     <message numerus="yes">
         <source>%n clocks unchecked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zegar niesprawdzony</numerusform>
+            <numerusform>%n zegary niesprawdzone</numerusform>
+            <numerusform>%n zegarów niesprawdzonych</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (you)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ty)</translation>
     </message>
     <message>
         <source>creator</source>
-        <translation type="unfinished"></translation>
+        <translation>gospodarz</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>gotowy</translation>
     </message>
     <message>
         <source>not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>niegotowy</translation>
     </message>
     <message numerus="yes">
         <source>%n points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n punkt</numerusform>
+            <numerusform>%n punkty</numerusform>
+            <numerusform>%n punktów</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2 words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2 słów</translation>
     </message>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>odpada</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>koniec</translation>
     </message>
     <message>
         <source>Waiting for a rival to join. Send them the invitation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czekam, aż dołączy rywal. Wyślij zaproszenie.</translation>
     </message>
     <message>
         <source>Press START when everyone is in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij START, gdy wszyscy będą w pokoju.</translation>
     </message>
     <message>
         <source>Waiting for the room&apos;s creator to start. Press READY when you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czekam, aż gospodarz pokoju rozpocznie. Naciśnij GOTOWOŚĆ, kiedy możesz zaczynać.</translation>
     </message>
     <message>
         <source>The race is about to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyścig zaraz się zacznie.</translation>
     </message>
     <message>
         <source>The race is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyścig trwa.</translation>
     </message>
     <message>
         <source>The race is over.</source>
-        <translation type="unfinished">Wyścig się skończył.</translation>
+        <translation>Wyścig się skończył.</translation>
     </message>
     <message>
         <source>The room closed before a race was run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokój zamknięto, zanim odbył się wyścig.</translation>
     </message>
     <message>
         <source>proved</source>
-        <translation type="unfinished"></translation>
+        <translation>zweryfikowany</translation>
     </message>
     <message numerus="yes">
         <source>left after %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>wyjście po %n słowie</numerusform>
+            <numerusform>wyjście po %n słowach</numerusform>
+            <numerusform>wyjście po %n słowach</numerusform>
         </translation>
     </message>
     <message>
         <source>word %1</source>
-        <translation type="unfinished"></translation>
+        <translation>słowo %1</translation>
     </message>
 </context>
 <context>
     <name>RaceWindow</name>
     <message>
         <source>Racers: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczestnicy: %1.</translation>
     </message>
     <message>
         <source>Quarnel Solo - Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Wyścig</translation>
     </message>
     <message>
         <source>Quarnel Solo Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyścig Quarnel Solo</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAMKNIJ</translation>
     </message>
     <message>
         <source>Close the race window</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij okno wyścigu</translation>
     </message>
     <message>
         <source>Your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje imię:</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje imię</translation>
     </message>
     <message>
         <source>The name the other racers see, up to 10 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię, które widzą inni uczestnicy, do 10 znaków</translation>
     </message>
     <message>
         <source>Start a race</source>
-        <translation type="unfinished"></translation>
+        <translation>Załóż wyścig</translation>
     </message>
     <message>
         <source>On a fresh board, dealt at random</source>
-        <translation type="unfinished"></translation>
+        <translation>Na nowej, losowej planszy</translation>
     </message>
     <message>
         <source>On board number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Na planszy nr:</translation>
     </message>
     <message>
         <source>Board number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer planszy</translation>
     </message>
     <message>
         <source>A board number from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer planszy od 0 do 4294967295</translation>
     </message>
     <message>
         <source>CREATE RACE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAŁÓŻ WYŚCIG</translation>
     </message>
     <message>
         <source>Open a race room for others to join</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz pokój wyścigu, do którego mogą dołączyć inni</translation>
     </message>
     <message>
         <source>Join a race</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz do wyścigu</translation>
     </message>
     <message>
         <source>Room name or link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pokoju lub link:</translation>
     </message>
     <message>
         <source>Room name or link</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pokoju lub link</translation>
     </message>
     <message>
         <source>The room&apos;s name, such as amber-otter-482913, or its link</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pokoju, np. amber-otter-482913, albo jego link</translation>
     </message>
     <message>
         <source>JOIN RACE</source>
-        <translation type="unfinished"></translation>
+        <translation>DOŁĄCZ</translation>
     </message>
     <message>
         <source>Join the room named above</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz do pokoju podanego powyżej</translation>
     </message>
     <message>
         <source>COPY INVITATION</source>
-        <translation type="unfinished"></translation>
+        <translation>KOPIUJ ZAPROSZENIE</translation>
     </message>
     <message>
         <source>Copy an invitation to this race to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj do schowka zaproszenie do tego wyścigu</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>START</translation>
     </message>
     <message>
         <source>Start the race&apos;s countdown; needs two racers or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij odliczanie wyścigu; potrzeba co najmniej dwóch uczestników</translation>
     </message>
     <message>
         <source>READY</source>
-        <translation type="unfinished"></translation>
+        <translation>GOTOWOŚĆ</translation>
     </message>
     <message>
         <source>Tell the room you are ready to race</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadom pokój o gotowości do wyścigu</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce</translation>
     </message>
     <message>
         <source>Racer / word</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczestnik / słowo</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty</translation>
     </message>
     <message>
         <source>Secs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sek.</translation>
     </message>
     <message>
         <source>Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar</translation>
     </message>
     <message>
         <source>Seconds left on the word&apos;s clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundy pozostałe na zegarze słowa</translation>
     </message>
     <message>
         <source>Standings</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasyfikacja</translation>
     </message>
     <message>
         <source>Every racer by place, each with their words</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszyscy uczestnicy według miejsc, każdy ze swoimi słowami</translation>
     </message>
     <message>
         <source>REMATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>REWANŻ</translation>
     </message>
     <message>
         <source>Race the same rivals again on a new board</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścigaj się z tymi samymi rywalami jeszcze raz na nowej planszy</translation>
     </message>
     <message>
         <source>Start a race, or join one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Załóż wyścig albo dołącz do istniejącego.</translation>
     </message>
     <message>
         <source>Room link %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Link pokoju %1</translation>
     </message>
     <message>
         <source>This race&apos;s page</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona tego wyścigu</translation>
     </message>
     <message>
         <source>Room %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokój %1</translation>
     </message>
     <message>
         <source>Room %1. %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokój %1. %2 %3</translation>
     </message>
     <message>
         <source>Standings of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasyfikacja: %1</translation>
     </message>
     <message>
         <source> A rematch is open: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Rewanż jest otwarty: %1.</translation>
     </message>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>odpada</translation>
     </message>
     <message>
         <source>✓ proved</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ zweryfikowany</translation>
     </message>
     <message>
         <source>✓ all</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ wszystkie</translation>
     </message>
     <message numerus="yes">
         <source>%n unchecked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n niesprawdzony</numerusform>
+            <numerusform>%n niesprawdzone</numerusform>
+            <numerusform>%n niesprawdzonych</numerusform>
         </translation>
     </message>
     <message>
         <source>unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>niesprawdzony</translation>
     </message>
     <message>
         <source>Board %1&apos;s page</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona planszy %1</translation>
     </message>
     <message>
         <source>%1 Final standings: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Klasyfikacja końcowa: %2.</translation>
     </message>
     <message>
         <source>Type your name first: the other racers see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wpisz imię: widzą je inni uczestnicy.</translation>
     </message>
     <message>
         <source>A board number is a whole number from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer planszy to liczba całkowita od 0 do 4294967295.</translation>
     </message>
     <message>
         <source>That is no room&apos;s name: a room is named like amber-otter-482913.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest nazwa pokoju: pokój nazywa się np. amber-otter-482913.</translation>
     </message>
     <message>
         <source>Invitation copied: paste it to a friend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaproszenie skopiowane: wklej je i wyślij znajomemu.</translation>
     </message>
 </context>
 <context>
     <name>ScoreClient</name>
     <message>
         <source>No answer from the high-score server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak odpowiedzi serwera rekordów.</translation>
     </message>
     <message>
         <source>The high-score server&apos;s answer was too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź serwera rekordów była za długa.</translation>
     </message>
     <message>
         <source>The high-score server sent a page that is not a high-score list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer rekordów przysłał stronę, która nie jest listą rekordów.</translation>
     </message>
     <message>
         <source>The high-score server answered with an error (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer rekordów odpowiedział błędem (HTTP %1).</translation>
     </message>
 </context>
 <context>
     <name>ScoreListView</name>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Best Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze słowo</translation>
     </message>
     <message>
         <source>Word Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty słowa</translation>
     </message>
     <message>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordy</translation>
     </message>
     <message>
         <source>High score table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela rekordów</translation>
     </message>
     <message>
         <source>Proved results only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko zweryfikowane wyniki</translation>
     </message>
     <message>
         <source>No high-score list has arrived yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista rekordów jeszcze nie dotarła.</translation>
     </message>
 </context>
 <context>
@@ -1274,7 +1275,7 @@ listę rekordów.</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">GOTOWE</translation>
+        <translation>GOTOWE</translation>
     </message>
 </context>
 <context>
@@ -1421,7 +1422,7 @@ listę rekordów.</translation>
     </message>
     <message>
         <source>Reset Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć rozmiar okna</translation>
     </message>
 </context>
 <context>
@@ -1511,14 +1512,15 @@ listę rekordów.</translation>
     <message>
         <source>Unable to write to %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać do %1
+%2</translation>
     </message>
 </context>
 <context>
     <name>WordSlot</name>
     <message>
         <source>Word slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole słowa %1</translation>
     </message>
 </context>
 </TS>

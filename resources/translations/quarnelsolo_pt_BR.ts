@@ -28,11 +28,11 @@
     <name>BoardPaintBox</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro</translation>
     </message>
     <message>
         <source>12 columns and 10 rows of letter tiles. Click the top tile of a column or type its letter to put it in the word; right-click or press Enter to submit the word. </source>
-        <translation type="unfinished"></translation>
+        <translation>12 colunas e 10 linhas de peças. Clique na peça de cima de uma coluna ou digite sua letra para colocá-la na palavra; clique com o botão direito ou pressione Enter para enviar a palavra. </translation>
     </message>
 </context>
 <context>
@@ -54,155 +54,156 @@
     <name>CommandLine</name>
     <message>
         <source>Give only one of --board, --today, --race and one link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe só um entre --board, --today, --race e um link.</translation>
     </message>
     <message>
         <source>--board needs a board number from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>--board precisa de um número do tabuleiro de 0 a 4294967295.</translation>
     </message>
     <message>
         <source> The game starts as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation> O jogo começa normalmente.</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; names no board: a board link reads quarnelsolo:board/ and a number from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>O link &quot;%1&quot; não indica um tabuleiro: um link de tabuleiro é quarnelsolo:board/ seguido de um número de 0 a 4294967295.</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; names no race: a race link reads quarnelsolo:race/ and a room&apos;s name such as amber-otter-482913.</source>
-        <translation type="unfinished"></translation>
+        <translation>O link &quot;%1&quot; não indica uma corrida: um link de corrida é quarnelsolo:race/ seguido do nome de uma sala, como amber-otter-482913.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no room&apos;s name: a room is named as amber-otter-482913.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é nome de sala: uma sala tem um nome como amber-otter-482913.</translation>
     </message>
 </context>
 <context>
     <name>DictionaryGuard</name>
     <message>
         <source>The word list can no longer be read (%1); every word is refused from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de palavras não pode mais ser lida (%1); a partir de agora toda palavra será recusada.</translation>
     </message>
     <message>
         <source>English.dic dictionary not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicionário English.dic não encontrado!</translation>
     </message>
     <message>
         <source>The word list copy %1 was changed while the game ran.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cópia da lista de palavras %1 foi alterada durante o jogo.</translation>
     </message>
     <message>
         <source>It could not be written again (%1), so the game goes on with the word list in memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravá-la de novo (%1), então o jogo continua com a lista de palavras da memória.</translation>
     </message>
     <message>
         <source>It has been written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ela foi gravada de novo.</translation>
     </message>
 </context>
 <context>
     <name>GameReviewController</name>
     <message>
         <source>Game Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise do jogo</translation>
     </message>
     <message>
         <source>Show Best Word After Each Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a melhor palavra após cada palavra</translation>
     </message>
     <message>
         <source>no word</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma palavra</translation>
     </message>
     <message>
         <source>Best for word %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor para a palavra %1: %2</translation>
     </message>
     <message>
         <source>No game has been finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum jogo foi terminado ainda.</translation>
     </message>
     <message>
         <source>REVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>ANÁLISE</translation>
     </message>
 </context>
 <context>
     <name>GameReviewWindow</name>
     <message>
         <source>Quarnel Solo - Game Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Análise do jogo</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">PRONTO</translation>
+        <translation>PRONTO</translation>
     </message>
     <message>
         <source>Word %1: %2, %3 points, %4 seconds left. </source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra %1: %2, %3 pontos, %4 segundos restantes. </translation>
     </message>
     <message>
         <source>Best word: %1, %2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor palavra: %1, %2 pontos.</translation>
     </message>
     <message>
         <source>No word of the list could be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma palavra da lista pôde ser jogada.</translation>
     </message>
     <message>
         <source>Your total: %1    Best possible total: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu total: %1    Melhor total possível: %2</translation>
     </message>
     <message>
         <source>Board Number %1    </source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro número %1    </translation>
     </message>
     <message>
         <source>no word</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma palavra</translation>
     </message>
     <message>
         <source>%1. %2
 Best: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2
+Melhor: %3</translation>
     </message>
 </context>
 <context>
     <name>GameTexts</name>
     <message>
         <source>Good Luck %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Boa sorte, %1</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo: %1</translation>
     </message>
     <message>
         <source>TOTAL SCORE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PONTUAÇÃO TOTAL: %1</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim de jogo</translation>
     </message>
     <message>
         <source>Your TOTAL SCORE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua PONTUAÇÃO TOTAL: %1</translation>
     </message>
     <message>
         <source>Word must be at least three letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra precisa ter pelo menos três letras.</translation>
     </message>
     <message>
         <source>Error QuarnelSolo %1 - Contact Brisvane at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro QuarnelSolo %1 - Contate a Brisvane em %2</translation>
     </message>
 </context>
 <context>
     <name>GameWindows</name>
     <message>
         <source>Another Quarnel Solo is running with these settings; its games and yours are both kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro Quarnel Solo está aberto com estas configurações; os jogos dele e os seus são todos guardados</translation>
     </message>
 </context>
 <context>
@@ -380,11 +381,11 @@ pontuação para a lista de recordes.</translation>
     <name>HighScoreController</name>
     <message>
         <source>Posting Score, Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando pontos, aguarde</translation>
     </message>
     <message>
         <source>Posting Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no envio.</translation>
     </message>
 </context>
 <context>
@@ -395,45 +396,45 @@ pontuação para a lista de recordes.</translation>
     </message>
     <message>
         <source>Quarnel Solo Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalação do Quarnel Solo</translation>
     </message>
 </context>
 <context>
     <name>RaceController</name>
     <message>
         <source>The result is on the race&apos;s standings and the board&apos;s page.</source>
-        <translation type="unfinished"></translation>
+        <translation>O resultado está na classificação da corrida e na página do tabuleiro.</translation>
     </message>
     <message>
         <source>Race a Friend…</source>
-        <translation type="unfinished"></translation>
+        <translation>Correr contra um amigo…</translation>
     </message>
     <message>
         <source>word %1 refused: out</source>
-        <translation type="unfinished"></translation>
+        <translation>palavra %1 recusada: fora</translation>
     </message>
     <message>
         <source>Word %1 was refused (%2): you are out of the race, and the game goes on as practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra %1 foi recusada (%2): você está fora da corrida e o jogo continua como treino.</translation>
     </message>
     <message>
         <source>Out of the race: this game was practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora da corrida: este jogo foi um treino.</translation>
     </message>
 </context>
 <context>
     <name>RaceCountdown</name>
     <message>
         <source>The race starts in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A corrida começa em %1.</translation>
     </message>
     <message>
         <source>Go!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai!</translation>
     </message>
     <message>
         <source>GET READY</source>
-        <translation type="unfinished"></translation>
+        <translation>PREPARE-SE</translation>
     </message>
 </context>
 <context>
@@ -571,467 +572,467 @@ pontuação para a lista de recordes.</translation>
     <name>RaceStrip</name>
     <message>
         <source>Race standings</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificação da corrida</translation>
     </message>
     <message>
         <source>LIVE RACE</source>
-        <translation type="unfinished"></translation>
+        <translation>CORRIDA AO VIVO</translation>
     </message>
     <message>
         <source>%1 %2 points, %3 of %4 words.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 pontos, %3 de %4 palavras.</translation>
     </message>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>fora</translation>
     </message>
     <message>
         <source>away</source>
-        <translation type="unfinished"></translation>
+        <translation>ausente</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>terminou</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>pronto</translation>
     </message>
     <message>
         <source>, %1 points, %2 of %3 words</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 pontos, %2 de %3 palavras</translation>
     </message>
     <message>
         <source>+word</source>
-        <translation type="unfinished"></translation>
+        <translation>+palavra</translation>
     </message>
     <message>
         <source>Race line: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão da corrida: %1.</translation>
     </message>
     <message>
         <source>%1 is away, their line is down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está ausente, a conexão caiu.</translation>
     </message>
     <message>
         <source>%1 is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voltou.</translation>
     </message>
 </context>
 <context>
     <name>RaceTexts</name>
     <message>
         <source>connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>conectando…</translation>
     </message>
     <message>
         <source>reconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>reconectando…</translation>
     </message>
     <message>
         <source>line closed</source>
-        <translation type="unfinished"></translation>
+        <translation>conexão encerrada</translation>
     </message>
     <message>
         <source>%1th</source>
-        <translation type="unfinished"></translation>
+        <translation>%1º</translation>
     </message>
     <message>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>%1º</translation>
     </message>
     <message>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1º</translation>
     </message>
     <message>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1º</translation>
     </message>
     <message>
         <source>clocks checked</source>
-        <translation type="unfinished"></translation>
+        <translation>relógios conferidos</translation>
     </message>
     <message>
         <source>1 clock unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>1 relógio não conferido</translation>
     </message>
     <message numerus="yes">
         <source>%n clocks unchecked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n relógio não conferido</numerusform>
+            <numerusform>%n relógios não conferidos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (you)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (você)</translation>
     </message>
     <message>
         <source>creator</source>
-        <translation type="unfinished"></translation>
+        <translation>criador</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>pronto</translation>
     </message>
     <message>
         <source>not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>não está pronto</translation>
     </message>
     <message numerus="yes">
         <source>%n points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ponto</numerusform>
+            <numerusform>%n pontos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2 words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 palavras</translation>
     </message>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>fora</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>terminou</translation>
     </message>
     <message>
         <source>Waiting for a rival to join. Send them the invitation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando um rival entrar. Envie o convite.</translation>
     </message>
     <message>
         <source>Press START when everyone is in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione INICIAR quando todos tiverem entrado.</translation>
     </message>
     <message>
         <source>Waiting for the room&apos;s creator to start. Press READY when you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando o criador da sala iniciar. Pressione PRONTO quando quiser.</translation>
     </message>
     <message>
         <source>The race is about to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>A corrida vai começar.</translation>
     </message>
     <message>
         <source>The race is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>A corrida começou.</translation>
     </message>
     <message>
         <source>The race is over.</source>
-        <translation type="unfinished">A corrida terminou.</translation>
+        <translation>A corrida acabou.</translation>
     </message>
     <message>
         <source>The room closed before a race was run.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sala fechou antes de uma corrida acontecer.</translation>
     </message>
     <message>
         <source>proved</source>
-        <translation type="unfinished"></translation>
+        <translation>verificado</translation>
     </message>
     <message numerus="yes">
         <source>left after %n words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>saiu após %n palavra</numerusform>
+            <numerusform>saiu após %n palavras</numerusform>
         </translation>
     </message>
     <message>
         <source>word %1</source>
-        <translation type="unfinished"></translation>
+        <translation>palavra %1</translation>
     </message>
 </context>
 <context>
     <name>RaceWindow</name>
     <message>
         <source>Racers: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Participantes: %1.</translation>
     </message>
     <message>
         <source>Quarnel Solo - Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarnel Solo - Corrida</translation>
     </message>
     <message>
         <source>Quarnel Solo Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrida Quarnel Solo</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>FECHAR</translation>
     </message>
     <message>
         <source>Close the race window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a janela da corrida</translation>
     </message>
     <message>
         <source>Your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu nome:</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu nome</translation>
     </message>
     <message>
         <source>The name the other racers see, up to 10 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome que os outros participantes veem, até 10 caracteres</translation>
     </message>
     <message>
         <source>Start a race</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma corrida</translation>
     </message>
     <message>
         <source>On a fresh board, dealt at random</source>
-        <translation type="unfinished"></translation>
+        <translation>Em um tabuleiro novo, sorteado</translation>
     </message>
     <message>
         <source>On board number:</source>
-        <translation type="unfinished"></translation>
+        <translation>No tabuleiro número:</translation>
     </message>
     <message>
         <source>Board number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do tabuleiro</translation>
     </message>
     <message>
         <source>A board number from 0 to 4294967295</source>
-        <translation type="unfinished"></translation>
+        <translation>Um número do tabuleiro de 0 a 4294967295</translation>
     </message>
     <message>
         <source>CREATE RACE</source>
-        <translation type="unfinished"></translation>
+        <translation>CRIAR CORRIDA</translation>
     </message>
     <message>
         <source>Open a race room for others to join</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir uma sala de corrida para outros entrarem</translation>
     </message>
     <message>
         <source>Join a race</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar em uma corrida</translation>
     </message>
     <message>
         <source>Room name or link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome ou link da sala:</translation>
     </message>
     <message>
         <source>Room name or link</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome ou link da sala</translation>
     </message>
     <message>
         <source>The room&apos;s name, such as amber-otter-482913, or its link</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome da sala, como amber-otter-482913, ou o link dela</translation>
     </message>
     <message>
         <source>JOIN RACE</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTRAR</translation>
     </message>
     <message>
         <source>Join the room named above</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar na sala indicada acima</translation>
     </message>
     <message>
         <source>COPY INVITATION</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIAR CONVITE</translation>
     </message>
     <message>
         <source>Copy an invitation to this race to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar um convite para esta corrida para a área de transferência</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>INICIAR</translation>
     </message>
     <message>
         <source>Start the race&apos;s countdown; needs two racers or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar a contagem regressiva da corrida; precisa de dois participantes ou mais</translation>
     </message>
     <message>
         <source>READY</source>
-        <translation type="unfinished"></translation>
+        <translation>PRONTO</translation>
     </message>
     <message>
         <source>Tell the room you are ready to race</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar a sala que você está pronto para correr</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>Racer / word</source>
-        <translation type="unfinished"></translation>
+        <translation>Participante / palavra</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>Secs</source>
-        <translation type="unfinished"></translation>
+        <translation>Seg.</translation>
     </message>
     <message>
         <source>Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Relógio</translation>
     </message>
     <message>
         <source>Seconds left on the word&apos;s clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos restantes no relógio da palavra</translation>
     </message>
     <message>
         <source>Standings</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificação</translation>
     </message>
     <message>
         <source>Every racer by place, each with their words</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada participante por posição, com suas palavras</translation>
     </message>
     <message>
         <source>REMATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>REVANCHE</translation>
     </message>
     <message>
         <source>Race the same rivals again on a new board</source>
-        <translation type="unfinished"></translation>
+        <translation>Correr de novo contra os mesmos rivais em outro tabuleiro</translation>
     </message>
     <message>
         <source>Start a race, or join one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crie uma corrida ou entre em uma.</translation>
     </message>
     <message>
         <source>Room link %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Link da sala %1</translation>
     </message>
     <message>
         <source>This race&apos;s page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página desta corrida</translation>
     </message>
     <message>
         <source>Room %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala %1</translation>
     </message>
     <message>
         <source>Room %1. %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala %1. %2 %3</translation>
     </message>
     <message>
         <source>Standings of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificação de %1</translation>
     </message>
     <message>
         <source> A rematch is open: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Uma revanche está aberta: %1.</translation>
     </message>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>fora</translation>
     </message>
     <message>
         <source>✓ proved</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ verificado</translation>
     </message>
     <message>
         <source>✓ all</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ todos</translation>
     </message>
     <message numerus="yes">
         <source>%n unchecked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n não conferido</numerusform>
+            <numerusform>%n não conferidos</numerusform>
         </translation>
     </message>
     <message>
         <source>unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>não conferido</translation>
     </message>
     <message>
         <source>Board %1&apos;s page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página do tabuleiro %1</translation>
     </message>
     <message>
         <source>%1 Final standings: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Classificação final: %2.</translation>
     </message>
     <message>
         <source>Type your name first: the other racers see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu nome primeiro: os outros participantes o veem.</translation>
     </message>
     <message>
         <source>A board number is a whole number from 0 to 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um número do tabuleiro é um número inteiro de 0 a 4294967295.</translation>
     </message>
     <message>
         <source>That is no room&apos;s name: a room is named like amber-otter-482913.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso não é nome de sala: uma sala tem um nome como amber-otter-482913.</translation>
     </message>
     <message>
         <source>Invitation copied: paste it to a friend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convite copiado: cole e envie a um amigo.</translation>
     </message>
 </context>
 <context>
     <name>ScoreClient</name>
     <message>
         <source>No answer from the high-score server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resposta do servidor de recordes.</translation>
     </message>
     <message>
         <source>The high-score server&apos;s answer was too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta do servidor de recordes era longa demais.</translation>
     </message>
     <message>
         <source>The high-score server sent a page that is not a high-score list.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de recordes enviou uma página que não é uma lista de recordes.</translation>
     </message>
     <message>
         <source>The high-score server answered with an error (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de recordes respondeu com um erro (HTTP %1).</translation>
     </message>
 </context>
 <context>
     <name>ScoreListView</name>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>Best Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor palavra</translation>
     </message>
     <message>
         <source>Word Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos da palavra</translation>
     </message>
     <message>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordes</translation>
     </message>
     <message>
         <source>High score table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de recordes</translation>
     </message>
     <message>
         <source>Proved results only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só resultados verificados</translation>
     </message>
     <message>
         <source>No high-score list has arrived yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma lista de recordes chegou ainda.</translation>
     </message>
 </context>
 <context>
@@ -1271,7 +1272,7 @@ pontuação para a lista de recordes.</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">PRONTO</translation>
+        <translation>PRONTO</translation>
     </message>
 </context>
 <context>
@@ -1418,7 +1419,7 @@ pontuação para a lista de recordes.</translation>
     </message>
     <message>
         <source>Reset Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar tamanho da janela</translation>
     </message>
 </context>
 <context>
@@ -1508,14 +1509,15 @@ pontuação para a lista de recordes.</translation>
     <message>
         <source>Unable to write to %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar em %1
+%2</translation>
     </message>
 </context>
 <context>
     <name>WordSlot</name>
     <message>
         <source>Word slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa %1 da palavra</translation>
     </message>
 </context>
 </TS>
