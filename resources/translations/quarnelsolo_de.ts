@@ -1273,6 +1273,14 @@ Bestenliste schicken.</translation>
         <source>DONE</source>
         <translation>FERTIG</translation>
     </message>
+    <message>
+        <source>Fetching the high-score list...</source>
+        <translation>Die Bestenliste wird geladen...</translation>
+    </message>
+    <message>
+        <source>The high-score list could not be fetched. Check the connection and try again.</source>
+        <translation>Die Bestenliste konnte nicht geladen werden. Prüfe die Verbindung und versuche es noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>Tmain</name>

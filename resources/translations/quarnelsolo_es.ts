@@ -1273,6 +1273,14 @@ a la tabla de récords.</translation>
         <source>DONE</source>
         <translation>LISTO</translation>
     </message>
+    <message>
+        <source>Fetching the high-score list...</source>
+        <translation>Cargando la tabla de récords...</translation>
+    </message>
+    <message>
+        <source>The high-score list could not be fetched. Check the connection and try again.</source>
+        <translation>No se pudo cargar la tabla de récords. Comprueba la conexión y vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>Tmain</name>

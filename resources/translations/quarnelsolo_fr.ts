@@ -1273,6 +1273,14 @@ mot au classement.</translation>
         <source>DONE</source>
         <translation>TERMINÉ</translation>
     </message>
+    <message>
+        <source>Fetching the high-score list...</source>
+        <translation>Chargement du classement...</translation>
+    </message>
+    <message>
+        <source>The high-score list could not be fetched. Check the connection and try again.</source>
+        <translation>Impossible de charger le classement. Vérifiez la connexion et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>Tmain</name>

@@ -1274,6 +1274,14 @@ hoogste score naar de topscorelijst te sturen.</translation>
         <source>DONE</source>
         <translation>KLAAR</translation>
     </message>
+    <message>
+        <source>Fetching the high-score list...</source>
+        <translation>De topscorelijst wordt opgehaald...</translation>
+    </message>
+    <message>
+        <source>The high-score list could not be fetched. Check the connection and try again.</source>
+        <translation>De topscorelijst kon niet worden opgehaald. Controleer de verbinding en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>Tmain</name>

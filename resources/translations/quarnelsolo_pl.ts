@@ -1277,6 +1277,14 @@ listę rekordów.</translation>
         <source>DONE</source>
         <translation>GOTOWE</translation>
     </message>
+    <message>
+        <source>Fetching the high-score list...</source>
+        <translation>Pobieranie listy rekordów...</translation>
+    </message>
+    <message>
+        <source>The high-score list could not be fetched. Check the connection and try again.</source>
+        <translation>Nie udało się pobrać listy rekordów. Sprawdź połączenie i spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>Tmain</name>

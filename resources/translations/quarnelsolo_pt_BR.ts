@@ -1274,6 +1274,14 @@ pontuação para a lista de recordes.</translation>
         <source>DONE</source>
         <translation>PRONTO</translation>
     </message>
+    <message>
+        <source>Fetching the high-score list...</source>
+        <translation>Carregando a lista de recordes...</translation>
+    </message>
+    <message>
+        <source>The high-score list could not be fetched. Check the connection and try again.</source>
+        <translation>Não foi possível carregar a lista de recordes. Verifique a conexão e tente de novo.</translation>
+    </message>
 </context>
 <context>
     <name>Tmain</name>

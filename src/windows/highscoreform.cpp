@@ -104,13 +104,13 @@ std::string withoutTrailing(const std::string &note, const std::string &caption)
 void Thighscore::showFetching()
 {
     if (!displayhtml->showsList())
-        displayhtml->showNotice(QString::fromLatin1(listFetchingNotice));
+        displayhtml->showNotice(tr(listFetchingNotice));
 }
 
 void Thighscore::showFetchFailed()
 {
     if (!displayhtml->showsList())
-        displayhtml->showNotice(QString::fromLatin1(listFetchFailedNotice));
+        displayhtml->showNotice(tr(listFetchFailedNotice));
 }
 
 void Thighscore::showList(const scorelist::ScoreList &page)

@@ -14,10 +14,11 @@ namespace scorelist {
 struct ScoreList;
 }
 
-// What the list's pane says while it has no list to show.
-inline constexpr const char *listFetchingNotice = "Fetching the high-score list...";
+// What the list's pane says while it has no list to show, in English; the
+// window shows them through its catalogue.
+inline constexpr const char *listFetchingNotice = QT_TRANSLATE_NOOP("Thighscore", "Fetching the high-score list...");
 inline constexpr const char *listFetchFailedNotice =
-    "The high-score list could not be fetched. Check the connection and try again.";
+    QT_TRANSLATE_NOOP("Thighscore", "The high-score list could not be fetched. Check the connection and try again.");
 
 // The online high-score window. It only shows: what to show comes from
 // HighScoreController, which posts and fetches. Modeless, shown over the
