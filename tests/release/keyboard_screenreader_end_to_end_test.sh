@@ -8,30 +8,14 @@
 # Usage: keyboard_screenreader_end_to_end_test.sh SOURCE_DIR GAME SERVER DICT_TOOL
 set -euo pipefail
 source_dir=$1 game=$2 server=$3 dict_tool=$4
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/server.log" ] && { echo "--- server.log" >&2; tail -n 20 "$work/server.log" >&2; }
-  exit 1
-}
-source "$source_dir/scripts/private-display.sh"
+# shellcheck source=desktop_session.sh
+source "$source_dir/tests/release/desktop_session.sh"
 
-"$server" --listen 127.0.0.1:0 --db "$work/scores.sqlite" --access-log off 2>"$work/server.log" &
-pids+=($!)
-wait_for 100 grep -q "listening on" "$work/server.log" || fail "server did not start"
-port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/server.log")
+start_server 100
 
 private_display_start --size 1280x1024 --window-manager openbox || fail "no private display"
-mkdir -p "$work/home" "$work/config" "$work/runtime"
-chmod 700 "$work/runtime"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+private_session
+mkdir -p "$work/config"
 
 # A session bus of its own; the registry starts on the first AT-SPI call.
 # Debian's own Python: the AT-SPI bindings are its packages.

@@ -11,36 +11,18 @@
 # Usage: race_end_to_end_test.sh SOURCE_DIR GAME SERVER DICT_TOOL RACE_TOOL FINDER_RECORD
 set -euo pipefail
 source_dir=$1 game=$2 server=$3 dict_tool=$4 race_tool=$5 finder_record=$6
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  for log in server.log rival.out rival.err follow.out; do
-    [ -s "$work/$log" ] && { echo "--- $log" >&2; tail -n 20 "$work/$log" >&2; }
-  done
-  exit 1
-}
-source "$source_dir/scripts/private-display.sh"
+# shellcheck source=desktop_session.sh
+source "$source_dir/tests/release/desktop_session.sh"
+logs+=(rival.out rival.err follow.out)
 
 # Every racer and onlooker here comes from 127.0.0.1: one address's bound
 # on race requests would be shared by all of them.
-"$server" --listen 127.0.0.1:0 --db "$work/scores.sqlite" --access-log off --race-rate-limit 0 \
-  2>"$work/server.log" &
-pids+=($!)
-wait_for 300 grep -q "listening on" "$work/server.log" || fail "server did not start"
-port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/server.log")
+start_server 300 --race-rate-limit 0
 url="http://127.0.0.1:$port/"
 
 private_display_start --size 1280x1024 --window-manager openbox || fail "no private display"
-mkdir -p "$work/home" "$work/config" "$work/runtime"
-chmod 700 "$work/runtime"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+private_session
+mkdir -p "$work/config"
 # The player's name is known, as after any game played: the link joins at once.
 printf '[quarnelsolo]\nName=Ann\nSounds=no\n' >"$work/config/quarnelsolo.ini"
 

@@ -6,28 +6,12 @@
 # Usage: race_two_games_test.sh SOURCE_DIR GAME SERVER DICT_TOOL
 set -euo pipefail
 source_dir=$1 game=$2 server=$3 dict_tool=$4
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/server.log" ] && { echo "--- server.log" >&2; tail -n 20 "$work/server.log" >&2; }
-  exit 1
-}
-source "$source_dir/scripts/private-display.sh"
+# shellcheck source=desktop_session.sh
+source "$source_dir/tests/release/desktop_session.sh"
 
 # Both games come from 127.0.0.1: one address's bound on race requests
 # would be shared by the two.
-"$server" --listen 127.0.0.1:0 --db "$work/scores.sqlite" --access-log off --race-rate-limit 0 \
-  2>"$work/server.log" &
-pids+=($!)
-wait_for 300 grep -q "listening on" "$work/server.log" || fail "server did not start"
-port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/server.log")
+start_server 300 --race-rate-limit 0
 
 private_display_start --size 1280x1024 --window-manager openbox || fail "no private display"
 display_ann=$DISPLAY
@@ -36,10 +20,8 @@ pids+=($!)
 wait_for 300 test -s "$work/display" || fail "no second private display"
 display_bo=$(head -n1 "$work/display")
 
-mkdir -p "$work/home" "$work/ann" "$work/bo" "$work/runtime"
-chmod 700 "$work/runtime"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+private_session
+mkdir -p "$work/ann" "$work/bo"
 # Both players' names are known, as after any game played.
 printf '[quarnelsolo]\nName=Ann\nSounds=no\n' >"$work/ann/quarnelsolo.ini"
 printf '[quarnelsolo]\nName=Bo\nSounds=no\n' >"$work/bo/quarnelsolo.ini"
