@@ -1,4 +1,4 @@
-"""What the race drivers share: reading the game through AT-SPI as a screen
+"""What the desktop drivers share: reading the game through AT-SPI as a screen
 reader does, its board's tops and the best word on them, keys through
 xdotool on a given display, and a relay that cuts a game's line on demand."""
 import re

@@ -17,6 +17,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from desktop_play import best_word as shared_best_word  # noqa: E402
+from desktop_play import fail, find, game_app, showing, walk, window_named  # noqa: E402
+
 GAME, DICT_TOOL, SERVICE_URL, CONFIG_DIR = sys.argv[1:5]
 SEED = "2026"
 PLAYER = "Keys"
@@ -37,11 +40,6 @@ def hear_name(event):
 name_listener = Atspi.EventListener.new(hear_name)
 
 
-def fail(message):
-    print(f"FAIL: {message}", file=sys.stderr)
-    sys.exit(1)
-
-
 def wait_for(what, predicate, seconds=20.0):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
@@ -60,62 +58,13 @@ def keys(*names):
         time.sleep(0.15)
 
 
-def walk(node, depth=0):
-    """Every accessible below `node`, bounded in depth and count."""
-    if node is None or depth > 25:
-        return
-    yield node
-    try:
-        count = min(node.get_child_count(), 400)
-    except gi.repository.GLib.Error:
-        return
-    for i in range(count):
-        try:
-            child = node.get_child_at_index(i)
-        except gi.repository.GLib.Error:
-            continue
-        yield from walk(child, depth + 1)
-
-
 def states(node):
     return node.get_state_set()
-
-
-def showing(node):
-    return states(node).contains(Atspi.StateType.SHOWING)
-
-
-def game_app():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is None:
-            continue
-        for j in range(app.get_child_count()):
-            window = app.get_child_at_index(j)
-            if window is not None and window.get_name() == "Quarnel Solo":
-                return app
-    return None
-
-
-def window_named(app, name):
-    for i in range(app.get_child_count()):
-        window = app.get_child_at_index(i)
-        if window is not None and window.get_name() == name and showing(window):
-            return window
-    return None
 
 
 def focused(app):
     for node in walk(app):
         if states(node).contains(Atspi.StateType.FOCUSED):
-            return node
-    return None
-
-
-def find(root, predicate):
-    for node in walk(root):
-        if predicate(node):
             return node
     return None
 
@@ -146,9 +95,7 @@ def board_tops(app):
 
 
 def best_word(tops):
-    reply = subprocess.run([DICT_TOOL, "best", *tops], capture_output=True, text=True, check=True).stdout
-    match = re.match(r"([A-Z]+) ", reply)
-    return match.group(1).lower() if match else None
+    return shared_best_word(DICT_TOOL, tops)
 
 
 def close_by_escape(app, caption):
