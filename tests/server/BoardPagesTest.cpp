@@ -17,20 +17,6 @@ using namespace std::chrono;
 
 constexpr year_month_day today = 2026y / December / 16;
 
-// A proved result of the finder's game on `board`, as a post leaves it in the store.
-// With `other`, another game of the board (OtherGame.h).
-ScoreEntry provedOn(std::uint32_t board, std::string name, std::string daily = {}, bool other = false)
-{
-    const GameRecord finders = recordproof::finderGame(board);
-    const GameRecord record = other ? anotherGame(finders) : finders;
-    const auto game = std::get<recordproof::ReplayedGame>(recordproof::replay(record));
-    ScoreEntry entry{std::move(name), "12/16/26", game.totalscore, game.bestword, game.bestscore};
-    entry.board = board;
-    entry.record = writeGameRecord(record);
-    entry.daily = std::move(daily);
-    return entry;
-}
-
 std::string titled(const std::string &escapedTitle)
 {
     return "<title>" + escapedTitle + "</title>";

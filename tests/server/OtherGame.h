@@ -1,13 +1,18 @@
 #pragma once
-// A second honest game of a board, for tests that need two results on one
-// board: a board holds each game once, whatever its seconds, so the second
-// must take other tiles.
+// Proved results for tests that store them: the finder's game of a board,
+// and a second honest game of it for tests that need two results on one
+// board (a board holds each game once, whatever its seconds, so the second
+// must take other tiles).
 
 #include "GameRecord.h"
 #include "RecordProof.h"
+#include "ScoreEntry.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
 #include <variant>
 
 // The game of `record` with its last word made of three other takes, the
@@ -25,4 +30,18 @@ inline GameRecord anotherGame(const GameRecord &record)
             }
     ADD_FAILURE() << "no other last word on board " << record.board;
     return record;
+}
+
+// A proved result of the finder's game on `board`, as a post leaves it in the store.
+// With `other`, the board's other game (anotherGame above).
+inline ScoreEntry provedOn(std::uint32_t board, std::string name, std::string daily = {}, bool other = false)
+{
+    const GameRecord finders = recordproof::finderGame(board);
+    const GameRecord record = other ? anotherGame(finders) : finders;
+    const auto game = std::get<recordproof::ReplayedGame>(recordproof::replay(record));
+    ScoreEntry entry{std::move(name), "12/16/26", game.totalscore, game.bestword, game.bestscore};
+    entry.board = board;
+    entry.record = writeGameRecord(record);
+    entry.daily = std::move(daily);
+    return entry;
 }

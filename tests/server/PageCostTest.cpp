@@ -5,6 +5,7 @@
 #include "DailyBoard.h"
 #include "EngineSuite.h"
 #include "LoopbackServer.h"
+#include "OtherGame.h"
 #include "RecordProof.h"
 
 #include <httplib.h>
@@ -24,18 +25,6 @@ ScoreServerConfig onToday()
     ScoreServerConfig config = LoopbackServer::defaults();
     config.clock = [] { return sys_seconds(sys_days(today)).time_since_epoch().count() + 3600; };
     return config;
-}
-
-// A proved result of the finder's game on `board`.
-ScoreEntry provedOn(std::uint32_t board, std::string name, std::string daily = {})
-{
-    const GameRecord record = recordproof::finderGame(board);
-    const auto game = std::get<recordproof::ReplayedGame>(recordproof::replay(record));
-    ScoreEntry entry{std::move(name), "12/16/26", game.totalscore, game.bestword, game.bestscore};
-    entry.board = board;
-    entry.record = writeGameRecord(record);
-    entry.daily = std::move(daily);
-    return entry;
 }
 
 // The post a game sends for `entry`.
